@@ -1,0 +1,120 @@
+#include "model/countdown.h"
+
+#include "platform/clock.h"
+#include "platform/userlocale.h"
+
+namespace {
+
+constexpr qint64 kMsecsPerSecond = 1000;
+constexpr qint64 kMsecsPerMinute = 60 * kMsecsPerSecond;
+constexpr qint64 kMsecsPerHour = 60 * kMsecsPerMinute;
+
+// The automatic unit steps down while the amount is below these (signed, so any past
+// event ends up in seconds).
+constexpr qint64 kAutoDaysBelow = 7;
+constexpr qint64 kAutoHoursBelow = 48;
+constexpr qint64 kAutoMinutesBelow = 300;
+
+qint64 unitMsecs(CountdownUnit unit)
+{
+    switch (unit) {
+    case CountdownUnit::Hours:
+        return kMsecsPerHour;
+    case CountdownUnit::Minutes:
+        return kMsecsPerMinute;
+    case CountdownUnit::Seconds:
+    case CountdownUnit::Days:
+        break;
+    }
+    return kMsecsPerSecond;
+}
+
+// Cuts a moment back to the start of its local hour, minute or second.
+QDateTime truncated(const QDateTime &moment, qint64 unit)
+{
+    return moment.addMSecs(-(moment.time().msecsSinceStartOfDay() % unit));
+}
+
+} // namespace
+
+QString UnitWord(CountdownUnit unit)
+{
+    switch (unit) {
+    case CountdownUnit::Days:
+        break;
+    case CountdownUnit::Hours:
+        return QStringLiteral(" hours");
+    case CountdownUnit::Minutes:
+        return QStringLiteral(" minutes");
+    case CountdownUnit::Seconds:
+        return QStringLiteral(" seconds");
+    }
+    return QStringLiteral(" days");
+}
+
+QString CountdownValue::unitWord() const
+{
+    return UnitWord(unit);
+}
+
+std::optional<CountdownUnit> UnitFromCode(QChar code)
+{
+    switch (code.unicode()) {
+    case u'a':
+        return std::nullopt;
+    case u'h':
+        return CountdownUnit::Hours;
+    case u'n':
+        return CountdownUnit::Minutes;
+    case u's':
+        return CountdownUnit::Seconds;
+    default:
+        return CountdownUnit::Days;
+    }
+}
+
+qint64 CalendarDiff(CountdownUnit unit, const QDateTime &start, const QDateTime &end)
+{
+    if (unit == CountdownUnit::Days)
+        return start.date().daysTo(end.date());
+    const qint64 msecs = unitMsecs(unit);
+    return truncated(start, msecs).msecsTo(truncated(end, msecs)) / msecs;
+}
+
+CountdownValue ComputeCountdown(
+    const EventEntry &entry, const Clock &clock, const UserLocale &locale)
+{
+    const auto event = locale.toDateTime(entry.dateText);
+    if (!event)
+        return { 0, CountdownUnit::Days, false };
+
+    auto countIn = [&](CountdownUnit unit) {
+        return CountdownValue { CalendarDiff(unit, clock.now(), *event), unit };
+    };
+
+    if (const auto unit = UnitFromCode(entry.code.first()))
+        return countIn(*unit);
+
+    CountdownValue value = countIn(CountdownUnit::Days);
+    if (value.amount < kAutoDaysBelow)
+        value = countIn(CountdownUnit::Hours);
+    if (value.unit == CountdownUnit::Hours && value.amount < kAutoHoursBelow)
+        value = countIn(CountdownUnit::Minutes);
+    if (value.unit == CountdownUnit::Minutes && value.amount < kAutoMinutesBelow)
+        value = countIn(CountdownUnit::Seconds);
+    return value;
+}
+
+QString FormatGrouped(qint64 amount, const QString &thousandsSeparator)
+{
+    if (amount <= 0)
+        return {};
+    const QString digits = QString::number(amount);
+    QString grouped;
+    for (qsizetype i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0)
+            grouped += thousandsSeparator;
+        grouped += digits[i];
+    }
+    return grouped;
+}

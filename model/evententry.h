@@ -1,0 +1,42 @@
+#pragma once
+
+#include "model/fixedtext.h"
+
+#include <QList>
+#include <QString>
+
+// The unit code of an event lives in a two-character field: "d" reads back as "d ".
+using UnitCodeField = FixedText<2>;
+
+struct EventEntry
+{
+    QString name;
+    QString dateText; // as the user typed it; converted afresh at each use
+    UnitCodeField code;
+
+    friend bool operator==(const EventEntry &, const EventEntry &) = default;
+};
+
+inline constexpr int kEventCapacity = 50;
+
+// The events a window holds, numbered from 1 as in the store; at most kEventCapacity.
+class EventList
+{
+public:
+    int count() const { return int(m_entries.size()); }
+    bool isFull() const { return count() >= kEventCapacity; }
+
+    EventEntry &operator[](int number) { return m_entries[number - 1]; }
+    const EventEntry &operator[](int number) const { return m_entries[number - 1]; }
+
+    void append(const EventEntry &entry)
+    {
+        if (!isFull())
+            m_entries.append(entry);
+    }
+    void removeAt(int number) { m_entries.removeAt(number - 1); }
+    void clear() { m_entries.clear(); }
+
+private:
+    QList<EventEntry> m_entries;
+};

@@ -1,0 +1,137 @@
+#include "model/eventstore.h"
+
+#include "platform/settingsstore.h"
+
+#include <QRegularExpression>
+
+#include <cmath>
+#include <limits>
+
+namespace {
+
+const QString kApplication = QStringLiteral("TorvikApps");
+const QString kSection = QStringLiteral("Kelvara v2");
+
+constexpr int kShortestShowFor = 1;
+constexpr int kLongestShowFor = 30;
+
+QString indexed(QStringView key, int index)
+{
+    return key.toString() + QString::number(index);
+}
+
+SettingsStore::KeyValues entryValues(
+    int index, const QString &name, const QString &dateText, const QString &code)
+{
+    return { { indexed(u"E", index), name }, { indexed(u"Date", index), dateText },
+        { indexed(u"CDT", index), code } };
+}
+
+std::pair<QString, QString> countValue(int count)
+{
+    return { QStringLiteral("Number"), QString::number(count) };
+}
+
+std::optional<double> showForSeconds(const QString &text)
+{
+    bool ok = false;
+    const double seconds = text.trimmed().toDouble(&ok);
+    if (!ok || !std::isfinite(seconds))
+        return std::nullopt;
+    return std::clamp(seconds, double(kShortestShowFor), double(kLongestShowFor));
+}
+
+} // namespace
+
+EventStore::EventStore(SettingsStore &store)
+    : m_store(store)
+{ }
+
+QString EventStore::read(const QString &key, const QString &defaultValue)
+{
+    return m_store.value(kApplication, kSection, key, defaultValue);
+}
+
+bool EventStore::write(const SettingsStore::KeyValues &values)
+{
+    return m_store.setValues(kApplication, kSection, values);
+}
+
+int EventStore::ReadCount()
+{
+    static const QRegularExpression wholeNumber(QStringLiteral("^\\+?\\d+$"));
+    const QString text = read(QStringLiteral("Number"), QStringLiteral("0")).trimmed();
+    if (!wholeNumber.match(text).hasMatch())
+        return 0;
+    bool ok = false;
+    const qlonglong count = text.toLongLong(&ok);
+    // Digits beyond what a number holds still mean "very many".
+    if (!ok || count > std::numeric_limits<int>::max())
+        return std::numeric_limits<int>::max();
+    return int(count);
+}
+
+EventEntry EventStore::ReadEntry(int index, const QString &nameDefault)
+{
+    EventEntry entry;
+    entry.name = read(indexed(u"E", index), nameDefault);
+    entry.dateText = read(indexed(u"Date", index), QStringLiteral(" "));
+    entry.code = read(indexed(u"CDT", index), QStringLiteral("d"));
+    return entry;
+}
+
+QString EventStore::ReadShowFor(const QString &defaultText)
+{
+    return read(QStringLiteral("ShowFor"), defaultText);
+}
+
+bool EventStore::WriteEntry(
+    int index, const QString &name, const QString &dateText, const QString &code)
+{
+    return write(entryValues(index, name, dateText, code));
+}
+
+bool EventStore::WriteCount(int count)
+{
+    return write({ countValue(count) });
+}
+
+bool EventStore::AppendEntry(
+    int index, const QString &name, const QString &dateText, const QString &code)
+{
+    return write(entryValues(index, name, dateText, code) << countValue(index));
+}
+
+bool EventStore::WriteShowFor(int seconds)
+{
+    return write({ { QStringLiteral("ShowFor"), QString::number(seconds) } });
+}
+
+EventList EventStore::LoadList(const QString &nameDefault)
+{
+    EventList list;
+    const int count = std::min(ReadCount(), kEventCapacity);
+    for (int i = 1; i <= count; ++i)
+        list.append(ReadEntry(i, nameDefault));
+    return list;
+}
+
+bool EventStore::RemoveEntry(EventList &list, int number)
+{
+    list.removeAt(number);
+    SettingsStore::KeyValues values;
+    for (int i = 1; i <= list.count(); ++i)
+        values += entryValues(i, list[i].name, list[i].dateText, list[i].code.text());
+    values.append(countValue(list.count()));
+    return write(values);
+}
+
+int ShowForMilliseconds(const QString &text, int defaultSeconds)
+{
+    return int(std::lround(showForSeconds(text).value_or(defaultSeconds) * 1000));
+}
+
+int ShowForSeconds(const QString &text, int defaultSeconds)
+{
+    return int(std::lround(showForSeconds(text).value_or(defaultSeconds)));
+}

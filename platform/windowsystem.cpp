@@ -1,0 +1,8 @@
+#include "platform/windowsystem.h"
+
+#include <QCoreApplication>
+
+void letPendingEventsRun()
+{
+    QCoreApplication::processEvents();
+}

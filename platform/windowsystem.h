@@ -1,0 +1,4 @@
+#pragma once
+
+// Lets queued repaints and input run before returning, so a window shows its new texts at once.
+void letPendingEventsRun();

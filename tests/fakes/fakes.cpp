@@ -1,0 +1,56 @@
+#include "fakes.h"
+
+namespace {
+
+const QString kApplication = QStringLiteral("TorvikApps");
+const QString kSection = QStringLiteral("Kelvara v2");
+
+} // namespace
+
+std::optional<QString> FakeSettingsStore::value(
+    const QString &application, const QString &section, const QString &key)
+{
+    ++reads;
+    if (application != kApplication || section != kSection)
+        return std::nullopt;
+    return get(key);
+}
+
+bool FakeSettingsStore::setValues(
+    const QString &application, const QString &section, const KeyValues &values)
+{
+    if (refuseWrites || application != kApplication || section != kSection)
+        return false;
+    for (const auto &[key, value] : values) {
+        m_values[key] = value;
+        writtenKeys.append(key);
+    }
+    return true;
+}
+
+std::optional<QString> FakeSettingsStore::get(const QString &key) const
+{
+    const auto found = m_values.constFind(key);
+    if (found == m_values.cend())
+        return std::nullopt;
+    return *found;
+}
+
+FakeClock::FakeClock(QDateTime now)
+    : m_now(now.isValid() ? now : QDateTime(QDate(2026, 12, 22), QTime(14, 5, 9)))
+{ }
+
+bool FakeMessageBoxes::show(
+    const QString &text, const QString &title, MessageIcon icon, MessageButtons buttons)
+{
+    asked.append({ text, title, icon, buttons });
+    if (buttons != MessageButtons::YesNo || m_answers.isEmpty())
+        return false;
+    return m_answers.takeFirst();
+}
+
+StartResult FakeProcessStarter::start(const QString &programFile, const QString &argument)
+{
+    started.append(programFile + u' ' + argument);
+    return result;
+}

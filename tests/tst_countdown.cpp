@@ -1,0 +1,215 @@
+#include "fakes/fakes.h"
+#include "model/countdown.h"
+
+#include <QTest>
+
+#include <ctime>
+
+Q_DECLARE_METATYPE(CountdownUnit)
+
+namespace {
+
+EventEntry entryOn(const QString &dateText, const QString &code)
+{
+    return { QStringLiteral("Event"), dateText, code };
+}
+
+QDateTime at(const QString &text)
+{
+    return QDateTime::fromString(text, QStringLiteral("dd/MM/yyyy HH:mm:ss"));
+}
+
+} // namespace
+
+class CountdownTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    const UserLocale m_locale { QLocale(QLocale::English, QLocale::UnitedKingdom) };
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        // Daylight-saving changes below are those of the UK.
+        qputenv("TZ", "Europe/London");
+        tzset();
+    }
+
+    void countsInTheUnitOfTheCode_data()
+    {
+        QTest::addColumn<QString>("now");
+        QTest::addColumn<QString>("dateText");
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<qint64>("amount");
+        QTest::addColumn<CountdownUnit>("unit");
+
+        const QString now = QStringLiteral("22/12/2026 14:05:09");
+        QTest::newRow("days ahead") << now << "29/12/2026"
+                                    << "d" << 7LL << CountdownUnit::Days;
+        QTest::newRow("two-character field") << now << "29/12/2026"
+                                             << "d " << 7LL << CountdownUnit::Days;
+        QTest::newRow("tomorrow 00:01 at 23:59 is a day") << "22/12/2026 23:59:00"
+                                                          << "23/12/2026 00:01"
+                                                          << "d" << 1LL << CountdownUnit::Days;
+        QTest::newRow("later this hour is 0 hours") << now << "22/12/2026 14:59"
+                                                    << "h" << 0LL << CountdownUnit::Hours;
+        QTest::newRow("10:59 to 11:01 is an hour") << "22/12/2026 10:59:00"
+                                                   << "22/12/2026 11:01"
+                                                   << "h" << 1LL << CountdownUnit::Hours;
+        QTest::newRow("minutes") << now << "22/12/2026 15:00"
+                                 << "n" << 55LL << CountdownUnit::Minutes;
+        QTest::newRow("this very second") << now << "22/12/2026 14:05:09"
+                                          << "s" << 0LL << CountdownUnit::Seconds;
+        QTest::newRow("hours past") << now << "22/12/2026 12:00"
+                                    << "h" << -2LL << CountdownUnit::Hours;
+        QTest::newRow("unknown letter counts days") << now << "25/12/2026"
+                                                    << "x" << 3LL << CountdownUnit::Days;
+        QTest::newRow("upper-case H counts days") << now << "25/12/2026"
+                                                  << "H" << 3LL << CountdownUnit::Days;
+        QTest::newRow("blank code counts days") << now << "25/12/2026"
+                                                << "  " << 3LL << CountdownUnit::Days;
+        QTest::newRow("empty code counts days") << now << "25/12/2026"
+                                                << "" << 3LL << CountdownUnit::Days;
+        QTest::newRow("seconds to an event decades away do not overflow")
+            << now << "22/12/2096"
+            << "s" << 2209024491LL << CountdownUnit::Seconds;
+    }
+
+    void countsInTheUnitOfTheCode()
+    {
+        QFETCH(QString, now);
+        QFETCH(QString, dateText);
+        QFETCH(QString, code);
+        QFETCH(qint64, amount);
+        QFETCH(CountdownUnit, unit);
+
+        const FakeClock clock(at(now));
+        const CountdownValue value = ComputeCountdown(entryOn(dateText, code), clock, m_locale);
+        QVERIFY(value.hasValidDate);
+        QCOMPARE(value.amount, amount);
+        QCOMPARE(value.unit, unit);
+    }
+
+    void automaticUnitStepsDownAtItsThresholds_data()
+    {
+        QTest::addColumn<QString>("dateText");
+        QTest::addColumn<qint64>("amount");
+        QTest::addColumn<QString>("unitWord");
+
+        // The clock stands at 22/12/2026 14:05:09.
+        QTest::newRow("7 calendar days stay days") << "29/12/2026 00:00" << 7LL << " days";
+        QTest::newRow("6 days go to hours") << "28/12/2026 14:05:09" << 144LL << " hours";
+        QTest::newRow("48 hours stay hours") << "24/12/2026 14:30" << 48LL << " hours";
+        QTest::newRow("47 hours go to minutes") << "24/12/2026 13:05:09" << 2820LL << " minutes";
+        QTest::newRow("300 minutes stay minutes") << "22/12/2026 19:05:09" << 300LL << " minutes";
+        QTest::newRow("4 hours go to seconds") << "22/12/2026 18:05:09" << 14400LL << " seconds";
+        QTest::newRow("a day past is in seconds")
+            << "21/12/2026 14:05:09" << -86400LL << " seconds";
+    }
+
+    void automaticUnitStepsDownAtItsThresholds()
+    {
+        QFETCH(QString, dateText);
+        QFETCH(qint64, amount);
+        QFETCH(QString, unitWord);
+
+        const FakeClock clock(at(QStringLiteral("22/12/2026 14:05:09")));
+        const CountdownValue value
+            = ComputeCountdown(entryOn(dateText, QStringLiteral("a")), clock, m_locale);
+        QCOMPARE(value.amount, amount);
+        QCOMPARE(value.unitWord(), unitWord);
+    }
+
+    void daylightSavingChangesCountRealTime_data()
+    {
+        QTest::addColumn<QString>("now");
+        QTest::addColumn<QString>("dateText");
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<qint64>("amount");
+
+        QTest::newRow("spring day has 23 hours") << "27/03/2027 12:00:00"
+                                                 << "28/03/2027 12:00"
+                                                 << "h" << 23LL;
+        QTest::newRow("spring day is still one day") << "27/03/2027 12:00:00"
+                                                     << "28/03/2027 12:00"
+                                                     << "d" << 1LL;
+        QTest::newRow("one second before the clocks go forward") << "28/03/2027 00:59:59"
+                                                                 << "28/03/2027 02:00:00"
+                                                                 << "s" << 1LL;
+        QTest::newRow("autumn day has 25 hours") << "30/10/2027 12:00:00"
+                                                 << "31/10/2027 12:00"
+                                                 << "h" << 25LL;
+        QTest::newRow("autumn day in seconds") << "30/10/2027 12:00:00"
+                                               << "31/10/2027 12:00"
+                                               << "s" << 90000LL;
+    }
+
+    void daylightSavingChangesCountRealTime()
+    {
+        QFETCH(QString, now);
+        QFETCH(QString, dateText);
+        QFETCH(QString, code);
+        QFETCH(qint64, amount);
+
+        const FakeClock clock(at(now));
+        QCOMPARE(ComputeCountdown(entryOn(dateText, code), clock, m_locale).amount, amount);
+    }
+
+    void secondsFallByOneEachSecondAcrossTheChange()
+    {
+        FakeClock clock(at(QStringLiteral("28/03/2027 00:59:50")));
+        const EventEntry entry
+            = entryOn(QStringLiteral("28/03/2027 02:00:05"), QStringLiteral("s"));
+        for (qint64 expected = 15; expected >= 0; --expected) {
+            QCOMPARE(ComputeCountdown(entry, clock, m_locale).amount, expected);
+            clock.advance(1);
+        }
+    }
+
+    void dateTextThatIsNotADateSaysSo_data()
+    {
+        QTest::addColumn<QString>("dateText");
+        QTest::newRow("stored default") << " ";
+        QTest::newRow("words") << "next Tuesday";
+        QTest::newRow("impossible date") << "31/02/2027";
+    }
+
+    void dateTextThatIsNotADateSaysSo()
+    {
+        QFETCH(QString, dateText);
+        const FakeClock clock;
+        for (const char *code : { "d", "a", "s" }) {
+            const CountdownValue value
+                = ComputeCountdown(entryOn(dateText, QString::fromLatin1(code)), clock, m_locale);
+            QVERIFY(!value.hasValidDate);
+        }
+    }
+
+    void formatGroupedPutsTheLocaleSeparatorBetweenThrees_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<qint64>("amount");
+        QTest::addColumn<QString>("grouped");
+
+        const QLocale british(QLocale::English, QLocale::UnitedKingdom);
+        const QLocale german(QLocale::German, QLocale::Germany);
+        QTest::newRow("three digits") << british << 999LL << "999";
+        QTest::newRow("four digits") << british << 1000LL << "1,000";
+        QTest::newRow("seven digits") << british << 1234567LL << "1,234,567";
+        QTest::newRow("seven digits, German") << german << 1234567LL << "1.234.567";
+        QTest::newRow("eleven digits") << british << 12345678901LL << "12,345,678,901";
+        QTest::newRow("zero is empty") << british << 0LL << "";
+    }
+
+    void formatGroupedPutsTheLocaleSeparatorBetweenThrees()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(qint64, amount);
+        QFETCH(QString, grouped);
+        QCOMPARE(FormatGrouped(amount, UserLocale(locale).thousandsSeparator()), grouped);
+    }
+};
+
+QTEST_GUILESS_MAIN(CountdownTest)
+#include "tst_countdown.moc"

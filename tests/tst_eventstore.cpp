@@ -1,0 +1,228 @@
+#include "model/eventstore.h"
+#include "platform/settingsstore.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+
+// The event store over a real settings file in a temporary configuration folder.
+class EventStoreTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<QTemporaryDir> m_folder;
+    std::unique_ptr<IniSettingsStore> m_settings;
+
+    QString filePath() const { return m_folder->filePath(QStringLiteral("TorvikApps.conf")); }
+
+    // What another program reading the file sees.
+    QVariant stored(const QString &key) const
+    {
+        QSettings file(filePath(), QSettings::IniFormat);
+        return file.value(QStringLiteral("Kelvara v2/") + key);
+    }
+
+    void writeFile(const QByteArray &contents) const
+    {
+        QFile file(filePath());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(contents);
+    }
+
+    EventStore freshStore()
+    {
+        m_settings = std::make_unique<IniSettingsStore>(m_folder->path());
+        return EventStore(*m_settings);
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        m_folder = std::make_unique<QTemporaryDir>();
+        QVERIFY(m_folder->isValid());
+        m_settings = std::make_unique<IniSettingsStore>(m_folder->path());
+    }
+
+    void emptyStoreGivesTheDefaults()
+    {
+        EventStore store(*m_settings);
+        QCOMPARE(store.ReadCount(), 0);
+        QCOMPARE(store.LoadList(QStringLiteral("*** BLANK ***")).count(), 0);
+        QCOMPARE(store.ReadShowFor(QStringLiteral("7")), QStringLiteral("7"));
+        const EventEntry entry = store.ReadEntry(3, QStringLiteral(" - No entry - "));
+        QCOMPARE(entry.name, QStringLiteral(" - No entry - "));
+        QCOMPARE(entry.dateText, QStringLiteral(" "));
+        QCOMPARE(entry.code.text(), QStringLiteral("d "));
+        QVERIFY(!QFile::exists(filePath()));
+    }
+
+    void fileLivesUnderTheApplicationNameWithTheSectionAsGroup()
+    {
+        EventStore store(*m_settings);
+        QVERIFY(store.AppendEntry(
+            1, QStringLiteral("Dentist"), QStringLiteral("23/12/2026 09:30"), QStringLiteral("a")));
+        QVERIFY(store.WriteShowFor(12));
+        QCOMPARE(m_settings->filePath(QStringLiteral("TorvikApps")), filePath());
+        QCOMPARE(stored(QStringLiteral("Number")).toString(), QStringLiteral("1"));
+        QCOMPARE(stored(QStringLiteral("E1")).toString(), QStringLiteral("Dentist"));
+        QCOMPARE(stored(QStringLiteral("Date1")).toString(), QStringLiteral("23/12/2026 09:30"));
+        QCOMPARE(stored(QStringLiteral("CDT1")).toString(), QStringLiteral("a"));
+        QCOMPARE(stored(QStringLiteral("ShowFor")).toString(), QStringLiteral("12"));
+    }
+
+    void emptyValueIsNotAMissingOne()
+    {
+        EventStore store(*m_settings);
+        QVERIFY(store.WriteEntry(1, QString(), QString(), QString()));
+        const EventEntry entry = freshStore().ReadEntry(1, QStringLiteral("*** BLANK ***"));
+        QCOMPARE(entry.name, QString());
+        QCOMPARE(entry.dateText, QString());
+        QCOMPARE(entry.code.text(), QStringLiteral("  "));
+    }
+
+    void removingTheFirstOfThreeShiftsTheOthersAndKeepsTheOldLastKeys()
+    {
+        EventStore store(*m_settings);
+        const QStringList names
+            = { QStringLiteral("One"), QStringLiteral("Two"), QStringLiteral("Three") };
+        const QStringList codes = { QStringLiteral("d"), QStringLiteral("h"), QStringLiteral("a") };
+        for (int i = 1; i <= 3; ++i)
+            QVERIFY(store.AppendEntry(
+                i, names[i - 1], QStringLiteral("0%1/01/2027").arg(i), codes[i - 1]));
+
+        EventList list = store.LoadList(QStringLiteral("*** BLANK ***"));
+        QVERIFY(store.RemoveEntry(list, 1));
+
+        QCOMPARE(stored(QStringLiteral("Number")).toString(), QStringLiteral("2"));
+        QCOMPARE(stored(QStringLiteral("E1")).toString(), QStringLiteral("Two"));
+        QCOMPARE(stored(QStringLiteral("Date1")).toString(), QStringLiteral("02/01/2027"));
+        QCOMPARE(stored(QStringLiteral("CDT1")).toString(), QStringLiteral("h "));
+        QCOMPARE(stored(QStringLiteral("E2")).toString(), QStringLiteral("Three"));
+        QCOMPARE(stored(QStringLiteral("CDT2")).toString(), QStringLiteral("a "));
+        QCOMPARE(stored(QStringLiteral("E3")).toString(), QStringLiteral("Three"));
+        QCOMPARE(stored(QStringLiteral("Date3")).toString(), QStringLiteral("03/01/2027"));
+        QCOMPARE(stored(QStringLiteral("CDT3")).toString(), QStringLiteral("a"));
+
+        const EventList reloaded = freshStore().LoadList(QStringLiteral("*** BLANK ***"));
+        QCOMPARE(reloaded.count(), 2);
+        QCOMPARE(reloaded[1], list[1]);
+        QCOMPARE(reloaded[2], list[2]);
+    }
+
+    void longCodeIsCutToTwoCharacters()
+    {
+        writeFile("[Kelvara%20v2]\nNumber=1\nE1=Launch\nDate1=01/01/2027\nCDT1=hzzzz\n");
+        const EventEntry entry = freshStore().ReadEntry(1, QStringLiteral("*** BLANK ***"));
+        QCOMPARE(entry.code.text(), QStringLiteral("hz"));
+    }
+
+    void storedCountIsReadSafely_data()
+    {
+        QTest::addColumn<QByteArray>("number");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<int>("loaded");
+
+        QTest::newRow("plain") << QByteArray("3") << 3 << 3;
+        QTest::newRow("empty") << QByteArray("") << 0 << 0;
+        QTest::newRow("garbage") << QByteArray("abc") << 0 << 0;
+        QTest::newRow("negative") << QByteArray("-4") << 0 << 0;
+        QTest::newRow("fraction") << QByteArray("2.5") << 0 << 0;
+        QTest::newRow("more than a window holds") << QByteArray("60") << 60 << 50;
+        QTest::newRow("more digits than a number holds")
+            << QByteArray("99999999999999999999") << std::numeric_limits<int>::max() << 50;
+    }
+
+    void storedCountIsReadSafely()
+    {
+        QFETCH(QByteArray, number);
+        QFETCH(int, count);
+        QFETCH(int, loaded);
+
+        QByteArray contents = "[Kelvara%20v2]\nNumber=" + number + '\n';
+        for (int i = 1; i <= 60; ++i)
+            contents += "E" + QByteArray::number(i) + "=Event " + QByteArray::number(i) + '\n';
+        writeFile(contents);
+
+        EventStore store = freshStore();
+        QCOMPARE(store.ReadCount(), count);
+        const EventList list = store.LoadList(QStringLiteral("*** BLANK ***"));
+        QCOMPARE(list.count(), loaded);
+        if (loaded > 0)
+            QCOMPARE(list[loaded].name, QStringLiteral("Event %1").arg(loaded));
+    }
+
+    void failedWriteIsReported_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::newRow("read-only file") << "read-only file";
+        QTest::newRow("folder where the file should be") << "folder at file";
+        QTest::newRow("file where the folder should be") << "file at folder";
+    }
+
+    void failedWriteIsReported()
+    {
+        QFETCH(QString, fault);
+        QString folder = m_folder->path();
+        if (fault == u"read-only file") {
+            QVERIFY(EventStore(*m_settings).WriteCount(1));
+            QFile::setPermissions(filePath(), QFile::ReadOwner);
+            if (QFileInfo(filePath()).isWritable())
+                QSKIP("File permissions do not bind this user (root)");
+        } else if (fault == u"folder at file") {
+            QVERIFY(QDir(folder).mkdir(QStringLiteral("TorvikApps.conf")));
+        } else {
+            folder = m_folder->filePath(QStringLiteral("config"));
+            QFile plain(folder);
+            QVERIFY(plain.open(QIODevice::WriteOnly));
+        }
+
+        IniSettingsStore settings(folder);
+        EventStore store(settings);
+        const int before = store.ReadCount();
+        QVERIFY(!store.WriteCount(2));
+        QVERIFY(!store.AppendEntry(
+            1, QStringLiteral("Lost"), QStringLiteral("01/01/2027"), QStringLiteral("d")));
+        // Readers see what the file holds, not the value that failed.
+        QCOMPARE(store.ReadCount(), before);
+        QCOMPARE(store.ReadEntry(1, QStringLiteral("*** BLANK ***")).name,
+            QStringLiteral("*** BLANK ***"));
+    }
+
+    void firstWriteCreatesTheFolder()
+    {
+        const QString folder = m_folder->filePath(QStringLiteral("not/there/yet"));
+        IniSettingsStore settings(folder);
+        QVERIFY(EventStore(settings).WriteShowFor(9));
+        QVERIFY(QFile::exists(folder + QStringLiteral("/TorvikApps.conf")));
+    }
+
+    void showForTextBecomesADuration_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("milliseconds");
+        QTest::addColumn<int>("seconds");
+
+        QTest::newRow("whole") << "12" << 12000 << 12;
+        QTest::newRow("fraction") << "7.5" << 7500 << 8;
+        QTest::newRow("empty") << "" << 5000 << 5;
+        QTest::newRow("garbage") << "abc" << 5000 << 5;
+        QTest::newRow("zero") << "0" << 1000 << 1;
+        QTest::newRow("negative") << "-1" << 1000 << 1;
+        QTest::newRow("huge") << "100000" << 30000 << 30;
+    }
+
+    void showForTextBecomesADuration()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, milliseconds);
+        QFETCH(int, seconds);
+        QCOMPARE(ShowForMilliseconds(text, 5), milliseconds);
+        QCOMPARE(ShowForSeconds(text, 5), seconds);
+    }
+};
+
+QTEST_GUILESS_MAIN(EventStoreTest)
+#include "tst_eventstore.moc"
