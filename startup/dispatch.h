@@ -3,5 +3,21 @@
 #include "platform/services.h"
 #include "startup/startmode.h"
 
+#include <memory>
+
+class Form3;
+
 // Opens the window of the chosen mode, which shows itself and later ends the program.
-void StartIn(StartMode mode, const Services &services);
+// The windows live as long as this does.
+class Startup
+{
+public:
+    explicit Startup(const Services &services);
+    ~Startup();
+
+    void start(StartMode mode);
+
+private:
+    Services m_services;
+    std::unique_ptr<Form3> m_popup;
+};

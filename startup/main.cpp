@@ -12,13 +12,13 @@ int main(int argc, char *argv[])
     const QString arguments = ArgumentText(argc, argv);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Kelvara 2"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Kelvara 2"));
 
     IniSettingsStore store;
     SystemClock clock;
     UserLocale locale;
     QtMessageBoxes messages;
     ImmediateProgramEnd programEnd;
-    StartIn(StartModeFromArguments(arguments), { store, clock, locale, messages, programEnd });
+    Startup startup({ store, clock, locale, messages, programEnd });
+    startup.start(StartModeFromArguments(arguments));
     return QApplication::exec();
 }

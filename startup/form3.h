@@ -1,0 +1,51 @@
+#pragma once
+
+#include "model/eventstore.h"
+#include "platform/services.h"
+
+#include <QDialog>
+
+class QGroupBox;
+class QListWidget;
+class QPushButton;
+class QTimer;
+
+// Where the popup goes: its right and bottom edges 300 and 750 twips in from those of the
+// screen.
+QPoint PopupPlace(const QRect &screen, const QSize &window);
+
+// The upcoming-events popup of a plain start: one countdown line per stored event near the
+// bottom-right corner of the primary screen. Its first timer tick ends the program unless
+// the user held it; once held it refreshes every 5 seconds until closed.
+class Form3 : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit Form3(const Services &services, QWidget *parent = nullptr);
+
+    // Loads the events and shows the popup, or ends the program when none are stored.
+    void Form_Load();
+
+    void Command1_Click();
+    void Command2_Click();
+    void Timer1_Timer();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    void reject() override;
+
+private:
+    void fillList();
+
+    Services m_services;
+    EventStore m_store;
+    EventList m_events; // as read at load; later ticks do not read the store again
+
+    QGroupBox *Frame1;
+    QListWidget *lstEvents;
+    QPushButton *Command2;
+    QPushButton *Command1;
+    QTimer *Timer1;
+};

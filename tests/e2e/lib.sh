@@ -1,0 +1,79 @@
+# Helpers for end-to-end tests of the real programs on a private X server.
+# Each test sources this file; it exits 77 (skipped) where no X server can be started.
+
+set -euo pipefail
+
+e2e_work=$(mktemp -d)
+e2e_pids=()
+export XDG_RUNTIME_DIR="$e2e_work/runtime"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+trap 'for p in "${e2e_pids[@]}"; do kill "$p" 2>/dev/null || true; done; rm -rf "$e2e_work"' EXIT
+
+skip() {
+    echo "SKIP: $*"
+    exit 77
+}
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+# start_xvfb WIDTHxHEIGHT: a private X server on a free display, exported as DISPLAY.
+start_xvfb() {
+    command -v Xvfb >/dev/null || skip "Xvfb is not installed"
+    local fd_file="$e2e_work/display"
+    Xvfb -displayfd 3 -screen 0 "${1}x24" -nolisten tcp 3>"$fd_file" 2>/dev/null &
+    e2e_pids+=($!)
+    local i
+    for i in $(seq 100); do
+        [ -s "$fd_file" ] && break
+        sleep 0.05
+    done
+    [ -s "$fd_file" ] || skip "Xvfb did not start"
+    export DISPLAY=":$(cat "$fd_file")"
+    unset WAYLAND_DISPLAY
+    export QT_QPA_PLATFORM=xcb
+}
+
+# watch_windows: records every top-level window created, configured and mapped from now on.
+watch_windows() {
+    xev -root -event substructure >"$e2e_work/xev.log" 2>/dev/null &
+    e2e_pids+=($!)
+    sleep 0.3
+}
+
+# mapped_windows: the ids of the top-level windows mapped so far.
+mapped_windows() {
+    grep -A1 '^MapNotify' "$e2e_work/xev.log" | grep -o 'window 0x[0-9a-f]*, override' \
+        | awk '{print $2}' | tr -d ,
+}
+
+# window_geometry ID: "x y width height" as last configured.
+window_geometry() {
+    grep -o "window $1, ([0-9-]*,[0-9-]*), width [0-9]*, height [0-9]*" "$e2e_work/xev.log" \
+        | tail -n 1 | sed -E 's/.*\(([0-9-]+),([0-9-]+)\), width ([0-9]+), height ([0-9]+)/\1 \2 \3 \4/'
+}
+
+# new_store: a fresh, empty configuration folder, exported as XDG_CONFIG_HOME, with the
+# settings file's path in store.
+store_count=0
+new_store() {
+    store_count=$((store_count + 1))
+    export XDG_CONFIG_HOME="$e2e_work/config-$store_count"
+    mkdir -p "$XDG_CONFIG_HOME"
+    store="$XDG_CONFIG_HOME/TorvikApps.conf"
+}
+
+# wait_for_exit PID SECONDS: waits for the process, failing when it outlives the time;
+# leaves its exit status in exit_status.
+wait_for_exit() {
+    local pid=$1 limit=$2 waited=0
+    while kill -0 "$pid" 2>/dev/null; do
+        sleep 0.1
+        waited=$((waited + 1))
+        [ "$waited" -le $((limit * 10)) ] || { kill "$pid"; fail "process still running after ${limit}s"; }
+    done
+    exit_status=0
+    wait "$pid" || exit_status=$?
+}

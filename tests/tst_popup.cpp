@@ -1,0 +1,264 @@
+#include "fakes/fakes.h"
+#include "platform/twips.h"
+#include "startup/form3.h"
+
+#include <QApplication>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+struct StoredEvent
+{
+    QString name;
+    QString date;
+    QString code;
+};
+
+} // namespace
+
+// The popup with fake services: the clock stands at 22/12/2026 14:05:09 (en_GB).
+class PopupTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<FakeServices> m_fakes;
+    std::unique_ptr<Form3> m_form;
+
+    void store(const QList<StoredEvent> &events)
+    {
+        for (int i = 1; i <= events.size(); ++i) {
+            const StoredEvent &event = events[i - 1];
+            m_fakes->store.put(QStringLiteral("E%1").arg(i), event.name);
+            m_fakes->store.put(QStringLiteral("Date%1").arg(i), event.date);
+            m_fakes->store.put(QStringLiteral("CDT%1").arg(i), event.code);
+        }
+        m_fakes->store.put("Number", QString::number(events.size()));
+    }
+
+    Form3 &load()
+    {
+        m_form = std::make_unique<Form3>(m_fakes->services());
+        m_form->Form_Load();
+        return *m_form;
+    }
+
+    QStringList lines() const
+    {
+        QStringList result;
+        const auto *list = m_form->findChild<QListWidget *>("lstEvents");
+        for (int i = 0; i < list->count(); ++i)
+            result.append(list->item(i)->text());
+        return result;
+    }
+
+    template<typename T> T *child(const char *name) const
+    {
+        T *found = m_form->findChild<T *>(QLatin1String(name));
+        Q_ASSERT(found);
+        return found;
+    }
+
+private Q_SLOTS:
+    void init() { m_fakes = std::make_unique<FakeServices>(); }
+
+    void cleanup()
+    {
+        m_form.reset();
+        QVERIFY(QApplication::topLevelWidgets().isEmpty());
+    }
+
+    void listsOneLinePerEvent_data()
+    {
+        QTest::addColumn<StoredEvent>("event");
+        QTest::addColumn<QString>("line");
+
+        QTest::newRow("days ahead")
+            << StoredEvent { "Dentist", "03/01/2027 09:30", "d" } << "Dentist in 12 days   .";
+        QTest::newRow("no singular for one")
+            << StoredEvent { "Tomorrow", "23/12/2026", "d" } << "Tomorrow in 1 days   .";
+        QTest::newRow("hours past")
+            << StoredEvent { "Exam", "22/12/2026 11:00", "h" } << "Exam happened 3 hours   ago.";
+        QTest::newRow("automatic past is grouped seconds") << StoredEvent { "Exam",
+            "22/12/2026 11:05:09", "a" } << "Exam happened 10,800 seconds ago.";
+        QTest::newRow("minutes fill the field")
+            << StoredEvent { "Tea", "22/12/2026 15:00", "n" } << "Tea in 55 minutes.";
+        QTest::newRow("today") << StoredEvent { "Party", "22/12/2026 20:00", "d" }
+                               << "Party today.";
+        QTest::newRow("date that is not a date")
+            << StoredEvent { "Broken", "soon", "d" } << "Broken has no valid date.";
+    }
+
+    void listsOneLinePerEvent()
+    {
+        QFETCH(StoredEvent, event);
+        QFETCH(QString, line);
+        store({ event });
+        load();
+        QCOMPARE(lines(), QStringList { line });
+        QVERIFY(m_form->isVisible());
+        QVERIFY(!m_fakes->programEnd.ended());
+    }
+
+    void missingKeysReadAsNoEntry()
+    {
+        m_fakes->store.put("Number", "1");
+        load();
+        QCOMPARE(lines(), QStringList { " - No entry -  has no valid date." });
+    }
+
+    void listsEventsInIndexOrder()
+    {
+        store({ { "First", "24/12/2026", "d" }, { "Second", "25/12/2026", "d" } });
+        load();
+        QCOMPARE(lines(), (QStringList { "First in 2 days   .", "Second in 3 days   ." }));
+    }
+
+    void noStoredEventsEndsWithoutAWindow_data()
+    {
+        QTest::addColumn<QString>("number");
+        QTest::newRow("missing") << QString();
+        QTest::newRow("zero") << "0";
+        QTest::newRow("garbage") << "abc";
+    }
+
+    void noStoredEventsEndsWithoutAWindow()
+    {
+        QFETCH(QString, number);
+        if (!number.isNull())
+            m_fakes->store.put("Number", number);
+        load();
+        QCOMPARE(m_fakes->programEnd.calls, 1);
+        QVERIFY(!m_form->isVisible());
+        QVERIFY(!child<QTimer>("Timer1")->isActive());
+        QVERIFY(lines().isEmpty());
+    }
+
+    void firstTickComesAfterShowFor_data()
+    {
+        QTest::addColumn<QString>("showFor");
+        QTest::addColumn<int>("interval");
+        QTest::newRow("missing is 5 seconds, not the setup's 7") << QString() << 5000;
+        QTest::newRow("stored") << "12" << 12000;
+        QTest::newRow("fraction") << "1.5" << 1500;
+    }
+
+    void firstTickComesAfterShowFor()
+    {
+        QFETCH(QString, showFor);
+        QFETCH(int, interval);
+        store({ { "Dentist", "03/01/2027", "d" } });
+        if (!showFor.isNull())
+            m_fakes->store.put("ShowFor", showFor);
+        load();
+        QVERIFY(child<QTimer>("Timer1")->isActive());
+        QCOMPARE(child<QTimer>("Timer1")->interval(), interval);
+    }
+
+    void firstTickEndsTheProgramUnlessHeld()
+    {
+        store({ { "Dentist", "03/01/2027", "d" } });
+        load();
+        m_form->Timer1_Timer();
+        QCOMPARE(m_fakes->programEnd.calls, 1);
+    }
+
+    void holdKeepsThePopupAndRefreshesEveryFiveSeconds()
+    {
+        store({ { "Dentist", "03/01/2027", "d" } });
+        load();
+        QTest::mouseClick(child<QPushButton>("Command2"), Qt::LeftButton);
+
+        QVERIFY(!child<QPushButton>("Command2")->isEnabled());
+        QVERIFY(!child<QPushButton>("Command2")->isVisible());
+        QCOMPARE(child<QPushButton>("Command1")->text(), QStringLiteral("&Close"));
+        QCOMPARE(child<QTimer>("Timer1")->interval(), 5000);
+        QVERIFY(child<QTimer>("Timer1")->isActive());
+        QVERIFY(!m_fakes->programEnd.ended());
+    }
+
+    void heldTickRecomputesFromWhatWasLoaded()
+    {
+        store({ { "Dentist", "03/01/2027", "d" } });
+        load();
+        m_form->Command2_Click();
+
+        // Past midnight, with the event renamed and another added in the store meanwhile.
+        m_fakes->clock.set(QDateTime(QDate(2026, 12, 23), QTime(0, 0, 5)));
+        store({ { "Renamed", "03/01/2027", "d" }, { "Added", "24/12/2026", "d" } });
+        const int readsBefore = m_fakes->store.reads;
+        m_form->Timer1_Timer();
+
+        QCOMPARE(lines(), QStringList { "Dentist in 11 days   ." });
+        QCOMPARE(m_fakes->store.reads, readsBefore);
+        QVERIFY(!m_fakes->programEnd.ended());
+    }
+
+    void closeEndsAtOnce_data()
+    {
+        QTest::addColumn<bool>("held");
+        QTest::addColumn<bool>("byEnter");
+        QTest::newRow("Close Now clicked") << false << false;
+        QTest::newRow("Enter") << false << true;
+        QTest::newRow("Close clicked once held") << true << false;
+    }
+
+    void closeEndsAtOnce()
+    {
+        QFETCH(bool, held);
+        QFETCH(bool, byEnter);
+        store({ { "Dentist", "03/01/2027", "d" } });
+        load();
+        if (held)
+            m_form->Command2_Click();
+        if (byEnter)
+            QTest::keyClick(m_form.get(), Qt::Key_Return);
+        else
+            QTest::mouseClick(child<QPushButton>("Command1"), Qt::LeftButton);
+        QCOMPARE(m_fakes->programEnd.calls, 1);
+    }
+
+    void escapeDoesNotHideThePopup()
+    {
+        store({ { "Dentist", "03/01/2027", "d" } });
+        load();
+        QTest::keyClick(m_form.get(), Qt::Key_Escape);
+        QVERIFY(m_form->isVisible());
+        QVERIFY(!m_fakes->programEnd.ended());
+    }
+
+    void placedNearTheBottomRightOfThePrimaryScreen_data()
+    {
+        QTest::addColumn<QRect>("screen");
+        QTest::addColumn<QPoint>("place");
+
+        const QSize popup(twips(5280), twips(2490));
+        QTest::newRow("1920x1080") << QRect(0, 0, 1920, 1080)
+                                   << QPoint(1920 - popup.width() - 20, 1080 - popup.height() - 50);
+        QTest::newRow("primary right of another screen") << QRect(1280, 0, 1920,
+            1200) << QPoint(1280 + 1920 - popup.width() - 20, 1200 - popup.height() - 50);
+        QTest::newRow("primary below another screen") << QRect(0, 1024, 1280,
+            1024) << QPoint(1280 - popup.width() - 20, 1024 + 1024 - popup.height() - 50);
+    }
+
+    void placedNearTheBottomRightOfThePrimaryScreen()
+    {
+        QFETCH(QRect, screen);
+        QFETCH(QPoint, place);
+        QCOMPARE(PopupPlace(screen, QSize(twips(5280), twips(2490))), place);
+    }
+
+    void shownWhereItWasPlaced()
+    {
+        store({ { "Dentist", "03/01/2027", "d" } });
+        load();
+        const QRect screen = QGuiApplication::primaryScreen()->geometry();
+        QCOMPARE(m_form->pos(), PopupPlace(screen, m_form->size()));
+    }
+};
+
+QTEST_MAIN(PopupTest)
+#include "tst_popup.moc"
