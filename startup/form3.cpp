@@ -52,6 +52,8 @@ Form3::Form3(const Services &services, QWidget *parent)
     Command1->setObjectName(QStringLiteral("Command1"));
     Command1->setGeometry(twipsRect(4080, 2040, 1095, 375));
     Command1->setDefault(true);
+    fitCaption(Command1);
+    fitCaption(Command2);
     Timer1->setObjectName(QStringLiteral("Timer1"));
 
     connect(Command1, &QPushButton::clicked, this, &Form3::Command1_Click);

@@ -1,3 +1,4 @@
+#include "fakes/captions.h"
 #include "fakes/fakes.h"
 #include "platform/twips.h"
 #include "startup/form3.h"
@@ -249,6 +250,12 @@ private Q_SLOTS:
         QFETCH(QRect, screen);
         QFETCH(QPoint, place);
         QCOMPARE(PopupPlace(screen, QSize(twips(5280), twips(2490))), place);
+    }
+
+    void captionsFitTheirButtons()
+    {
+        store({ { "Dentist", "03/01/2027", "d" } });
+        verifyCaptionsFit(&load());
     }
 
     void shownWhereItWasPlaced()
