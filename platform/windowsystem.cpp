@@ -1,18 +1,54 @@
 #include "platform/windowsystem.h"
 
+#include "platform/twips.h"
+
 #include <QAbstractButton>
 #include <QCoreApplication>
+#include <QGuiApplication>
+#include <QHash>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
 #include <QStyle>
+#include <QWidget>
 
 namespace {
 
 constexpr qreal kSmallestPointSize = 6.5;
 
-int captionRoom(const QAbstractButton *button)
+// The width a control leaves for its caption.
+int captionRoom(const QWidget *control)
 {
-    const QStyle *style = button->style();
-    return button->width() - 2 * style->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button)
-        - 2 * style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, button);
+    const QStyle *style = control->style();
+    if (qobject_cast<const QPushButton *>(control))
+        return control->width() - 2 * style->pixelMetric(QStyle::PM_ButtonMargin, nullptr, control)
+            - 2 * style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, control);
+    if (qobject_cast<const QRadioButton *>(control))
+        return control->width()
+            - style->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, control)
+            - style->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, nullptr, control);
+    return control->contentsRect().width();
+}
+
+// The point size at which the control's caption fits, at most its present one.
+qreal fittingPointSize(const QWidget *control, QString caption)
+{
+    caption.remove(u'&');
+    QFont font = control->font();
+    while (QFontMetrics(font).horizontalAdvance(caption) > captionRoom(control)
+        && font.pointSizeF() > kSmallestPointSize)
+        font.setPointSizeF(font.pointSizeF() - 0.5);
+    return font.pointSizeF();
+}
+
+void setPointSize(QWidget *control, qreal pointSize)
+{
+    QFont font = control->font();
+    if (pointSize < font.pointSizeF()) {
+        font.setPointSizeF(pointSize);
+        control->setFont(font);
+    }
 }
 
 } // namespace
@@ -22,13 +58,32 @@ void letPendingEventsRun()
     QCoreApplication::processEvents();
 }
 
-void fitCaption(QAbstractButton *button)
+void fitCaptions(QWidget *window)
 {
-    QString caption = button->text();
-    caption.remove(u'&');
-    QFont font = button->font();
-    while (QFontMetrics(font).horizontalAdvance(caption) > captionRoom(button)
-           && font.pointSizeF() > kSmallestPointSize)
-        font.setPointSizeF(font.pointSizeF() - 0.5);
-    button->setFont(font);
+    // Options of one group share a size, so that they read as one set.
+    QHash<QObject *, qreal> groupSizes;
+    for (const QRadioButton *option : window->findChildren<QRadioButton *>()) {
+        const qreal size = fittingPointSize(option, option->text());
+        auto found = groupSizes.find(option->parent());
+        if (found == groupSizes.end())
+            groupSizes.insert(option->parent(), size);
+        else
+            *found = std::min(*found, size);
+    }
+    for (QRadioButton *option : window->findChildren<QRadioButton *>())
+        setPointSize(option, groupSizes.value(option->parent()));
+
+    for (QPushButton *button : window->findChildren<QPushButton *>())
+        setPointSize(button, fittingPointSize(button, button->text()));
+    for (QLabel *label : window->findChildren<QLabel *>()) {
+        if (!label->wordWrap())
+            setPointSize(label, fittingPointSize(label, label->text()));
+    }
+}
+
+void placeOnScreen(QWidget *window, int leftTwips, int topTwips)
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    const QPoint origin = screen ? screen->geometry().topLeft() : QPoint();
+    window->move(origin + QPoint(twips(leftTwips), twips(topTwips)));
 }

@@ -1,10 +1,11 @@
 #pragma once
 
-class QAbstractButton;
+class QWidget;
 
 // Lets queued repaints and input run before returning, so a window shows its new texts at once.
 void letPendingEventsRun();
 
-// The windows keep their designed sizes; where the desktop's font is too wide for a
-// button's caption, the caption's font is made smaller until it fits.
-void fitCaption(QAbstractButton *button);
+// The windows keep their designed sizes; where the desktop's font is too wide for the
+// caption of one of the window's buttons or one-line labels, that control's font is made
+// smaller until the caption fits.
+void fitCaptions(QWidget *window);

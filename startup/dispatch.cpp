@@ -1,6 +1,7 @@
 #include "startup/dispatch.h"
 
 #include "platform/programend.h"
+#include "setup/form1.h"
 #include "startup/form3.h"
 
 Startup::Startup(const Services &services)
@@ -13,8 +14,11 @@ void Startup::start(StartMode mode)
 {
     switch (mode) {
     case StartMode::Setup:
+        m_setup = std::make_unique<Form1>(m_services);
+        m_setup->Form_Load();
+        return;
     case StartMode::FullScreen:
-        // Their windows do not exist yet.
+        // Its window does not exist yet.
         m_services.programEnd.endProgram();
         return;
     case StartMode::Popup:

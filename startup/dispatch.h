@@ -5,6 +5,7 @@
 
 #include <memory>
 
+class Form1;
 class Form3;
 
 // Opens the window of the chosen mode, which shows itself and later ends the program.
@@ -19,5 +20,6 @@ public:
 
 private:
     Services m_services;
+    std::unique_ptr<Form1> m_setup;
     std::unique_ptr<Form3> m_popup;
 };

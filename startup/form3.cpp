@@ -1,5 +1,6 @@
 #include "startup/form3.h"
 
+#include "platform/controls.h"
 #include "platform/programend.h"
 #include "platform/twips.h"
 #include "platform/userlocale.h"
@@ -33,27 +34,21 @@ Form3::Form3(const Services &services, QWidget *parent)
     : QDialog(parent, Qt::Tool | Qt::FramelessWindowHint)
     , m_services(services)
     , m_store(services.store)
-    , Frame1(new QGroupBox(QStringLiteral("Upcoming Events"), this))
-    , lstEvents(new QListWidget(Frame1))
-    , Command2(new QPushButton(QStringLiteral("&Hold and Update"), this))
-    , Command1(new QPushButton(QStringLiteral("&Close Now"), this))
+    , Frame1(control<QGroupBox>(
+          this, "Frame1", twipsRect(120, 120, 5055, 1815), QStringLiteral("Upcoming Events")))
+    , lstEvents(control<QListWidget>(Frame1, "lstEvents", twipsRect(120, 240, 4815, 1455)))
+    , Command2(control<QPushButton>(
+          this, "Command2", twipsRect(2520, 2040, 1455, 375), QStringLiteral("&Hold and Update")))
+    , Command1(control<QPushButton>(
+          this, "Command1", twipsRect(4080, 2040, 1095, 375), QStringLiteral("&Close Now")))
     , Timer1(new QTimer(this))
 {
     setObjectName(QStringLiteral("Form3"));
     setFixedSize(twips(5280), twips(2490));
 
-    Frame1->setObjectName(QStringLiteral("Frame1"));
-    Frame1->setGeometry(twipsRect(120, 120, 5055, 1815));
-    lstEvents->setObjectName(QStringLiteral("lstEvents"));
-    lstEvents->setGeometry(twipsRect(120, 240, 4815, 1455));
     lstEvents->setUniformItemSizes(true);
-    Command2->setObjectName(QStringLiteral("Command2"));
-    Command2->setGeometry(twipsRect(2520, 2040, 1455, 375));
-    Command1->setObjectName(QStringLiteral("Command1"));
-    Command1->setGeometry(twipsRect(4080, 2040, 1095, 375));
     Command1->setDefault(true);
-    fitCaption(Command1);
-    fitCaption(Command2);
+    fitCaptions(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
 
     connect(Command1, &QPushButton::clicked, this, &Form3::Command1_Click);

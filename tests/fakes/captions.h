@@ -11,6 +11,6 @@ inline void verifyCaptionsFit(const QWidget *window)
         QString caption = button->text();
         caption.remove(u'&');
         QVERIFY2(QFontMetrics(button->font()).horizontalAdvance(caption) < button->width(),
-                 qPrintable(button->objectName()));
+            qPrintable(button->objectName()));
     }
 }
