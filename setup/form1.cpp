@@ -200,7 +200,10 @@ void Form1::reject()
 
 int Form1::selectedNumber() const
 {
-    return lstEvents->currentRow() + 1;
+    // The selection, not the current row: a list taking the focus makes its first line
+    // current without the user choosing it.
+    const QList<QListWidgetItem *> selected = lstEvents->selectedItems();
+    return selected.isEmpty() ? 0 : lstEvents->row(selected.first()) + 1;
 }
 
 void Form1::reportUnsaved()

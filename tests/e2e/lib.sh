@@ -36,6 +36,33 @@ start_xvfb() {
     export QT_QPA_PLATFORM=xcb
 }
 
+# start_window_manager: openbox, so that windows take the keyboard focus as on a desktop.
+start_window_manager() {
+    command -v openbox >/dev/null || skip "openbox is not installed"
+    openbox --sm-disable >/dev/null 2>&1 &
+    e2e_pids+=($!)
+    sleep 0.5
+}
+
+# wait_until SECONDS COMMAND...: runs the command until it succeeds; fails when it never does.
+wait_until() {
+    local limit=$1 i
+    shift
+    for i in $(seq $((limit * 10))); do
+        "$@" && return 0
+        sleep 0.1
+    done
+    return 1
+}
+
+# wait_for_window TITLE-REGEX SECONDS: waits until a visible window with that title has
+# the keyboard focus.
+wait_for_window() {
+    local title=$1 limit=$2
+    wait_until "$limit" sh -c "xdotool getactivewindow getwindowname 2>/dev/null | grep -Eq '$title'" \
+        || fail "no focused window titled $title"
+}
+
 # watch_windows: records every top-level window created, configured and mapped from now on.
 watch_windows() {
     xev -root -event substructure >"$e2e_work/xev.log" 2>/dev/null &

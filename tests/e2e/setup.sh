@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# The setup window driven from the keyboard: Alt+A adds an event through the dialog,
+# Alt+D ends the program with the popup's duration stored.
+source "$(dirname "$0")/lib.sh"
+kelvara2=$1
+command -v xdotool >/dev/null || skip "xdotool is not installed"
+
+start_xvfb 1280x1024
+start_window_manager
+new_store
+
+LC_ALL=en_GB.UTF-8 "$kelvara2" /s &
+pid=$!
+wait_for_window "^Kelvara 2$" 10
+tomorrow=$(date -d tomorrow +%d/%m/%Y)
+
+xdotool key --delay 100 alt+a
+wait_for_window "^Add Event \(Number: 1\)$" 10
+xdotool key ctrl+a
+xdotool type --delay 20 "$tomorrow 09:30"
+xdotool key Tab
+xdotool type --delay 20 "Dentist"
+xdotool key Return
+
+wait_until 10 grep -q '^Number=1$' "$store" || fail "no event stored: $(cat "$store" 2>&1)"
+grep -q '^E1=Dentist$' "$store" || fail "name not stored: $(cat "$store")"
+grep -q "^Date1=$tomorrow 09:30$" "$store" || fail "date not stored: $(cat "$store")"
+grep -q '^ShowFor=' "$store" && fail "ShowFor stored before Done"
+
+xdotool key alt+d
+wait_for_exit $pid 10
+[ "$exit_status" = 0 ] || fail "setup ended with status $exit_status"
+grep -q '^ShowFor=7$' "$store" || fail "ShowFor not stored: $(cat "$store")"
+echo "setup end-to-end: ok"

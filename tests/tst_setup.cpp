@@ -1,0 +1,562 @@
+#include "fakes/captions.h"
+#include "fakes/fakes.h"
+#include "setup/form1.h"
+#include "setup/form2.h"
+
+#include <QApplication>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+
+// The setup window and its event dialog over fakes: the clock stands at
+// 22/12/2026 14:05:09 (en_GB), message boxes answer from a script.
+class SetupTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<FakeServices> m_fakes;
+    std::unique_ptr<Form1> m_form;
+    bool m_dialogLeftOpen = false;
+    int m_dialogsShown = 0;
+
+    Form1 &load()
+    {
+        m_form = std::make_unique<Form1>(m_fakes->services());
+        m_form->Form_Load();
+        return *m_form;
+    }
+
+    void storeEvents(const QList<QStringList> &events)
+    {
+        for (int i = 1; i <= events.size(); ++i) {
+            m_fakes->store.put(QStringLiteral("E%1").arg(i), events[i - 1][0]);
+            m_fakes->store.put(QStringLiteral("Date%1").arg(i), events[i - 1][1]);
+            m_fakes->store.put(QStringLiteral("CDT%1").arg(i), events[i - 1][2]);
+        }
+        m_fakes->store.put("Number", QString::number(events.size()));
+    }
+
+    template<typename T> T *own(const char *name) const
+    {
+        return m_form->findChild<T *>(QLatin1String(name), Qt::FindDirectChildrenOnly);
+    }
+
+    QListWidget *list() const { return m_form->findChild<QListWidget *>("lstEvents"); }
+    QSlider *slider() const { return m_form->findChild<QSlider *>("sldShowFor"); }
+
+    QStringList lines() const
+    {
+        QStringList result;
+        for (int i = 0; i < list()->count(); ++i)
+            result.append(list()->item(i)->text());
+        return result;
+    }
+
+    // Runs the steps on the event dialog once it is shown modally by the next action;
+    // a dialog the steps leave open is cancelled and the test fails.
+    void whenDialogOpens(std::function<void(Form2 &)> steps)
+    {
+        QTimer::singleShot(0, this, [this, steps] {
+            auto *dialog = qobject_cast<Form2 *>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            ++m_dialogsShown;
+            steps(*dialog);
+            if (dialog->isVisible()) {
+                m_dialogLeftOpen = true;
+                dialog->Command2_Click();
+            }
+        });
+    }
+
+    // Fills the dialog, picks an option (none for an empty name) and presses OK.
+    void whenDialogOpensEnter(const QString &date, const QString &name, const QString &option = {})
+    {
+        whenDialogOpens([=](Form2 &dialog) {
+            dialog.findChild<QLineEdit *>("txtDate")->setText(date);
+            dialog.findChild<QLineEdit *>("txtEvent")->setText(name);
+            if (!option.isEmpty())
+                dialog.findChild<QRadioButton *>(option)->setChecked(true);
+            QTest::mouseClick(dialog.findChild<QPushButton *>("Command1"), Qt::LeftButton);
+        });
+    }
+
+    void clickAdd() { QTest::mouseClick(own<QPushButton>("btnAdd"), Qt::LeftButton); }
+
+private Q_SLOTS:
+    void init()
+    {
+        m_fakes = std::make_unique<FakeServices>();
+        m_dialogLeftOpen = false;
+        m_dialogsShown = 0;
+    }
+
+    void cleanup()
+    {
+        QVERIFY(!m_dialogLeftOpen);
+        m_form.reset();
+        QVERIFY(QApplication::topLevelWidgets().isEmpty());
+    }
+
+    void emptyStoreOpensWithAnEmptyListAndSeven()
+    {
+        load();
+        QVERIFY(m_form->isVisible());
+        QCOMPARE(list()->count(), 0);
+        QCOMPARE(slider()->value(), 7);
+        QCOMPARE(m_form->findChild<QLabel *>("lblShowFor")->text(), QStringLiteral("7 seconds."));
+
+        QTest::mouseClick(own<QPushButton>("btnDone"), Qt::LeftButton);
+        QCOMPARE(m_fakes->store.get("ShowFor"), QStringLiteral("7"));
+        QCOMPARE(m_fakes->programEnd.calls, 1);
+    }
+
+    void listsStoredEventsWithTheirTwoCharacterCodes()
+    {
+        storeEvents({ { "Dentist", "23/12/2026 09:30:00", "a" }, { "Exam", "01/02/2027", "h " } });
+        m_fakes->store.put("ShowFor", "12");
+        load();
+        QCOMPARE(lines(),
+            (QStringList { "Dentist @ 23/12/2026 09:30:00 (a )", "Exam @ 01/02/2027 (h )" }));
+        QCOMPARE(slider()->value(), 12);
+        QCOMPARE(m_form->findChild<QLabel *>("lblShowFor")->text(), QStringLiteral("12 seconds."));
+    }
+
+    void sliderRunsFromOneToThirtyAndLabelsItsValue()
+    {
+        load();
+        QCOMPARE(slider()->minimum(), 1);
+        QCOMPARE(slider()->maximum(), 30);
+        QTest::keyClick(slider(), Qt::Key_End);
+        QCOMPARE(m_form->findChild<QLabel *>("lblShowFor")->text(), QStringLiteral("30 seconds."));
+        QTest::keyClick(slider(), Qt::Key_PageDown);
+        QCOMPARE(slider()->value(), 25);
+    }
+
+    void addStoresTheEventWithTheChosenUnit_data()
+    {
+        QTest::addColumn<QString>("option");
+        QTest::addColumn<QString>("code");
+        QTest::newRow("Days") << "Option1"
+                              << "d";
+        QTest::newRow("Hours") << "Option2"
+                               << "h";
+        QTest::newRow("Minutes") << "Option3"
+                                 << "n";
+        QTest::newRow("Seconds") << "Option4"
+                                 << "s";
+        QTest::newRow("Auto") << "Option5"
+                              << "a";
+    }
+
+    void addStoresTheEventWithTheChosenUnit()
+    {
+        QFETCH(QString, option);
+        QFETCH(QString, code);
+        load();
+        whenDialogOpensEnter("24/12/2026 10:00", "Dentist", option);
+        clickAdd();
+
+        QCOMPARE(m_fakes->store.get("E1"), QStringLiteral("Dentist"));
+        QCOMPARE(m_fakes->store.get("Date1"), QStringLiteral("24/12/2026 10:00"));
+        QCOMPARE(m_fakes->store.get("CDT1"), code);
+        QCOMPARE(m_fakes->store.get("Number"), QStringLiteral("1"));
+        QCOMPARE(lines(), QStringList { "Dentist @ 24/12/2026 10:00 (" + code + ")" });
+    }
+
+    void addAppendsAfterTheStoredEvents()
+    {
+        storeEvents({ { "One", "01/01/2027", "d" }, { "Two", "02/01/2027", "d" } });
+        load();
+        QString caption, prefilledDate, prefilledName = "unset";
+        whenDialogOpens([&](Form2 &dialog) {
+            caption = dialog.windowTitle();
+            prefilledDate = dialog.dateText();
+            prefilledName = dialog.eventText();
+            dialog.setTexts("Three", "03/01/2027");
+            dialog.Command1_Click();
+        });
+        clickAdd();
+
+        QCOMPARE(caption, QStringLiteral("Add Event (Number: 3)"));
+        QCOMPARE(prefilledDate, QStringLiteral("22/12/2026 14:05:09"));
+        QCOMPARE(prefilledName, QString());
+        QCOMPARE(m_fakes->store.get("E3"), QStringLiteral("Three"));
+        QCOMPARE(m_fakes->store.get("Number"), QStringLiteral("3"));
+        QCOMPARE(list()->count(), 3);
+    }
+
+    void addThenCancelStoresNothing()
+    {
+        storeEvents({ { "One", "01/01/2027", "d" } });
+        load();
+        const QStringList before = lines();
+        whenDialogOpens([](Form2 &dialog) {
+            dialog.findChild<QLineEdit *>("txtEvent")->setText("Typed");
+            QTest::keyClick(&dialog, Qt::Key_Escape);
+        });
+        clickAdd();
+
+        QVERIFY(m_fakes->store.writtenKeys.isEmpty());
+        QCOMPARE(lines(), before);
+        QCOMPARE(m_dialogsShown, 1);
+        // Cancel leaves its marks in the boxes for the next use.
+        QCOMPARE(m_form->findChild<Form2 *>()->eventText(), QStringLiteral("CANCEL"));
+        QCOMPARE(m_form->findChild<Form2 *>()->dateText(), QString());
+    }
+
+    void addWithNoUnitEverChosenStoresAnEmptyCode()
+    {
+        load();
+        whenDialogOpensEnter("24/12/2026", "Plain");
+        clickAdd();
+        QCOMPARE(m_fakes->store.get("CDT1"), QString());
+        QCOMPARE(lines(), QStringList { "Plain @ 24/12/2026 ()" });
+    }
+
+    void unitCarriesOverToTheNextAddWhenNoneIsPicked()
+    {
+        load();
+        whenDialogOpensEnter("24/12/2026", "First", "Option3");
+        clickAdd();
+        whenDialogOpensEnter("25/12/2026", "Second");
+        clickAdd();
+        QCOMPARE(m_fakes->store.get("CDT2"), QStringLiteral("n"));
+    }
+
+    void eventNamedCancelIsAnOrdinaryName()
+    {
+        load();
+        whenDialogOpensEnter("24/12/2026", "CANCEL", "Option1");
+        clickAdd();
+        QCOMPARE(m_fakes->store.get("E1"), QStringLiteral("CANCEL"));
+        QCOMPARE(m_fakes->store.get("Number"), QStringLiteral("1"));
+        QCOMPARE(lines(), QStringList { "CANCEL @ 24/12/2026 (d)" });
+    }
+
+    void dialogRefusesDatesThatAreNotOnALaterDay_data()
+    {
+        QTest::addColumn<QString>("date");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<MessageIcon>("icon");
+
+        const QString notADate
+            = "You have not entered a valid date. Try using the DD/MM/YY(YY) format.";
+        const QString gone = "That date has already gone!";
+        QTest::newRow("words") << "next Tuesday" << notADate << MessageIcon::Critical;
+        QTest::newRow("empty") << "" << notADate << MessageIcon::Critical;
+        QTest::newRow("impossible") << "30/02/2027" << notADate << MessageIcon::Critical;
+        QTest::newRow("yesterday") << "21/12/2026" << gone << MessageIcon::Information;
+        QTest::newRow("today") << "22/12/2026" << gone << MessageIcon::Information;
+        QTest::newRow("later today") << "22/12/2026 23:59" << gone << MessageIcon::Information;
+    }
+
+    void dialogRefusesDatesThatAreNotOnALaterDay()
+    {
+        QFETCH(QString, date);
+        QFETCH(QString, text);
+        QFETCH(MessageIcon, icon);
+        load();
+        bool stayedOpen = false;
+        QString dateAfter, nameAfter;
+        whenDialogOpens([&](Form2 &dialog) {
+            dialog.findChild<QLineEdit *>("txtDate")->setText(date);
+            dialog.findChild<QLineEdit *>("txtEvent")->setText("Dentist");
+            dialog.findChild<QRadioButton *>("Option2")->setChecked(true);
+            QTest::keyClick(dialog.findChild<QLineEdit *>("txtEvent"), Qt::Key_Return);
+            stayedOpen = dialog.isVisible();
+            dateAfter = dialog.dateText();
+            nameAfter = dialog.eventText();
+            dialog.Command2_Click();
+        });
+        clickAdd();
+
+        QVERIFY(stayedOpen);
+        QCOMPARE(dateAfter, date);
+        QCOMPARE(nameAfter, QStringLiteral("Dentist"));
+        QCOMPARE(m_fakes->messages.asked.size(), 1);
+        QCOMPARE(m_fakes->messages.asked[0].title, QStringLiteral("Oops"));
+        QCOMPARE(m_fakes->messages.asked[0].text, text);
+        QCOMPARE(m_fakes->messages.asked[0].icon, icon);
+        QVERIFY(m_fakes->store.writtenKeys.isEmpty());
+    }
+
+    void dialogAcceptsTomorrowAtMidnight()
+    {
+        load();
+        whenDialogOpensEnter("23/12/2026 00:00", "Soon", "Option1");
+        clickAdd();
+        QVERIFY(m_fakes->messages.asked.isEmpty());
+        QCOMPARE(m_fakes->store.get("Date1"), QStringLiteral("23/12/2026 00:00"));
+    }
+
+    void eventNameIsAtMostSixtyCharacters()
+    {
+        load();
+        int typed = 0;
+        whenDialogOpens([&](Form2 &dialog) {
+            auto *name = dialog.findChild<QLineEdit *>("txtEvent");
+            QTest::keyClicks(name, QString(70, u'x'));
+            typed = int(name->text().size());
+            dialog.Command2_Click();
+        });
+        clickAdd();
+        QCOMPARE(typed, 60);
+    }
+
+    void editAndRemoveWithNoSelectionDoNothing()
+    {
+        storeEvents({ { "One", "01/01/2027", "d" } });
+        load();
+        // Taking the focus makes the first line current, but not selected.
+        list()->selectionModel()->setCurrentIndex(
+            list()->model()->index(0, 0), QItemSelectionModel::NoUpdate);
+        whenDialogOpens([](Form2 &dialog) { dialog.Command2_Click(); });
+        QTest::mouseClick(own<QPushButton>("Command2"), Qt::LeftButton);
+        QTest::mouseClick(own<QPushButton>("Command1"), Qt::LeftButton);
+        QCOMPARE(m_dialogsShown, 0);
+        QVERIFY(m_fakes->messages.asked.isEmpty());
+        QVERIFY(m_fakes->store.writtenKeys.isEmpty());
+        QTest::qWait(1); // lets the dialog watcher see that no dialog opened
+    }
+
+    void editOpensWithTheEntrysUnitAndKeepsIt()
+    {
+        storeEvents({ { "One", "01/01/2027", "d" }, { "Exam", "02/02/2027 09:00", "h" } });
+        load();
+        QString caption;
+        bool hoursSelected = false;
+        QString name, date;
+        whenDialogOpens([&](Form2 &dialog) {
+            caption = dialog.windowTitle();
+            hoursSelected = dialog.findChild<QRadioButton *>("Option2")->isChecked();
+            name = dialog.eventText();
+            date = dialog.dateText();
+            dialog.Command1_Click();
+        });
+        list()->setCurrentRow(1);
+        QTest::mouseClick(own<QPushButton>("Command2"), Qt::LeftButton);
+
+        QCOMPARE(caption, QStringLiteral("Add/Edit Event"));
+        QVERIFY(hoursSelected);
+        QCOMPARE(name, QStringLiteral("Exam"));
+        QCOMPARE(date, QStringLiteral("02/02/2027 09:00"));
+        QCOMPARE(m_fakes->store.get("CDT2"), QStringLiteral("h"));
+        QCOMPARE(m_fakes->store.get("Number"), QStringLiteral("2"));
+        QVERIFY(!m_fakes->store.writtenKeys.contains("Number"));
+        QCOMPARE(lines()[1], QStringLiteral("Exam @ 02/02/2027 09:00 (h )"));
+    }
+
+    void editRewritesTheEntryInPlace()
+    {
+        storeEvents({ { "One", "01/01/2027", "d" }, { "Two", "02/01/2027", "d" } });
+        load();
+        whenDialogOpensEnter("05/01/2027", "Renamed", "Option5");
+        list()->setCurrentRow(0);
+        QTest::mouseClick(own<QPushButton>("Command2"), Qt::LeftButton);
+        QCOMPARE(lines(), (QStringList { "Renamed @ 05/01/2027 (a )", "Two @ 02/01/2027 (d )" }));
+    }
+
+    void editCaptionIsTheLastAddsCaption()
+    {
+        storeEvents({ { "One", "01/01/2027", "d" } });
+        load();
+        whenDialogOpens([](Form2 &dialog) { dialog.Command2_Click(); });
+        clickAdd();
+        QString caption;
+        whenDialogOpens([&](Form2 &dialog) {
+            caption = dialog.windowTitle();
+            dialog.Command2_Click();
+        });
+        list()->setCurrentRow(0);
+        QTest::mouseClick(own<QPushButton>("Command2"), Qt::LeftButton);
+        QCOMPARE(caption, QStringLiteral("Add Event (Number: 2)"));
+    }
+
+    void removeAnsweredNoChangesNothing()
+    {
+        storeEvents({ { "One", "01/01/2027", "d" }, { "Two", "02/01/2027", "d" } });
+        load();
+        m_fakes->messages.answerNo();
+        list()->setCurrentRow(0);
+        QTest::mouseClick(own<QPushButton>("Command1"), Qt::LeftButton);
+
+        QCOMPARE(m_fakes->messages.asked.size(), 1);
+        QCOMPARE(m_fakes->messages.asked[0].title, QStringLiteral("Remove entry"));
+        QCOMPARE(m_fakes->messages.asked[0].text,
+            QStringLiteral("Clicking Yes will remove this entry from the events list."));
+        QCOMPARE(m_fakes->messages.asked[0].buttons, MessageButtons::YesNo);
+        QVERIFY(m_fakes->store.writtenKeys.isEmpty());
+        QCOMPARE(list()->count(), 2);
+    }
+
+    void removeAnsweredYesShiftsTheLaterEntries()
+    {
+        load();
+        whenDialogOpensEnter("01/01/2027", "One", "Option1");
+        clickAdd();
+        whenDialogOpensEnter("02/01/2027", "Two", "Option2");
+        clickAdd();
+        whenDialogOpensEnter("03/01/2027", "Three", "Option5");
+        clickAdd();
+
+        m_fakes->messages.answerYes();
+        list()->setCurrentRow(0);
+        QTest::mouseClick(own<QPushButton>("Command1"), Qt::LeftButton);
+
+        const FakeSettingsStore &store = m_fakes->store;
+        QCOMPARE(store.get("Number"), QStringLiteral("2"));
+        QCOMPARE(store.get("E1"), QStringLiteral("Two"));
+        QCOMPARE(store.get("CDT1"), QStringLiteral("h "));
+        QCOMPARE(store.get("E2"), QStringLiteral("Three"));
+        QCOMPARE(store.get("CDT2"), QStringLiteral("a "));
+        QCOMPARE(store.get("E3"), QStringLiteral("Three"));
+        QCOMPARE(store.get("CDT3"), QStringLiteral("a"));
+        QCOMPARE(lines(), (QStringList { "Two @ 02/01/2027 (h )", "Three @ 03/01/2027 (a )" }));
+    }
+
+    void doneStoresTheSlidersValue()
+    {
+        m_fakes->store.put("ShowFor", "9");
+        load();
+        slider()->setValue(15);
+        m_form->btnDone_Click();
+        QCOMPARE(m_fakes->store.get("ShowFor"), QStringLiteral("15"));
+        QCOMPARE(m_fakes->programEnd.calls, 1);
+    }
+
+    void closeBoxEndsWithoutStoringTheDuration()
+    {
+        m_fakes->store.put("ShowFor", "9");
+        load();
+        slider()->setValue(15);
+        m_form->close();
+        QCOMPARE(m_fakes->store.get("ShowFor"), QStringLiteral("9"));
+        QCOMPARE(m_fakes->programEnd.calls, 1);
+    }
+
+    void addToAFullListSaysSo()
+    {
+        QList<QStringList> fifty;
+        for (int i = 1; i <= 50; ++i)
+            fifty.append({ QStringLiteral("Event %1").arg(i), "01/01/2027", "d" });
+        storeEvents(fifty);
+        load();
+        clickAdd();
+
+        QCOMPARE(m_dialogsShown, 0);
+        QCOMPARE(m_fakes->messages.asked.size(), 1);
+        QCOMPARE(m_fakes->messages.asked[0].title, QStringLiteral("Oops"));
+        QCOMPARE(m_fakes->messages.asked[0].text,
+            QStringLiteral("The list is full: remove an event before adding another."));
+        QVERIFY(m_fakes->store.writtenKeys.isEmpty());
+    }
+
+    void failedWritesAreToldAndTheListShowsTheStore_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::newRow("add") << "add";
+        QTest::newRow("edit") << "edit";
+        QTest::newRow("remove") << "remove";
+        QTest::newRow("done") << "done";
+    }
+
+    void failedWritesAreToldAndTheListShowsTheStore()
+    {
+        QFETCH(QString, action);
+        storeEvents({ { "One", "01/01/2027", "d" }, { "Two", "02/01/2027", "h" } });
+        load();
+        const QStringList before = lines();
+        m_fakes->store.refuseWrites = true;
+        list()->setCurrentRow(0);
+
+        if (action == u"add") {
+            whenDialogOpensEnter("24/12/2026", "Lost", "Option1");
+            clickAdd();
+        } else if (action == u"edit") {
+            whenDialogOpensEnter("24/12/2026", "Lost", "Option1");
+            QTest::mouseClick(own<QPushButton>("Command2"), Qt::LeftButton);
+        } else if (action == u"remove") {
+            m_fakes->messages.answerYes();
+            QTest::mouseClick(own<QPushButton>("Command1"), Qt::LeftButton);
+        } else {
+            m_form->btnDone_Click();
+        }
+
+        QCOMPARE(m_fakes->messages.asked.last().title, QStringLiteral("Curses"));
+        QCOMPARE(m_fakes->messages.asked.last().icon, MessageIcon::Critical);
+        QVERIFY(m_fakes->messages.asked.last().text.contains("could not be saved"));
+        QCOMPARE(lines(), before);
+        QCOMPARE(m_fakes->programEnd.ended(), action == u"done");
+
+        // With the store writable again the list works on as before.
+        m_fakes->store.refuseWrites = false;
+        whenDialogOpensEnter("24/12/2026", "Kept", "Option1");
+        clickAdd();
+        QCOMPARE(m_fakes->store.get("E3"), QStringLiteral("Kept"));
+        QCOMPARE(list()->count(), 3);
+    }
+
+    void storedValuesThatDoNotConvertOpenAWorkingWindow_data()
+    {
+        QTest::addColumn<QString>("number");
+        QTest::addColumn<QString>("showFor");
+        QTest::addColumn<int>("listed");
+        QTest::addColumn<int>("slider");
+        QTest::newRow("garbage") << "abc"
+                                 << "abc" << 0 << 7;
+        QTest::newRow("empty") << ""
+                               << "" << 0 << 7;
+        QTest::newRow("negative") << "-4"
+                                  << "-1" << 0 << 1;
+        QTest::newRow("too large") << "99999999999999999999"
+                                   << "100000" << 50 << 30;
+        QTest::newRow("fraction") << "2.5"
+                                  << "7.5" << 0 << 8;
+    }
+
+    void storedValuesThatDoNotConvertOpenAWorkingWindow()
+    {
+        QFETCH(QString, number);
+        QFETCH(QString, showFor);
+        QFETCH(int, listed);
+        QFETCH(int, slider);
+        m_fakes->store.put("Number", number);
+        m_fakes->store.put("ShowFor", showFor);
+        load();
+        QCOMPARE(list()->count(), listed);
+        QCOMPARE(this->slider()->value(), slider);
+        QCOMPARE(m_form->findChild<QLabel *>("lblShowFor")->text(),
+            QStringLiteral("%1 seconds.").arg(slider));
+    }
+
+    void aboutNamesTheProgram()
+    {
+        load();
+        QTest::mouseClick(own<QPushButton>("Command3"), Qt::LeftButton);
+        QCOMPARE(m_fakes->messages.asked.size(), 1);
+        QCOMPARE(m_fakes->messages.asked[0].title, QStringLiteral("About"));
+        QVERIFY(m_fakes->messages.asked[0].text.contains("Kelvara 2"));
+    }
+
+    void captionsFitTheirControls()
+    {
+        load();
+        verifyCaptionsFit(m_form.get());
+        ChosenUnit unit;
+        Form2 dialog(m_fakes->services(), unit);
+        verifyCaptionsFit(&dialog);
+    }
+};
+
+QTEST_MAIN(SetupTest)
+#include "tst_setup.moc"
