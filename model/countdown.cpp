@@ -84,7 +84,12 @@ qint64 CalendarDiff(CountdownUnit unit, const QDateTime &start, const QDateTime 
 CountdownValue ComputeCountdown(
     const EventEntry &entry, const Clock &clock, const UserLocale &locale)
 {
-    const auto event = locale.toDateTime(entry.dateText);
+    return ComputeCountdown(locale.toDateTime(entry.dateText), entry.code.first(), clock);
+}
+
+CountdownValue ComputeCountdown(
+    const std::optional<QDateTime> &event, QChar code, const Clock &clock)
+{
     if (!event)
         return { 0, CountdownUnit::Days, false };
 
@@ -92,7 +97,7 @@ CountdownValue ComputeCountdown(
         return CountdownValue { CalendarDiff(unit, clock.now(), *event), unit };
     };
 
-    if (const auto unit = UnitFromCode(entry.code.first()))
+    if (const auto unit = UnitFromCode(code))
         return countIn(*unit);
 
     CountdownValue value = countIn(CountdownUnit::Days);

@@ -38,6 +38,11 @@ qint64 CalendarDiff(CountdownUnit unit, const QDateTime &start, const QDateTime 
 CountdownValue ComputeCountdown(
     const EventEntry &entry, const Clock &clock, const UserLocale &locale);
 
+// The same for an event whose date text was converted already (nothing when it is not a
+// date), for windows that count down to one event many times.
+CountdownValue ComputeCountdown(
+    const std::optional<QDateTime> &event, QChar code, const Clock &clock);
+
 // The digits of a non-negative amount in groups of three with the locale's separator;
 // empty for 0.
 QString FormatGrouped(qint64 amount, const QString &thousandsSeparator);

@@ -1,6 +1,6 @@
 #include "startup/dispatch.h"
 
-#include "platform/programend.h"
+#include "fullscreen/form4.h"
 #include "setup/form1.h"
 #include "startup/form3.h"
 
@@ -18,8 +18,8 @@ void Startup::start(StartMode mode)
         m_setup->Form_Load();
         return;
     case StartMode::FullScreen:
-        // Its window does not exist yet.
-        m_services.programEnd.endProgram();
+        m_countdown = std::make_unique<Form4>(m_services);
+        m_countdown->Form_Load();
         return;
     case StartMode::Popup:
         m_popup = std::make_unique<Form3>(m_services);

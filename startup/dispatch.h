@@ -6,6 +6,7 @@
 #include <memory>
 
 class Form1;
+class Form4;
 class Form3;
 
 // Opens the window of the chosen mode, which shows itself and later ends the program.
@@ -22,4 +23,5 @@ private:
     Services m_services;
     std::unique_ptr<Form1> m_setup;
     std::unique_ptr<Form3> m_popup;
+    std::unique_ptr<Form4> m_countdown;
 };

@@ -1,0 +1,376 @@
+#include "fakes/fakes.h"
+#include "fullscreen/form4.h"
+#include "fullscreen/form5.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QSlider>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+
+// The countdown screen over fakes: the clock stands at 22/12/2026 14:05:09 (en_GB).
+class FullScreenTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<FakeServices> m_fakes;
+    std::unique_ptr<Form4> m_form;
+
+    void storeEvents(const QList<QStringList> &events)
+    {
+        for (int i = 1; i <= events.size(); ++i) {
+            m_fakes->store.put(QStringLiteral("E%1").arg(i), events[i - 1][0]);
+            m_fakes->store.put(QStringLiteral("Date%1").arg(i), events[i - 1][1]);
+            m_fakes->store.put(QStringLiteral("CDT%1").arg(i), events[i - 1][2]);
+        }
+        m_fakes->store.put("Number", QString::number(events.size()));
+    }
+
+    Form4 &load()
+    {
+        m_form = std::make_unique<Form4>(m_fakes->services());
+        m_form->Form_Load();
+        return *m_form;
+    }
+
+    template<typename T = QLabel> T *child(const char *name) const
+    {
+        return m_form->findChild<T *>(QLatin1String(name));
+    }
+
+    QString text(const char *label) const { return child(label)->text(); }
+
+    // The screen top to bottom: what, number, unit, and "ago." when it shows.
+    QStringList reading() const
+    {
+        QStringList lines { text("lblWhat"), text("Label1"), text("Label3") };
+        if (child("lblAgo")->isVisible())
+            lines.append(text("lblAgo"));
+        return lines;
+    }
+
+    QAction *menuItem(const char *name) const { return m_form->findChild<QAction *>(name); }
+    QTimer *timer() const { return child<QTimer>("Timer1"); }
+
+    // Runs the steps on the update-speed dialog once the next action shows it.
+    void whenDelayDialogOpens(std::function<void(Form5 &)> steps)
+    {
+        QTimer::singleShot(0, this, [steps] {
+            if (auto *dialog = qobject_cast<Form5 *>(QApplication::activeModalWidget())) {
+                steps(*dialog);
+                if (dialog->isVisible())
+                    dialog->Command1_Click();
+            }
+        });
+    }
+
+private Q_SLOTS:
+    void init() { m_fakes = std::make_unique<FakeServices>(); }
+
+    void cleanup()
+    {
+        m_form.reset();
+        QVERIFY(QApplication::topLevelWidgets().isEmpty());
+    }
+
+    void noStoredEventsEndsWithoutAWindow()
+    {
+        load();
+        QCOMPARE(m_fakes->programEnd.calls, 1);
+        QVERIFY(!m_form->isVisible());
+    }
+
+    void opensMaximisedWithTheFirstEventAndTheWaitingTexts()
+    {
+        storeEvents({ { "Launch", "25/12/2026", "d" }, { "Exam", "22/12/2026 12:00", "h" } });
+        load();
+        QVERIFY(m_form->isVisible());
+        QVERIFY(m_form->windowState() & Qt::WindowMaximized);
+        QCOMPARE(m_form->windowTitle(), QStringLiteral("Kelvara 2 Full-Screen Countdown"));
+        QCOMPARE(reading(), (QStringList { "Please wait...", "Initalizing", "Just a sec..." }));
+        QCOMPARE(child<QComboBox>("Combo1")->count(), 2);
+        QCOMPARE(child<QComboBox>("Combo1")->currentText(), QStringLiteral("Launch"));
+        QCOMPARE(timer()->interval(), 1000);
+        QVERIFY(timer()->isActive());
+        for (const char *name : { "lblWhat", "Label1", "Label3", "lblAgo" }) {
+            QCOMPARE(child(name)->x(), 0);
+            QCOMPARE(child(name)->width(), m_form->width());
+        }
+    }
+
+    void tickShowsTheChosenEventsCountdown_data()
+    {
+        QTest::addColumn<QString>("date");
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QStringList>("reading");
+
+        QTest::newRow("days ahead") << "25/12/2026"
+                                    << "d" << QStringList { "Launch in", "3", " days" };
+        QTest::newRow("one day is singular") << "23/12/2026"
+                                             << "d" << QStringList { "Launch in", "1", " day" };
+        // 24 hours are below the automatic unit's 48, so minutes.
+        QTest::newRow("a day ahead automatically is in minutes")
+            << "23/12/2026 14:05:09"
+            << "a" << QStringList { "Launch in", "1,440", " minutes" };
+        QTest::newRow("this very second") << "22/12/2026 14:05:09"
+                                          << "s" << QStringList { "Launch", "today", "" };
+        QTest::newRow("hours past")
+            << "22/12/2026 12:00"
+            << "h" << QStringList { "Launch happened", "2", " hours", "ago." };
+        QTest::newRow("one hour past is singular")
+            << "22/12/2026 13:00"
+            << "h" << QStringList { "Launch happened", "1", " hour", "ago." };
+        QTest::newRow("grouped seconds")
+            << "22/12/2026 11:05:09"
+            << "a" << QStringList { "Launch happened", "10,800", " seconds", "ago." };
+        QTest::newRow("date that is not a date")
+            << "soon"
+            << "d" << QStringList { "Launch", "?", "has no valid date" };
+    }
+
+    void tickShowsTheChosenEventsCountdown()
+    {
+        QFETCH(QString, date);
+        QFETCH(QString, code);
+        QFETCH(QStringList, reading);
+        storeEvents({ { "Launch", date, code } });
+        load();
+        m_form->Timer1_Timer();
+        QCOMPARE(this->reading(), reading);
+    }
+
+    void choosingAnotherEventShowsItOnTheNextTick()
+    {
+        storeEvents({ { "Launch", "25/12/2026", "d" }, { "Exam", "22/12/2026 12:00", "h" } });
+        load();
+        m_form->Timer1_Timer();
+        child<QComboBox>("Combo1")->setCurrentIndex(1);
+        QCOMPARE(text("lblWhat"), QStringLiteral("Launch in"));
+        m_form->Timer1_Timer();
+        QCOMPARE(reading(), (QStringList { "Exam happened", "2", " hours", "ago." }));
+    }
+
+    void unitFromTheMenuLastsForThisRunOnly_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QStringList>("reading");
+        QTest::newRow("days") << "mnuPDDays" << QStringList { "Exam in", "3", " days" };
+        QTest::newRow("hours") << "mnuPDHours" << QStringList { "Exam in", "58", " hours" };
+        QTest::newRow("minutes") << "mnuPDMinutes"
+                                 << QStringList { "Exam in", "3,475", " minutes" };
+        QTest::newRow("seconds") << "mnuPDSeconds"
+                                 << QStringList { "Exam in", "208,491", " seconds" };
+        QTest::newRow("automatically") << "mnuPDAuto" << QStringList { "Exam in", "58", " hours" };
+    }
+
+    void unitFromTheMenuLastsForThisRunOnly()
+    {
+        QFETCH(QString, item);
+        QFETCH(QStringList, reading);
+        storeEvents({ { "Launch", "25/12/2026", "d" }, { "Exam", "25/12/2026", "s" } });
+        load();
+        child<QComboBox>("Combo1")->setCurrentIndex(1);
+        menuItem(qPrintable(item))->trigger();
+        m_form->Timer1_Timer();
+        QCOMPARE(this->reading(), reading);
+        QVERIFY(m_fakes->store.writtenKeys.isEmpty());
+        QCOMPARE(m_fakes->store.get("CDT2"), QStringLiteral("s"));
+
+        // The other event keeps its own unit.
+        child<QComboBox>("Combo1")->setCurrentIndex(0);
+        m_form->Timer1_Timer();
+        QCOMPARE(text("Label3"), QStringLiteral(" days"));
+    }
+
+    void menuHasItsItemsInOrder()
+    {
+        storeEvents({ { "Launch", "25/12/2026", "d" } });
+        load();
+        QStringList top, display;
+        for (const QAction *action : child<QMenu>("mnuPopUp")->actions())
+            top.append(action->isSeparator() ? "-" : action->text());
+        for (const QAction *action : child<QMenu>("mnuPDisplay")->actions())
+            display.append(action->isSeparator() ? "-" : action->text());
+        QCOMPARE(top,
+            (QStringList { "Display time remaning", "-", "Set Delay", "-", "Minimise", "-", "Info",
+                "-", "Exit" }));
+        QCOMPARE(display,
+            (QStringList {
+                "In Days", "In Hours", "In Minutes", "In Seconds", "-", "Automatically" }));
+    }
+
+    void checkMarkOpensTheMenu()
+    {
+        storeEvents({ { "Launch", "25/12/2026", "d" } });
+        load();
+        QTest::mouseClick(child("Image1"), Qt::LeftButton);
+        QVERIFY(child<QMenu>("mnuPopUp")->isVisible());
+        QVERIFY(!m_fakes->programEnd.ended());
+        child<QMenu>("mnuPopUp")->close();
+    }
+
+    void minimisePausesAndARestoreResumes()
+    {
+        storeEvents({ { "Launch", "25/12/2026", "d" } });
+        load();
+        menuItem("mnuPMinimise")->trigger();
+        QVERIFY(m_form->windowState() & Qt::WindowMinimized);
+        QVERIFY(!timer()->isActive());
+        QCOMPARE(m_form->windowTitle(), QStringLiteral("[Paused] Kelvara 2 Full-Screen Countdown"));
+
+        m_form->setWindowState(Qt::WindowMaximized);
+        QVERIFY(timer()->isActive());
+        QCOMPARE(m_form->windowTitle(), QStringLiteral("Kelvara 2 Full-Screen Countdown"));
+    }
+
+    void clicksOnTheLargeTextsAndBackgroundEnd_data()
+    {
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<bool>("ends");
+        QTest::newRow("background") << "Form4" << true;
+        QTest::newRow("lblWhat") << "lblWhat" << true;
+        QTest::newRow("Label1") << "Label1" << true;
+        QTest::newRow("Label3") << "Label3" << true;
+        QTest::newRow("lblAgo") << "lblAgo" << true;
+        QTest::newRow("Label2") << "Label2" << false;
+        QTest::newRow("Combo1") << "Combo1" << false;
+    }
+
+    void clicksOnTheLargeTextsAndBackgroundEnd()
+    {
+        QFETCH(QString, target);
+        QFETCH(bool, ends);
+        storeEvents({ { "Exam", "22/12/2026 12:00", "h" } });
+        load();
+        m_form->Timer1_Timer(); // shows "ago."
+        QWidget *widget = target == u"Form4" ? m_form.get() : child<QWidget>(qPrintable(target));
+        const QPoint spot = target == u"Form4" ? QPoint(m_form->width() - 5, m_form->height() - 5)
+                                               : widget->rect().center();
+        QTest::mouseClick(widget, Qt::LeftButton, {}, spot);
+        QCOMPARE(m_fakes->programEnd.ended(), ends);
+        if (auto *combo = qobject_cast<QComboBox *>(widget))
+            combo->hidePopup();
+    }
+
+    void infoShowsTheThreeLineHelp()
+    {
+        storeEvents({ { "Launch", "25/12/2026", "d" } });
+        load();
+        menuItem("mnuPInfo")->trigger();
+        QCOMPARE(m_fakes->messages.asked.size(), 1);
+        QCOMPARE(m_fakes->messages.asked[0].title, QStringLiteral("Kelvara 2 Full-Screen"));
+        QCOMPARE(m_fakes->messages.asked[0].text,
+            QStringLiteral("> Click on the check mark for options.\r"
+                           "> Choose an event from the drop-down list box.\r"
+                           "> Click on the background to quit."));
+    }
+
+    void exitEnds()
+    {
+        storeEvents({ { "Launch", "25/12/2026", "d" } });
+        load();
+        menuItem("mnuPExit")->trigger();
+        QCOMPARE(m_fakes->programEnd.calls, 1);
+    }
+
+    void setDelayHandsTheIntervalToTheDialogAndBack()
+    {
+        storeEvents({ { "Launch", "25/12/2026", "d" } });
+        load();
+        int sliderOnOpen = 0;
+        QString labelOnOpen;
+        bool timerRanWhileOpen = true;
+        whenDelayDialogOpens([&](Form5 &dialog) {
+            sliderOnOpen = dialog.findChild<QSlider *>("Slider1")->value();
+            labelOnOpen = dialog.findChild<QLabel *>("Label3")->text();
+            timerRanWhileOpen = timer()->isActive();
+            dialog.findChild<QSlider *>("Slider1")->setValue(250);
+            QTest::keyClick(&dialog, Qt::Key_Return);
+        });
+        menuItem("mnuPDelay")->trigger();
+
+        QCOMPARE(sliderOnOpen, 1000);
+        QCOMPARE(labelOnOpen, QStringLiteral("Every 1000 milliseconds."));
+        QVERIFY(!timerRanWhileOpen);
+        QCOMPARE(timer()->interval(), 250);
+        QVERIFY(timer()->isActive());
+
+        whenDelayDialogOpens([&](Form5 &dialog) {
+            sliderOnOpen = dialog.findChild<QSlider *>("Slider1")->value();
+            labelOnOpen = dialog.findChild<QLabel *>("Label3")->text();
+        });
+        menuItem("mnuPDelay")->trigger();
+        QCOMPARE(sliderOnOpen, 250);
+        QCOMPARE(labelOnOpen, QStringLiteral("Every 250 milliseconds."));
+    }
+
+    void delaySliderEndsAreTheBounds_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("interval");
+        QTest::newRow("Home") << int(Qt::Key_Home) << 1;
+        QTest::newRow("End") << int(Qt::Key_End) << 5000;
+    }
+
+    void delaySliderEndsAreTheBounds()
+    {
+        QFETCH(int, key);
+        QFETCH(int, interval);
+        Form5 dialog;
+        QTimer::singleShot(0, &dialog, [&] {
+            QTest::keyClick(dialog.findChild<QSlider *>("Slider1"), Qt::Key(key));
+            dialog.Command1_Click();
+        });
+        QCOMPARE(dialog.showModal(1000), interval);
+        QCOMPARE(dialog.findChild<QLabel *>("Label3")->text(),
+            QStringLiteral("Every %1 milliseconds.").arg(interval));
+    }
+
+    void slowEndIsAtTheLeft()
+    {
+        Form5 dialog;
+        auto *slider = dialog.findChild<QSlider *>("Slider1");
+        dialog.show();
+        slider->setValue(3000);
+        QTest::keyClick(slider, Qt::Key_Right); // towards "Fast"
+        QVERIFY(slider->value() < 3000);
+    }
+
+    void unchangedTextsAreNotRepainted()
+    {
+        storeEvents({ { "Launch", "25/12/2026", "d" } });
+        load();
+        m_form->Timer1_Timer();
+        int repaints = 0;
+        struct PaintCounter : QObject
+        {
+            int &count;
+            explicit PaintCounter(int &c)
+                : count(c)
+            { }
+            bool eventFilter(QObject *, QEvent *event) override
+            {
+                if (event->type() == QEvent::Paint)
+                    ++count;
+                return false;
+            }
+        } counter(repaints);
+        QTest::qWait(20); // lets the first texts paint
+        for (const char *name : { "lblWhat", "Label1", "Label3" })
+            child(name)->installEventFilter(&counter);
+        for (int i = 0; i < 50; ++i)
+            m_form->Timer1_Timer();
+        QTest::qWait(20);
+        QCOMPARE(repaints, 0);
+    }
+};
+
+QTEST_MAIN(FullScreenTest)
+#include "tst_fullscreen.moc"
