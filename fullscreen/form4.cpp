@@ -185,6 +185,10 @@ void Form4::Timer1_Timer()
     if (number < 1 || number > m_events.count())
         return;
     const EventEntry &entry = m_events[number];
+    const Shown shown { m_services.clock.now(), number, entry.code.first() };
+    if (shown == m_shown)
+        return;
+    m_shown = shown;
     showTexts(CountdownScreenTexts(entry.name,
         ComputeCountdown(m_eventDates[number - 1], entry.code.first(), m_services.clock),
         m_services.locale.thousandsSeparator()));

@@ -60,6 +60,17 @@ private:
     QList<std::optional<QDateTime>> m_eventDates; // converted once: date texts never change here
     std::unique_ptr<Form5> m_form5;
 
+    // What the screen shows was worked out for this second, event and unit; ticks in
+    // between have nothing new to show.
+    struct Shown
+    {
+        QDateTime now;
+        int number = 0;
+        QChar code;
+        friend bool operator==(const Shown &, const Shown &) = default;
+    };
+    Shown m_shown;
+
     QLabel *Image1;
     QComboBox *Combo1;
     QLabel *lblWhat;

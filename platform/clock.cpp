@@ -2,6 +2,10 @@
 
 QDateTime SystemClock::now() const
 {
-    const QDateTime now = QDateTime::currentDateTime();
-    return now.addMSecs(-now.time().msec());
+    const qint64 second = QDateTime::currentSecsSinceEpoch();
+    if (second != m_second) {
+        m_second = second;
+        m_now = QDateTime::fromSecsSinceEpoch(second);
+    }
+    return m_now;
 }

@@ -19,4 +19,9 @@ class SystemClock : public Clock
 {
 public:
     QDateTime now() const override;
+
+private:
+    // Local time is worked out once a second, not at every reading.
+    mutable qint64 m_second = -1;
+    mutable QDateTime m_now;
 };
