@@ -1,0 +1,66 @@
+#include "launcher/form1.h"
+
+#include "platform/controls.h"
+#include "platform/messageboxes.h"
+#include "platform/processstarter.h"
+#include "platform/programend.h"
+#include "platform/twips.h"
+#include "platform/windowsystem.h"
+
+#include <QLabel>
+
+namespace launcher {
+
+Form1::Form1(const LauncherMode &mode, const Services &services, QString launcherFolder,
+    QString searchPath, QWidget *parent)
+    : QDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+    , m_mode(mode)
+    , m_services(services)
+    , m_launcherFolder(std::move(launcherFolder))
+    , m_searchPath(std::move(searchPath))
+{
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("Please wait..."));
+    setFixedSize(twips(mode.windowTwips.width()), twips(mode.windowTwips.height()));
+    placeOnScreen(this, 1140, 1515);
+    auto *label1 = control<QLabel>(this, "Label1",
+        twipsRect(0, 120, mode.noteTwips.width(), mode.noteTwips.height()), mode.note);
+    label1->setAlignment(Qt::AlignCenter);
+    fitCaptions(this);
+}
+
+void Form1::Form_Load()
+{
+    show();
+    letPendingEventsRun();
+
+    const auto program = FindMainProgram(m_launcherFolder, m_searchPath);
+    const StartResult result
+        = program ? m_services.processes.start(*program, m_mode.argument) : StartResult::NotFound;
+    switch (result) {
+    case StartResult::Started:
+        break;
+    case StartResult::NotFound:
+        offerHelp();
+        break;
+    case StartResult::Failed:
+        m_services.messages.show(QStringLiteral("An error has occured."), QStringLiteral("Curses"),
+            MessageIcon::Critical, MessageButtons::Ok);
+        break;
+    }
+    m_services.programEnd.endProgram();
+}
+
+void Form1::offerHelp()
+{
+    const bool wantsHelp = m_services.messages.show(
+        QStringLiteral("Cannot find '%1'. Make sure this file is in the same directory as this "
+                       "program. Would you like help on starting Setup manually?")
+            .arg(QLatin1String(kMainProgram)),
+        QStringLiteral("Whoops"), MessageIcon::Information, MessageButtons::YesNo);
+    if (wantsHelp)
+        m_services.messages.show(m_mode.helpText, QStringLiteral("Creating manual setup icon"),
+            MessageIcon::Information, MessageButtons::Ok);
+}
+
+} // namespace launcher

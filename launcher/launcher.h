@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QSize>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+class MessageBoxes;
+class ProcessStarter;
+class ProgramEnd;
+
+namespace launcher {
+
+// What one launcher starts and says; the two launchers differ only in this.
+struct LauncherMode
+{
+    QString argument; // the switch that selects the main program's face
+    QString note;
+    QSize windowTwips;
+    QSize noteTwips;
+    QString helpText;
+};
+
+extern const LauncherMode kFullScreen;
+extern const LauncherMode kSetup;
+
+inline constexpr auto kMainProgram = "kelvara2";
+
+// The main program's file: first beside the launcher, then in the absolute folders of the
+// search path. Never the current folder, so a stray file there is never run.
+std::optional<QString> FindMainProgram(const QString &launcherFolder, const QString &searchPath);
+
+} // namespace launcher
