@@ -2,6 +2,7 @@
 #include "platform/messageboxes.h"
 #include "platform/processstarter.h"
 #include "platform/programend.h"
+#include "platform/programicon.h"
 
 #include <QApplication>
 
@@ -9,6 +10,7 @@
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    QApplication::setWindowIcon(programIcon());
     QtMessageBoxes messages;
     DetachedProcessStarter processes;
     ImmediateProgramEnd programEnd;

@@ -1,17 +1,38 @@
 #include "platform/clock.h"
 #include "platform/messageboxes.h"
 #include "platform/programend.h"
+#include "platform/programicon.h"
 #include "platform/settingsstore.h"
 #include "platform/userlocale.h"
 #include "startup/dispatch.h"
 
 #include <QApplication>
 
+namespace {
+
+// The desktop entry a face belongs to, so that task bars show its name and icon.
+QString desktopEntry(StartMode mode)
+{
+    switch (mode) {
+    case StartMode::Setup:
+        return QStringLiteral("kelvara2-setup");
+    case StartMode::FullScreen:
+        return QStringLiteral("kelvara2-fullscreen");
+    case StartMode::Popup:
+        break;
+    }
+    return QStringLiteral("kelvara2");
+}
+
+} // namespace
+
 int main(int argc, char *argv[])
 {
-    const QString arguments = ArgumentText(argc, argv);
+    const StartMode mode = StartModeFromArguments(ArgumentText(argc, argv));
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Kelvara 2"));
+    QApplication::setDesktopFileName(desktopEntry(mode));
+    QApplication::setWindowIcon(programIcon());
 
     IniSettingsStore store;
     SystemClock clock;
@@ -19,6 +40,6 @@ int main(int argc, char *argv[])
     QtMessageBoxes messages;
     ImmediateProgramEnd programEnd;
     Startup startup({ store, clock, locale, messages, programEnd });
-    startup.start(StartModeFromArguments(arguments));
+    startup.start(mode);
     return QApplication::exec();
 }

@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# The installed tree: programs in bin, the icon in the hicolor theme, and desktop entries
+# that validate and start programs that are there.
+set -euo pipefail
+build=$1
+command -v desktop-file-validate >/dev/null || { echo "SKIP: desktop-file-validate is not installed"; exit 77; }
+prefix=$(mktemp -d)
+trap 'rm -rf "$prefix"' EXIT
+
+cmake --install "$build" --prefix "$prefix" >/dev/null
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+for program in kelvara2 kelvara2-setup kelvara2-fullscreen; do
+    [ -x "$prefix/bin/$program" ] || fail "$program is not installed"
+done
+[ -f "$prefix/share/icons/hicolor/scalable/apps/kelvara2.svg" ] || fail "no icon"
+
+entries=("$prefix"/share/applications/*.desktop)
+[ ${#entries[@]} = 3 ] || fail "expected three desktop entries, found ${#entries[@]}"
+for entry in "${entries[@]}"; do
+    desktop-file-validate "$entry" || fail "$(basename "$entry") does not validate"
+    exec=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$entry")
+    [ -x "$prefix/bin/$exec" ] || fail "$(basename "$entry") starts $exec, which is not installed"
+    grep -q '^Icon=kelvara2$' "$entry" || fail "$(basename "$entry") names another icon"
+    grep -q -E '^(X-GNOME|X-KDE|X-XFCE|OnlyShowIn|NotShowIn)' "$entry" \
+        && fail "$(basename "$entry") has keys for one desktop only"
+    echo "$(basename "$entry"): valid, starts $exec"
+done
+grep -q '^NoDisplay=true$' "$prefix/share/applications/kelvara2.desktop" \
+    || fail "the log-on entry would show in the applications menu"
+echo "installed tree: ok"
