@@ -47,7 +47,7 @@ cd "$decoy"
 
 for answer in No Yes; do
     for launcher in kelvara2-setup kelvara2-fullscreen; do
-        PATH=".::/usr/bin:/bin" "$alone/$launcher" &
+        PATH=".::$e2e_work/empty" "$alone/$launcher" &
         pid=$!
         wait_for_window "^Whoops$" 10
         if [ $answer = Yes ]; then
