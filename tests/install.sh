@@ -10,7 +10,7 @@ trap 'rm -rf "$prefix"' EXIT
 cmake --install "$build" --prefix "$prefix" >/dev/null
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
-for program in kelvara2 kelvara2-setup kelvara2-fullscreen; do
+for program in kelvara2 kelvara2-setup kelvara2-fullscreen kelvara2-list; do
     [ -x "$prefix/bin/$program" ] || fail "$program is not installed"
 done
 [ -f "$prefix/share/icons/hicolor/scalable/apps/kelvara2.svg" ] || fail "no icon"

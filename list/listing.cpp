@@ -1,0 +1,82 @@
+#include "list/listing.h"
+
+#include "model/countdown.h"
+#include "platform/userlocale.h"
+#include "startup/popupline.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+namespace {
+
+const QByteArray kUsage = "Usage: kelvara2-list [--json]\n"
+                          "Prints how long remains until each of your Kelvara 2 events, one\n"
+                          "line per event, as the log-on popup shows them.\n"
+                          "  --json   print a JSON array of the events instead\n"
+                          "  --help   print this text\n";
+
+QString unitName(CountdownUnit unit)
+{
+    return UnitWord(unit).trimmed();
+}
+
+QString popupLine(
+    const EventEntry &entry, const CountdownValue &countdown, const UserLocale &locale)
+{
+    return PopupLine(entry.name, countdown, locale.thousandsSeparator());
+}
+
+} // namespace
+
+QStringList ListingLines(const EventList &events, const Clock &clock, const UserLocale &locale)
+{
+    QStringList lines;
+    for (int i = 1; i <= events.count(); ++i)
+        lines.append(popupLine(events[i], ComputeCountdown(events[i], clock, locale), locale));
+    return lines;
+}
+
+QByteArray ListingJson(const EventList &events, const Clock &clock, const UserLocale &locale)
+{
+    QJsonArray array;
+    for (int i = 1; i <= events.count(); ++i) {
+        const EventEntry &entry = events[i];
+        const CountdownValue countdown = ComputeCountdown(entry, clock, locale);
+        const QChar code = entry.code.first();
+        array.append(QJsonObject {
+            { QStringLiteral("index"), i },
+            { QStringLiteral("name"), entry.name },
+            { QStringLiteral("date_text"), entry.dateText },
+            { QStringLiteral("unit_code"),
+                code.isNull() || code.isSpace() ? QString() : QString(code) },
+            { QStringLiteral("amount"),
+                countdown.hasValidDate ? QJsonValue(countdown.amount) : QJsonValue() },
+            { QStringLiteral("unit"),
+                countdown.hasValidDate ? QJsonValue(unitName(countdown.unit)) : QJsonValue() },
+            { QStringLiteral("line"), popupLine(entry, countdown, locale) },
+        });
+    }
+    return QJsonDocument(array).toJson(QJsonDocument::Indented);
+}
+
+int RunListing(const QStringList &arguments, const EventList &events, const Clock &clock,
+    const UserLocale &locale, QByteArray &out, QByteArray &err)
+{
+    if (arguments.isEmpty()) {
+        for (const QString &line : ListingLines(events, clock, locale))
+            out += line.toUtf8() + '\n';
+        return 0;
+    }
+    if (arguments == QStringList { QStringLiteral("--json") }) {
+        out += ListingJson(events, clock, locale);
+        return 0;
+    }
+    if (arguments == QStringList { QStringLiteral("--help") }
+        || arguments == QStringList { QStringLiteral("-h") }) {
+        out += kUsage;
+        return 0;
+    }
+    err += kUsage;
+    return 2;
+}

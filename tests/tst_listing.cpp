@@ -1,0 +1,178 @@
+#include "fakes/fakes.h"
+#include "list/listing.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+EventList eventsOf(const QList<QStringList> &rows)
+{
+    EventList events;
+    for (const QStringList &row : rows)
+        events.append({ row[0], row[1], row[2] });
+    return events;
+}
+
+} // namespace
+
+// kelvara2-list's output over a fake clock at 22/12/2026 14:05:09 (en_GB).
+class ListingTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    FakeClock m_clock;
+    UserLocale m_locale { QLocale(QLocale::English, QLocale::UnitedKingdom) };
+
+    QByteArray run(const QStringList &arguments, const EventList &events, int expectedStatus,
+        QByteArray *err = nullptr)
+    {
+        QByteArray out, errors;
+        const int status = RunListing(arguments, events, m_clock, m_locale, out, errors);
+        if (status != expectedStatus)
+            qWarning() << "exit status" << status;
+        if (err)
+            *err = errors;
+        return status == expectedStatus ? out : QByteArray("wrong status");
+    }
+
+private Q_SLOTS:
+    void printsThePopupsLineForEachEvent()
+    {
+        const EventList events = eventsOf({ { "Dentist", "03/01/2027 09:30", "d" },
+            { "Exam", "22/12/2026 11:00", "h" }, { "Party", "22/12/2026 20:00", "d" },
+            { "Exam", "22/12/2026 11:05:09", "a" }, { "Broken", "soon", "d" } });
+        QCOMPARE(run({}, events, 0),
+            QByteArray("Dentist in 12 days   .\n"
+                       "Exam happened 3 hours   ago.\n"
+                       "Party today.\n"
+                       "Exam happened 10,800 seconds ago.\n"
+                       "Broken has no valid date.\n"));
+    }
+
+    void emptyStorePrintsNothing()
+    {
+        QCOMPARE(run({}, EventList(), 0), QByteArray());
+        QCOMPARE(QJsonDocument::fromJson(run({ "--json" }, EventList(), 0)).array().size(), 0);
+    }
+
+    void jsonDescribesEachEvent_data()
+    {
+        QTest::addColumn<QStringList>("event");
+        QTest::addColumn<QString>("unitCode");
+        QTest::addColumn<QJsonValue>("amount");
+        QTest::addColumn<QJsonValue>("unit");
+        QTest::addColumn<QString>("line");
+
+        QTest::newRow("days ahead")
+            << QStringList { "Dentist", "03/01/2027 09:30", "d " } << "d" << QJsonValue(12)
+            << QJsonValue("days") << "Dentist in 12 days   .";
+        QTest::newRow("seconds past")
+            << QStringList { "Exam", "22/12/2026 11:05:09", "a" } << "a" << QJsonValue(-10800)
+            << QJsonValue("seconds") << "Exam happened 10,800 seconds ago.";
+        QTest::newRow("no unit code")
+            << QStringList { "Plain", "23/12/2026", "" } << "" << QJsonValue(1)
+            << QJsonValue("days") << "Plain in 1 days   .";
+        QTest::newRow("not a date") << QStringList { "Broken", " ", "h" } << "h" << QJsonValue()
+                                    << QJsonValue() << "Broken has no valid date.";
+    }
+
+    void jsonDescribesEachEvent()
+    {
+        QFETCH(QStringList, event);
+        QFETCH(QString, unitCode);
+        QFETCH(QJsonValue, amount);
+        QFETCH(QJsonValue, unit);
+        QFETCH(QString, line);
+
+        QJsonParseError error;
+        const QJsonDocument json
+            = QJsonDocument::fromJson(run({ "--json" }, eventsOf({ event, event }), 0), &error);
+        QCOMPARE(error.error, QJsonParseError::NoError);
+        QCOMPARE(json.array().size(), 2);
+        const QJsonObject object = json.array()[1].toObject();
+        QCOMPARE(object["index"], QJsonValue(2));
+        QCOMPARE(object["name"], QJsonValue(event[0]));
+        QCOMPARE(object["date_text"], QJsonValue(event[1]));
+        QCOMPARE(object["unit_code"], QJsonValue(unitCode));
+        QCOMPARE(object["amount"], amount);
+        QCOMPARE(object["unit"], unit);
+        QCOMPARE(object["line"], QJsonValue(line));
+    }
+
+    void jsonStaysValidForAnyName()
+    {
+        const QString name
+            = QStringLiteral("Quote \" back\\slash \x01 tab\t line\nbreak \u00e9\u4e2d");
+        const QJsonDocument json = QJsonDocument::fromJson(
+            run({ "--json" }, eventsOf({ { name, "03/01/2027", "d" } }), 0));
+        QVERIFY(json.isArray());
+        QCOMPARE(json.array()[0].toObject()["name"].toString(), name);
+    }
+
+    void helpAndUnknownOptions_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<bool>("usageOnStdout");
+        QTest::newRow("--help") << QStringList { "--help" } << 0 << true;
+        QTest::newRow("unknown") << QStringList { "--bogus" } << 2 << false;
+        QTest::newRow("extra argument") << QStringList { "--json", "x" } << 2 << false;
+    }
+
+    void helpAndUnknownOptions()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, status);
+        QFETCH(bool, usageOnStdout);
+        QByteArray err;
+        const QByteArray out
+            = run(arguments, eventsOf({ { "E", "03/01/2027", "d" } }), status, &err);
+        QCOMPARE(out.startsWith("Usage: kelvara2-list"), usageOnStdout);
+        QCOMPARE(err.startsWith("Usage: kelvara2-list"), !usageOnStdout);
+    }
+
+    void builtProgramReadsTheUsersStoreWithoutADisplay()
+    {
+        QTemporaryDir config;
+        const QDate today = QDate::currentDate();
+        const auto german = [](QDate date) { return date.toString("dd.MM.yyyy"); };
+        QFile file(config.filePath("TorvikApps.conf"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QStringLiteral("[Kelvara%20v2]\nNumber=3\n"
+                                  "E1=Reise\nDate1=%1\nCDT1=d\n"
+                                  "E2=Alt\nDate2=%2\nCDT2=d\n"
+                                  "E3=Kaputt\nDate3=bald\nCDT3=d\n"
+                                  "E4=Beyond the count\nDate4=%1\nCDT4=d\n")
+                       .arg(german(today.addDays(1234)), german(today.addDays(-3)))
+                       .toUtf8());
+        file.close();
+
+        QProcess program;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.remove("DISPLAY");
+        environment.remove("WAYLAND_DISPLAY");
+        environment.remove("QT_QPA_PLATFORM");
+        environment.remove("LC_ALL");
+        environment.insert("LANG", "de_DE.UTF-8");
+        environment.insert("TZ", "Europe/Berlin");
+        environment.insert("XDG_CONFIG_HOME", config.path());
+        program.setProcessEnvironment(environment);
+        program.start(QStringLiteral(KELVARA_LIST_PROGRAM), {});
+        QVERIFY(program.waitForFinished(10000));
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(program.exitCode(), 0);
+        QCOMPARE(program.readAllStandardOutput(),
+            QByteArray("Reise in 1.234 days   .\n"
+                       "Alt happened 3 days    ago.\n"
+                       "Kaputt has no valid date.\n"));
+    }
+};
+
+QTEST_GUILESS_MAIN(ListingTest)
+#include "tst_listing.moc"
