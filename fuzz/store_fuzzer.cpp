@@ -44,7 +44,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const EventList events = store.LoadList(QStringLiteral(" - No entry - "));
     for (int i = 1; i <= events.count(); ++i)
         (void)PopupLine(events[i].name, ComputeCountdown(events[i], clock, locale),
-                        locale.thousandsSeparator());
+            locale.thousandsSeparator());
     QDir(runFolder).removeRecursively();
     return 0;
 }

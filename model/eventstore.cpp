@@ -118,12 +118,33 @@ EventList EventStore::LoadList(const QString &nameDefault)
 
 bool EventStore::RemoveEntry(EventList &list, int number)
 {
+    const int stored = ReadCount();
     list.removeAt(number);
     SettingsStore::KeyValues values;
     for (int i = 1; i <= list.count(); ++i)
         values += entryValues(i, list[i].name, list[i].dateText, list[i].code.text());
-    values.append(countValue(list.count()));
+    int count = list.count();
+    if (stored > kEventCapacity)
+        count = shiftEventsBeyondCapacity(values, stored);
+    values.append(countValue(count));
     return write(values);
+}
+
+int EventStore::shiftEventsBeyondCapacity(SettingsStore::KeyValues &values, int stored)
+{
+    // A hand-edited store can count more events than a window holds; those move down
+    // with the rest, as they are, so that none is lost.
+    for (int i = kEventCapacity + 1; i <= stored; ++i) {
+        bool any = false;
+        for (const QStringView key : { u"E", u"Date", u"CDT" }) {
+            const auto value = m_store.value(kApplication, kSection, indexed(key, i));
+            any = any || value.has_value();
+            values.append({ indexed(key, i - 1), value });
+        }
+        if (!any)
+            break; // nothing is stored beyond this
+    }
+    return stored - 1;
 }
 
 int ShowForMilliseconds(const QString &text, int defaultSeconds)

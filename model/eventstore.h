@@ -36,6 +36,7 @@ public:
 
 private:
     QString read(const QString &key, const QString &defaultValue);
+    int shiftEventsBeyondCapacity(SettingsStore::KeyValues &values, int stored);
     bool write(const SettingsStore::KeyValues &values);
 
     SettingsStore &m_store;

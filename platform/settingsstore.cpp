@@ -1,7 +1,33 @@
 #include "platform/settingsstore.h"
 
+#include <QFile>
 #include <QSettings>
 #include <QStandardPaths>
+
+namespace {
+
+// The text after "key=" in the section's part of an INI file, as it stands there.
+std::optional<QString> rawValue(const QString &path, const QString &section, const QString &key)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return std::nullopt;
+    bool inSection = false;
+    while (!file.atEnd()) {
+        const QString line = QString::fromUtf8(file.readLine()).trimmed();
+        if (line.startsWith(u'[') && line.endsWith(u']')) {
+            const QByteArray name = line.mid(1, line.size() - 2).toUtf8();
+            inSection = QString::fromUtf8(QByteArray::fromPercentEncoding(name)) == section;
+            continue;
+        }
+        const auto equals = line.indexOf(u'=');
+        if (inSection && equals > 0 && QStringView(line).left(equals).trimmed() == key)
+            return line.mid(equals + 1).trimmed();
+    }
+    return std::nullopt;
+}
+
+} // namespace
 
 IniSettingsStore::IniSettingsStore(QString folder)
     : m_folder(std::move(folder))
@@ -36,9 +62,11 @@ std::optional<QString> IniSettingsStore::value(
     file.endGroup();
     if (!stored.isValid())
         return std::nullopt;
-    // A hand-edited value with an unquoted comma is read by QSettings as a list.
+    // A hand-edited value with an unquoted comma is read by QSettings as a list; the
+    // user meant the text as it stands.
     if (stored.typeId() == QMetaType::QStringList)
-        return stored.toStringList().join(u", ");
+        return rawValue(filePath(application), section, key)
+            .value_or(stored.toStringList().join(u", "));
     return stored.toString();
 }
 
@@ -47,8 +75,12 @@ bool IniSettingsStore::setValues(
 {
     QSettings &file = fileFor(application);
     file.beginGroup(section);
-    for (const auto &[key, value] : values)
-        file.setValue(key, value);
+    for (const auto &[key, value] : values) {
+        if (value)
+            file.setValue(key, *value);
+        else
+            file.remove(key);
+    }
     file.endGroup();
     file.sync();
     if (file.status() == QSettings::NoError)

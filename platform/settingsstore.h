@@ -20,7 +20,8 @@ public:
         const QString &application, const QString &section, const QString &key)
         = 0;
 
-    using KeyValues = QList<std::pair<QString, QString>>;
+    // Keys with their new values; a key without a value is taken out of the store.
+    using KeyValues = QList<std::pair<QString, std::optional<QString>>>;
 
     // Stores the values durably, all or none; false when they could not be written.
     [[nodiscard]] virtual bool setValues(

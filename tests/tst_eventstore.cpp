@@ -154,6 +154,47 @@ private Q_SLOTS:
             QCOMPARE(list[loaded].name, QStringLiteral("Event %1").arg(loaded));
     }
 
+    void removingBeyondTheWindowsCapacityKeepsEveryEvent()
+    {
+        QByteArray contents = "[Kelvara%20v2]\nNumber=60\n";
+        for (int i = 1; i <= 60; ++i)
+            contents += "E" + QByteArray::number(i) + "=Event " + QByteArray::number(i) + "\nDate"
+                + QByteArray::number(i) + "=01/01/2027\nCDT" + QByteArray::number(i) + "=d\n";
+        writeFile(contents);
+
+        EventStore store = freshStore();
+        EventList list = store.LoadList(QStringLiteral("*** BLANK ***"));
+        QCOMPARE(list.count(), 50);
+        QVERIFY(store.RemoveEntry(list, 3));
+
+        QCOMPARE(stored(QStringLiteral("Number")).toString(), QStringLiteral("59"));
+        QCOMPARE(stored(QStringLiteral("E3")).toString(), QStringLiteral("Event 4"));
+        QCOMPARE(stored(QStringLiteral("E49")).toString(), QStringLiteral("Event 50"));
+        QCOMPARE(stored(QStringLiteral("E50")).toString(), QStringLiteral("Event 51"));
+        QCOMPARE(stored(QStringLiteral("E59")).toString(), QStringLiteral("Event 60"));
+        QCOMPARE(stored(QStringLiteral("CDT59")).toString(), QStringLiteral("d"));
+    }
+
+    void handEditedValuesReadAsTheirText_data()
+    {
+        QTest::addColumn<QByteArray>("line");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("unquoted comma") << QByteArray("E1=Dentist, 9am") << "Dentist, 9am";
+        QTest::newRow("unquoted comma without blank") << QByteArray("E1=a,b") << "a,b";
+        QTest::newRow("quoted comma") << QByteArray("E1=\"Exam, maths\"") << "Exam, maths";
+        QTest::newRow("line break") << QByteArray("E1=two\\nlines") << "two\nlines";
+        QTest::newRow("non-Latin")
+            << QByteArray("E1=\xd0\x94\xd0\xb5\xd0\xbd\xd1\x8c") << "\u0414\u0435\u043d\u044c";
+    }
+
+    void handEditedValuesReadAsTheirText()
+    {
+        QFETCH(QByteArray, line);
+        QFETCH(QString, name);
+        writeFile("[Kelvara%20v2]\nNumber=1\n" + line + "\n");
+        QCOMPARE(freshStore().ReadEntry(1, QStringLiteral("*** BLANK ***")).name, name);
+    }
+
     void failedWriteIsReported_data()
     {
         QTest::addColumn<QString>("fault");

@@ -22,7 +22,10 @@ bool FakeSettingsStore::setValues(
     if (refuseWrites || application != kApplication || section != kSection)
         return false;
     for (const auto &[key, value] : values) {
-        m_values[key] = value;
+        if (value)
+            m_values[key] = *value;
+        else
+            m_values.remove(key);
         writtenKeys.append(key);
     }
     return true;

@@ -1,0 +1,45 @@
+// Writes to a settings folder the way the setup window does, for the store-fault tests:
+//   storewriter FOLDER loop           rewrites events 1 to 10 with ever newer values, forever
+//   storewriter FOLDER add NAME COUNT  appends COUNT events named NAME 1, NAME 2, ...
+#include "model/eventstore.h"
+#include "platform/settingsstore.h"
+
+#include <QCoreApplication>
+#include <QStringList>
+
+#include <cstdio>
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    const QStringList arguments = QCoreApplication::arguments();
+    if (arguments.size() < 3)
+        return 2;
+    IniSettingsStore settings(arguments[1]);
+    EventStore store(settings);
+
+    if (arguments[2] == u"loop") {
+        for (qint64 generation = 1;; ++generation) {
+            const int index = int(generation % 10) + 1;
+            // One event's three keys carry the same generation, so a reader can tell a
+            // half-written event from a whole one.
+            const QString value = QStringLiteral("generation %1").arg(generation);
+            if (!store.AppendEntry(index, value, value, value))
+                return 1;
+        }
+    }
+    if (arguments[2] == u"add" && arguments.size() == 5) {
+        EventList list = store.LoadList(QStringLiteral("*** BLANK ***"));
+        for (int k = 1; k <= arguments[4].toInt(); ++k) {
+            const QString value = QStringLiteral("%1 %2").arg(arguments[3]).arg(k);
+            const int number = list.count() + 1;
+            if (list.isFull())
+                break;
+            if (!store.AppendEntry(number, value, value, QStringLiteral("d")))
+                return 1;
+            list.append({ value, value, QStringLiteral("d") });
+        }
+        return 0;
+    }
+    return 2;
+}

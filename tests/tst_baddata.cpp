@@ -1,0 +1,238 @@
+#include "fakes/fakes.h"
+#include "fullscreen/form4.h"
+#include "setup/form1.h"
+#include "setup/form2.h"
+#include "startup/form3.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QSettings>
+#include <QSlider>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+const QByteArray kMissing = "<missing>";
+
+// A stored settings file of two good events, with one key replaced (or taken out).
+QByteArray settingsFile(const QByteArray &key, const QByteArray &value)
+{
+    QList<std::pair<QByteArray, QByteArray>> lines = {
+        { "Number", "2" },
+        { "ShowFor", "5" },
+        { "E1", "Dentist" },
+        { "Date1", "03/01/2027 09:30" },
+        { "CDT1", "d" },
+        { "E2", "Exam" },
+        { "Date2", "22/12/2026 11:00" },
+        { "CDT2", "h" },
+    };
+    if (key == "Number" && value == "60") {
+        for (int i = 3; i <= 60; ++i) {
+            const QByteArray n = QByteArray::number(i);
+            lines
+                += { { "E" + n, "Event " + n }, { "Date" + n, "01/01/2027" }, { "CDT" + n, "d" } };
+        }
+    }
+    QByteArray contents = "[Kelvara%20v2]\n";
+    bool replaced = false;
+    for (const auto &[name, stored] : std::as_const(lines)) {
+        if (name == key) {
+            replaced = true;
+            if (value != kMissing)
+                contents += name + '=' + value + '\n';
+        } else {
+            contents += name + '=' + stored + '\n';
+        }
+    }
+    if (!replaced && value != kMissing)
+        contents += key + '=' + value + '\n';
+    return contents;
+}
+
+// Every key of the section with its value as another reader of the file sees it.
+QMap<QString, QVariant> storedValues(const QString &path)
+{
+    QSettings file(path, QSettings::IniFormat);
+    file.beginGroup(QStringLiteral("Kelvara v2"));
+    QMap<QString, QVariant> values;
+    for (const QString &key : file.allKeys())
+        values.insert(key, file.value(key));
+    return values;
+}
+
+} // namespace
+
+// Each face over a settings file with one bad or unusual stored value: a working window,
+// or the designed end of the program; no crash, and nothing the user did not change is
+// changed in the file.
+class BadDataTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<QTemporaryDir> m_folder;
+    std::unique_ptr<IniSettingsStore> m_store;
+    std::unique_ptr<FakeServices> m_fakes;
+    QByteArray m_before;
+
+    QString path() const { return m_folder->filePath(QStringLiteral("TorvikApps.conf")); }
+    Services services()
+    {
+        return { *m_store, m_fakes->clock, m_fakes->locale, m_fakes->messages,
+            m_fakes->programEnd };
+    }
+    QByteArray fileNow() const
+    {
+        QFile file(path());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+    int expectedEvents(const QByteArray &key, const QByteArray &value) const
+    {
+        if (key != "Number")
+            return 2;
+        if (value == "60" || value == "99999999999999999999")
+            return 50;
+        return value == "2" ? 2 : 0;
+    }
+
+    void cases()
+    {
+        QTest::addColumn<QByteArray>("key");
+        QTest::addColumn<QByteArray>("value");
+        const std::pair<const char *, QList<QByteArray>> table[] = {
+            { "Number", { kMissing, "", "abc", "-4", "60", "99999999999999999999" } },
+            { "ShowFor", { kMissing, "", "abc", "0", "-1", "100000", "7.5" } },
+            { "Date1",
+                { "soon", " ", "", "01/01/0100", "31/12/9999 23:59:59", "29/02/2027",
+                    "@Variant(garbage)" } },
+            { "CDT1", { "", " ", "zzzzzz", "H" } },
+            { "E1",
+                { QByteArray(5000, 'x'), "Dentist, 9am", "a,b", "\"Exam, maths\"", "two\\nlines",
+                    "\xd0\x94\xd0\xb5\xd0\xbd\xd1\x8c \xe6\x97\xa5", "\\", "\"" } },
+        };
+        for (const auto &[key, values] : table) {
+            for (const QByteArray &value : values) {
+                const QByteArray shown = value.size() > 30 ? value.left(10) + "..." : value;
+                QTest::newRow(qPrintable(
+                    QStringLiteral("%1=%2").arg(QLatin1String(key), QString::fromUtf8(shown))))
+                    << QByteArray(key) << value;
+            }
+        }
+    }
+
+    void writeCase(const QByteArray &key, const QByteArray &value)
+    {
+        m_folder = std::make_unique<QTemporaryDir>();
+        QFile file(path());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(settingsFile(key, value));
+        file.close();
+        m_before = fileNow();
+        m_store = std::make_unique<IniSettingsStore>(m_folder->path());
+        m_fakes = std::make_unique<FakeServices>();
+    }
+
+private Q_SLOTS:
+    void cleanup() { QVERIFY(QApplication::topLevelWidgets().isEmpty()); }
+
+    void popup_data() { cases(); }
+    void popup()
+    {
+        QFETCH(QByteArray, key);
+        QFETCH(QByteArray, value);
+        writeCase(key, value);
+        const int events = expectedEvents(key, value);
+
+        Form3 form(services());
+        form.Form_Load();
+        QCOMPARE(m_fakes->programEnd.ended(), events == 0);
+        QCOMPARE(form.isVisible(), events > 0);
+        QCOMPARE(form.findChild<QListWidget *>("lstEvents")->count(), events);
+        if (events > 0) {
+            const int interval = form.findChild<QTimer *>("Timer1")->interval();
+            QVERIFY(interval >= 1000 && interval <= 30000);
+            form.Command2_Click();
+            form.Timer1_Timer();
+            QCOMPARE(form.findChild<QListWidget *>("lstEvents")->count(), events);
+        }
+        QCOMPARE(fileNow(), m_before);
+    }
+
+    void countdownScreen_data() { cases(); }
+    void countdownScreen()
+    {
+        QFETCH(QByteArray, key);
+        QFETCH(QByteArray, value);
+        writeCase(key, value);
+        const int events = expectedEvents(key, value);
+
+        Form4 form(services());
+        form.Form_Load();
+        QCOMPARE(m_fakes->programEnd.ended(), events == 0);
+        QCOMPARE(form.isVisible(), events > 0);
+        auto *combo = form.findChild<QComboBox *>("Combo1");
+        QCOMPARE(combo->count(), events);
+        for (int i = 0; i < std::min(events, 3); ++i) {
+            combo->setCurrentIndex(i);
+            form.Timer1_Timer();
+            QVERIFY(!form.findChild<QLabel *>("Label1")->text().isEmpty());
+        }
+        QCOMPARE(fileNow(), m_before);
+    }
+
+    void setupWindow_data() { cases(); }
+    void setupWindow()
+    {
+        QFETCH(QByteArray, key);
+        QFETCH(QByteArray, value);
+        writeCase(key, value);
+        const int events = expectedEvents(key, value);
+        const QMap<QString, QVariant> before = storedValues(path());
+
+        Form1 form(services());
+        form.Form_Load();
+        QVERIFY(form.isVisible());
+        QCOMPARE(form.findChild<QListWidget *>("lstEvents")->count(), events);
+        const int slider = form.findChild<QSlider *>("sldShowFor")->value();
+        QVERIFY(slider >= 1 && slider <= 30);
+        QCOMPARE(fileNow(), m_before);
+
+        // Adding an event changes its own keys and the count, and nothing else.
+        QTimer::singleShot(0, &form, [] {
+            if (auto *dialog = qobject_cast<Form2 *>(QApplication::activeModalWidget())) {
+                dialog->setTexts(QStringLiteral("Added"), QStringLiteral("01/02/2027"));
+                dialog->Command1_Click();
+                if (dialog->isVisible())
+                    dialog->Command2_Click();
+            }
+        });
+        form.btnAdd_Click();
+        QMap<QString, QVariant> after = storedValues(path());
+        if (events < 50) {
+            const QString n = QString::number(events + 1);
+            QCOMPARE(after.take(QStringLiteral("E") + n), QVariant(QStringLiteral("Added")));
+            QCOMPARE(after.take(QStringLiteral("Number")), QVariant(n));
+            after.remove(QStringLiteral("Date") + n);
+            after.remove(QStringLiteral("CDT") + n);
+            QMap<QString, QVariant> kept = before;
+            kept.remove(QStringLiteral("Number"));
+            for (const char *written : { "E", "Date", "CDT" })
+                kept.remove(QLatin1String(written) + n);
+            QCOMPARE(after, kept);
+        } else {
+            QCOMPARE(after, before);
+            QCOMPARE(m_fakes->messages.asked.last().title, QStringLiteral("Oops"));
+        }
+    }
+};
+
+QTEST_MAIN(BadDataTest)
+#include "tst_baddata.moc"

@@ -1,0 +1,193 @@
+#include "fakes/fakes.h"
+#include "model/eventstore.h"
+#include "setup/form1.h"
+#include "setup/form2.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QListWidget>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <csignal>
+#include <unistd.h>
+
+namespace {
+
+bool runningAsRoot()
+{
+    return geteuid() == 0;
+}
+
+QByteArray fileContents(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+// The settings file under faults: unwritable places, writers killed mid-write, and
+// two writers at once.
+class StoreFaultsTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<QTemporaryDir> m_root;
+
+    QString configFolder() const { return m_root->filePath(QStringLiteral("config")); }
+    QString filePath() const { return configFolder() + QStringLiteral("/TorvikApps.conf"); }
+
+    void writeFile(const QByteArray &contents) const
+    {
+        QDir().mkpath(configFolder());
+        QFile file(filePath());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(contents);
+    }
+
+    QProcess *startWriter(const QStringList &arguments)
+    {
+        auto *writer = new QProcess(this);
+        writer->start(
+            QStringLiteral(KELVARA_STORE_WRITER), QStringList { configFolder() } + arguments);
+        return writer;
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        m_root = std::make_unique<QTemporaryDir>();
+        QVERIFY(m_root->isValid());
+    }
+
+    void setupWindowTellsOfAStoreItCannotWrite_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<int>("listed");
+        QTest::newRow("read-only file") << "read-only file" << 1;
+        QTest::newRow("read-only folder") << "read-only folder" << 1;
+        QTest::newRow("a folder where the file should be") << "folder at file" << 0;
+        QTest::newRow("a file where the folder should be") << "file at folder" << 0;
+    }
+
+    void setupWindowTellsOfAStoreItCannotWrite()
+    {
+        QFETCH(QString, fault);
+        QFETCH(int, listed);
+        const QByteArray stored = "[Kelvara%20v2]\nNumber=1\nE1=Kept\nDate1=01/01/2027\nCDT1=d\n";
+        if (fault == u"read-only file" || fault == u"read-only folder") {
+            if (runningAsRoot())
+                QSKIP("File permissions do not bind root; this case runs again unprivileged");
+            writeFile(stored);
+            QFile::setPermissions(fault == u"read-only file" ? filePath() : configFolder(),
+                fault == u"read-only file" ? QFile::ReadOwner : QFile::ReadOwner | QFile::ExeOwner);
+        } else if (fault == u"folder at file") {
+            QVERIFY(QDir().mkpath(filePath()));
+        } else {
+            QFile plain(configFolder());
+            QVERIFY(plain.open(QIODevice::WriteOnly));
+        }
+        const QByteArray before = fileContents(filePath());
+
+        IniSettingsStore settings(configFolder());
+        FakeServices fakes;
+        Form1 form({ settings, fakes.clock, fakes.locale, fakes.messages, fakes.programEnd });
+        form.Form_Load();
+        QTimer::singleShot(0, &form, [] {
+            if (auto *dialog = qobject_cast<Form2 *>(QApplication::activeModalWidget())) {
+                dialog->setTexts(QStringLiteral("Lost"), QStringLiteral("01/02/2027"));
+                dialog->Command1_Click();
+            }
+        });
+        form.btnAdd_Click();
+
+        QCOMPARE(fakes.messages.asked.size(), 1);
+        QCOMPARE(fakes.messages.asked[0].title, QStringLiteral("Curses"));
+        QCOMPARE(form.findChild<QListWidget *>("lstEvents")->count(), listed);
+        form.btnDone_Click();
+        QCOMPARE(fakes.messages.asked.size(), 2);
+        QCOMPARE(fakes.programEnd.calls, 1);
+        QCOMPARE(fileContents(filePath()), before);
+
+        QFile::setPermissions(
+            configFolder(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+
+    void killedWriterNeverLeavesAHalfWrittenFile()
+    {
+        constexpr int kills = 150;
+        int killedWithAFile = 0;
+        for (int round = 1; round <= kills; ++round) {
+            QProcess *writer = startWriter({ QStringLiteral("loop") });
+            QVERIFY(writer->waitForStarted());
+            QThread::msleep(QRandomGenerator::global()->bounded(5, 60));
+            ::kill(pid_t(writer->processId()), SIGKILL);
+            QVERIFY(writer->waitForFinished());
+            delete writer;
+
+            if (!QFile::exists(filePath()))
+                continue;
+            ++killedWithAFile;
+            QSettings file(filePath(), QSettings::IniFormat);
+            file.beginGroup(QStringLiteral("Kelvara v2"));
+            QCOMPARE(file.status(), QSettings::NoError);
+            for (int i = 1; i <= 10; ++i) {
+                const QString name = file.value(QStringLiteral("E%1").arg(i)).toString();
+                QCOMPARE(file.value(QStringLiteral("Date%1").arg(i)).toString(), name);
+                QCOMPARE(file.value(QStringLiteral("CDT%1").arg(i)).toString(), name);
+            }
+        }
+        qInfo("%d kills, %d of them with the file written at least once", kills, killedWithAFile);
+        QVERIFY(killedWithAFile > kills / 2);
+    }
+
+    void twoWritersAtOnceLeaveAWellFormedFile()
+    {
+        QProcess *first
+            = startWriter({ QStringLiteral("add"), QStringLiteral("First"), QStringLiteral("40") });
+        QProcess *second = startWriter(
+            { QStringLiteral("add"), QStringLiteral("Second"), QStringLiteral("40") });
+        // Meanwhile a reader, as a popup opening, sees whole events only.
+        int reads = 0;
+        while (first->state() != QProcess::NotRunning || second->state() != QProcess::NotRunning) {
+            IniSettingsStore settings(configFolder());
+            const EventList events
+                = EventStore(settings).LoadList(QStringLiteral(" - No entry - "));
+            for (int i = 1; i <= events.count(); ++i)
+                QCOMPARE(events[i].dateText, events[i].name);
+            ++reads;
+            QTest::qWait(1);
+        }
+        for (QProcess *writer : { first, second }) {
+            QCOMPARE(writer->exitStatus(), QProcess::NormalExit);
+            QCOMPARE(writer->exitCode(), 0);
+        }
+        QVERIFY(reads > 0);
+
+        QSettings file(filePath(), QSettings::IniFormat);
+        QCOMPARE(file.status(), QSettings::NoError);
+        IniSettingsStore settings(configFolder());
+        EventStore store(settings);
+        const int count = store.ReadCount();
+        QVERIFY(count >= 40 && count <= 50);
+        for (int i = 1; i <= count; ++i) {
+            const EventEntry entry = store.ReadEntry(i, QStringLiteral("*** BLANK ***"));
+            // Each event is whole and from one writer; the writers may overwrite each
+            // other's events, as two setup windows do.
+            QVERIFY2(entry.name.startsWith(u"First ") || entry.name.startsWith(u"Second "),
+                qPrintable(entry.name));
+            QCOMPARE(entry.dateText, entry.name);
+            QCOMPARE(entry.code.text(), QStringLiteral("d "));
+        }
+    }
+};
+
+QTEST_MAIN(StoreFaultsTest)
+#include "tst_storefaults.moc"
