@@ -1,5 +1,6 @@
 #include "platform/programicon.h"
 
+#include <QIconEngine>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
@@ -38,12 +39,29 @@ QPixmap drawnIcon(int size)
     return pixmap;
 }
 
+// Drawing on demand, rather than looking the icon up in the desktop's theme, keeps the
+// start-up of every window cheap.
+class DrawnIconEngine : public QIconEngine
+{
+public:
+    void paint(QPainter *painter, const QRect &rect, QIcon::Mode, QIcon::State) override
+    {
+        painter->drawPixmap(rect, drawnIcon(std::min(rect.width(), rect.height())));
+    }
+    QPixmap pixmap(const QSize &size, QIcon::Mode, QIcon::State) override
+    {
+        return drawnIcon(std::min(size.width(), size.height()));
+    }
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override
+    {
+        return { QSize(16, 16), QSize(32, 32), QSize(48, 48) };
+    }
+    QIconEngine *clone() const override { return new DrawnIconEngine; }
+};
+
 } // namespace
 
 QIcon programIcon()
 {
-    QIcon drawn;
-    for (const int size : { 16, 22, 32, 48, 64, 128 })
-        drawn.addPixmap(drawnIcon(size));
-    return QIcon::fromTheme(QStringLiteral("kelvara2"), drawn);
+    return QIcon(new DrawnIconEngine);
 }

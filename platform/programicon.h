@@ -2,6 +2,6 @@
 
 #include <QIcon>
 
-// The program's icon: the desktop theme's "kelvara2" where installed, else the same
-// calendar page with a check mark, drawn here.
+// The program's icon, a calendar page with a check mark, as installed for the desktop;
+// drawn at each size only when a size is asked for.
 QIcon programIcon();

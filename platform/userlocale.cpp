@@ -93,11 +93,18 @@ UserLocale::UserLocale(const QLocale &locale)
 
 std::optional<QDateTime> UserLocale::toDateTime(const QString &text) const
 {
-    // The locale's own general form first, whatever its separators look like.
+    if (const auto typed = fromPattern(text))
+        return typed;
+    // The locale's own general form, whatever its separators look like; tried second, as
+    // Qt's format parser costs far more than the pattern.
     const QDateTime exact = m_locale.toDateTime(text.trimmed(), m_generalFormat);
     if (exact.isValid())
         return exact;
+    return std::nullopt;
+}
 
+std::optional<QDateTime> UserLocale::fromPattern(const QString &text) const
+{
     const QRegularExpressionMatch match = m_pattern.match(normalizedBlanks(text));
     if (!match.hasMatch())
         return std::nullopt;

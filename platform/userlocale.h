@@ -30,6 +30,7 @@ public:
 private:
     enum class FieldOrder { DayMonthYear, MonthDayYear, YearMonthDay };
 
+    std::optional<QDateTime> fromPattern(const QString &text) const;
     std::optional<QDate> toDate(
         const QString &first, const QString &second, const QString &third) const;
     std::optional<QTime> toTime(const QString &hours, const QString &minutes,

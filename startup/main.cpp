@@ -32,7 +32,8 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Kelvara 2"));
     QApplication::setDesktopFileName(desktopEntry(mode));
-    QApplication::setWindowIcon(programIcon());
+    if (mode != StartMode::Popup) // the popup has neither title bar nor task-bar entry
+        QApplication::setWindowIcon(programIcon());
 
     IniSettingsStore store;
     SystemClock clock;
