@@ -70,10 +70,10 @@ std::optional<QString> IniSettingsStore::value(
     return stored.toString();
 }
 
-bool IniSettingsStore::setValues(
-    const QString &application, const QString &section, const KeyValues &values)
+namespace {
+
+void apply(QSettings &file, const QString &section, const SettingsStore::KeyValues &values)
 {
-    QSettings &file = fileFor(application);
     file.beginGroup(section);
     for (const auto &[key, value] : values) {
         if (value)
@@ -82,10 +82,24 @@ bool IniSettingsStore::setValues(
             file.remove(key);
     }
     file.endGroup();
+}
+
+} // namespace
+
+bool IniSettingsStore::setValues(
+    const QString &application, const QString &section, const KeyValues &values)
+{
+    KeyValues previous;
+    for (const auto &change : values)
+        previous.append({ change.first, value(application, section, change.first) });
+
+    QSettings &file = fileFor(application);
+    apply(file, section, values);
     file.sync();
     if (file.status() == QSettings::NoError)
         return true;
-    // Forget the unsaved change, so that readers see what the file really holds.
-    m_files.erase(application);
+    // QSettings keeps a change it could not save, for this and any later QSettings of the
+    // file in this process: put the values back, so that readers see what the file holds.
+    apply(file, section, previous);
     return false;
 }

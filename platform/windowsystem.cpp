@@ -13,6 +13,8 @@
 #include <QStyle>
 #include <QWidget>
 
+#include <cmath>
+
 namespace {
 
 constexpr qreal kSmallestPointSize = 6.5;
@@ -31,15 +33,25 @@ int captionRoom(const QWidget *control)
     return control->contentsRect().width();
 }
 
-// The point size at which the control's caption fits, at most its present one.
+// The point size at which the control's caption fits, at most its present one. Widths
+// grow about in step with the size, so the first guess is nearly always right: each size
+// tried costs loading a font.
 qreal fittingPointSize(const QWidget *control, QString caption)
 {
     caption.remove(u'&');
+    const int room = captionRoom(control);
     QFont font = control->font();
-    while (QFontMetrics(font).horizontalAdvance(caption) > captionRoom(control)
-        && font.pointSizeF() > kSmallestPointSize)
-        font.setPointSizeF(font.pointSizeF() - 0.5);
-    return font.pointSizeF();
+    const int width = QFontMetrics(font).horizontalAdvance(caption);
+    if (width <= room)
+        return font.pointSizeF();
+
+    qreal size = std::max(kSmallestPointSize, std::floor(2 * font.pointSizeF() * room / width) / 2);
+    font.setPointSizeF(size);
+    while (QFontMetrics(font).horizontalAdvance(caption) > room && size > kSmallestPointSize) {
+        size -= 0.5;
+        font.setPointSizeF(size);
+    }
+    return size;
 }
 
 void setPointSize(QWidget *control, qreal pointSize)

@@ -135,6 +135,7 @@ void Form1::btnAdd_Click()
     const EventEntry entry { dialog.eventText(), dialog.dateText(), m_chosenUnit.text() };
     if (!m_store.AppendEntry(number, entry.name, entry.dateText, m_chosenUnit.text())) {
         reportUnsaved();
+        RefreshList();
         return;
     }
     lstEvents->addItem(listLine(entry.name, entry.dateText, m_chosenUnit.text()));
