@@ -23,16 +23,6 @@ private:
     std::unique_ptr<FakeServices> m_fakes;
     std::unique_ptr<Form4> m_form;
 
-    void storeEvents(const QList<QStringList> &events)
-    {
-        for (int i = 1; i <= events.size(); ++i) {
-            m_fakes->store.put(QStringLiteral("E%1").arg(i), events[i - 1][0]);
-            m_fakes->store.put(QStringLiteral("Date%1").arg(i), events[i - 1][1]);
-            m_fakes->store.put(QStringLiteral("CDT%1").arg(i), events[i - 1][2]);
-        }
-        m_fakes->store.put("Number", QString::number(events.size()));
-    }
-
     Form4 &load()
     {
         m_form = std::make_unique<Form4>(m_fakes->services());
@@ -89,7 +79,8 @@ private Q_SLOTS:
 
     void opensMaximisedWithTheFirstEventAndTheWaitingTexts()
     {
-        storeEvents({ { "Launch", "25/12/2026", "d" }, { "Exam", "22/12/2026 12:00", "h" } });
+        m_fakes->store.putEvents(
+            { { "Launch", "25/12/2026", "d" }, { "Exam", "22/12/2026 12:00", "h" } });
         load();
         QVERIFY(m_form->isVisible());
         QVERIFY(m_form->windowState() & Qt::WindowMaximized);
@@ -140,7 +131,7 @@ private Q_SLOTS:
         QFETCH(QString, date);
         QFETCH(QString, code);
         QFETCH(QStringList, reading);
-        storeEvents({ { "Launch", date, code } });
+        m_fakes->store.putEvents({ { "Launch", date, code } });
         load();
         m_form->Timer1_Timer();
         QCOMPARE(this->reading(), reading);
@@ -148,7 +139,8 @@ private Q_SLOTS:
 
     void choosingAnotherEventShowsItOnTheNextTick()
     {
-        storeEvents({ { "Launch", "25/12/2026", "d" }, { "Exam", "22/12/2026 12:00", "h" } });
+        m_fakes->store.putEvents(
+            { { "Launch", "25/12/2026", "d" }, { "Exam", "22/12/2026 12:00", "h" } });
         load();
         m_form->Timer1_Timer();
         child<QComboBox>("Combo1")->setCurrentIndex(1);
@@ -174,7 +166,8 @@ private Q_SLOTS:
     {
         QFETCH(QString, item);
         QFETCH(QStringList, reading);
-        storeEvents({ { "Launch", "25/12/2026", "d" }, { "Exam", "25/12/2026", "s" } });
+        m_fakes->store.putEvents(
+            { { "Launch", "25/12/2026", "d" }, { "Exam", "25/12/2026", "s" } });
         load();
         child<QComboBox>("Combo1")->setCurrentIndex(1);
         menuItem(qPrintable(item))->trigger();
@@ -191,7 +184,7 @@ private Q_SLOTS:
 
     void menuHasItsItemsInOrder()
     {
-        storeEvents({ { "Launch", "25/12/2026", "d" } });
+        m_fakes->store.putEvents({ { "Launch", "25/12/2026", "d" } });
         load();
         QStringList top, display;
         for (const QAction *action : child<QMenu>("mnuPopUp")->actions())
@@ -208,7 +201,7 @@ private Q_SLOTS:
 
     void checkMarkOpensTheMenu()
     {
-        storeEvents({ { "Launch", "25/12/2026", "d" } });
+        m_fakes->store.putEvents({ { "Launch", "25/12/2026", "d" } });
         load();
         QTest::mouseClick(child("Image1"), Qt::LeftButton);
         QVERIFY(child<QMenu>("mnuPopUp")->isVisible());
@@ -218,7 +211,7 @@ private Q_SLOTS:
 
     void minimisePausesAndARestoreResumes()
     {
-        storeEvents({ { "Launch", "25/12/2026", "d" } });
+        m_fakes->store.putEvents({ { "Launch", "25/12/2026", "d" } });
         load();
         menuItem("mnuPMinimise")->trigger();
         QVERIFY(m_form->windowState() & Qt::WindowMinimized);
@@ -247,7 +240,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, target);
         QFETCH(bool, ends);
-        storeEvents({ { "Exam", "22/12/2026 12:00", "h" } });
+        m_fakes->store.putEvents({ { "Exam", "22/12/2026 12:00", "h" } });
         load();
         m_form->Timer1_Timer(); // shows "ago."
         QWidget *widget = target == u"Form4" ? m_form.get() : child<QWidget>(qPrintable(target));
@@ -261,7 +254,7 @@ private Q_SLOTS:
 
     void infoShowsTheThreeLineHelp()
     {
-        storeEvents({ { "Launch", "25/12/2026", "d" } });
+        m_fakes->store.putEvents({ { "Launch", "25/12/2026", "d" } });
         load();
         menuItem("mnuPInfo")->trigger();
         QCOMPARE(m_fakes->messages.asked.size(), 1);
@@ -274,7 +267,7 @@ private Q_SLOTS:
 
     void exitEnds()
     {
-        storeEvents({ { "Launch", "25/12/2026", "d" } });
+        m_fakes->store.putEvents({ { "Launch", "25/12/2026", "d" } });
         load();
         menuItem("mnuPExit")->trigger();
         QCOMPARE(m_fakes->programEnd.calls, 1);
@@ -282,7 +275,7 @@ private Q_SLOTS:
 
     void setDelayHandsTheIntervalToTheDialogAndBack()
     {
-        storeEvents({ { "Launch", "25/12/2026", "d" } });
+        m_fakes->store.putEvents({ { "Launch", "25/12/2026", "d" } });
         load();
         int sliderOnOpen = 0;
         QString labelOnOpen;
@@ -345,7 +338,7 @@ private Q_SLOTS:
 
     void unchangedTextsAreNotRepainted()
     {
-        storeEvents({ { "Launch", "25/12/2026", "d" } });
+        m_fakes->store.putEvents({ { "Launch", "25/12/2026", "d" } });
         load();
         m_form->Timer1_Timer();
         int repaints = 0;

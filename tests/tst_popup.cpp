@@ -9,17 +9,6 @@
 #include <QTest>
 #include <QTimer>
 
-namespace {
-
-struct StoredEvent
-{
-    QString name;
-    QString date;
-    QString code;
-};
-
-} // namespace
-
 // The popup with fake services: the clock stands at 22/12/2026 14:05:09 (en_GB).
 class PopupTest : public QObject
 {
@@ -28,17 +17,6 @@ class PopupTest : public QObject
 private:
     std::unique_ptr<FakeServices> m_fakes;
     std::unique_ptr<Form3> m_form;
-
-    void store(const QList<StoredEvent> &events)
-    {
-        for (int i = 1; i <= events.size(); ++i) {
-            const StoredEvent &event = events[i - 1];
-            m_fakes->store.put(QStringLiteral("E%1").arg(i), event.name);
-            m_fakes->store.put(QStringLiteral("Date%1").arg(i), event.date);
-            m_fakes->store.put(QStringLiteral("CDT%1").arg(i), event.code);
-        }
-        m_fakes->store.put("Number", QString::number(events.size()));
-    }
 
     Form3 &load()
     {
@@ -74,30 +52,30 @@ private Q_SLOTS:
 
     void listsOneLinePerEvent_data()
     {
-        QTest::addColumn<StoredEvent>("event");
+        QTest::addColumn<QStringList>("event");
         QTest::addColumn<QString>("line");
 
         QTest::newRow("days ahead")
-            << StoredEvent { "Dentist", "03/01/2027 09:30", "d" } << "Dentist in 12 days   .";
+            << QStringList { "Dentist", "03/01/2027 09:30", "d" } << "Dentist in 12 days   .";
         QTest::newRow("no singular for one")
-            << StoredEvent { "Tomorrow", "23/12/2026", "d" } << "Tomorrow in 1 days   .";
+            << QStringList { "Tomorrow", "23/12/2026", "d" } << "Tomorrow in 1 days   .";
         QTest::newRow("hours past")
-            << StoredEvent { "Exam", "22/12/2026 11:00", "h" } << "Exam happened 3 hours   ago.";
-        QTest::newRow("automatic past is grouped seconds") << StoredEvent { "Exam",
+            << QStringList { "Exam", "22/12/2026 11:00", "h" } << "Exam happened 3 hours   ago.";
+        QTest::newRow("automatic past is grouped seconds") << QStringList { "Exam",
             "22/12/2026 11:05:09", "a" } << "Exam happened 10,800 seconds ago.";
         QTest::newRow("minutes fill the field")
-            << StoredEvent { "Tea", "22/12/2026 15:00", "n" } << "Tea in 55 minutes.";
-        QTest::newRow("today") << StoredEvent { "Party", "22/12/2026 20:00", "d" }
+            << QStringList { "Tea", "22/12/2026 15:00", "n" } << "Tea in 55 minutes.";
+        QTest::newRow("today") << QStringList { "Party", "22/12/2026 20:00", "d" }
                                << "Party today.";
         QTest::newRow("date that is not a date")
-            << StoredEvent { "Broken", "soon", "d" } << "Broken has no valid date.";
+            << QStringList { "Broken", "soon", "d" } << "Broken has no valid date.";
     }
 
     void listsOneLinePerEvent()
     {
-        QFETCH(StoredEvent, event);
+        QFETCH(QStringList, event);
         QFETCH(QString, line);
-        store({ event });
+        m_fakes->store.putEvents({ event });
         load();
         QCOMPARE(lines(), QStringList { line });
         QVERIFY(m_form->isVisible());
@@ -113,7 +91,8 @@ private Q_SLOTS:
 
     void listsEventsInIndexOrder()
     {
-        store({ { "First", "24/12/2026", "d" }, { "Second", "25/12/2026", "d" } });
+        m_fakes->store.putEvents(
+            { { "First", "24/12/2026", "d" }, { "Second", "25/12/2026", "d" } });
         load();
         QCOMPARE(lines(), (QStringList { "First in 2 days   .", "Second in 3 days   ." }));
     }
@@ -151,7 +130,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, showFor);
         QFETCH(int, interval);
-        store({ { "Dentist", "03/01/2027", "d" } });
+        m_fakes->store.putEvents({ { "Dentist", "03/01/2027", "d" } });
         if (!showFor.isNull())
             m_fakes->store.put("ShowFor", showFor);
         load();
@@ -161,7 +140,7 @@ private Q_SLOTS:
 
     void firstTickEndsTheProgramUnlessHeld()
     {
-        store({ { "Dentist", "03/01/2027", "d" } });
+        m_fakes->store.putEvents({ { "Dentist", "03/01/2027", "d" } });
         load();
         m_form->Timer1_Timer();
         QCOMPARE(m_fakes->programEnd.calls, 1);
@@ -169,7 +148,7 @@ private Q_SLOTS:
 
     void holdKeepsThePopupAndRefreshesEveryFiveSeconds()
     {
-        store({ { "Dentist", "03/01/2027", "d" } });
+        m_fakes->store.putEvents({ { "Dentist", "03/01/2027", "d" } });
         load();
         QTest::mouseClick(child<QPushButton>("Command2"), Qt::LeftButton);
 
@@ -183,13 +162,14 @@ private Q_SLOTS:
 
     void heldTickRecomputesFromWhatWasLoaded()
     {
-        store({ { "Dentist", "03/01/2027", "d" } });
+        m_fakes->store.putEvents({ { "Dentist", "03/01/2027", "d" } });
         load();
         m_form->Command2_Click();
 
         // Past midnight, with the event renamed and another added in the store meanwhile.
         m_fakes->clock.set(QDateTime(QDate(2026, 12, 23), QTime(0, 0, 5)));
-        store({ { "Renamed", "03/01/2027", "d" }, { "Added", "24/12/2026", "d" } });
+        m_fakes->store.putEvents(
+            { { "Renamed", "03/01/2027", "d" }, { "Added", "24/12/2026", "d" } });
         const int readsBefore = m_fakes->store.reads;
         m_form->Timer1_Timer();
 
@@ -211,7 +191,7 @@ private Q_SLOTS:
     {
         QFETCH(bool, held);
         QFETCH(bool, byEnter);
-        store({ { "Dentist", "03/01/2027", "d" } });
+        m_fakes->store.putEvents({ { "Dentist", "03/01/2027", "d" } });
         load();
         if (held)
             m_form->Command2_Click();
@@ -224,7 +204,7 @@ private Q_SLOTS:
 
     void escapeDoesNotHideThePopup()
     {
-        store({ { "Dentist", "03/01/2027", "d" } });
+        m_fakes->store.putEvents({ { "Dentist", "03/01/2027", "d" } });
         load();
         QTest::keyClick(m_form.get(), Qt::Key_Escape);
         QVERIFY(m_form->isVisible());
@@ -254,13 +234,13 @@ private Q_SLOTS:
 
     void captionsFitTheirButtons()
     {
-        store({ { "Dentist", "03/01/2027", "d" } });
+        m_fakes->store.putEvents({ { "Dentist", "03/01/2027", "d" } });
         verifyCaptionsFit(&load());
     }
 
     void shownWhereItWasPlaced()
     {
-        store({ { "Dentist", "03/01/2027", "d" } });
+        m_fakes->store.putEvents({ { "Dentist", "03/01/2027", "d" } });
         load();
         const QRect screen = QGuiApplication::primaryScreen()->geometry();
         QCOMPARE(m_form->pos(), PopupPlace(screen, m_form->size()));

@@ -35,16 +35,6 @@ private:
         return *m_form;
     }
 
-    void storeEvents(const QList<QStringList> &events)
-    {
-        for (int i = 1; i <= events.size(); ++i) {
-            m_fakes->store.put(QStringLiteral("E%1").arg(i), events[i - 1][0]);
-            m_fakes->store.put(QStringLiteral("Date%1").arg(i), events[i - 1][1]);
-            m_fakes->store.put(QStringLiteral("CDT%1").arg(i), events[i - 1][2]);
-        }
-        m_fakes->store.put("Number", QString::number(events.size()));
-    }
-
     template<typename T> T *own(const char *name) const
     {
         return m_form->findChild<T *>(QLatin1String(name), Qt::FindDirectChildrenOnly);
@@ -122,7 +112,8 @@ private Q_SLOTS:
 
     void listsStoredEventsWithTheirTwoCharacterCodes()
     {
-        storeEvents({ { "Dentist", "23/12/2026 09:30:00", "a" }, { "Exam", "01/02/2027", "h " } });
+        m_fakes->store.putEvents(
+            { { "Dentist", "23/12/2026 09:30:00", "a" }, { "Exam", "01/02/2027", "h " } });
         m_fakes->store.put("ShowFor", "12");
         load();
         QCOMPARE(lines(),
@@ -175,7 +166,7 @@ private Q_SLOTS:
 
     void addAppendsAfterTheStoredEvents()
     {
-        storeEvents({ { "One", "01/01/2027", "d" }, { "Two", "02/01/2027", "d" } });
+        m_fakes->store.putEvents({ { "One", "01/01/2027", "d" }, { "Two", "02/01/2027", "d" } });
         load();
         QString caption, prefilledDate, prefilledName = "unset";
         whenDialogOpens([&](Form2 &dialog) {
@@ -197,7 +188,7 @@ private Q_SLOTS:
 
     void addThenCancelStoresNothing()
     {
-        storeEvents({ { "One", "01/01/2027", "d" } });
+        m_fakes->store.putEvents({ { "One", "01/01/2027", "d" } });
         load();
         const QStringList before = lines();
         whenDialogOpens([](Form2 &dialog) {
@@ -315,7 +306,7 @@ private Q_SLOTS:
 
     void editAndRemoveWithNoSelectionDoNothing()
     {
-        storeEvents({ { "One", "01/01/2027", "d" } });
+        m_fakes->store.putEvents({ { "One", "01/01/2027", "d" } });
         load();
         // Taking the focus makes the first line current, but not selected.
         list()->selectionModel()->setCurrentIndex(
@@ -331,7 +322,8 @@ private Q_SLOTS:
 
     void editOpensWithTheEntrysUnitAndKeepsIt()
     {
-        storeEvents({ { "One", "01/01/2027", "d" }, { "Exam", "02/02/2027 09:00", "h" } });
+        m_fakes->store.putEvents(
+            { { "One", "01/01/2027", "d" }, { "Exam", "02/02/2027 09:00", "h" } });
         load();
         QString caption;
         bool hoursSelected = false;
@@ -358,7 +350,7 @@ private Q_SLOTS:
 
     void editRewritesTheEntryInPlace()
     {
-        storeEvents({ { "One", "01/01/2027", "d" }, { "Two", "02/01/2027", "d" } });
+        m_fakes->store.putEvents({ { "One", "01/01/2027", "d" }, { "Two", "02/01/2027", "d" } });
         load();
         whenDialogOpensEnter("05/01/2027", "Renamed", "Option5");
         list()->setCurrentRow(0);
@@ -368,7 +360,7 @@ private Q_SLOTS:
 
     void editCaptionIsTheLastAddsCaption()
     {
-        storeEvents({ { "One", "01/01/2027", "d" } });
+        m_fakes->store.putEvents({ { "One", "01/01/2027", "d" } });
         load();
         whenDialogOpens([](Form2 &dialog) { dialog.Command2_Click(); });
         clickAdd();
@@ -384,7 +376,7 @@ private Q_SLOTS:
 
     void removeAnsweredNoChangesNothing()
     {
-        storeEvents({ { "One", "01/01/2027", "d" }, { "Two", "02/01/2027", "d" } });
+        m_fakes->store.putEvents({ { "One", "01/01/2027", "d" }, { "Two", "02/01/2027", "d" } });
         load();
         m_fakes->messages.answerNo();
         list()->setCurrentRow(0);
@@ -449,7 +441,7 @@ private Q_SLOTS:
         QList<QStringList> fifty;
         for (int i = 1; i <= 50; ++i)
             fifty.append({ QStringLiteral("Event %1").arg(i), "01/01/2027", "d" });
-        storeEvents(fifty);
+        m_fakes->store.putEvents(fifty);
         load();
         clickAdd();
 
@@ -473,7 +465,7 @@ private Q_SLOTS:
     void failedWritesAreToldAndTheListShowsTheStore()
     {
         QFETCH(QString, action);
-        storeEvents({ { "One", "01/01/2027", "d" }, { "Two", "02/01/2027", "h" } });
+        m_fakes->store.putEvents({ { "One", "01/01/2027", "d" }, { "Two", "02/01/2027", "h" } });
         load();
         const QStringList before = lines();
         m_fakes->store.refuseWrites = true;

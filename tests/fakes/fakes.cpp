@@ -31,6 +31,16 @@ bool FakeSettingsStore::setValues(
     return true;
 }
 
+void FakeSettingsStore::putEvents(const QList<QStringList> &events)
+{
+    for (int i = 1; i <= events.size(); ++i) {
+        put(QStringLiteral("E%1").arg(i), events[i - 1].value(0));
+        put(QStringLiteral("Date%1").arg(i), events[i - 1].value(1));
+        put(QStringLiteral("CDT%1").arg(i), events[i - 1].value(2));
+    }
+    put(QStringLiteral("Number"), QString::number(events.size()));
+}
+
 std::optional<QString> FakeSettingsStore::get(const QString &key) const
 {
     const auto found = m_values.constFind(key);

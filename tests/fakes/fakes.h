@@ -24,6 +24,8 @@ public:
 
     // Keys of the single section this program uses, for short test lines.
     void put(const QString &key, const QString &value) { m_values[key] = value; }
+    // Stores events 1, 2, ... from { name, date text, unit code } and their count.
+    void putEvents(const QList<QStringList> &events);
     std::optional<QString> get(const QString &key) const;
     const QMap<QString, QString> &values() const { return m_values; }
 
