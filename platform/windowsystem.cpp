@@ -1,15 +1,12 @@
 #include "platform/windowsystem.h"
 
-#include "platform/twips.h"
 
 #include <QAbstractButton>
 #include <QCoreApplication>
-#include <QGuiApplication>
 #include <QHash>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 #include <QStyle>
 #include <QWidget>
 
@@ -91,11 +88,4 @@ void fitCaptions(QWidget *window)
         if (!label->wordWrap())
             setPointSize(label, fittingPointSize(label, label->text()));
     }
-}
-
-void placeOnScreen(QWidget *window, int leftTwips, int topTwips)
-{
-    const QScreen *screen = QGuiApplication::primaryScreen();
-    const QPoint origin = screen ? screen->geometry().topLeft() : QPoint();
-    window->move(origin + QPoint(twips(leftTwips), twips(topTwips)));
 }
