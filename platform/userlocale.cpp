@@ -93,7 +93,7 @@ UserLocale::UserLocale(const QLocale &locale)
 
 std::optional<QDateTime> UserLocale::toDateTime(const QString &text) const
 {
-    if (const auto typed = fromPattern(text))
+    if (auto typed = fromPattern(text))
         return typed;
     // The locale's own general form, whatever its separators look like; tried second, as
     // Qt's format parser costs far more than the pattern.

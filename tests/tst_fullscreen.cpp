@@ -50,7 +50,7 @@ private:
     QTimer *timer() const { return child<QTimer>("Timer1"); }
 
     // Runs the steps on the update-speed dialog once the next action shows it.
-    void whenDelayDialogOpens(std::function<void(Form5 &)> steps)
+    void whenDelayDialogOpens(const std::function<void(Form5 &)> &steps)
     {
         QTimer::singleShot(0, this, [steps] {
             if (auto *dialog = qobject_cast<Form5 *>(QApplication::activeModalWidget())) {

@@ -53,7 +53,7 @@ private:
 
     // Runs the steps on the event dialog once it is shown modally by the next action;
     // a dialog the steps leave open is cancelled and the test fails.
-    void whenDialogOpens(std::function<void(Form2 &)> steps)
+    void whenDialogOpens(const std::function<void(Form2 &)> &steps)
     {
         QTimer::singleShot(0, this, [this, steps] {
             auto *dialog = qobject_cast<Form2 *>(QApplication::activeModalWidget());
