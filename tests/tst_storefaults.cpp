@@ -148,15 +148,30 @@ private Q_SLOTS:
         QVERIFY(killedWithAFile > kills / 2);
     }
 
-    void twoWritersAtOnceLeaveAWellFormedFile()
+    void writersAtOnceLeaveAWellFormedFile_data()
     {
-        QProcess *first
-            = startWriter({ QStringLiteral("add"), QStringLiteral("First"), QStringLiteral("40") });
-        QProcess *second = startWriter(
-            { QStringLiteral("add"), QStringLiteral("Second"), QStringLiteral("40") });
+        QTest::addColumn<QStringList>("second");
+        QTest::addColumn<int>("fewest");
+        // Two setup windows adding: each numbers its events after the last it knows, so
+        // they overwrite each other's, but never mix them.
+        QTest::newRow("two adding") << QStringList { "add", "Second", "40" } << 40;
+        QTest::newRow("one adding, one adding, editing and removing")
+            << QStringList { "churn", "Second", "120" } << 1;
+    }
+
+    void writersAtOnceLeaveAWellFormedFile()
+    {
+        QFETCH(QStringList, second);
+        QFETCH(int, fewest);
+        QProcess *writers[] = { startWriter({ "add", "First", "40" }), startWriter(second) };
+
         // Meanwhile a reader, as a popup opening, sees whole events only.
         int reads = 0;
-        while (first->state() != QProcess::NotRunning || second->state() != QProcess::NotRunning) {
+        auto running = [&] {
+            return writers[0]->state() != QProcess::NotRunning
+                || writers[1]->state() != QProcess::NotRunning;
+        };
+        while (running()) {
             IniSettingsStore settings(configFolder());
             const EventList events
                 = EventStore(settings).LoadList(QStringLiteral(" - No entry - "));
@@ -165,7 +180,7 @@ private Q_SLOTS:
             ++reads;
             QTest::qWait(1);
         }
-        for (QProcess *writer : { first, second }) {
+        for (QProcess *writer : writers) {
             QCOMPARE(writer->exitStatus(), QProcess::NormalExit);
             QCOMPARE(writer->exitCode(), 0);
         }
@@ -176,15 +191,13 @@ private Q_SLOTS:
         IniSettingsStore settings(configFolder());
         EventStore store(settings);
         const int count = store.ReadCount();
-        QVERIFY(count >= 40 && count <= 50);
+        QVERIFY2(count >= fewest && count <= 50, qPrintable(QString::number(count)));
         for (int i = 1; i <= count; ++i) {
             const EventEntry entry = store.ReadEntry(i, QStringLiteral("*** BLANK ***"));
-            // Each event is whole and from one writer; the writers may overwrite each
-            // other's events, as two setup windows do.
             QVERIFY2(entry.name.startsWith(u"First ") || entry.name.startsWith(u"Second "),
                 qPrintable(entry.name));
             QCOMPARE(entry.dateText, entry.name);
-            QCOMPARE(entry.code.text(), QStringLiteral("d "));
+            QCOMPARE(entry.code.first(), u'd');
         }
     }
 };

@@ -1,6 +1,8 @@
 // Writes to a settings folder the way the setup window does, for the store-fault tests:
 //   storewriter FOLDER loop           rewrites events 1 to 10 with ever newer values, forever
 //   storewriter FOLDER add NAME COUNT  appends COUNT events named NAME 1, NAME 2, ...
+//   storewriter FOLDER churn NAME COUNT  COUNT times adds, edits or removes an event, as a
+//                                        setup window does, reloading after edits and removals
 #include "model/eventstore.h"
 #include "platform/settingsstore.h"
 
@@ -38,6 +40,26 @@ int main(int argc, char *argv[])
             if (!store.AppendEntry(number, value, value, QStringLiteral("d")))
                 return 1;
             list.append({ value, value, QStringLiteral("d") });
+        }
+        return 0;
+    }
+    if (arguments[2] == u"churn" && arguments.size() == 5) {
+        EventList list = store.LoadList(QStringLiteral("*** BLANK ***"));
+        for (int k = 1; k <= arguments[4].toInt(); ++k) {
+            const QString value = QStringLiteral("%1 %2").arg(arguments[3]).arg(k);
+            bool written = true;
+            if (list.count() < 5 || k % 3 == 0) {
+                written = store.AppendEntry(list.count() + 1, value, value, QStringLiteral("d"));
+                list.append({ value, value, QStringLiteral("d") });
+            } else if (k % 3 == 1) {
+                written = store.WriteEntry(1 + k % list.count(), value, value, QStringLiteral("d"));
+                list = store.LoadList(QStringLiteral("*** BLANK ***"));
+            } else {
+                written = store.RemoveEntry(list, 1 + k % list.count());
+                list = store.LoadList(QStringLiteral("*** BLANK ***"));
+            }
+            if (!written)
+                return 1;
         }
         return 0;
     }
