@@ -1,8 +1,11 @@
 #include "platform/settingsstore.h"
 
 #include <QFile>
+#include <QFileInfo>
+#include <QLockFile>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QThread>
 
 namespace {
 
@@ -84,6 +87,26 @@ void apply(QSettings &file, const QString &section, const SettingsStore::KeyValu
     file.endGroup();
 }
 
+bool lockNamesOwner(const QString &lockPath)
+{
+    qint64 pid = 0;
+    QString host, application;
+    return QLockFile(lockPath).getLockInfo(&pid, &host, &application);
+}
+
+// QSettings holds a lock file only while it writes, a few milliseconds, and its maker fills
+// it in at once. A writer killed in between leaves an empty one, which QSettings would wait
+// 30 seconds for; one still empty a moment later is taken away first.
+void clearStaleLock(const QString &path)
+{
+    const QString lockPath = path + QStringLiteral(".lock");
+    if (!QFileInfo::exists(lockPath) || lockNamesOwner(lockPath))
+        return;
+    QThread::msleep(20);
+    if (QFileInfo::exists(lockPath) && !lockNamesOwner(lockPath))
+        QFile::remove(lockPath);
+}
+
 } // namespace
 
 bool IniSettingsStore::setValues(
@@ -93,6 +116,7 @@ bool IniSettingsStore::setValues(
     for (const auto &change : values)
         previous.append({ change.first, value(application, section, change.first) });
 
+    clearStaleLock(filePath(application));
     QSettings &file = fileFor(application);
     apply(file, section, values);
     file.sync();

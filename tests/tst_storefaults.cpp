@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QListWidget>
 #include <QProcess>
 #include <QRandomGenerator>
@@ -123,18 +124,17 @@ private Q_SLOTS:
     void killedWriterNeverLeavesAHalfWrittenFile()
     {
         constexpr int kills = 150;
-        int killedWithAFile = 0;
         for (int round = 1; round <= kills; ++round) {
+            const QDateTime before = QFileInfo(filePath()).lastModified();
             QProcess *writer = startWriter({ QStringLiteral("loop") });
             QVERIFY(writer->waitForStarted());
-            QThread::msleep(QRandomGenerator::global()->bounded(5, 60));
+            // Kill it while it is writing: once it has replaced the file at least once.
+            QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(filePath()).lastModified() != before, 10000);
+            QThread::msleep(QRandomGenerator::global()->bounded(0, 20));
             ::kill(pid_t(writer->processId()), SIGKILL);
             QVERIFY(writer->waitForFinished());
             delete writer;
 
-            if (!QFile::exists(filePath()))
-                continue;
-            ++killedWithAFile;
             QSettings file(filePath(), QSettings::IniFormat);
             file.beginGroup(QStringLiteral("Kelvara v2"));
             QCOMPARE(file.status(), QSettings::NoError);
@@ -144,8 +144,6 @@ private Q_SLOTS:
                 QCOMPARE(file.value(QStringLiteral("CDT%1").arg(i)).toString(), name);
             }
         }
-        qInfo("%d kills, %d of them with the file written at least once", kills, killedWithAFile);
-        QVERIFY(killedWithAFile > kills / 2);
     }
 
     void writersAtOnceLeaveAWellFormedFile_data()
