@@ -206,7 +206,8 @@ void Form4::showTexts(const CountdownTexts &texts)
 
 void Form4::Form_Resize()
 {
-    if (!Timer1->isActive())
+    // A timer without an interval yet (before the load sets it) does not tick.
+    if (!Timer1->isActive() && Timer1->interval() > 0)
         Timer1->start();
     setWindowTitle(kCaption);
 }
