@@ -50,13 +50,6 @@ QLabel *largeLabel(
     return label;
 }
 
-// A label that is told its present text again is left alone, not repainted.
-void setTextIfChanged(QLabel *label, const QString &text)
-{
-    if (label->text() != text)
-        label->setText(text);
-}
-
 } // namespace
 
 Form4::Form4(const Services &services, QWidget *parent)
@@ -127,18 +120,17 @@ QMenu *Form4::createMenu()
     connect(item(display, "mnuPDAuto", QStringLiteral("Automatically")), &QAction::triggered, this,
         [this] { mnuPDUnit_Click(u'a'); });
 
-    separator(menu, "mnuPSep0");
-    connect(item(menu, "mnuPDelay", QStringLiteral("Set Delay")), &QAction::triggered, this,
-        &Form4::mnuPDelay_Click);
-    separator(menu, "mnuPSep1");
-    connect(item(menu, "mnuPMinimise", QStringLiteral("Minimise")), &QAction::triggered, this,
-        &Form4::mnuPMinimise_Click);
-    separator(menu, "mnuPSep3");
-    connect(item(menu, "mnuPInfo", QStringLiteral("Info")), &QAction::triggered, this,
-        &Form4::mnuPInfo_Click);
-    separator(menu, "mnuSep4");
-    connect(item(menu, "mnuPExit", QStringLiteral("Exit")), &QAction::triggered, this,
-        &Form4::mnuPExit_Click);
+    // Each of the other items follows a separator line.
+    const std::tuple<const char *, const char *, const char *, void (Form4::*)()> items[] = {
+        { "mnuPSep0", "mnuPDelay", "Set Delay", &Form4::mnuPDelay_Click },
+        { "mnuPSep1", "mnuPMinimise", "Minimise", &Form4::mnuPMinimise_Click },
+        { "mnuPSep3", "mnuPInfo", "Info", &Form4::mnuPInfo_Click },
+        { "mnuSep4", "mnuPExit", "Exit", &Form4::mnuPExit_Click },
+    };
+    for (const auto &[separatorName, name, caption, action] : items) {
+        separator(menu, separatorName);
+        connect(item(menu, name, QLatin1String(caption)), &QAction::triggered, this, action);
+    }
     return menu;
 }
 
@@ -198,9 +190,11 @@ void Form4::Timer1_Timer()
 
 void Form4::showTexts(const CountdownTexts &texts)
 {
-    setTextIfChanged(lblWhat, texts.what);
-    setTextIfChanged(Label1, texts.number);
-    setTextIfChanged(Label3, texts.unit);
+    // Each text is set once, to its final value: a label told its present text again
+    // is not repainted.
+    lblWhat->setText(texts.what);
+    Label1->setText(texts.number);
+    Label3->setText(texts.unit);
     lblAgo->setVisible(texts.agoVisible);
 }
 

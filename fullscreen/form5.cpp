@@ -13,10 +13,7 @@ Form5::Form5(QWidget *parent)
     , Slider1(control<QSlider>(this, "Slider1", twipsRect(120, 120, 6255, 375), Qt::Horizontal))
     , Label3(control<QLabel>(this, "Label3", twipsRect(1800, 1200, 2895, 255)))
 {
-    setObjectName(QStringLiteral("Form5"));
-    setWindowTitle(QStringLiteral("Set update speed"));
-    setFixedSize(twips(6450), twips(1635));
-    placeOnScreen(this, 1620, 1620);
+    designWindow(this, "Form5", QStringLiteral("Set update speed"), 1620, 1620, 6450, 1635);
 
     Slider1->setRange(1, 5000);
     Slider1->setSingleStep(10);

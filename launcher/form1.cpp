@@ -19,10 +19,8 @@ Form1::Form1(const LauncherMode &mode, const Services &services, QString launche
     , m_launcherFolder(std::move(launcherFolder))
     , m_searchPath(std::move(searchPath))
 {
-    setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QStringLiteral("Please wait..."));
-    setFixedSize(twips(mode.windowTwips.width()), twips(mode.windowTwips.height()));
-    placeOnScreen(this, 1140, 1515);
+    designWindow(this, "Form1", QStringLiteral("Please wait..."), 1140, 1515,
+        mode.windowTwips.width(), mode.windowTwips.height());
     auto *label1 = control<QLabel>(this, "Label1",
         twipsRect(0, 120, mode.noteTwips.width(), mode.noteTwips.height()), mode.note);
     label1->setAlignment(Qt::AlignCenter);

@@ -21,21 +21,7 @@ QString unitName(CountdownUnit unit)
     return UnitWord(unit).trimmed();
 }
 
-QString popupLine(
-    const EventEntry &entry, const CountdownValue &countdown, const UserLocale &locale)
-{
-    return PopupLine(entry.name, countdown, locale.thousandsSeparator());
-}
-
 } // namespace
-
-QStringList ListingLines(const EventList &events, const Clock &clock, const UserLocale &locale)
-{
-    QStringList lines;
-    for (int i = 1; i <= events.count(); ++i)
-        lines.append(popupLine(events[i], ComputeCountdown(events[i], clock, locale), locale));
-    return lines;
-}
 
 QByteArray ListingJson(const EventList &events, const Clock &clock, const UserLocale &locale)
 {
@@ -54,7 +40,8 @@ QByteArray ListingJson(const EventList &events, const Clock &clock, const UserLo
                 countdown.hasValidDate ? QJsonValue(countdown.amount) : QJsonValue() },
             { QStringLiteral("unit"),
                 countdown.hasValidDate ? QJsonValue(unitName(countdown.unit)) : QJsonValue() },
-            { QStringLiteral("line"), popupLine(entry, countdown, locale) },
+            { QStringLiteral("line"),
+                PopupLine(entry.name, countdown, locale.thousandsSeparator()) },
         });
     }
     return QJsonDocument(array).toJson(QJsonDocument::Indented);
@@ -64,7 +51,7 @@ int RunListing(const QStringList &arguments, const EventList &events, const Cloc
     const UserLocale &locale, QByteArray &out, QByteArray &err)
 {
     if (arguments.isEmpty()) {
-        for (const QString &line : ListingLines(events, clock, locale))
+        for (const QString &line : PopupLines(events, clock, locale))
             out += line.toUtf8() + '\n';
         return 0;
     }

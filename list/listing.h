@@ -8,10 +8,7 @@
 class Clock;
 class UserLocale;
 
-// The popup's line for each event, in index order.
-QStringList ListingLines(const EventList &events, const Clock &clock, const UserLocale &locale);
-
-// The same as a JSON array: one object per event with its index, name, date_text,
+// The popup's lines as a JSON array: one object per event with its index, name, date_text,
 // unit_code, amount and unit (null where the date is not a date) and line.
 QByteArray ListingJson(const EventList &events, const Clock &clock, const UserLocale &locale);
 

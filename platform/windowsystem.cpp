@@ -1,6 +1,5 @@
 #include "platform/windowsystem.h"
 
-#include <QAbstractButton>
 #include <QCoreApplication>
 #include <QHash>
 #include <QLabel>

@@ -34,10 +34,7 @@ Form1::Form1(const Services &services, QWidget *parent)
     , m_services(services)
     , m_store(services.store)
 {
-    setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QStringLiteral("Kelvara 2"));
-    setFixedSize(twips(6090), twips(3945));
-    placeOnScreen(this, 2010, 2445);
+    designWindow(this, "Form1", QStringLiteral("Kelvara 2"), 2010, 2445, 6090, 3945);
 
     auto *frame1 = control<QGroupBox>(
         this, "Frame1", twipsRect(120, 120, 4455, 2175), QStringLiteral("Current Events"));

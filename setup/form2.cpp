@@ -21,10 +21,7 @@ Form2::Form2(const Services &services, ChosenUnit &chosenUnit, QWidget *parent)
     , m_services(services)
     , m_chosenUnit(chosenUnit)
 {
-    setObjectName(QStringLiteral("Form2"));
-    setWindowTitle(QStringLiteral("Add/Edit Event"));
-    setFixedSize(twips(3630), twips(2370));
-    placeOnScreen(this, 1380, 2160);
+    designWindow(this, "Form2", QStringLiteral("Add/Edit Event"), 1380, 2160, 3630, 2370);
 
     auto *label1 = control<QLabel>(
         this, "Label1", twipsRect(120, 120, 855, 255), QStringLiteral("Date/Time:"));
@@ -85,25 +82,21 @@ QString Form2::dateText() const
     return txtDate->text();
 }
 
+QList<std::pair<QRadioButton *, QChar>> Form2::unitOptions() const
+{
+    return { { Option1, u'd' }, { Option2, u'h' }, { Option3, u'n' }, { Option4, u's' },
+        { Option5, u'a' } };
+}
+
 void Form2::selectUnit(QChar code)
 {
-    switch (code.unicode()) {
-    case u'h':
-        Option2->setChecked(true);
-        break;
-    case u'n':
-        Option3->setChecked(true);
-        break;
-    case u's':
-        Option4->setChecked(true);
-        break;
-    case u'a':
-        Option5->setChecked(true);
-        break;
-    default:
-        Option1->setChecked(true);
-        break;
+    for (const auto &[option, optionCode] : unitOptions()) {
+        if (optionCode == code) {
+            option->setChecked(true);
+            return;
+        }
     }
+    Option1->setChecked(true);
 }
 
 bool Form2::showModal()
@@ -137,9 +130,8 @@ void Form2::refuseDate(const QString &text, MessageIcon icon)
 
 void Form2::takeChosenUnit()
 {
-    const std::pair<const QRadioButton *, QChar> options[] = { { Option1, u'd' }, { Option2, u'h' },
-        { Option3, u'n' }, { Option4, u's' }, { Option5, u'a' } };
-    for (const auto &[option, code] : options) {
+    // In the options' order, each later selected one overriding.
+    for (const auto &[option, code] : unitOptions()) {
         if (option->isChecked())
             m_chosenUnit = QString(code);
     }

@@ -35,6 +35,8 @@ protected:
     void reject() override;
 
 private:
+    // The options with the unit code each stands for, Days first.
+    QList<std::pair<QRadioButton *, QChar>> unitOptions() const;
     void refuseDate(const QString &text, MessageIcon icon);
     void takeChosenUnit();
 

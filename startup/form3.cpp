@@ -3,7 +3,6 @@
 #include "platform/controls.h"
 #include "platform/programend.h"
 #include "platform/twips.h"
-#include "platform/userlocale.h"
 #include "platform/windowsystem.h"
 #include "startup/popupline.h"
 
@@ -78,12 +77,7 @@ void Form3::Form_Load()
 void Form3::fillList()
 {
     lstEvents->clear();
-    const QString separator = m_services.locale.thousandsSeparator();
-    for (int i = 1; i <= m_events.count(); ++i) {
-        const EventEntry &entry = m_events[i];
-        lstEvents->addItem(PopupLine(
-            entry.name, ComputeCountdown(entry, m_services.clock, m_services.locale), separator));
-    }
+    lstEvents->addItems(PopupLines(m_events, m_services.clock, m_services.locale));
 }
 
 void Form3::Timer1_Timer()

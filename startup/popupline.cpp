@@ -1,6 +1,7 @@
 #include "startup/popupline.h"
 
 #include "model/fixedtext.h"
+#include "platform/userlocale.h"
 
 QString PopupLine(
     const QString &name, const CountdownValue &countdown, const QString &thousandsSeparator)
@@ -15,4 +16,13 @@ QString PopupLine(
     if (countdown.amount > 0)
         return name + QStringLiteral(" in ") + amount + unitField + u'.';
     return name + QStringLiteral(" happened ") + amount + unitField + QStringLiteral(" ago.");
+}
+
+QStringList PopupLines(const EventList &events, const Clock &clock, const UserLocale &locale)
+{
+    QStringList lines;
+    for (int i = 1; i <= events.count(); ++i)
+        lines.append(PopupLine(events[i].name, ComputeCountdown(events[i], clock, locale),
+            locale.thousandsSeparator()));
+    return lines;
 }

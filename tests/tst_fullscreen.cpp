@@ -336,32 +336,41 @@ private Q_SLOTS:
         QVERIFY(slider->value() < 3000);
     }
 
-    void unchangedTextsAreNotRepainted()
+    void labelsRepaintOnlyWhenTheirTextChanges_data()
     {
-        m_fakes->store.putEvents({ { "Launch", "25/12/2026", "d" } });
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<bool>("repainted");
+        // A second later a countdown in days reads the same; one in seconds does not.
+        QTest::newRow("days") << "d" << false;
+        QTest::newRow("seconds") << "s" << true;
+    }
+
+    void labelsRepaintOnlyWhenTheirTextChanges()
+    {
+        QFETCH(QString, code);
+        QFETCH(bool, repainted);
+        m_fakes->store.putEvents({ { "Launch", "25/12/2026", code } });
         load();
         m_form->Timer1_Timer();
-        int repaints = 0;
+        QTest::qWait(20); // lets the first texts paint
+
         struct PaintCounter : QObject
         {
-            int &count;
-            explicit PaintCounter(int &c)
-                : count(c)
-            { }
+            int count = 0;
             bool eventFilter(QObject *, QEvent *event) override
             {
-                if (event->type() == QEvent::Paint)
-                    ++count;
+                count += event->type() == QEvent::Paint;
                 return false;
             }
-        } counter(repaints);
-        QTest::qWait(20); // lets the first texts paint
+        } counter;
         for (const char *name : { "lblWhat", "Label1", "Label3" })
             child(name)->installEventFilter(&counter);
-        for (int i = 0; i < 50; ++i)
+        for (int i = 0; i < 5; ++i) {
+            m_fakes->clock.advance(1);
             m_form->Timer1_Timer();
-        QTest::qWait(20);
-        QCOMPARE(repaints, 0);
+            QTest::qWait(5);
+        }
+        QCOMPARE(counter.count > 0, repainted);
     }
 };
 

@@ -1,5 +1,5 @@
-#include "fakes/captions.h"
 #include "fakes/fakes.h"
+#include "fakes/widgetchecks.h"
 #include "platform/twips.h"
 #include "startup/form3.h"
 
@@ -25,14 +25,7 @@ private:
         return *m_form;
     }
 
-    QStringList lines() const
-    {
-        QStringList result;
-        const auto *list = m_form->findChild<QListWidget *>("lstEvents");
-        for (int i = 0; i < list->count(); ++i)
-            result.append(list->item(i)->text());
-        return result;
-    }
+    QStringList lines() const { return itemTexts(m_form->findChild<QListWidget *>("lstEvents")); }
 
     template<typename T> T *child(const char *name) const
     {

@@ -1,5 +1,5 @@
-#include "fakes/captions.h"
 #include "fakes/fakes.h"
+#include "fakes/widgetchecks.h"
 #include "setup/form1.h"
 #include "setup/form2.h"
 
@@ -43,13 +43,7 @@ private:
     QListWidget *list() const { return m_form->findChild<QListWidget *>("lstEvents"); }
     QSlider *slider() const { return m_form->findChild<QSlider *>("sldShowFor"); }
 
-    QStringList lines() const
-    {
-        QStringList result;
-        for (int i = 0; i < list()->count(); ++i)
-            result.append(list()->item(i)->text());
-        return result;
-    }
+    QStringList lines() const { return itemTexts(list()); }
 
     // Runs the steps on the event dialog once it is shown modally by the next action;
     // a dialog the steps leave open is cancelled and the test fails.

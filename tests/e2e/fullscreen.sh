@@ -2,10 +2,8 @@
 # "/C" shows the countdown maximised under its caption; a click on the background ends it.
 source "$(dirname "$0")/lib.sh"
 kelvara2=$1
-command -v xdotool >/dev/null || skip "xdotool is not installed"
 
-start_xvfb 1280x1024
-start_window_manager
+start_desktop 1280x1024
 new_store
 cat >"$store" <<'INI'
 [Kelvara%20v2]

@@ -5,10 +5,8 @@
 source "$(dirname "$0")/lib.sh"
 kelvara2=$1
 bin=$(dirname "$kelvara2")
-command -v xdotool >/dev/null || skip "xdotool is not installed"
 
-start_xvfb 1280x1024
-start_window_manager
+start_desktop 1280x1024
 
 
 # run_launcher NAME: starts a launcher and waits for it to end by itself, with status 0.

@@ -63,6 +63,14 @@ wait_for_window() {
         || fail "no focused window titled $title"
 }
 
+# start_desktop WIDTHxHEIGHT: an X server with a window manager, for tests that type and
+# click with xdotool.
+start_desktop() {
+    command -v xdotool >/dev/null || skip "xdotool is not installed"
+    start_xvfb "$1"
+    start_window_manager
+}
+
 # watch_windows: records every top-level window created, configured and mapped from now on.
 watch_windows() {
     xev -root -event substructure >"$e2e_work/xev.log" 2>/dev/null &

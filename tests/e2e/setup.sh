@@ -3,10 +3,8 @@
 # Alt+D ends the program with the popup's duration stored.
 source "$(dirname "$0")/lib.sh"
 kelvara2=$1
-command -v xdotool >/dev/null || skip "xdotool is not installed"
 
-start_xvfb 1280x1024
-start_window_manager
+start_desktop 1280x1024
 new_store
 
 LC_ALL=en_GB.UTF-8 "$kelvara2" /s &
