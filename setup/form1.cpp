@@ -4,6 +4,7 @@
 #include "platform/controls.h"
 #include "platform/messageboxes.h"
 #include "platform/programend.h"
+#include "platform/styleimages.h"
 #include "platform/twips.h"
 #include "platform/userlocale.h"
 #include "platform/windowsystem.h"
@@ -34,6 +35,7 @@ Form1::Form1(const Services &services, QWidget *parent)
     , m_services(services)
     , m_store(services.store)
 {
+    registerStyleImageReader();
     designWindow(this, "Form1", QStringLiteral("Kelvara 2"), 2010, 2445, 6090, 3945);
 
     auto *frame1 = control<QGroupBox>(

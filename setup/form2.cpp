@@ -4,6 +4,7 @@
 #include "platform/clock.h"
 #include "platform/controls.h"
 #include "platform/messageboxes.h"
+#include "platform/styleimages.h"
 #include "platform/twips.h"
 #include "platform/userlocale.h"
 #include "platform/windowsystem.h"
@@ -21,6 +22,7 @@ Form2::Form2(const Services &services, ChosenUnit &chosenUnit, QWidget *parent)
     , m_services(services)
     , m_chosenUnit(chosenUnit)
 {
+    registerStyleImageReader();
     designWindow(this, "Form2", QStringLiteral("Add/Edit Event"), 1380, 2160, 3630, 2370);
 
     auto *label1 = control<QLabel>(

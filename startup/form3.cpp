@@ -2,6 +2,7 @@
 
 #include "platform/controls.h"
 #include "platform/programend.h"
+#include "platform/styleimages.h"
 #include "platform/twips.h"
 #include "platform/windowsystem.h"
 #include "startup/popupline.h"
@@ -43,6 +44,7 @@ Form3::Form3(const Services &services, QWidget *parent)
     , Timer1(new QTimer(this))
 {
     setObjectName(QStringLiteral("Form3"));
+    registerStyleImageReader();
     setFixedSize(twips(5280), twips(2490));
 
     lstEvents->setUniformItemSizes(true);
