@@ -2,8 +2,7 @@
 
 #include "platform/settingsstore.h"
 
-#include <QRegularExpression>
-
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -30,6 +29,15 @@ SettingsStore::KeyValues entryValues(
 std::pair<QString, QString> countValue(int count)
 {
     return { QStringLiteral("Number"), QString::number(count) };
+}
+
+// Digits only, after an optional plus sign.
+bool isWholeNumber(QStringView text)
+{
+    if (text.startsWith(u'+'))
+        text = text.sliced(1);
+    return !text.isEmpty()
+        && std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
 }
 
 std::optional<double> showForSeconds(const QString &text)
@@ -59,9 +67,8 @@ bool EventStore::write(const SettingsStore::KeyValues &values)
 
 int EventStore::ReadCount()
 {
-    static const QRegularExpression wholeNumber(QStringLiteral("^\\+?\\d+$"));
     const QString text = read(QStringLiteral("Number"), QStringLiteral("0")).trimmed();
-    if (!wholeNumber.match(text).hasMatch())
+    if (!isWholeNumber(text))
         return 0;
     bool ok = false;
     const qlonglong count = text.toLongLong(&ok);

@@ -130,6 +130,12 @@ private Q_SLOTS:
         QTest::newRow("garbage") << QByteArray("abc") << 0 << 0;
         QTest::newRow("negative") << QByteArray("-4") << 0 << 0;
         QTest::newRow("fraction") << QByteArray("2.5") << 0 << 0;
+        QTest::newRow("plus sign") << QByteArray("+3") << 3 << 3;
+        QTest::newRow("blanks around") << QByteArray(" 4 ") << 4 << 4;
+        QTest::newRow("plus sign alone") << QByteArray("+") << 0 << 0;
+        QTest::newRow("two plus signs") << QByteArray("++3") << 0 << 0;
+        QTest::newRow("digits then text") << QByteArray("3x") << 0 << 0;
+        QTest::newRow("digits of another script") << QByteArray("\xd9\xa3") << 0 << 0;
         QTest::newRow("more than a window holds") << QByteArray("60") << 60 << 50;
         QTest::newRow("more digits than a number holds")
             << QByteArray("99999999999999999999") << std::numeric_limits<int>::max() << 50;
