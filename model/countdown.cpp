@@ -29,10 +29,30 @@ qint64 unitMsecs(CountdownUnit unit)
     return kMsecsPerSecond;
 }
 
-// Cuts a moment back to the start of its local hour, minute or second.
-QDateTime truncated(const QDateTime &moment, qint64 unit)
+// A moment as the countdown reads it. Each conversion of local time to real time costs a
+// call into the C library's time-zone code, so the real time is worked out once.
+struct Moment
 {
-    return moment.addMSecs(-(moment.time().msecsSinceStartOfDay() % unit));
+    explicit Moment(const QDateTime &moment)
+        : date(moment.date())
+        , msecsOfDay(moment.time().msecsSinceStartOfDay())
+        , msecsSinceEpoch(moment.toMSecsSinceEpoch())
+    { }
+
+    // The real time of the start of its local hour, minute or second.
+    qint64 truncated(qint64 unit) const { return msecsSinceEpoch - msecsOfDay % unit; }
+
+    QDate date;
+    qint64 msecsOfDay;
+    qint64 msecsSinceEpoch;
+};
+
+qint64 unitsBetween(CountdownUnit unit, const Moment &start, const Moment &end)
+{
+    if (unit == CountdownUnit::Days)
+        return start.date.daysTo(end.date);
+    const qint64 msecs = unitMsecs(unit);
+    return (end.truncated(msecs) - start.truncated(msecs)) / msecs;
 }
 
 } // namespace
@@ -77,8 +97,7 @@ qint64 CalendarDiff(CountdownUnit unit, const QDateTime &start, const QDateTime 
 {
     if (unit == CountdownUnit::Days)
         return start.date().daysTo(end.date());
-    const qint64 msecs = unitMsecs(unit);
-    return truncated(start, msecs).msecsTo(truncated(end, msecs)) / msecs;
+    return unitsBetween(unit, Moment(start), Moment(end));
 }
 
 CountdownValue ComputeCountdown(
@@ -93,17 +112,20 @@ CountdownValue ComputeCountdown(
     if (!event)
         return { 0, CountdownUnit::Days, false };
 
-    auto countIn = [&](CountdownUnit unit) {
-        return CountdownValue { CalendarDiff(unit, clock.now(), *event), unit };
-    };
-
+    const QDateTime now = clock.now();
     if (const auto unit = UnitFromCode(code))
-        return countIn(*unit);
+        return { CalendarDiff(*unit, now, *event), *unit };
 
-    CountdownValue value = countIn(CountdownUnit::Days);
-    if (value.amount < kAutoDaysBelow)
-        value = countIn(CountdownUnit::Hours);
-    if (value.unit == CountdownUnit::Hours && value.amount < kAutoHoursBelow)
+    CountdownValue value { CalendarDiff(CountdownUnit::Days, now, *event), CountdownUnit::Days };
+    if (value.amount >= kAutoDaysBelow)
+        return value;
+    const Moment start(now);
+    const Moment end(*event);
+    auto countIn = [&](CountdownUnit unit) {
+        return CountdownValue { unitsBetween(unit, start, end), unit };
+    };
+    value = countIn(CountdownUnit::Hours);
+    if (value.amount < kAutoHoursBelow)
         value = countIn(CountdownUnit::Minutes);
     if (value.unit == CountdownUnit::Minutes && value.amount < kAutoMinutesBelow)
         value = countIn(CountdownUnit::Seconds);
