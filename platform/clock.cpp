@@ -1,5 +1,11 @@
 #include "platform/clock.h"
 
+void keepSystemTimeZoneForThisProcess()
+{
+    if (!qEnvironmentVariableIsSet("TZ"))
+        qputenv("TZ", ":/etc/localtime");
+}
+
 QDateTime SystemClock::now() const
 {
     const qint64 second = QDateTime::currentSecsSinceEpoch();

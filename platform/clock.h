@@ -15,6 +15,13 @@ public:
     QDateTime today() const { return now().date().startOfDay(); }
 };
 
+// Keeps the system's time zone as it is now for the rest of this process. While TZ names no
+// zone, the C library looks at /etc/localtime again at each conversion of local time, a
+// stat call each (hundreds while the popup lists its events); once TZ names that file, the
+// library reads it once. Meant for a process that lives for seconds: a zone changed while it
+// runs applies from its next start. A zone the user named in TZ, even an empty one, stays.
+void keepSystemTimeZoneForThisProcess();
+
 class SystemClock : public Clock
 {
 public:

@@ -29,6 +29,8 @@ QString desktopEntry(StartMode mode)
 int main(int argc, char *argv[])
 {
     const StartMode mode = StartModeFromArguments(ArgumentText(argc, argv));
+    if (mode == StartMode::Popup) // it lives for seconds and works out local time many times
+        keepSystemTimeZoneForThisProcess();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Kelvara 2"));
     QApplication::setDesktopFileName(desktopEntry(mode));
