@@ -2,15 +2,18 @@
 // window being mapped, and to that window's first drawing (the first DAMAGE event), by
 // listening to the server's events rather than polling. Then, once the program has drawn,
 // it waits for the program to end by itself (or ends it after --kill-after seconds) and
-// reports its peak resident memory.
+// reports its peak resident memory. With --drop-caches it empties the kernel's page cache
+// just before the start, for a start from a cold cache (it needs the right to write
+// /proc/sys/vm/drop_caches).
 //
-//   xstart [--kill-after SECONDS] PROGRAM [ARGUMENTS...]
+//   xstart [--kill-after SECONDS] [--drop-caches] PROGRAM [ARGUMENTS...]
 // prints: map_ms draw_ms peak_rss_kib
 #include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fcntl.h>
 #include <set>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -32,18 +35,34 @@ double millisecondsSince(std::chrono::steady_clock::time_point start)
     std::exit(1);
 }
 
+// Writes back dirty pages, then drops the clean ones, so that the program and the files
+// it reads come from the disk.
+void dropCaches()
+{
+    sync();
+    const int file = open("/proc/sys/vm/drop_caches", O_WRONLY);
+    if (file < 0 || write(file, "3\n", 2) != 2)
+        die("cannot write /proc/sys/vm/drop_caches");
+    close(file);
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
     int first = 1;
     double killAfter = -1;
-    if (argc > 2 && std::strcmp(argv[1], "--kill-after") == 0) {
-        killAfter = std::atof(argv[2]);
-        first = 3;
+    bool coldCache = false;
+    for (; first < argc; ++first) {
+        if (std::strcmp(argv[first], "--kill-after") == 0 && first + 1 < argc)
+            killAfter = std::atof(argv[++first]);
+        else if (std::strcmp(argv[first], "--drop-caches") == 0)
+            coldCache = true;
+        else
+            break;
     }
     if (first >= argc)
-        die("usage: xstart [--kill-after SECONDS] PROGRAM [ARGUMENTS...]");
+        die("usage: xstart [--kill-after SECONDS] [--drop-caches] PROGRAM [ARGUMENTS...]");
 
     xcb_connection_t *connection = xcb_connect(nullptr, nullptr);
     if (xcb_connection_has_error(connection))
@@ -57,6 +76,8 @@ int main(int argc, char *argv[])
     xcb_change_window_attributes(connection, screen->root, XCB_CW_EVENT_MASK, &mask);
     xcb_flush(connection);
 
+    if (coldCache)
+        dropCaches();
     const auto start = std::chrono::steady_clock::now();
     const pid_t child = fork();
     if (child == 0) {
