@@ -33,7 +33,7 @@ bool isProgram(const QString &path)
 
 } // namespace
 
-std::optional<QString> FindMainProgram(const QString &launcherFolder, const QString &searchPath)
+std::optional<QString> findMainProgram(const QString &launcherFolder, const QString &searchPath)
 {
     const QString name = QLatin1String(kMainProgram);
     QStringList folders { launcherFolder };

@@ -1,4 +1,4 @@
-#include "startup/startmode.h"
+#include "app/startmode.h"
 
 #include <QTest>
 
@@ -39,7 +39,7 @@ private Q_SLOTS:
         for (const QByteArray &argument : storage)
             argv.append(argument.constData());
 
-        QCOMPARE(StartModeFromArguments(ArgumentText(int(argv.size()), argv.constData())), mode);
+        QCOMPARE(startModeFromArguments(argumentText(int(argv.size()), argv.constData())), mode);
     }
 };
 

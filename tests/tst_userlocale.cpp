@@ -1,4 +1,4 @@
-#include "platform/userlocale.h"
+#include "platform/core/userlocale.h"
 
 #include <QTest>
 

@@ -36,6 +36,6 @@ new_store
 pid=$!
 wait_for_exit $pid 5
 [ "$exit_status" = 0 ] || fail "empty store: status $exit_status"
-sleep 0.2
+sync_watch
 [ "$(mapped_windows | grep -c .)" = 1 ] || fail "empty store mapped a window"
 echo "popup end-to-end: ok"
