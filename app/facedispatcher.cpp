@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/facedispatcher.h"
 
 #include "countdown/countdownwindow.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/core/clock.h"
 #include "platform/widgets/qtmessageboxes.h"
 #include "platform/core/programend.h"

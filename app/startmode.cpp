@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/startmode.h"
 
 #include <QStringList>

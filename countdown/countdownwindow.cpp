@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "countdown/countdownwindow.h"
 
 #include "text/countdowntexts.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "countdown/speeddialog.h"
 
 #include "platform/widgets/controls.h"

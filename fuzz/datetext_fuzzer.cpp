@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Date-text conversion on arbitrary text: never crashes, and whatever it accepts, its
 // general date text reads back to the same moment.
 #include "platform/core/userlocale.h"

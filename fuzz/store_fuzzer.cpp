@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A settings file of arbitrary bytes: loading its events and working out every countdown
 // and popup line never crashes.
 #include "model/countdown.h"

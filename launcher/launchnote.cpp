@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "launcher/launchnote.h"
 
 #include "platform/widgets/controls.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "launcher/launchnote.h"
 #include "platform/widgets/qtmessageboxes.h"
 #include "platform/core/processstarter.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "list/listing.h"
 
 #include "model/countdown.h"

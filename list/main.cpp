@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "list/listing.h"
 #include "model/eventstore.h"
 #include "platform/core/clock.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "model/countdown.h"
 
 #include "platform/core/clock.h"

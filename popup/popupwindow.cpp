@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "popup/popupwindow.h"
 
 #include "platform/widgets/controls.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "setup/eventdialog.h"
 
 #include "model/countdown.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "setup/setupwindow.h"
 
 #include "platform/core/clock.h"

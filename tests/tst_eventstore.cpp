@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "model/eventstore.h"
 #include "support/settingsfile.h"
 #include "text/producttext.h"

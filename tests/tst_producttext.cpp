@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/core/userlocale.h"
 #include "text/countdowntexts.h"
 #include "text/popuplines.h"

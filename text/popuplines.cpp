@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "text/popuplines.h"
 
 #include "model/fixedtext.h"

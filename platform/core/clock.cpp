@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/core/clock.h"
 
 QDateTime SystemClock::now() const

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/widgets/qtmessageboxes.h"
 
 #include <QApplication>

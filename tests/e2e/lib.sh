@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Helpers for end-to-end tests of the real programs on a private X server.
 # Each test sources this file; it exits 77 (skipped) where no X server can be started.
 

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # A plain start shows the popup near the bottom-right corner and ends by itself;
 # with no stored events it ends without a window.
 source "$(dirname "$0")/lib.sh"

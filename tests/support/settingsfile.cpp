@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "support/settingsfile.h"
 
 #include "model/eventstore.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Writes to a settings folder the way the setup window does, for the store-fault tests:
 //   storewriter FOLDER loop           rewrites events 1 to 10 with ever newer values, forever
 //   storewriter FOLDER add NAME COUNT  appends COUNT events named NAME 1, NAME 2, ...
