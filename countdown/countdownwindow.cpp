@@ -235,9 +235,24 @@ void CountdownWindow::setDelayChosen()
 
 void CountdownWindow::minimiseChosen()
 {
+    // The state change runs the resize step, which resumes; the pause follows it.
     setWindowState(windowState() | Qt::WindowMinimized);
+    pause();
+}
+
+void CountdownWindow::pause()
+{
     m_timer->stop();
     setWindowTitle(QStringLiteral("[Paused] ") + kCaption);
+    m_pause = Pause::Asked;
+    m_pausedSize = size();
+    m_lostFocusWhilePaused = false;
+}
+
+void CountdownWindow::resume()
+{
+    m_pause = Pause::Running;
+    windowResized();
 }
 
 void CountdownWindow::infoChosen()
@@ -277,14 +292,53 @@ void CountdownWindow::resizeEvent(QResizeEvent *event)
     // The window manager maximises the window after it is shown, so the large texts follow
     // the window's width rather than keeping the width it had at load.
     stretchLabels();
-    windowResized();
+    if (m_pause == Pause::Running)
+        windowResized();
+    else if (!isMinimized() && size() != m_pausedSize)
+        resume(); // resized by the user
 }
 
 void CountdownWindow::changeEvent(QEvent *event)
 {
     QWidget::changeEvent(event);
     if (event->type() == QEvent::WindowStateChange)
+        windowStateChanged();
+    else if (event->type() == QEvent::ActivationChange)
+        activationChanged();
+}
+
+void CountdownWindow::windowStateChanged()
+{
+    switch (m_pause) {
+    case Pause::Running:
         windowResized();
+        return;
+    case Pause::Asked:
+        // A state other than minimised can only be one reported before the request took
+        // effect.
+        if (isMinimized())
+            m_pause = Pause::Gone;
+        return;
+    case Pause::Gone:
+        if (!isMinimized())
+            resume();
+        return;
+    }
+}
+
+void CountdownWindow::activationChanged()
+{
+    // Some window systems never report the minimised state (Wayland's compositors keep it
+    // to themselves); there the window losing the focus shows that it went, and getting it
+    // back after that, that it returned.
+    if (m_pause == Pause::Running)
+        return;
+    if (!isActiveWindow()) {
+        m_pause = Pause::Gone;
+        m_lostFocusWhilePaused = true;
+    } else if (m_pause == Pause::Gone && m_lostFocusWhilePaused) {
+        resume();
+    }
 }
 
 void CountdownWindow::closeEvent(QCloseEvent *event)
