@@ -294,8 +294,10 @@ void CountdownWindow::resizeEvent(QResizeEvent *event)
     stretchLabels();
     if (m_pause == Pause::Running)
         windowResized();
-    else if (!isMinimized() && size() != m_pausedSize)
-        resume(); // resized by the user
+    else if (m_pause == Pause::Gone && !isMinimized() && size() != m_pausedSize)
+        resume(); // resized by the user once the window came back
+    // While the request is under way the window system may report the normal state and
+    // give the window its normal size for a moment: that is not the user's doing.
 }
 
 void CountdownWindow::changeEvent(QEvent *event)

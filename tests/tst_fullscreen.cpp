@@ -235,8 +235,8 @@ private Q_SLOTS:
             << QStringList { "normal", "minimised" } << true;
         QTest::newRow("late report, minimised, restored")
             << QStringList { "normal", "minimised", "normal" } << false;
-        QTest::newRow("late report, resized by the user")
-            << QStringList { "normal", "resized" } << false;
+        QTest::newRow("late report and the resize it brings")
+            << QStringList { "normal", "resized" } << true;
         QTest::newRow("late activation") << QStringList { "active" } << true;
         QTest::newRow("late report and activation") << QStringList { "normal", "active" } << true;
         QTest::newRow("focus lost") << QStringList { "inactive" } << true;

@@ -121,3 +121,55 @@ wait_for_exit() {
     exit_status=0
     wait "$pid" || exit_status=$?
 }
+
+# store_one_event: a fresh store holding one event far ahead, counted in seconds, so that the
+# countdown screen has something to tick.
+store_one_event() {
+    new_store
+    cat >"$store" <<'INI'
+[Kelvara%20v2]
+Number=1
+ShowFor=3
+E1=Launch
+Date1=01/01/2040
+CDT1=s
+INI
+}
+
+# choose_minimise WINDOW: opens the countdown screen's menu from the check mark in its
+# top-left corner and picks Minimise from the keyboard.
+choose_minimise() {
+    xdotool mousemove --window "$1" 12 12 click 1
+    sleep 0.5
+    xdotool key --delay 100 Down Down Down Return
+}
+
+# window_name WINDOW: the window's title as the X server holds it.
+window_name() {
+    xprop -id "$1" WM_NAME 2>/dev/null | sed -n 's/^WM_NAME([A-Z_]*) = "\(.*\)"$/\1/p'
+}
+
+# check_minimise_pauses WINDOW: Minimise leaves the title "[Paused] ..." for the next
+# seconds, whatever the window manager reports meanwhile; activating the window again
+# takes the screen back to running.
+check_minimise_pauses() {
+    local window=$1 spy="$e2e_work/wm_name.$1"
+    xprop -id "$window" -spy WM_NAME >"$spy" 2>/dev/null &
+    local spy_pid=$!
+    e2e_pids+=($spy_pid)
+    choose_minimise "$window"
+    wait_until 5 sh -c "xprop -id $window WM_NAME | grep -q Paused" \
+        || fail "Minimise did not pause: $(window_name "$window")"
+    sleep 2.5
+    [ "$(window_name "$window")" = "[Paused] Kelvara 2 Full-Screen Countdown" ] \
+        || fail "pause lost: $(tr '\n' '|' <"$spy")"
+    # After the first paused title, no other title may follow.
+    sed -n '/Paused/,$p' "$spy" | grep -v -q Paused && fail "title changed while paused: $(tr '\n' '|' <"$spy")"
+    echo "paused for 2.5 s; titles seen: $(tr '\n' '|' <"$spy")"
+    kill "$spy_pid" 2>/dev/null || true
+
+    xdotool windowactivate "$window" 2>/dev/null || xdotool windowmap "$window"
+    wait_until 10 sh -c "[ \"\$(xprop -id $window WM_NAME)\" = 'WM_NAME(STRING) = \"Kelvara 2 Full-Screen Countdown\"' ]" \
+        || fail "restoring did not resume: $(window_name "$window")"
+    echo "restored: running again"
+}
