@@ -24,6 +24,11 @@ namespace {
 
 const QString kCaption = QStringLiteral("Kelvara 2 Full-Screen Countdown");
 constexpr int kDefaultInterval = 1000;
+// No close box. Window managers that go by the Motif hints (mutter, KWin) refuse to
+// maximise or minimise a window that declares no minimise and maximise buttons, and the
+// screen needs both, so it declares them.
+constexpr Qt::WindowFlags kWindowFlags = Qt::Window | Qt::CustomizeWindowHint
+    | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint;
 
 QPixmap checkMark()
 {
@@ -54,7 +59,7 @@ QLabel *largeLabel(
 } // namespace
 
 CountdownWindow::CountdownWindow(const WindowServices &services, QWidget *parent)
-    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+    : QWidget(parent, kWindowFlags)
     , m_services(services)
     , m_store(services.store)
     , m_checkMark(control<QLabel>(this, "Image1", twipsRect(0, 0, 480, 480)))

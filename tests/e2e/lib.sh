@@ -173,3 +173,96 @@ check_minimise_pauses() {
         || fail "restoring did not resume: $(window_name "$window")"
     echo "restored: running again"
 }
+
+# screenshot NAME [WINDOW]: with KELVARA_E2E_SHOTS naming a folder, saves the whole screen
+# there as NAME.png for a person to look at; where the root window cannot be read (XWayland
+# draws no root), the window alone.
+screenshot() {
+    [ -n "${KELVARA_E2E_SHOTS:-}" ] && command -v import >/dev/null || return 0
+    mkdir -p "$KELVARA_E2E_SHOTS"
+    import -window root "$KELVARA_E2E_SHOTS/$1.png" 2>/dev/null && return 0
+    [ -n "${2:-}" ] && import -window "$2" "$KELVARA_E2E_SHOTS/$1.png" 2>/dev/null && return 0
+    echo "no screenshot of $1"
+}
+
+# store_two_events: a fresh store for the popup, which stays for five seconds.
+store_two_events() {
+    new_store
+    cat >"$store" <<'INI'
+[Kelvara%20v2]
+Number=2
+ShowFor=5
+E1=Dentist
+Date1=03/01/2030 09:30
+CDT1=d
+E2=Exam
+Date2=01/01/2020
+CDT2=a
+INI
+}
+
+# popup_window PID: the id of the popup's mapped window, once there is one.
+popup_window() {
+    local id
+    for _ in $(seq 50); do
+        id=$(xdotool search --onlyvisible --pid "$1" 2>/dev/null | head -n 1) || true
+        [ -n "$id" ] && { echo "$id"; return 0; }
+        sleep 0.1
+    done
+    return 1
+}
+
+# absolute_geometry WINDOW: "x y width height" of the window on the screen.
+absolute_geometry() {
+    xwininfo -id "$1" | awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4}
+        /^ *Width:/ {w=$2} /^ *Height:/ {h=$2} END {print x, y, w, h}'
+}
+
+# check_popup_place SCREEN-W SCREEN-H WORKAREA-BOTTOM: starts the popup and checks that it
+# maps with its right edge 20 pixels in from the screen's and its bottom edge 50 pixels up,
+# or on the work area's bottom where a panel reaches higher.
+check_popup_place() {
+    local screen_width=$1 screen_height=$2 work_bottom=$3
+    store_two_events
+    LC_ALL=en_GB.UTF-8 "$kelvara2" &
+    local pid=$!
+    local window
+    window=$(popup_window $pid) || fail "the popup mapped no window"
+    sleep 0.5
+    read -r x y width height <<<"$(absolute_geometry "$window")"
+    echo "popup mapped at $x,$y size ${width}x$height"
+    screenshot "popup-$(basename "$0" .sh)" "$window"
+    local bottom=$((screen_height - 50))
+    [ "$work_bottom" -lt "$bottom" ] && bottom=$work_bottom
+    [ $((x + width)) = $((screen_width - 20)) ] || fail "right edge at $((x + width))"
+    [ $((y + height)) = "$bottom" ] || fail "bottom edge at $((y + height)), not $bottom"
+    wait_for_exit $pid 10
+    [ "$exit_status" = 0 ] || fail "popup ended with status $exit_status"
+}
+
+# wait_for_log FILE REGEX SECONDS: waits until a server's log has a line matching.
+wait_for_log() {
+    wait_until "$3" grep -Eq "$2" "$1"
+}
+
+# start_mutter WIDTHxHEIGHT: GNOME's compositor, headless, with XWayland, in a session bus
+# of its own; exports WAYLAND_DISPLAY, DISPLAY and XAUTHORITY as a GNOME session has them.
+start_mutter() {
+    command -v mutter >/dev/null || skip "mutter is not installed"
+    command -v Xwayland >/dev/null || skip "Xwayland is not installed"
+    command -v dbus-run-session >/dev/null || skip "dbus-run-session is not installed"
+    local log="$e2e_work/mutter.log"
+    dbus-run-session -- mutter --headless --wayland --virtual-monitor "$1" \
+        --wayland-display=wl-kelvara -- sleep 110 >"$log" 2>&1 &
+    e2e_pids+=($!)
+    wait_for_log "$log" 'Using public X11 display :[0-9]+' 20 \
+        || skip "mutter did not start with XWayland: $(tail -n 3 "$log" | tr '\n' ' ')"
+    export DISPLAY=$(grep -Eo 'Using public X11 display :[0-9]+' "$log" | grep -Eo ':[0-9]+')
+    export WAYLAND_DISPLAY=wl-kelvara XDG_SESSION_TYPE=wayland
+    wait_until 10 sh -c 'ls "$XDG_RUNTIME_DIR"/.mutter-Xwaylandauth.* >/dev/null 2>&1' \
+        || skip "mutter left no XWayland auth file"
+    export XAUTHORITY=$(ls "$XDG_RUNTIME_DIR"/.mutter-Xwaylandauth.* | head -n 1)
+    unset QT_QPA_PLATFORM
+    wait_until 20 xprop -root _NET_SUPPORTING_WM_CHECK >/dev/null 2>&1 \
+        || skip "XWayland under mutter did not answer"
+}
