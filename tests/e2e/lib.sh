@@ -266,3 +266,42 @@ start_mutter() {
     wait_until 20 xprop -root _NET_SUPPORTING_WM_CHECK >/dev/null 2>&1 \
         || skip "XWayland under mutter did not answer"
 }
+
+# is_kwin_display DISPLAY: whether KWin manages the windows of that X server.
+is_kwin_display() {
+    local check
+    check=$(DISPLAY=$1 XAUTHORITY= xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -o '0x[0-9a-f]*') \
+        || return 1
+    DISPLAY=$1 XAUTHORITY= xprop -id "$check" _NET_WM_NAME 2>/dev/null | grep -q '"KWin"'
+}
+
+# start_kwin WIDTHxHEIGHT: KDE's compositor on a virtual output, with XWayland, in a session
+# bus of its own; exports WAYLAND_DISPLAY and DISPLAY as a Plasma session has them. The
+# installed program carries a file capability that an unprivileged exec here refuses, so a
+# plain copy of it runs.
+start_kwin() {
+    local installed
+    installed=$(command -v kwin_wayland) || skip "kwin_wayland is not installed"
+    command -v Xwayland >/dev/null || skip "Xwayland is not installed"
+    command -v dbus-run-session >/dev/null || skip "dbus-run-session is not installed"
+    cp "$installed" "$e2e_work/kwin_wayland"
+    local log="$e2e_work/kwin.log" before
+    before=$(ls /tmp/.X11-unix 2>/dev/null | tr '\n' ' ')
+    dbus-run-session -- "$e2e_work/kwin_wayland" --virtual --xwayland --socket wl-kelvara-kw \
+        --width "${1%x*}" --height "${1#*x}" >"$log" 2>&1 &
+    e2e_pids+=($!)
+    wait_until 30 test -S "$XDG_RUNTIME_DIR/wl-kelvara-kw" \
+        || skip "kwin_wayland did not start: $(tail -n 3 "$log" | tr '\n' ' ')"
+    # Other X servers may appear meanwhile: the one wanted is new and managed by KWin.
+    local socket= candidate
+    for _ in $(seq 200); do
+        for candidate in $(ls /tmp/.X11-unix 2>/dev/null); do
+            case " $before " in *" $candidate "*) continue ;; esac
+            is_kwin_display ":${candidate#X}" && socket=$candidate && break
+        done
+        [ -n "$socket" ] && break
+        sleep 0.1
+    done
+    export DISPLAY=":${socket#X}" WAYLAND_DISPLAY=wl-kelvara-kw XDG_SESSION_TYPE=wayland
+    unset QT_QPA_PLATFORM XAUTHORITY
+}
