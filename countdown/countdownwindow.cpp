@@ -236,6 +236,8 @@ void CountdownWindow::setDelayChosen()
     m_timer->stop();
     const int interval = speedDialog().showModal(m_timer->interval());
     m_timer->start(interval);
+    if (m_pause != Pause::Running)
+        resume(); // the timer runs again, so the caption says so
 }
 
 void CountdownWindow::minimiseChosen()

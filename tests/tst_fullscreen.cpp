@@ -354,6 +354,17 @@ private Q_SLOTS:
         QCOMPARE(labelOnOpen, QStringLiteral("Every 250 milliseconds."));
     }
 
+    void setDelayWhilePausedRunsAgainUnderTheNormalCaption()
+    {
+        m_fakes->store.putEvents({ { "Launch", "25/12/2026", "d" } });
+        QVERIFY(load());
+        menuItem("mnuPMinimise")->trigger();
+        whenDelayDialogOpens([](SpeedDialog &) {});
+        menuItem("mnuPDelay")->trigger();
+        QVERIFY(timer()->isActive());
+        QCOMPARE(m_form->windowTitle(), QStringLiteral("Kelvara 2 Full-Screen Countdown"));
+    }
+
     void delaySliderEndsAreTheBounds_data()
     {
         QTest::addColumn<int>("key");

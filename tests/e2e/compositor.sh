@@ -63,3 +63,21 @@ check_faces_under_compositor() {
     wait_for_exit $pid 10
     [ "$exit_status" = 0 ] || fail "setup ended with status $exit_status"
 }
+
+# check_wayland_alone: with no X server named, the program runs natively on Wayland (the
+# compositor places the window) and the popup still ends by itself.
+check_wayland_alone() {
+    if [ -z "$(find /usr/lib -path '*qt6/plugins/platforms/libqwayland-generic.so' 2>/dev/null)" ]; then
+        echo "Qt's Wayland plugin is not installed: no native Wayland check"
+        return 0
+    fi
+    store_two_events
+    sed -i 's/^ShowFor=.*/ShowFor=1/' "$store"
+    local status=0
+    env -u DISPLAY -u XAUTHORITY QT_LOGGING_RULES='qt.qpa.plugin=true' LC_ALL=en_GB.UTF-8 \
+        timeout 20 "$kelvara2" >"$e2e_work/native.log" 2>&1 || status=$?
+    [ "$status" = 0 ] || fail "native Wayland popup: status $status: $(tail -n 5 "$e2e_work/native.log")"
+    grep -q 'Successfully loaded Qt platform plugin "wayland"' "$e2e_work/native.log" \
+        || fail "not run on Wayland: $(grep qt.qpa.plugin "$e2e_work/native.log" | tail -n 3)"
+    echo "Wayland alone: ran natively on Qt's Wayland plugin and ended by itself"
+}

@@ -9,4 +9,5 @@ kelvara2=$1
 command -v xdotool >/dev/null || skip "xdotool is not installed"
 start_kwin 1280x1024
 check_faces_under_compositor kwin
+check_wayland_alone
 echo "kwin end-to-end: ok"

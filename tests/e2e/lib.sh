@@ -245,15 +245,27 @@ wait_for_log() {
     wait_until "$3" grep -Eq "$2" "$1"
 }
 
+# start_session_bus: a session bus of the test's own, exported as DBUS_SESSION_BUS_ADDRESS,
+# that ends with the test.
+start_session_bus() {
+    command -v dbus-daemon >/dev/null || skip "dbus-daemon is not installed"
+    local pid_file="$e2e_work/bus.pid" address_file="$e2e_work/bus.address"
+    dbus-daemon --session --fork --print-pid 3 --print-address 4 3>"$pid_file" 4>"$address_file" \
+        || skip "no session bus could be started"
+    e2e_pids+=("$(cat "$pid_file")")
+    DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$address_file")
+    export DBUS_SESSION_BUS_ADDRESS
+}
+
 # start_mutter WIDTHxHEIGHT: GNOME's compositor, headless, with XWayland, in a session bus
 # of its own; exports WAYLAND_DISPLAY, DISPLAY and XAUTHORITY as a GNOME session has them.
 start_mutter() {
     command -v mutter >/dev/null || skip "mutter is not installed"
     command -v Xwayland >/dev/null || skip "Xwayland is not installed"
-    command -v dbus-run-session >/dev/null || skip "dbus-run-session is not installed"
     local log="$e2e_work/mutter.log"
-    dbus-run-session -- mutter --headless --wayland --virtual-monitor "$1" \
-        --wayland-display=wl-kelvara -- sleep 110 >"$log" 2>&1 &
+    start_session_bus
+    mutter --headless --wayland --virtual-monitor "$1" --wayland-display=wl-kelvara \
+        -- sleep 110 >"$log" 2>&1 &
     e2e_pids+=($!)
     wait_for_log "$log" 'Using public X11 display :[0-9]+' 20 \
         || skip "mutter did not start with XWayland: $(tail -n 3 "$log" | tr '\n' ' ')"
@@ -283,11 +295,11 @@ start_kwin() {
     local installed
     installed=$(command -v kwin_wayland) || skip "kwin_wayland is not installed"
     command -v Xwayland >/dev/null || skip "Xwayland is not installed"
-    command -v dbus-run-session >/dev/null || skip "dbus-run-session is not installed"
     cp "$installed" "$e2e_work/kwin_wayland"
     local log="$e2e_work/kwin.log" before
     before=$(ls /tmp/.X11-unix 2>/dev/null | tr '\n' ' ')
-    dbus-run-session -- "$e2e_work/kwin_wayland" --virtual --xwayland --socket wl-kelvara-kw \
+    start_session_bus
+    "$e2e_work/kwin_wayland" --virtual --xwayland --socket wl-kelvara-kw \
         --width "${1%x*}" --height "${1#*x}" >"$log" 2>&1 &
     e2e_pids+=($!)
     wait_until 30 test -S "$XDG_RUNTIME_DIR/wl-kelvara-kw" \
@@ -295,7 +307,7 @@ start_kwin() {
     # Other X servers may appear meanwhile: the one wanted is new and managed by KWin.
     local socket= candidate
     for _ in $(seq 200); do
-        for candidate in $(ls /tmp/.X11-unix 2>/dev/null); do
+        for candidate in $(ls /tmp/.X11-unix 2>/dev/null | grep -E "^X[0-9]+$"); do
             case " $before " in *" $candidate "*) continue ;; esac
             is_kwin_display ":${candidate#X}" && socket=$candidate && break
         done

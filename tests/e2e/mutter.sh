@@ -9,4 +9,5 @@ kelvara2=$1
 command -v xdotool >/dev/null || skip "xdotool is not installed"
 start_mutter 1280x1024
 check_faces_under_compositor mutter
+check_wayland_alone
 echo "mutter end-to-end: ok"
