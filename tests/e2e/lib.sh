@@ -35,11 +35,12 @@ start_xvfb() {
 # start_window_manager: openbox, so that windows take the keyboard focus as on a desktop.
 start_window_manager() {
     command -v openbox >/dev/null || skip "openbox is not installed"
-    openbox --sm-disable >/dev/null 2>&1 &
+    openbox --sm-disable >"$e2e_work/openbox.log" 2>&1 &
     e2e_pids+=($!)
-    # A window manager announces itself on the root window once it manages windows.
-    wait_until 10 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"' \
-        || fail "openbox did not start"
+    # A window manager announces itself on the root window once it manages windows; with the
+    # compositor tests running alongside, that can take a while.
+    wait_until 30 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"' \
+        || fail "openbox did not start: $(tail -n 3 "$e2e_work/openbox.log")"
 }
 
 # wait_until SECONDS COMMAND...: runs the command until it succeeds; fails when it never does.
@@ -296,24 +297,23 @@ start_kwin() {
     installed=$(command -v kwin_wayland) || skip "kwin_wayland is not installed"
     command -v Xwayland >/dev/null || skip "Xwayland is not installed"
     cp "$installed" "$e2e_work/kwin_wayland"
-    local log="$e2e_work/kwin.log" before
-    before=$(ls /tmp/.X11-unix 2>/dev/null | tr '\n' ' ')
+    local log="$e2e_work/kwin.log"
     start_session_bus
     "$e2e_work/kwin_wayland" --virtual --xwayland --socket wl-kelvara-kw \
         --width "${1%x*}" --height "${1#*x}" >"$log" 2>&1 &
-    e2e_pids+=($!)
-    wait_until 30 test -S "$XDG_RUNTIME_DIR/wl-kelvara-kw" \
-        || skip "kwin_wayland did not start: $(tail -n 3 "$log" | tr '\n' ' ')"
-    # Other X servers may appear meanwhile: the one wanted is new and managed by KWin.
-    local socket= candidate
-    for _ in $(seq 200); do
-        for candidate in $(ls /tmp/.X11-unix 2>/dev/null | grep -E "^X[0-9]+$"); do
-            case " $before " in *" $candidate "*) continue ;; esac
-            is_kwin_display ":${candidate#X}" && socket=$candidate && break
-        done
-        [ -n "$socket" ] && break
+    local kwin=$!
+    e2e_pids+=($kwin)
+    # KWin starts XWayland as its child, on the first free display, named on its command line.
+    local display= xwayland
+    for _ in $(seq 300); do
+        xwayland=$(pgrep -P "$kwin" -x Xwayland | head -n 1) || true
+        [ -n "$xwayland" ] && display=$(tr '\0' '\n' <"/proc/$xwayland/cmdline" | grep -E '^:[0-9]+$' | head -n 1)
+        [ -n "$display" ] && break
+        kill -0 "$kwin" 2>/dev/null || skip "kwin_wayland did not start: $(tail -n 3 "$log" | tr '\n' ' ')"
         sleep 0.1
     done
-    export DISPLAY=":${socket#X}" WAYLAND_DISPLAY=wl-kelvara-kw XDG_SESSION_TYPE=wayland
+    [ -n "$display" ] || skip "kwin_wayland started no XWayland: $(tail -n 3 "$log" | tr '\n' ' ')"
+    wait_until 20 is_kwin_display "$display" || skip "XWayland under kwin_wayland did not answer"
+    export DISPLAY=$display WAYLAND_DISPLAY=wl-kelvara-kw XDG_SESSION_TYPE=wayland
     unset QT_QPA_PLATFORM XAUTHORITY
 }
