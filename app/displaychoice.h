@@ -8,18 +8,18 @@
 // display and the session, and the user's own choice of Qt platform.
 struct DisplayEnvironment
 {
-    QString display;        // DISPLAY: an X server
+    QString display; // DISPLAY: an X server
     QString waylandDisplay; // WAYLAND_DISPLAY
-    QString sessionType;    // XDG_SESSION_TYPE
-    QString qpaPlatform;    // QT_QPA_PLATFORM
+    QString sessionType; // XDG_SESSION_TYPE
+    QString qpaPlatform; // QT_QPA_PLATFORM
     bool platformArgument = false; // -platform on the command line
 
     static DisplayEnvironment fromProcess(int argc, const char *const *argv);
 };
 
 enum class DisplayChoice {
-    AsQtChooses,     // the user's choice, an X11 session, or Wayland with no X server
-    X11OnXWayland,   // Wayland with an X server: there a window can place itself
+    AsQtChooses, // the user's choice, an X11 session, or Wayland with no X server
+    X11OnXWayland, // Wayland with an X server: there a window can place itself
     NoDisplay,
 };
 

@@ -49,8 +49,9 @@ void endWithoutAbort(QtMsgType type, const QMessageLogContext &context, const QS
     }
     const QString display = qEnvironmentVariable("DISPLAY");
     const QString wayland = qEnvironmentVariable("WAYLAND_DISPLAY");
-    tell(stderr, QStringLiteral("kelvara2: cannot open the display (DISPLAY=%1, WAYLAND_DISPLAY=%2)\n")
-                     .arg(display, wayland));
+    tell(stderr,
+        QStringLiteral("kelvara2: cannot open the display (DISPLAY=%1, WAYLAND_DISPLAY=%2)\n")
+            .arg(display, wayland));
     std::_Exit(1);
 }
 

@@ -27,8 +27,8 @@ constexpr int kDefaultInterval = 1000;
 // No close box. Window managers that go by the Motif hints (mutter, KWin) refuse to
 // maximise or minimise a window that declares no minimise and maximise buttons, and the
 // screen needs both, so it declares them.
-constexpr Qt::WindowFlags kWindowFlags = Qt::Window | Qt::CustomizeWindowHint
-    | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint;
+constexpr Qt::WindowFlags kWindowFlags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+    | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint;
 
 QPixmap checkMark()
 {

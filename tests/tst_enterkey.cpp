@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
-#include "support/fakes.h"
-#include "support/windowfixture.h"
 #include "popup/popupwindow.h"
 #include "setup/eventdialog.h"
+#include "support/fakes.h"
+#include "support/windowfixture.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -57,7 +57,8 @@ private Q_SLOTS:
         pressEnterOn(&dialog, qPrintable(focused));
         QVERIFY(!dialog.isVisible());
         QCOMPARE(dialog.result() == QDialog::Accepted, accepted);
-        QCOMPARE(dialog.eventText(), accepted ? QStringLiteral("Dentist") : QStringLiteral("CANCEL"));
+        QCOMPARE(
+            dialog.eventText(), accepted ? QStringLiteral("Dentist") : QStringLiteral("CANCEL"));
     }
 
     void popup_data()

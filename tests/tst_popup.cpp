@@ -228,8 +228,8 @@ private Q_SLOTS:
             << QRect(0, 0, 1280, 1024) << QRect(0, 0, 1280, 1000) << designed1280;
         QTest::newRow("64 px bottom panel") << QRect(0, 0, 1280, 1024) << QRect(0, 0, 1280, 960)
                                             << QPoint(designed1280.x(), 960 - popup.height());
-        QTest::newRow("panel at the top") << QRect(0, 0, 1280, 1024) << QRect(0, 40, 1280, 984)
-                                          << designed1280;
+        QTest::newRow("panel at the top")
+            << QRect(0, 0, 1280, 1024) << QRect(0, 40, 1280, 984) << designed1280;
         QTest::newRow("panel on the right") << QRect(0, 0, 1280, 1024) << QRect(0, 0, 1200, 1024)
                                             << QPoint(1200 - popup.width(), designed1280.y());
         QTest::newRow("panel right of a screen on the right")
