@@ -19,12 +19,18 @@ const QByteArray kUsage = "Usage: kelvara2-list [--json]\n"
                           "  --json   print a JSON array of the events instead\n"
                           "  --help   print this text\n";
 
-// The moment counted to, in local time with its offset from UTC: 2027-06-01T09:30:00+01:00.
+// The moment counted to, in local time with its offset from UTC, "+00:00" rather than "Z"
+// in winter: 2027-06-01T09:30:00+01:00.
 QJsonValue occurrenceText(const std::optional<QDateTime> &moment)
 {
     if (!moment)
         return QJsonValue();
-    return moment->toOffsetFromUtc(moment->offsetFromUtc()).toString(Qt::ISODate);
+    const int offsetMinutes = moment->offsetFromUtc() / 60;
+    const QString offset = QStringLiteral("%1%2:%3")
+                               .arg(QChar(offsetMinutes < 0 ? u'-' : u'+'))
+                               .arg(qAbs(offsetMinutes) / 60, 2, 10, QChar(u'0'))
+                               .arg(qAbs(offsetMinutes) % 60, 2, 10, QChar(u'0'));
+    return moment->toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss")) + offset;
 }
 
 } // namespace
