@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
+#include "setup/eventdialog.h"
+#include "setup/setupwindow.h"
 #include "support/fakes.h"
 #include "support/modalwatcher.h"
 #include "support/widgetchecks.h"
 #include "support/windowfixture.h"
-#include "setup/setupwindow.h"
-#include "setup/eventdialog.h"
 
 #include <QApplication>
 #include <QItemSelectionModel>
