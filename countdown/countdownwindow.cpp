@@ -1,15 +1,15 @@
 // SPDX-License-Identifier: MIT
 #include "countdown/countdownwindow.h"
 
-#include "text/countdowntexts.h"
 #include "countdown/speeddialog.h"
 #include "platform/core/clock.h"
-#include "platform/widgets/controls.h"
 #include "platform/core/messageboxes.h"
 #include "platform/core/programend.h"
-#include "platform/widgets/twips.h"
 #include "platform/core/userlocale.h"
+#include "platform/widgets/controls.h"
+#include "platform/widgets/twips.h"
 #include "platform/widgets/windowsystem.h"
+#include "text/countdowntexts.h"
 #include "text/producttext.h"
 
 #include <QComboBox>
@@ -122,12 +122,13 @@ QMenu *CountdownWindow::createMenu()
         [this] { unitChosen(u'a'); });
 
     // Each of the other items follows a separator line.
-    const std::tuple<const char *, const char *, const char *, void (CountdownWindow::*)()> items[] = {
-        { "mnuPSep0", "mnuPDelay", "Set Delay", &CountdownWindow::setDelayChosen },
-        { "mnuPSep1", "mnuPMinimise", "Minimise", &CountdownWindow::minimiseChosen },
-        { "mnuPSep3", "mnuPInfo", "Info", &CountdownWindow::infoChosen },
-        { "mnuSep4", "mnuPExit", "Exit", &CountdownWindow::exitChosen },
-    };
+    const std::tuple<const char *, const char *, const char *, void (CountdownWindow::*)()> items[]
+        = {
+              { "mnuPSep0", "mnuPDelay", "Set Delay", &CountdownWindow::setDelayChosen },
+              { "mnuPSep1", "mnuPMinimise", "Minimise", &CountdownWindow::minimiseChosen },
+              { "mnuPSep3", "mnuPInfo", "Info", &CountdownWindow::infoChosen },
+              { "mnuSep4", "mnuPExit", "Exit", &CountdownWindow::exitChosen },
+          };
     for (const auto &[separatorName, name, caption, action] : items) {
         separator(menu, separatorName);
         connect(item(menu, name, QLatin1String(caption)), &QAction::triggered, this, action);

@@ -3,10 +3,10 @@
 
 #include "model/countdown.h"
 #include "platform/core/clock.h"
-#include "platform/widgets/controls.h"
 #include "platform/core/messageboxes.h"
-#include "platform/widgets/twips.h"
 #include "platform/core/userlocale.h"
+#include "platform/widgets/controls.h"
+#include "platform/widgets/twips.h"
 #include "platform/widgets/windowsystem.h"
 
 #include <QCheckBox>
@@ -60,8 +60,8 @@ EventDialog::EventDialog(const WindowServices &services, ChosenUnit &chosenUnit,
         this, "Command2", twipsRect(2400, 1560, 1095, 375), QStringLiteral("Cancel"));
     cancelButton->setAutoDefault(false);
 
-    QWidget *focusOrder[]
-        = { m_dateEdit, m_nameEdit, okButton, cancelButton, m_daysOption, m_hoursOption, m_minutesOption, m_secondsOption, m_autoOption, m_yearlyBox };
+    QWidget *focusOrder[] = { m_dateEdit, m_nameEdit, okButton, cancelButton, m_daysOption,
+        m_hoursOption, m_minutesOption, m_secondsOption, m_autoOption, m_yearlyBox };
     for (size_t i = 1; i < std::size(focusOrder); ++i)
         setTabOrder(focusOrder[i - 1], focusOrder[i]);
     fitCaptions(this);
@@ -88,8 +88,8 @@ QString EventDialog::dateText() const
 
 QList<std::pair<QRadioButton *, QChar>> EventDialog::unitOptions() const
 {
-    return { { m_daysOption, u'd' }, { m_hoursOption, u'h' }, { m_minutesOption, u'n' }, { m_secondsOption, u's' },
-        { m_autoOption, u'a' } };
+    return { { m_daysOption, u'd' }, { m_hoursOption, u'h' }, { m_minutesOption, u'n' },
+        { m_secondsOption, u's' }, { m_autoOption, u'a' } };
 }
 
 void EventDialog::selectUnit(QChar code)

@@ -2,11 +2,11 @@
 #include "setup/setupwindow.h"
 
 #include "platform/core/clock.h"
-#include "platform/widgets/controls.h"
 #include "platform/core/messageboxes.h"
 #include "platform/core/programend.h"
-#include "platform/widgets/twips.h"
 #include "platform/core/userlocale.h"
+#include "platform/widgets/controls.h"
+#include "platform/widgets/twips.h"
 #include "platform/widgets/windowsystem.h"
 #include "setup/eventdialog.h"
 #include "text/producttext.h"

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-#include "support/fakes.h"
 #include "model/countdown.h"
+#include "support/fakes.h"
 
 #include <QTest>
 
@@ -99,12 +99,17 @@ private Q_SLOTS:
         QTest::addColumn<CountdownUnit>("unit");
 
         // The clock stands at 22/12/2026 14:05:09.
-        QTest::newRow("7 calendar days stay days") << "29/12/2026 00:00" << 7LL << CountdownUnit::Days;
-        QTest::newRow("6 days go to hours") << "28/12/2026 14:05:09" << 144LL << CountdownUnit::Hours;
+        QTest::newRow("7 calendar days stay days")
+            << "29/12/2026 00:00" << 7LL << CountdownUnit::Days;
+        QTest::newRow("6 days go to hours")
+            << "28/12/2026 14:05:09" << 144LL << CountdownUnit::Hours;
         QTest::newRow("48 hours stay hours") << "24/12/2026 14:30" << 48LL << CountdownUnit::Hours;
-        QTest::newRow("47 hours go to minutes") << "24/12/2026 13:05:09" << 2820LL << CountdownUnit::Minutes;
-        QTest::newRow("300 minutes stay minutes") << "22/12/2026 19:05:09" << 300LL << CountdownUnit::Minutes;
-        QTest::newRow("4 hours go to seconds") << "22/12/2026 18:05:09" << 14400LL << CountdownUnit::Seconds;
+        QTest::newRow("47 hours go to minutes")
+            << "24/12/2026 13:05:09" << 2820LL << CountdownUnit::Minutes;
+        QTest::newRow("300 minutes stay minutes")
+            << "22/12/2026 19:05:09" << 300LL << CountdownUnit::Minutes;
+        QTest::newRow("4 hours go to seconds")
+            << "22/12/2026 18:05:09" << 14400LL << CountdownUnit::Seconds;
         QTest::newRow("a day past is in seconds")
             << "21/12/2026 14:05:09" << -86400LL << CountdownUnit::Seconds;
     }

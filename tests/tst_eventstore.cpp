@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "model/eventstore.h"
+#include "platform/core/settingsstore.h"
 #include "support/settingsfile.h"
 #include "text/producttext.h"
-#include "platform/core/settingsstore.h"
 
 #include <QDir>
 #include <QFile>
@@ -265,8 +265,7 @@ private Q_SLOTS:
         QCOMPARE(list.count(), 0);
         // Readers see what the file holds, not the value that failed.
         QCOMPARE(store.readCount(), before);
-        QCOMPARE(store.readEntry(1, blankName()).name,
-            blankName());
+        QCOMPARE(store.readEntry(1, blankName()).name, blankName());
     }
 
     void firstWriteCreatesTheFolder()

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
+#include "countdown/countdownwindow.h"
+#include "countdown/speeddialog.h"
 #include "support/fakes.h"
 #include "support/modalwatcher.h"
 #include "support/windowfixture.h"
-#include "countdown/countdownwindow.h"
-#include "countdown/speeddialog.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
+#include "list/listing.h"
 #include "support/fakes.h"
 #include "support/settingsfile.h"
-#include "list/listing.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -170,15 +170,17 @@ private Q_SLOTS:
         QTemporaryDir config;
         // "Today" where the program runs, not where the test does: an hour a day the two
         // zones are on different dates.
-        const QDate today = QDateTime::currentDateTimeUtc().toTimeZone(QTimeZone("Europe/Berlin")).date();
+        const QDate today
+            = QDateTime::currentDateTimeUtc().toTimeZone(QTimeZone("Europe/Berlin")).date();
         const auto german = [](QDate date) { return date.toString("dd.MM.yyyy"); };
-        QVERIFY(SettingsFile::writeBytes(config.path(), QStringLiteral("[Kelvara%20v2]\nNumber=3\n"
-                                  "E1=Reise\nDate1=%1\nCDT1=d\n"
-                                  "E2=Alt\nDate2=%2\nCDT2=d\n"
-                                  "E3=Kaputt\nDate3=bald\nCDT3=d\n"
-                                  "E4=Beyond the count\nDate4=%1\nCDT4=d\n")
-                       .arg(german(today.addDays(1234)), german(today.addDays(-3)))
-                       .toUtf8()));
+        QVERIFY(SettingsFile::writeBytes(config.path(),
+            QStringLiteral("[Kelvara%20v2]\nNumber=3\n"
+                           "E1=Reise\nDate1=%1\nCDT1=d\n"
+                           "E2=Alt\nDate2=%2\nCDT2=d\n"
+                           "E3=Kaputt\nDate3=bald\nCDT3=d\n"
+                           "E4=Beyond the count\nDate4=%1\nCDT4=d\n")
+                .arg(german(today.addDays(1234)), german(today.addDays(-3)))
+                .toUtf8()));
 
         QProcess program;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();

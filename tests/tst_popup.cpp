@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
+#include "platform/widgets/twips.h"
+#include "popup/popupwindow.h"
 #include "support/fakes.h"
 #include "support/widgetchecks.h"
 #include "support/windowfixture.h"
-#include "platform/widgets/twips.h"
-#include "popup/popupwindow.h"
 
 #include <QApplication>
 #include <QListWidget>

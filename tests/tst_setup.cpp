@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
+#include "platform/widgets/twips.h"
+#include "setup/eventdialog.h"
+#include "setup/setupwindow.h"
 #include "support/fakes.h"
 #include "support/modalwatcher.h"
 #include "support/widgetchecks.h"
 #include "support/windowfixture.h"
-#include "setup/setupwindow.h"
-#include "setup/eventdialog.h"
-#include "platform/widgets/twips.h"
 
 #include <QApplication>
 #include <QCheckBox>
