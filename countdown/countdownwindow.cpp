@@ -224,8 +224,7 @@ void CountdownWindow::checkMarkClicked()
 void CountdownWindow::unitChosen(QChar code)
 {
     const int number = m_eventCombo->currentIndex() + 1;
-    if (number >= 1 && number <= m_events.count())
-    {
+    if (number >= 1 && number <= m_events.count()) {
         // The unit changes; whether the event comes back every year does not.
         UnitCodeField &field = m_events[number].code;
         field = QString(code) + field.text().mid(1);

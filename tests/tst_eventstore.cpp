@@ -122,8 +122,8 @@ private Q_SLOTS:
     void yearlyCodesSurviveTheFileAndRemovesShifting()
     {
         EventStore store(*m_settings);
-        const QStringList codes = { QStringLiteral("d"), QStringLiteral("dy"),
-            QStringLiteral(" y"), QStringLiteral("ay") };
+        const QStringList codes = { QStringLiteral("d"), QStringLiteral("dy"), QStringLiteral(" y"),
+            QStringLiteral("ay") };
         EventList appended;
         for (const QString &code : codes)
             QVERIFY(store.appendEvent(appended, code, QStringLiteral("14/07/1990"), code));

@@ -86,9 +86,9 @@ private Q_SLOTS:
             << QStringList { "Plain", "23/12/2026", "" } << "" << QJsonValue(1)
             << QJsonValue("days") << "Plain in 1 days   ." << false
             << QJsonValue("2026-12-23T00:00:00+00:00");
-        QTest::newRow("not a date") << QStringList { "Broken", " ", "h" } << "h" << QJsonValue()
-                                    << QJsonValue() << "Broken has no valid date." << false
-                                    << QJsonValue();
+        QTest::newRow("not a date")
+            << QStringList { "Broken", " ", "h" } << "h" << QJsonValue() << QJsonValue()
+            << "Broken has no valid date." << false << QJsonValue();
         QTest::newRow("yearly, earlier today")
             << QStringList { "Birthday", "22/12/1990 11:05", "hy" } << "h" << QJsonValue(-3)
             << QJsonValue("hours") << "Birthday happened 3 hours   ago." << true
@@ -101,9 +101,9 @@ private Q_SLOTS:
             << QStringList { "Day", "21/12/1990", " y" } << "" << QJsonValue(364)
             << QJsonValue("days") << "Day in 364 days   ." << true
             << QJsonValue("2027-12-21T00:00:00+00:00");
-        QTest::newRow("yearly, not a date") << QStringList { "Broken", " ", "dy" } << "d"
-                                            << QJsonValue() << QJsonValue()
-                                            << "Broken has no valid date." << true << QJsonValue();
+        QTest::newRow("yearly, not a date")
+            << QStringList { "Broken", " ", "dy" } << "d" << QJsonValue() << QJsonValue()
+            << "Broken has no valid date." << true << QJsonValue();
     }
 
     void jsonDescribesEachEvent()

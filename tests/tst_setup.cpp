@@ -83,7 +83,10 @@ private:
     void clickAdd() { QTest::mouseClick(own<QPushButton>("btnAdd"), Qt::LeftButton); }
     void clickEdit() { QTest::mouseClick(own<QPushButton>("Command2"), Qt::LeftButton); }
 
-    static QCheckBox *yearlyBox(QDialog &dialog) { return findNamed<QCheckBox>(&dialog, "chkYearly"); }
+    static QCheckBox *yearlyBox(QDialog &dialog)
+    {
+        return findNamed<QCheckBox>(&dialog, "chkYearly");
+    }
 
 private Q_SLOTS:
     void init()
@@ -298,7 +301,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("date");
         QTest::addColumn<bool>("yearly");
         QTest::addColumn<bool>("accepted");
-        for (const char *date : { "21/12/2026", "22/12/2026", "22/12/2026 23:59", "14/07/1990 08:15" }) {
+        for (const char *date :
+            { "21/12/2026", "22/12/2026", "22/12/2026 23:59", "14/07/1990 08:15" }) {
             QTest::addRow("%s once", date) << date << false << false;
             QTest::addRow("%s every year", date) << date << true << true;
         }
@@ -332,12 +336,18 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("option");
         QTest::addColumn<QString>("code");
-        QTest::newRow("Days") << "Option1" << "dy";
-        QTest::newRow("Hours") << "Option2" << "hy";
-        QTest::newRow("Minutes") << "Option3" << "ny";
-        QTest::newRow("Seconds") << "Option4" << "sy";
-        QTest::newRow("Auto") << "Option5" << "ay";
-        QTest::newRow("no unit ever chosen") << "" << " y";
+        QTest::newRow("Days") << "Option1"
+                              << "dy";
+        QTest::newRow("Hours") << "Option2"
+                               << "hy";
+        QTest::newRow("Minutes") << "Option3"
+                                 << "ny";
+        QTest::newRow("Seconds") << "Option4"
+                                 << "sy";
+        QTest::newRow("Auto") << "Option5"
+                              << "ay";
+        QTest::newRow("no unit ever chosen") << ""
+                                             << " y";
     }
 
     void addWritesTheYearlyMarkAfterTheUnit()
@@ -397,7 +407,8 @@ private Q_SLOTS:
         QFETCH(QString, stored);
         QFETCH(bool, checked);
         QFETCH(QString, written);
-        m_fakes->store.putEvents({ { "One", "01/01/2027", "d" }, { "Birthday", "14/07/1990 09:00", stored } });
+        m_fakes->store.putEvents(
+            { { "One", "01/01/2027", "d" }, { "Birthday", "14/07/1990 09:00", stored } });
         load();
         bool wasChecked = !checked;
         // The box is set for each event, whatever the last use left in it.
@@ -453,8 +464,9 @@ private Q_SLOTS:
         QCOMPARE(store.get("CDT1"), QStringLiteral("hy"));
         QCOMPARE(store.get("CDT2"), QStringLiteral("a "));
         QCOMPARE(store.get("CDT3"), QStringLiteral(" y"));
-        QCOMPARE(lines(), (QStringList { "Two @ 02/01/1990 (hy)", "Three @ 03/01/2027 (a )",
-                              "Four @ 04/01/1980 ( y)" }));
+        QCOMPARE(lines(),
+            (QStringList {
+                "Two @ 02/01/1990 (hy)", "Three @ 03/01/2027 (a )", "Four @ 04/01/1980 ( y)" }));
     }
 
     void yearlyBoxSitsBelowTheFrameAndTheDesignedControlsStay()
