@@ -83,7 +83,7 @@ QDateTime nextOccurrence(const QDateTime &event, const QDateTime &now)
     // A time of day that the clocks skip on that date (they go forward) is taken as the
     // same time after midnight, one that the clocks do show.
     if (!occurrence.isValid())
-        occurrence = QDateTime(date, QTime(0, 0)).addMSecs(event.time().msecsSinceStartOfDay());
+        occurrence = date.startOfDay().addMSecs(event.time().msecsSinceStartOfDay());
     return occurrence;
 }
 
