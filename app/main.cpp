@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: MIT
-#include "platform/core/clock.h"
-#include "platform/widgets/qtmessageboxes.h"
-#include "platform/core/programend.h"
-#include "platform/widgets/programicon.h"
-#include "platform/core/settingsstore.h"
-#include "model/eventstore.h"
-#include "platform/core/userlocale.h"
 #include "app/displaychoice.h"
 #include "app/facedispatcher.h"
 #include "app/programinfo.h"
+#include "model/eventstore.h"
+#include "platform/core/clock.h"
+#include "platform/core/programend.h"
+#include "platform/core/settingsstore.h"
+#include "platform/core/userlocale.h"
+#include "platform/widgets/programicon.h"
+#include "platform/widgets/qtmessageboxes.h"
 
 #include <QApplication>
 
