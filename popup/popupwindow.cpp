@@ -24,6 +24,13 @@ constexpr int kHeldRefreshMsecs = 5000;
 
 } // namespace
 
+QString longestDesignedLine()
+{
+    // An event without a name, ten years away, counted in seconds.
+    return popupLine(noEntryName(), CountdownValue { -315'360'000, CountdownUnit::Seconds },
+        QStringLiteral(","));
+}
+
 QPoint popupPlace(const QRect &screen, const QSize &window)
 {
     return { screen.x() + screen.width() - window.width() - twips(300),
@@ -47,6 +54,10 @@ PopupWindow::PopupWindow(const WindowServices &services, QWidget *parent)
     setFixedSize(twips(5280), twips(2490));
 
     m_eventList->setUniformItemSizes(true);
+    // As a list box of the design: a line too long for the list is cut at its edge, and no
+    // scroll bar takes the room of a line.
+    m_eventList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_eventList->setProperty(kLongestLineProperty, longestDesignedLine());
     m_closeButton->setDefault(true);
     fitCaptions(this);
     m_timer->setObjectName(QStringLiteral("Timer1"));
