@@ -2,6 +2,7 @@
 #include "platform/core/clock.h"
 #include "platform/widgets/qtmessageboxes.h"
 #include "platform/core/programend.h"
+#include "platform/widgets/readablestyle.h"
 #include "platform/widgets/programicon.h"
 #include "platform/core/settingsstore.h"
 #include "platform/core/userlocale.h"
@@ -31,6 +32,7 @@ int main(int argc, char *argv[])
 {
     const StartMode mode = startModeFromArguments(argumentText(argc, argv));
     QApplication app(argc, argv);
+    useReadableStyle();
     QApplication::setApplicationName(QStringLiteral("Kelvara 2"));
     QApplication::setDesktopFileName(desktopEntry(mode));
     if (mode != StartMode::Popup) // the popup has neither title bar nor task-bar entry

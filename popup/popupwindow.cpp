@@ -3,6 +3,7 @@
 
 #include "platform/widgets/controls.h"
 #include "platform/core/programend.h"
+#include "platform/widgets/readablestyle.h"
 #include "platform/widgets/twips.h"
 #include "platform/widgets/windowsystem.h"
 #include "text/popuplines.h"
@@ -59,6 +60,9 @@ PopupWindow::PopupWindow(const WindowServices &services, QWidget *parent)
     m_eventList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_eventList->setProperty(kLongestLineProperty, longestDesignedLine());
     m_closeButton->setDefault(true);
+    setAccessibleName(QStringLiteral("Kelvara 2 upcoming events"));
+    setAccessibleDescription(QStringLiteral("Reminder of the stored events and their countdowns"));
+    m_eventList->setAccessibleName(QStringLiteral("Upcoming events"));
     fitCaptions(this);
     m_timer->setObjectName(QStringLiteral("Timer1"));
 
@@ -122,7 +126,7 @@ void PopupWindow::paintEvent(QPaintEvent *event)
     QDialog::paintEvent(event);
     // The thin single border of a window without a title bar.
     QPainter painter(this);
-    painter.setPen(palette().color(QPalette::Shadow));
+    painter.setPen(markColour(palette()));
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
 }
 
