@@ -12,6 +12,7 @@
 #include "platform/widgets/windowsystem.h"
 #include "text/producttext.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QCursor>
 #include <QLabel>
@@ -92,6 +93,8 @@ CountdownWindow::CountdownWindow(const WindowServices &services, QWidget *parent
     label2->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     label2->setAttribute(Qt::WA_NoMousePropagation); // a click on it is not one on the background
     label2->setBuddy(m_eventCombo);
+    m_eventCombo->setAccessibleName(QStringLiteral("Event"));
+    m_eventCombo->view()->setAccessibleName(QStringLiteral("Events"));
     setTabOrderOf({ m_checkMark, m_eventCombo });
     // The keyboard's ways to a context menu open the options menu.
     for (const QKeySequence &keys : { QKeySequence(Qt::Key_Menu), QKeySequence(Qt::SHIFT | Qt::Key_F10) })
