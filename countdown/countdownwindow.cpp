@@ -82,7 +82,9 @@ CountdownWindow::CountdownWindow(const WindowServices &services, QWidget *parent
     placeOnScreen(this, 960, 1560);
 
     m_eventCombo->resize(m_eventCombo->width(), m_eventCombo->sizeHint().height());
-    m_checkMark->setPixmap(checkMark(twips(480), palette()));
+    // The mark keeps to the part of its square left of the "Event:" label, which reaches
+    // into the square.
+    m_checkMark->setPixmap(checkMark(twips(360), palette()));
     m_checkMark->setCursor(Qt::PointingHandCursor);
     // The check mark takes the focus, and Space or Enter on it opens the menu as a click does.
     m_checkMark->setFocusPolicy(Qt::StrongFocus);
@@ -240,7 +242,6 @@ void CountdownWindow::menuKeyPressed()
 {
     // Under the check mark, where the mouse would open it.
     m_menu->popup(m_checkMark->mapToGlobal(QPoint(0, m_checkMark->height())));
-    m_menu->setActiveAction(m_menu->actions().value(0));
 }
 
 void CountdownWindow::unitChosen(QChar code)

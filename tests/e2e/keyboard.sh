@@ -46,9 +46,9 @@ LC_ALL=en_GB.UTF-8 "$kelvara2" /c &
 pid=$!
 wait_for_window "Full-Screen Countdown" 10
 accessible_tree " day" | grep -Eq '	 days?	' || fail "no day count shown"
-# Menu opens the menu on its first item, the unit submenu; Right opens that, and the
-# second line down is "In Hours".
-xdotool key --delay 200 Menu Right Down Down Return
+# Menu opens the menu; Down reaches its first item, the unit submenu; Right opens that on
+# "In Days", and the next line down is "In Hours".
+xdotool key --delay 200 Menu Down Right Down Return
 accessible_tree " hours" | grep -q '	 hours	' || { import -window root "${KELVARA_E2E_SHOT:-/dev/null}" 2>/dev/null; fail "the unit did not change to hours"; }
 # Shift+F10 opens it too, and Escape closes it again without a choice.
 xdotool key --delay 150 shift+F10 Escape Escape
