@@ -2,8 +2,8 @@
 #include "app/facedispatcher.h"
 
 #include "countdown/countdownwindow.h"
-#include "setup/setupwindow.h"
 #include "popup/popupwindow.h"
+#include "setup/setupwindow.h"
 
 FaceDispatcher::FaceDispatcher(const WindowServices &services)
     : m_services(services)

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: MIT
+#include "app/facedispatcher.h"
 #include "platform/core/clock.h"
-#include "platform/widgets/qtmessageboxes.h"
 #include "platform/core/programend.h"
-#include "platform/widgets/readablestyle.h"
-#include "platform/widgets/programicon.h"
 #include "platform/core/settingsstore.h"
 #include "platform/core/userlocale.h"
-#include "app/facedispatcher.h"
+#include "platform/widgets/programicon.h"
+#include "platform/widgets/qtmessageboxes.h"
+#include "platform/widgets/readablestyle.h"
 
 #include <QApplication>
 

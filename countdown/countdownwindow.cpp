@@ -1,15 +1,15 @@
 // SPDX-License-Identifier: MIT
 #include "countdown/countdownwindow.h"
 
-#include "text/countdowntexts.h"
 #include "countdown/speeddialog.h"
 #include "platform/core/clock.h"
-#include "platform/widgets/controls.h"
 #include "platform/core/messageboxes.h"
 #include "platform/core/programend.h"
-#include "platform/widgets/twips.h"
 #include "platform/core/userlocale.h"
+#include "platform/widgets/controls.h"
+#include "platform/widgets/twips.h"
 #include "platform/widgets/windowsystem.h"
+#include "text/countdowntexts.h"
 #include "text/producttext.h"
 
 #include <QAbstractItemView>
@@ -141,12 +141,13 @@ QMenu *CountdownWindow::createMenu()
         [this] { unitChosen(u'a'); });
 
     // Each of the other items follows a separator line.
-    const std::tuple<const char *, const char *, const char *, void (CountdownWindow::*)()> items[] = {
-        { "mnuPSep0", "mnuPDelay", "Set Delay", &CountdownWindow::setDelayChosen },
-        { "mnuPSep1", "mnuPMinimise", "Minimise", &CountdownWindow::minimiseChosen },
-        { "mnuPSep3", "mnuPInfo", "Info", &CountdownWindow::infoChosen },
-        { "mnuSep4", "mnuPExit", "Exit", &CountdownWindow::exitChosen },
-    };
+    const std::tuple<const char *, const char *, const char *, void (CountdownWindow::*)()> items[]
+        = {
+              { "mnuPSep0", "mnuPDelay", "Set Delay", &CountdownWindow::setDelayChosen },
+              { "mnuPSep1", "mnuPMinimise", "Minimise", &CountdownWindow::minimiseChosen },
+              { "mnuPSep3", "mnuPInfo", "Info", &CountdownWindow::infoChosen },
+              { "mnuSep4", "mnuPExit", "Exit", &CountdownWindow::exitChosen },
+          };
     for (const auto &[separatorName, name, caption, action] : items) {
         separator(menu, separatorName);
         connect(item(menu, name, QLatin1String(caption)), &QAction::triggered, this, action);
@@ -202,7 +203,8 @@ void CountdownWindow::timerTicked()
         return;
     m_shown = shown;
     showTexts(countdownScreenTexts(entry.name,
-        computeCountdown(m_eventDates[number - 1], entry.code.first(), m_services.clock),
+        computeCountdown(countedMoment(m_eventDates[number - 1], entry.code, shown.now),
+            entry.code.first(), m_services.clock),
         m_services.locale.thousandsSeparator()));
     // Twice on purpose, not a slip: the first round relays out the labels whose texts
     // changed, the second runs the repaints that queued.
@@ -247,8 +249,11 @@ void CountdownWindow::menuKeyPressed()
 void CountdownWindow::unitChosen(QChar code)
 {
     const int number = m_eventCombo->currentIndex() + 1;
-    if (number >= 1 && number <= m_events.count())
-        m_events[number].code = QString(code);
+    if (number >= 1 && number <= m_events.count()) {
+        // The unit changes; whether the event comes back every year does not.
+        UnitCodeField &field = m_events[number].code;
+        field = QString(code) + field.text().mid(1);
+    }
 }
 
 void CountdownWindow::setDelayChosen()

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "launcher/launchnote.h"
 
-#include "platform/widgets/controls.h"
 #include "platform/core/messageboxes.h"
 #include "platform/core/processstarter.h"
 #include "platform/core/programend.h"
+#include "platform/widgets/controls.h"
 #include "platform/widgets/twips.h"
 #include "platform/widgets/windowsystem.h"
 
@@ -12,8 +12,8 @@
 
 namespace launcher {
 
-LaunchNote::LaunchNote(const LauncherMode &mode, const LaunchServices &services, QString launcherFolder,
-    QString searchPath, QWidget *parent)
+LaunchNote::LaunchNote(const LauncherMode &mode, const LaunchServices &services,
+    QString launcherFolder, QString searchPath, QWidget *parent)
     : QDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
     , m_mode(mode)
     , m_services(services)

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "launcher/launchnote.h"
-#include "platform/widgets/qtmessageboxes.h"
 #include "platform/core/processstarter.h"
 #include "platform/core/programend.h"
 #include "platform/widgets/readablestyle.h"
 #include "platform/widgets/programicon.h"
+#include "platform/widgets/qtmessageboxes.h"
 
 #include <QApplication>
 

@@ -20,8 +20,8 @@ int main(int argc, char *argv[])
     IniSettingsStore store;
     EventStore events(store);
     QByteArray out, err;
-    const int status = runListing(arguments, events.loadList(noEntryName()),
-        SystemClock(), UserLocale(), out, err);
+    const int status = runListing(
+        arguments, events.loadList(noEntryName()), SystemClock(), UserLocale(), out, err);
     std::fwrite(out.constData(), 1, size_t(out.size()), stdout);
     std::fwrite(err.constData(), 1, size_t(err.size()), stderr);
     return status;

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "popup/popupwindow.h"
 
-#include "platform/widgets/controls.h"
 #include "platform/core/programend.h"
+#include "platform/widgets/controls.h"
 #include "platform/widgets/readablestyle.h"
 #include "platform/widgets/twips.h"
 #include "platform/widgets/windowsystem.h"

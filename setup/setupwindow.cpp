@@ -2,11 +2,11 @@
 #include "setup/setupwindow.h"
 
 #include "platform/core/clock.h"
-#include "platform/widgets/controls.h"
 #include "platform/core/messageboxes.h"
 #include "platform/core/programend.h"
-#include "platform/widgets/twips.h"
 #include "platform/core/userlocale.h"
+#include "platform/widgets/controls.h"
+#include "platform/widgets/twips.h"
 #include "platform/widgets/windowsystem.h"
 #include "setup/eventdialog.h"
 #include "text/producttext.h"
@@ -143,12 +143,13 @@ void SetupWindow::addClicked()
 
     const QString name = dialog.eventText();
     const QString dateText = dialog.dateText();
-    if (!m_store.appendEvent(m_events, name, dateText, m_chosenUnit.text())) {
+    const QString code = storedCode(m_chosenUnit.text(), dialog.isYearly());
+    if (!m_store.appendEvent(m_events, name, dateText, code)) {
         reportUnsaved();
         refreshList();
         return;
     }
-    m_eventList->addItem(listLine(name, dateText, m_chosenUnit.text()));
+    m_eventList->addItem(listLine(name, dateText, code));
 }
 
 void SetupWindow::editClicked()
@@ -160,10 +161,12 @@ void SetupWindow::editClicked()
     EventDialog &dialog = eventDialog();
     dialog.setTexts(m_events[number].name, m_events[number].dateText);
     dialog.selectUnit(m_events[number].code.first());
+    dialog.setYearly(isYearly(m_events[number].code));
     if (!dialog.showModal())
         return;
 
-    if (!m_store.updateEvent(number, dialog.eventText(), dialog.dateText(), m_chosenUnit.text()))
+    const QString code = storedCode(m_chosenUnit.text(), dialog.isYearly());
+    if (!m_store.updateEvent(number, dialog.eventText(), dialog.dateText(), code))
         reportUnsaved();
     refreshList();
 }

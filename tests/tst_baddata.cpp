@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: MIT
+#include "countdown/countdownwindow.h"
+#include "popup/popupwindow.h"
+#include "setup/eventdialog.h"
+#include "setup/setupwindow.h"
 #include "support/fakes.h"
 #include "support/modalwatcher.h"
 #include "support/settingsfile.h"
 #include "support/windowfixture.h"
-#include "countdown/countdownwindow.h"
-#include "setup/setupwindow.h"
-#include "setup/eventdialog.h"
-#include "popup/popupwindow.h"
 
 #include <QApplication>
 #include <QComboBox>

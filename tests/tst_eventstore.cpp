@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "model/eventstore.h"
+#include "platform/core/settingsstore.h"
 #include "support/settingsfile.h"
 #include "text/producttext.h"
-#include "platform/core/settingsstore.h"
 
 #include <QDir>
 #include <QFile>
@@ -117,6 +117,34 @@ private Q_SLOTS:
         QCOMPARE(reloaded.count(), 2);
         QCOMPARE(reloaded[1], list[1]);
         QCOMPARE(reloaded[2], list[2]);
+    }
+
+    void yearlyCodesSurviveTheFileAndRemovesShifting()
+    {
+        EventStore store(*m_settings);
+        const QStringList codes = { QStringLiteral("d"), QStringLiteral("dy"), QStringLiteral(" y"),
+            QStringLiteral("ay") };
+        EventList appended;
+        for (const QString &code : codes)
+            QVERIFY(store.appendEvent(appended, code, QStringLiteral("14/07/1990"), code));
+
+        EventList list = store.loadList(blankName());
+        QCOMPARE(list[2].code.text(), QStringLiteral("dy"));
+        QCOMPARE(list[3].code.text(), QStringLiteral(" y"));
+        QVERIFY(store.removeEvent(list, 1));
+
+        const EventList reloaded = freshStore().loadList(blankName());
+        QCOMPARE(reloaded.count(), 3);
+        for (int i = 1; i <= 3; ++i) {
+            QCOMPARE(stored(QStringLiteral("CDT%1").arg(i)).toString(), codes[i]);
+            QCOMPARE(reloaded[i].code.text(), codes[i]);
+            QVERIFY(isYearly(reloaded[i].code));
+        }
+        QVERIFY(!isYearly(UnitCodeField(QStringLiteral("d"))));
+        // The file keeps the code as plain text, for readers that look at its first letter.
+        QFile file(filePath());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(file.readAll().contains("CDT1=dy\n"));
     }
 
     void longCodeIsCutToTwoCharacters()
@@ -237,8 +265,7 @@ private Q_SLOTS:
         QCOMPARE(list.count(), 0);
         // Readers see what the file holds, not the value that failed.
         QCOMPARE(store.readCount(), before);
-        QCOMPARE(store.readEntry(1, blankName()).name,
-            blankName());
+        QCOMPARE(store.readEntry(1, blankName()).name, blankName());
     }
 
     void firstWriteCreatesTheFolder()

@@ -56,7 +56,6 @@ private Q_SLOTS:
             }
         }
     }
-
 };
 
 QTEST_GUILESS_MAIN(KillStressTest)

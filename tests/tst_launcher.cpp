@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-#include "support/fakes.h"
 #include "launcher/launchnote.h"
+#include "support/fakes.h"
 
 #include <QApplication>
 #include <QDir>

@@ -23,13 +23,16 @@ private Q_SLOTS:
 
         // The popup pads the plural to eight characters and has no singular; the countdown
         // screen puts an amount of one in the singular.
-        QTest::newRow("1 day") << CountdownUnit::Days << 1LL << "E in 1 days   ." << " day";
-        QTest::newRow("2 days") << CountdownUnit::Days << 2LL << "E in 2 days   ." << " days";
-        QTest::newRow("1 hour ago")
-            << CountdownUnit::Hours << -1LL << "E happened 1 hours   ago." << " hour";
-        QTest::newRow("3 minutes")
-            << CountdownUnit::Minutes << 3LL << "E in 3 minutes." << " minutes";
-        QTest::newRow("1 second") << CountdownUnit::Seconds << 1LL << "E in 1 seconds." << " second";
+        QTest::newRow("1 day") << CountdownUnit::Days << 1LL << "E in 1 days   ."
+                               << " day";
+        QTest::newRow("2 days") << CountdownUnit::Days << 2LL << "E in 2 days   ."
+                                << " days";
+        QTest::newRow("1 hour ago") << CountdownUnit::Hours << -1LL << "E happened 1 hours   ago."
+                                    << " hour";
+        QTest::newRow("3 minutes") << CountdownUnit::Minutes << 3LL << "E in 3 minutes."
+                                   << " minutes";
+        QTest::newRow("1 second") << CountdownUnit::Seconds << 1LL << "E in 1 seconds."
+                                  << " second";
     }
 
     void eachFaceWritesTheUnitInItsOwnForm()
@@ -41,8 +44,8 @@ private Q_SLOTS:
 
         const CountdownValue value { amount, unit, true };
         QCOMPARE(::popupLine(QStringLiteral("E"), value, QStringLiteral(",")), popupLine);
-        QCOMPARE(countdownScreenTexts(QStringLiteral("E"), value, QStringLiteral(",")).unit,
-            screenUnit);
+        QCOMPARE(
+            countdownScreenTexts(QStringLiteral("E"), value, QStringLiteral(",")).unit, screenUnit);
     }
 
     void formatGroupedPutsTheLocaleSeparatorBetweenThrees_data()

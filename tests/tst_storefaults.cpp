@@ -1,20 +1,20 @@
 // SPDX-License-Identifier: MIT
+#include "model/eventstore.h"
+#include "setup/eventdialog.h"
+#include "setup/setupwindow.h"
 #include "support/fakes.h"
 #include "support/modalwatcher.h"
 #include "support/settingsfile.h"
 #include "support/windowfixture.h"
-#include "model/eventstore.h"
-#include "setup/setupwindow.h"
 #include "text/producttext.h"
-#include "setup/eventdialog.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QListWidget>
-#include <QPushButton>
 #include <QProcess>
+#include <QPushButton>
 #include <QRandomGenerator>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -143,8 +143,7 @@ private Q_SLOTS:
         };
         while (running()) {
             IniSettingsStore settings(configFolder());
-            const EventList events
-                = EventStore(settings).loadList(noEntryName());
+            const EventList events = EventStore(settings).loadList(noEntryName());
             for (int i = 1; i <= events.count(); ++i)
                 QCOMPARE(events[i].dateText, events[i].name);
             ++reads;

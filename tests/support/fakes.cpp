@@ -15,7 +15,8 @@ std::optional<QString> FakeSettingsStore::value(
 bool FakeSettingsStore::setValues(
     const QString &application, const QString &section, const KeyValues &values)
 {
-    if (refuseWrites || application != EventStore::application() || section != EventStore::section())
+    if (refuseWrites || application != EventStore::application()
+        || section != EventStore::section())
         return false;
     for (const auto &[key, value] : values) {
         if (value)

@@ -24,8 +24,8 @@ QString ModalWatcher::failure() const
 {
     QStringList failures = m_failures;
     for (const Expected &expected : m_expected)
-        failures.append(QStringLiteral("dialog %1 was expected but never shown")
-                            .arg(expected.objectName));
+        failures.append(
+            QStringLiteral("dialog %1 was expected but never shown").arg(expected.objectName));
     return failures.join(QStringLiteral("; "));
 }
 

@@ -60,5 +60,5 @@ private:
 
 // Fails the test when the watcher saw an unexpected dialog, a dialog left open, or
 // missed an expected one.
-#define KELVARA_VERIFY_DIALOGS(watcher)                                                           \
+#define KELVARA_VERIFY_DIALOGS(watcher)                                                            \
     QVERIFY2((watcher).failure().isEmpty(), qPrintable((watcher).failure()))

@@ -26,8 +26,9 @@ SettingsFile &SettingsFile::event(
     int number, const QString &name, const QString &dateText, const QString &code)
 {
     const QByteArray n = QByteArray::number(number);
-    return key("E" + n, name.toUtf8()).key("Date" + n, dateText.toUtf8()).key("CDT" + n,
-        code.toUtf8());
+    return key("E" + n, name.toUtf8())
+        .key("Date" + n, dateText.toUtf8())
+        .key("CDT" + n, code.toUtf8());
 }
 
 SettingsFile &SettingsFile::before(const QByteArray &text)

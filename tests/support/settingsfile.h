@@ -18,8 +18,8 @@ public:
     // written twice.
     SettingsFile &key(const QByteArray &name, const QByteArray &value);
     // Event `number`'s three keys.
-    SettingsFile &event(int number, const QString &name, const QString &dateText,
-        const QString &code);
+    SettingsFile &event(
+        int number, const QString &name, const QString &dateText, const QString &code);
     // Text before the program's group, and after it, as it stands.
     SettingsFile &before(const QByteArray &text);
     SettingsFile &after(const QByteArray &text);

@@ -26,7 +26,8 @@ int loop(EventStore &store)
 {
     for (qint64 generation = 1;; ++generation) {
         const int number = int(generation % 10) + 1;
-        const QString value = QStringLiteral("generation %1").arg(generation, 12, 10, QLatin1Char('0'));
+        const QString value
+            = QStringLiteral("generation %1").arg(generation, 12, 10, QLatin1Char('0'));
         if (!store.updateEvent(number, value, value, value.right(2)))
             return 1;
     }

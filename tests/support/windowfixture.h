@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <QMetaObject>
 #include <QObject>
 #include <QString>
-#include <QMetaObject>
 #include <QTest>
 
 // The child of `parent` with the given object name and type, or null.
@@ -17,15 +17,16 @@ template<typename T> T *findNamed(const QObject *parent, const char *name)
 template<typename T> [[nodiscard]] bool bindChild(const QObject *parent, const char *name, T *&into)
 {
     into = findNamed<T>(parent, name);
-    return QTest::qVerify(into != nullptr, "bindChild", qPrintable(QStringLiteral("no %1 named %2")
-                                                                       .arg(QLatin1String(T::staticMetaObject.className()), QLatin1String(name))),
+    return QTest::qVerify(into != nullptr, "bindChild",
+        qPrintable(QStringLiteral("no %1 named %2")
+                       .arg(QLatin1String(T::staticMetaObject.className()), QLatin1String(name))),
         __FILE__, __LINE__);
 }
 
 // Declares `variable` as the child of `parent` named `name`, and fails the test at once when
 // there is none of that type: a missing control reads as a failure, never as a crash.
-#define KELVARA_CHILD(variable, Type, parent, name)                                               \
-    auto *variable = findNamed<Type>((parent), name);                                             \
+#define KELVARA_CHILD(variable, Type, parent, name)                                                \
+    auto *variable = findNamed<Type>((parent), name);                                              \
     QVERIFY2(variable, "no " #Type " named " name)
 
 // A window under test, made afresh for each test function and checked to leave nothing
