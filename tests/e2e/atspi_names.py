@@ -39,10 +39,19 @@ def dump():
     return out
 
 
+def dump_when_ready():
+    # The accessibility bus may still be starting, or a program still registering.
+    try:
+        return dump()
+    except Exception:
+        return []
+
+
 wanted = sys.argv[1] if len(sys.argv) > 1 else ""
-deadline = time.time() + 10
-lines = dump()
-while wanted and not any("\t%s\t" % wanted in line for line in lines) and time.time() < deadline:
+deadline = time.time() + 15
+lines = dump_when_ready()
+while (not lines or (wanted and not any("\t%s\t" % wanted in line for line in lines))) \
+        and time.time() < deadline:
     time.sleep(0.3)
-    lines = dump()
+    lines = dump_when_ready()
 print("\n".join(lines))

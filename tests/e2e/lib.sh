@@ -138,7 +138,7 @@ in_accessibility_session() {
 }
 
 # accessible_tree [NAME]: the programs' accessible controls, one "role<TAB>name<TAB>
-# description" line each, once a control of that name is there (or after 10 s).
+# description" line each, once a control of that name is there (or after 15 s).
 accessible_tree() {
     /usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/atspi_names.py" "${1:-}" 2>/dev/null
 }
