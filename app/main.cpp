@@ -9,6 +9,7 @@
 #include "platform/core/userlocale.h"
 #include "platform/widgets/programicon.h"
 #include "platform/widgets/qtmessageboxes.h"
+#include "platform/widgets/readablestyle.h"
 
 #include <QApplication>
 
@@ -80,6 +81,7 @@ int main(int argc, char *argv[])
     qtHandler = qInstallMessageHandler(endWithoutAbort);
     QApplication app(argc, argv);
     qInstallMessageHandler(qtHandler);
+    useReadableStyle();
     QApplication::setApplicationName(QStringLiteral("Kelvara 2"));
     QApplication::setDesktopFileName(desktopEntry(mode));
     if (mode != StartMode::Popup) // the popup has neither title bar nor task-bar entry
