@@ -265,13 +265,15 @@ start_mutter() {
     command -v Xwayland >/dev/null || skip "Xwayland is not installed"
     local log="$e2e_work/mutter.log"
     start_session_bus
+    # The session mutter runs (it ends with it) is a sleep, ended with the test as well.
     mutter --headless --wayland --virtual-monitor "$1" --wayland-display=wl-kelvara \
-        -- sleep 110 >"$log" 2>&1 &
+        -- sh -c 'echo $$ >"$0"; exec sleep 110' "$e2e_work/session.pid" >"$log" 2>&1 &
     e2e_pids+=($!)
     wait_for_log "$log" 'Using public X11 display :[0-9]+' 20 \
         || skip "mutter did not start with XWayland: $(tail -n 3 "$log" | tr '\n' ' ')"
     export DISPLAY=$(grep -Eo 'Using public X11 display :[0-9]+' "$log" | grep -Eo ':[0-9]+')
     export WAYLAND_DISPLAY=wl-kelvara XDG_SESSION_TYPE=wayland
+    wait_until 10 test -s "$e2e_work/session.pid" && e2e_pids+=("$(cat "$e2e_work/session.pid")")
     wait_until 10 sh -c 'ls "$XDG_RUNTIME_DIR"/.mutter-Xwaylandauth.* >/dev/null 2>&1' \
         || skip "mutter left no XWayland auth file"
     export XAUTHORITY=$(ls "$XDG_RUNTIME_DIR"/.mutter-Xwaylandauth.* | head -n 1)
