@@ -53,7 +53,8 @@ private Q_SLOTS:
     void setUpLocale()
     {
         QFETCH(QLocale, locale);
-        QBENCHMARK {
+        QBENCHMARK
+        {
             const UserLocale userLocale(locale);
             Q_UNUSED(userLocale);
         }
@@ -66,17 +67,15 @@ private Q_SLOTS:
     {
         QFETCH(QLocale, locale);
         const QString text = typedTexts(locale).constFirst();
-        QBENCHMARK {
+        QBENCHMARK
+        {
             const UserLocale userLocale(locale);
             const auto read = userLocale.toDateTime(text);
             Q_UNUSED(read);
         }
     }
 
-    void readFiftySlashedTexts()
-    {
-        readFifty(UserLocale(QLocale::c()), slashedTexts());
-    }
+    void readFiftySlashedTexts() { readFifty(UserLocale(QLocale::c()), slashedTexts()); }
 
     void readFiftyTypedTexts_data() { addLocales(); }
     void readFiftyTypedTexts()
@@ -106,7 +105,8 @@ private:
     static void readFifty(const UserLocale &userLocale, const QStringList &texts)
     {
         int read = 0;
-        QBENCHMARK {
+        QBENCHMARK
+        {
             read = 0;
             for (const QString &text : texts)
                 read += userLocale.toDateTime(text).has_value();

@@ -159,7 +159,8 @@ void Form4::Form_Load()
     m_events = m_store.LoadList(kNoEntry);
     m_eventDates.clear();
     for (int i = 1; i <= m_events.count(); ++i) {
-        m_eventDates.append(m_services.locale.toDateTime(m_events[i].dateText));
+        m_eventDates.append(
+            m_services.locale.toDateTime(m_events[i].dateText, m_services.clock.now().date()));
         Combo1->addItem(m_events[i].name);
     }
     Combo1->setCurrentIndex(0);

@@ -84,7 +84,8 @@ qint64 CalendarDiff(CountdownUnit unit, const QDateTime &start, const QDateTime 
 CountdownValue ComputeCountdown(
     const EventEntry &entry, const Clock &clock, const UserLocale &locale)
 {
-    return ComputeCountdown(locale.toDateTime(entry.dateText), entry.code.first(), clock);
+    return ComputeCountdown(
+        locale.toDateTime(entry.dateText, clock.now().date()), entry.code.first(), clock);
 }
 
 CountdownValue ComputeCountdown(

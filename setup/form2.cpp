@@ -107,7 +107,7 @@ bool Form2::showModal()
 
 void Form2::Command1_Click()
 {
-    const auto date = m_services.locale.toDateTime(txtDate->text());
+    const auto date = m_services.locale.toDateTime(txtDate->text(), m_services.clock.now().date());
     if (!date) {
         refuseDate(QStringLiteral("You have not entered a valid date. Try using the "
                                   "DD/MM/YY(YY) format."),

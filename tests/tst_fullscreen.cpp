@@ -137,6 +137,15 @@ private Q_SLOTS:
         QCOMPARE(this->reading(), reading);
     }
 
+    void dateWithoutAYearFallsInTheClocksYear()
+    {
+        m_fakes->clock.set(QDateTime(QDate(2030, 12, 20), QTime(10, 0)));
+        m_fakes->store.putEvents({ { "Christmas", "25 December", "d" } });
+        load();
+        m_form->Timer1_Timer();
+        QCOMPARE(reading(), (QStringList { "Christmas in", "5", " days" }));
+    }
+
     void choosingAnotherEventShowsItOnTheNextTick()
     {
         m_fakes->store.putEvents(

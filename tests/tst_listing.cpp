@@ -55,6 +55,18 @@ private Q_SLOTS:
                        "Broken has no valid date.\n"));
     }
 
+    void readsDatesAsTheyAreTypedWithTheClocksYear()
+    {
+        const FakeClock clock(QDateTime(QDate(2030, 12, 20), QTime(10, 0)));
+        const EventList events
+            = eventsOf({ { "Christmas", "25/12", "d" }, { "Dentist", "Thu 2 Jan 2031 9am", "d" } });
+        QByteArray out, err;
+        QCOMPARE(RunListing({}, events, clock, m_locale, out, err), 0);
+        QCOMPARE(out,
+            QByteArray("Christmas in 5 days   .\n"
+                       "Dentist in 13 days   .\n"));
+    }
+
     void emptyStorePrintsNothing()
     {
         QCOMPARE(run({}, EventList(), 0), QByteArray());
