@@ -1,8 +1,9 @@
+// SPDX-License-Identifier: MIT
 // Cost of reading date texts: setting a locale up once, then reading the 50 texts a popup
 // with a full list reads at its start. Run by hand from a Release build:
 //   build-bench/bin/datetext              (wall time)
 //   build-bench/bin/datetext -callgrind   (instruction counts, under valgrind)
-#include "platform/userlocale.h"
+#include "platform/core/userlocale.h"
 
 #include <QTest>
 
