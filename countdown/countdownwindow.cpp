@@ -185,7 +185,8 @@ void CountdownWindow::timerTicked()
         return;
     m_shown = shown;
     showTexts(countdownScreenTexts(entry.name,
-        computeCountdown(m_eventDates[number - 1], entry.code.first(), m_services.clock),
+        computeCountdown(countedMoment(m_eventDates[number - 1], entry.code, shown.now),
+            entry.code.first(), m_services.clock),
         m_services.locale.thousandsSeparator()));
     // Twice on purpose, not a slip: the first round relays out the labels whose texts
     // changed, the second runs the repaints that queued.
@@ -224,8 +225,11 @@ void CountdownWindow::checkMarkClicked()
 void CountdownWindow::unitChosen(QChar code)
 {
     const int number = m_eventCombo->currentIndex() + 1;
-    if (number >= 1 && number <= m_events.count())
-        m_events[number].code = QString(code);
+    if (number >= 1 && number <= m_events.count()) {
+        // The unit changes; whether the event comes back every year does not.
+        UnitCodeField &field = m_events[number].code;
+        field = QString(code) + field.text().mid(1);
+    }
 }
 
 void CountdownWindow::setDelayChosen()

@@ -132,12 +132,13 @@ void SetupWindow::addClicked()
 
     const QString name = dialog.eventText();
     const QString dateText = dialog.dateText();
-    if (!m_store.appendEvent(m_events, name, dateText, m_chosenUnit.text())) {
+    const QString code = storedCode(m_chosenUnit.text(), dialog.isYearly());
+    if (!m_store.appendEvent(m_events, name, dateText, code)) {
         reportUnsaved();
         refreshList();
         return;
     }
-    m_eventList->addItem(listLine(name, dateText, m_chosenUnit.text()));
+    m_eventList->addItem(listLine(name, dateText, code));
 }
 
 void SetupWindow::editClicked()
@@ -149,10 +150,12 @@ void SetupWindow::editClicked()
     EventDialog &dialog = eventDialog();
     dialog.setTexts(m_events[number].name, m_events[number].dateText);
     dialog.selectUnit(m_events[number].code.first());
+    dialog.setYearly(isYearly(m_events[number].code));
     if (!dialog.showModal())
         return;
 
-    if (!m_store.updateEvent(number, dialog.eventText(), dialog.dateText(), m_chosenUnit.text()))
+    const QString code = storedCode(m_chosenUnit.text(), dialog.isYearly());
+    if (!m_store.updateEvent(number, dialog.eventText(), dialog.dateText(), code))
         reportUnsaved();
     refreshList();
 }
