@@ -34,6 +34,8 @@ EventDialog::EventDialog(const WindowServices &services, ChosenUnit &chosenUnit,
     label2->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_nameEdit = control<QLineEdit>(this, "txtEvent", twipsRect(720, 480, 2775, 285));
     m_nameEdit->setMaxLength(kLongestEventName);
+    label1->setBuddy(m_dateEdit);
+    label2->setBuddy(m_nameEdit);
 
     auto *frame1 = control<QGroupBox>(
         this, "Frame1", twipsRect(120, 960, 2175, 1335), QStringLiteral("Display as"));
@@ -60,10 +62,8 @@ EventDialog::EventDialog(const WindowServices &services, ChosenUnit &chosenUnit,
         this, "Command2", twipsRect(2400, 1560, 1095, 375), QStringLiteral("Cancel"));
     cancelButton->setAutoDefault(false);
 
-    QWidget *focusOrder[] = { m_dateEdit, m_nameEdit, okButton, cancelButton, m_daysOption,
-        m_hoursOption, m_minutesOption, m_secondsOption, m_autoOption, m_yearlyBox };
-    for (size_t i = 1; i < std::size(focusOrder); ++i)
-        setTabOrder(focusOrder[i - 1], focusOrder[i]);
+    setTabOrderOf({ m_dateEdit, m_nameEdit, okButton, cancelButton, m_daysOption, m_hoursOption,
+        m_minutesOption, m_secondsOption, m_autoOption, m_yearlyBox });
     fitCaptions(this);
 
     connect(okButton, &QPushButton::clicked, this, &EventDialog::okClicked);

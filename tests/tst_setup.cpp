@@ -496,15 +496,27 @@ private Q_SLOTS:
         QCOMPARE(box->text(), QStringLiteral("Every &year"));
         QVERIFY(!box->isChecked());
         const QRect frame = findNamed<QGroupBox>(&dialog, "Frame1")->geometry();
-        QCOMPARE(frame, twipsRect(120, 960, 2175, 1335));
-        QCOMPARE(findNamed<QPushButton>(&dialog, "Command2")->geometry(),
-            twipsRect(2400, 1560, 1095, 375));
-        QCOMPARE(dialog.width(), twips(3630));
+        // Where the font is too wide for the design's captions the whole dialog is larger
+        // by one factor; the designed controls keep their places at that factor.
+        const double growth = double(dialog.width()) / twips(3630);
+        auto atGrowth = [growth](const QRect &designed) {
+            return QRect(qRound(designed.x() * growth), qRound(designed.y() * growth),
+                qRound(designed.width() * growth), qRound(designed.height() * growth));
+        };
+        auto near = [](const QRect &one, const QRect &other) {
+            return std::abs(one.left() - other.left()) <= 1 && std::abs(one.top() - other.top()) <= 1
+                && std::abs(one.right() - other.right()) <= 1
+                && std::abs(one.bottom() - other.bottom()) <= 1;
+        };
+        QVERIFY(growth >= 1.0 && growth <= 2.0);
+        QVERIFY(near(frame, atGrowth(twipsRect(120, 960, 2175, 1335))));
+        QVERIFY(near(findNamed<QPushButton>(&dialog, "Command2")->geometry(),
+            atGrowth(twipsRect(2400, 1560, 1095, 375))));
         QVERIFY(box->geometry().top() > frame.bottom());
         QCOMPARE(box->geometry().left(), frame.left());
         // Grown to hold the box, and no more than a margin beyond it.
         QVERIFY(dialog.height() > box->geometry().bottom());
-        QVERIFY(dialog.height() - box->geometry().bottom() <= twips(120));
+        QVERIFY(dialog.height() - box->geometry().bottom() <= qRound(twips(120) * growth) + 1);
         // Last in the keyboard order, after the options.
         QCOMPARE(findNamed<QRadioButton>(&dialog, "Option5")->nextInFocusChain(), box);
     }
