@@ -227,6 +227,15 @@ bool hasTitleBar(const QWidget *window)
     return window->isWindow() && !(window->windowFlags() & Qt::FramelessWindowHint);
 }
 
+// TitleFitter has no meta-object of its own, so findChild<TitleFitter *> would take any
+// child for one.
+bool hasTitleFitter(const QWidget *window)
+{
+    const QObjectList &children = window->children();
+    return std::any_of(children.cbegin(), children.cend(),
+        [](const QObject *child) { return dynamic_cast<const TitleFitter *>(child) != nullptr; });
+}
+
 } // namespace
 
 int captionWidthNeeded(const QWidget *control)
@@ -288,6 +297,6 @@ void fitCaptions(QWidget *window)
         factor += kStep;
     if (factor >= kLargestGrowth)
         shrinkWindowFont(window, controls);
-    if (hasTitleBar(window) && !window->findChild<TitleFitter *>(QString(), Qt::FindDirectChildrenOnly))
+    if (hasTitleBar(window) && !hasTitleFitter(window))
         new TitleFitter(window, window->width());
 }
