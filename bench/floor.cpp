@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The floor for the popup: the least a Qt Widgets program does to show the popup's lines.
 // It reads the keys the popup reads from the same settings file with QSettings, and shows
 // the lines it is given (the popup's own, as kelvara2-list prints them, so that both draw

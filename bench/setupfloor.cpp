@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The floor for the setup window: a bare window of the setup window's size with a list,
 // four buttons and a slider at the setup window's places, the list filled from the same
 // keys of the same settings file with QSettings, until it is ended. The phases are

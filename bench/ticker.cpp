@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The floor for the countdown screen's ticks: one maximised window with one 48-point label
 // that a QTimer at the given interval sets to the seconds left until a fixed moment. As
 // the countdown screen, it sets the text only when the second has changed.

@@ -1,8 +1,10 @@
-#include "launcher/form1.h"
-#include "platform/messageboxes.h"
-#include "platform/processstarter.h"
-#include "platform/programend.h"
-#include "platform/programicon.h"
+// SPDX-License-Identifier: MIT
+#include "launcher/launchnote.h"
+#include "platform/core/processstarter.h"
+#include "platform/core/programend.h"
+#include "platform/widgets/readablestyle.h"
+#include "platform/widgets/programicon.h"
+#include "platform/widgets/qtmessageboxes.h"
 
 #include <QApplication>
 
@@ -10,12 +12,13 @@
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    useReadableStyle();
     QApplication::setWindowIcon(programIcon());
     QtMessageBoxes messages;
     DetachedProcessStarter processes;
     ImmediateProgramEnd programEnd;
-    launcher::Form1 form(launcher::KELVARA_LAUNCHER_MODE, { messages, processes, programEnd },
+    launcher::LaunchNote note(launcher::KELVARA_LAUNCHER_MODE, { messages, processes, programEnd },
         QApplication::applicationDirPath(), qEnvironmentVariable("PATH"));
-    form.Form_Load();
+    note.load();
     return QApplication::exec();
 }

@@ -1,8 +1,11 @@
+// SPDX-License-Identifier: MIT
 #include "list/listing.h"
 
 #include "model/countdown.h"
-#include "platform/userlocale.h"
-#include "startup/popupline.h"
+#include "platform/core/clock.h"
+#include "platform/core/userlocale.h"
+#include "text/popuplines.h"
+#include "text/producttext.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -16,19 +19,30 @@ const QByteArray kUsage = "Usage: kelvara2-list [--json]\n"
                           "  --json   print a JSON array of the events instead\n"
                           "  --help   print this text\n";
 
-QString unitName(CountdownUnit unit)
+// The moment counted to, in local time with its offset from UTC, "+00:00" rather than "Z"
+// in winter: 2027-06-01T09:30:00+01:00.
+QJsonValue occurrenceText(const std::optional<QDateTime> &moment)
 {
-    return UnitWord(unit).trimmed();
+    if (!moment)
+        return QJsonValue();
+    const int offsetMinutes = moment->offsetFromUtc() / 60;
+    const QString offset = QStringLiteral("%1%2:%3")
+                               .arg(QChar(offsetMinutes < 0 ? u'-' : u'+'))
+                               .arg(qAbs(offsetMinutes) / 60, 2, 10, QChar(u'0'))
+                               .arg(qAbs(offsetMinutes) % 60, 2, 10, QChar(u'0'));
+    return moment->toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss")) + offset;
 }
 
 } // namespace
 
-QByteArray ListingJson(const EventList &events, const Clock &clock, const UserLocale &locale)
+QByteArray listingJson(const EventList &events, const Clock &clock, const UserLocale &locale)
 {
     QJsonArray array;
     for (int i = 1; i <= events.count(); ++i) {
         const EventEntry &entry = events[i];
-        const CountdownValue countdown = ComputeCountdown(entry, clock, locale);
+        const auto moment = countedMoment(
+            locale.toDateTime(entry.dateText, clock.now().date()), entry.code, clock.now());
+        const CountdownValue countdown = computeCountdown(moment, entry.code.first(), clock);
         const QChar code = entry.code.first();
         array.append(QJsonObject {
             { QStringLiteral("index"), i },
@@ -40,23 +54,25 @@ QByteArray ListingJson(const EventList &events, const Clock &clock, const UserLo
                 countdown.hasValidDate ? QJsonValue(countdown.amount) : QJsonValue() },
             { QStringLiteral("unit"),
                 countdown.hasValidDate ? QJsonValue(unitName(countdown.unit)) : QJsonValue() },
+            { QStringLiteral("yearly"), isYearly(entry.code) },
+            { QStringLiteral("occurrence"), occurrenceText(moment) },
             { QStringLiteral("line"),
-                PopupLine(entry.name, countdown, locale.thousandsSeparator()) },
+                popupLine(entry.name, countdown, locale.thousandsSeparator()) },
         });
     }
     return QJsonDocument(array).toJson(QJsonDocument::Indented);
 }
 
-int RunListing(const QStringList &arguments, const EventList &events, const Clock &clock,
+int runListing(const QStringList &arguments, const EventList &events, const Clock &clock,
     const UserLocale &locale, QByteArray &out, QByteArray &err)
 {
     if (arguments.isEmpty()) {
-        for (const QString &line : PopupLines(events, clock, locale))
+        for (const QString &line : popupLines(events, clock, locale))
             out += line.toUtf8() + '\n';
         return 0;
     }
     if (arguments == QStringList { QStringLiteral("--json") }) {
-        out += ListingJson(events, clock, locale);
+        out += listingJson(events, clock, locale);
         return 0;
     }
     if (arguments == QStringList { QStringLiteral("--help") }

@@ -1,7 +1,8 @@
+// SPDX-License-Identifier: MIT
 #include "model/countdown.h"
 
-#include "platform/clock.h"
-#include "platform/userlocale.h"
+#include "platform/core/clock.h"
+#include "platform/core/userlocale.h"
 
 namespace {
 
@@ -55,29 +56,17 @@ qint64 unitsBetween(CountdownUnit unit, const Moment &start, const Moment &end)
     return (end.truncated(msecs) - start.truncated(msecs)) / msecs;
 }
 
+// The event's month and day in a given year; 29 February is 28 February where the year
+// has no 29th.
+QDate onMonthAndDay(const QDate &event, int year)
+{
+    const int day = std::min(event.day(), QDate(year, event.month(), 1).daysInMonth());
+    return { year, event.month(), day };
+}
+
 } // namespace
 
-QString UnitWord(CountdownUnit unit)
-{
-    switch (unit) {
-    case CountdownUnit::Days:
-        break;
-    case CountdownUnit::Hours:
-        return QStringLiteral(" hours");
-    case CountdownUnit::Minutes:
-        return QStringLiteral(" minutes");
-    case CountdownUnit::Seconds:
-        return QStringLiteral(" seconds");
-    }
-    return QStringLiteral(" days");
-}
-
-QString CountdownValue::unitWord() const
-{
-    return UnitWord(unit);
-}
-
-std::optional<CountdownUnit> UnitFromCode(QChar code)
+std::optional<CountdownUnit> unitFromCode(QChar code)
 {
     switch (code.unicode()) {
     case u'a':
@@ -93,30 +82,57 @@ std::optional<CountdownUnit> UnitFromCode(QChar code)
     }
 }
 
-qint64 CalendarDiff(CountdownUnit unit, const QDateTime &start, const QDateTime &end)
+qint64 calendarDiff(CountdownUnit unit, const QDateTime &start, const QDateTime &end)
 {
     if (unit == CountdownUnit::Days)
         return start.date().daysTo(end.date());
     return unitsBetween(unit, Moment(start), Moment(end));
 }
 
-CountdownValue ComputeCountdown(
-    const EventEntry &entry, const Clock &clock, const UserLocale &locale)
+QDateTime nextOccurrence(const QDateTime &event, const QDateTime &now)
 {
-    return ComputeCountdown(locale.toDateTime(entry.dateText), entry.code.first(), clock);
+    const QDate today = now.date();
+    if (event.date() >= today)
+        return event;
+    QDate date = onMonthAndDay(event.date(), today.year());
+    if (date < today)
+        date = onMonthAndDay(event.date(), today.year() + 1);
+    QDateTime occurrence = event;
+    occurrence.setDate(date);
+    // A time of day that the clocks skip on that date (they go forward) is taken as the
+    // same time after midnight, one that the clocks do show.
+    if (!occurrence.isValid())
+        occurrence = date.startOfDay().addMSecs(event.time().msecsSinceStartOfDay());
+    return occurrence;
 }
 
-CountdownValue ComputeCountdown(
+std::optional<QDateTime> countedMoment(
+    const std::optional<QDateTime> &event, const UnitCodeField &code, const QDateTime &now)
+{
+    if (!event || !isYearly(code))
+        return event;
+    return nextOccurrence(*event, now);
+}
+
+CountdownValue computeCountdown(
+    const EventEntry &entry, const Clock &clock, const UserLocale &locale)
+{
+    const auto moment = countedMoment(
+        locale.toDateTime(entry.dateText, clock.now().date()), entry.code, clock.now());
+    return computeCountdown(moment, entry.code.first(), clock);
+}
+
+CountdownValue computeCountdown(
     const std::optional<QDateTime> &event, QChar code, const Clock &clock)
 {
     if (!event)
         return { 0, CountdownUnit::Days, false };
 
     const QDateTime now = clock.now();
-    if (const auto unit = UnitFromCode(code))
-        return { CalendarDiff(*unit, now, *event), *unit };
+    if (const auto unit = unitFromCode(code))
+        return { calendarDiff(*unit, now, *event), *unit };
 
-    CountdownValue value { CalendarDiff(CountdownUnit::Days, now, *event), CountdownUnit::Days };
+    CountdownValue value { calendarDiff(CountdownUnit::Days, now, *event), CountdownUnit::Days };
     if (value.amount >= kAutoDaysBelow)
         return value;
     const Moment start(now);
@@ -130,18 +146,4 @@ CountdownValue ComputeCountdown(
     if (value.unit == CountdownUnit::Minutes && value.amount < kAutoMinutesBelow)
         value = countIn(CountdownUnit::Seconds);
     return value;
-}
-
-QString FormatGrouped(qint64 amount, const QString &thousandsSeparator)
-{
-    if (amount <= 0)
-        return {};
-    const QString digits = QString::number(amount);
-    QString grouped;
-    for (qsizetype i = 0; i < digits.size(); ++i) {
-        if (i > 0 && (digits.size() - i) % 3 == 0)
-            grouped += thousandsSeparator;
-        grouped += digits[i];
-    }
-    return grouped;
 }

@@ -1,4 +1,5 @@
-#include "platform/clock.h"
+// SPDX-License-Identifier: MIT
+#include "platform/core/clock.h"
 
 #include <QFile>
 #include <QTest>

@@ -1,5 +1,7 @@
-#include "fakes/fakes.h"
+// SPDX-License-Identifier: MIT
 #include "list/listing.h"
+#include "support/fakes.h"
+#include "support/settingsfile.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -7,6 +9,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimeZone>
 
 namespace {
 
@@ -33,7 +36,7 @@ private:
         QByteArray *err = nullptr)
     {
         QByteArray out, errors;
-        const int status = RunListing(arguments, events, m_clock, m_locale, out, errors);
+        const int status = runListing(arguments, events, m_clock, m_locale, out, errors);
         if (status != expectedStatus)
             qWarning() << "exit status" << status;
         if (err)
@@ -55,6 +58,18 @@ private Q_SLOTS:
                        "Broken has no valid date.\n"));
     }
 
+    void readsDatesAsTheyAreTypedWithTheClocksYear()
+    {
+        const FakeClock clock(QDateTime(QDate(2030, 12, 20), QTime(10, 0)));
+        const EventList events
+            = eventsOf({ { "Christmas", "25/12", "d" }, { "Dentist", "Thu 2 Jan 2031 9am", "d" } });
+        QByteArray out, err;
+        QCOMPARE(runListing({}, events, clock, m_locale, out, err), 0);
+        QCOMPARE(out,
+            QByteArray("Christmas in 5 days   .\n"
+                       "Dentist in 13 days   .\n"));
+    }
+
     void emptyStorePrintsNothing()
     {
         QCOMPARE(run({}, EventList(), 0), QByteArray());
@@ -68,18 +83,39 @@ private Q_SLOTS:
         QTest::addColumn<QJsonValue>("amount");
         QTest::addColumn<QJsonValue>("unit");
         QTest::addColumn<QString>("line");
+        QTest::addColumn<bool>("yearly");
+        QTest::addColumn<QJsonValue>("occurrence");
 
         QTest::newRow("days ahead")
             << QStringList { "Dentist", "03/01/2027 09:30", "d " } << "d" << QJsonValue(12)
-            << QJsonValue("days") << "Dentist in 12 days   .";
+            << QJsonValue("days") << "Dentist in 12 days   ." << false
+            << QJsonValue("2027-01-03T09:30:00+00:00");
         QTest::newRow("seconds past")
             << QStringList { "Exam", "22/12/2026 11:05:09", "a" } << "a" << QJsonValue(-10800)
-            << QJsonValue("seconds") << "Exam happened 10,800 seconds ago.";
+            << QJsonValue("seconds") << "Exam happened 10,800 seconds ago." << false
+            << QJsonValue("2026-12-22T11:05:09+00:00");
         QTest::newRow("no unit code")
             << QStringList { "Plain", "23/12/2026", "" } << "" << QJsonValue(1)
-            << QJsonValue("days") << "Plain in 1 days   .";
-        QTest::newRow("not a date") << QStringList { "Broken", " ", "h" } << "h" << QJsonValue()
-                                    << QJsonValue() << "Broken has no valid date.";
+            << QJsonValue("days") << "Plain in 1 days   ." << false
+            << QJsonValue("2026-12-23T00:00:00+00:00");
+        QTest::newRow("not a date")
+            << QStringList { "Broken", " ", "h" } << "h" << QJsonValue() << QJsonValue()
+            << "Broken has no valid date." << false << QJsonValue();
+        QTest::newRow("yearly, earlier today")
+            << QStringList { "Birthday", "22/12/1990 11:05", "hy" } << "h" << QJsonValue(-3)
+            << QJsonValue("hours") << "Birthday happened 3 hours   ago." << true
+            << QJsonValue("2026-12-22T11:05:00+00:00");
+        QTest::newRow("yearly, in summer")
+            << QStringList { "Wedding", "14/07/2001 15:00", "dy" } << "d" << QJsonValue(204)
+            << QJsonValue("days") << "Wedding in 204 days   ." << true
+            << QJsonValue("2027-07-14T15:00:00+01:00");
+        QTest::newRow("yearly, no unit")
+            << QStringList { "Day", "21/12/1990", " y" } << "" << QJsonValue(364)
+            << QJsonValue("days") << "Day in 364 days   ." << true
+            << QJsonValue("2027-12-21T00:00:00+00:00");
+        QTest::newRow("yearly, not a date")
+            << QStringList { "Broken", " ", "dy" } << "d" << QJsonValue() << QJsonValue()
+            << "Broken has no valid date." << true << QJsonValue();
     }
 
     void jsonDescribesEachEvent()
@@ -89,6 +125,8 @@ private Q_SLOTS:
         QFETCH(QJsonValue, amount);
         QFETCH(QJsonValue, unit);
         QFETCH(QString, line);
+        QFETCH(bool, yearly);
+        QFETCH(QJsonValue, occurrence);
 
         QJsonParseError error;
         const QJsonDocument json
@@ -103,6 +141,8 @@ private Q_SLOTS:
         QCOMPARE(object["amount"], amount);
         QCOMPARE(object["unit"], unit);
         QCOMPARE(object["line"], QJsonValue(line));
+        QCOMPARE(object["yearly"], QJsonValue(yearly));
+        QCOMPARE(object["occurrence"], occurrence);
     }
 
     void jsonStaysValidForAnyName()
@@ -140,18 +180,19 @@ private Q_SLOTS:
     void builtProgramReadsTheUsersStoreWithoutADisplay()
     {
         QTemporaryDir config;
-        const QDate today = QDate::currentDate();
+        // "Today" where the program runs, not where the test does: an hour a day the two
+        // zones are on different dates.
+        const QDate today
+            = QDateTime::currentDateTimeUtc().toTimeZone(QTimeZone("Europe/Berlin")).date();
         const auto german = [](QDate date) { return date.toString("dd.MM.yyyy"); };
-        QFile file(config.filePath("TorvikApps.conf"));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(QStringLiteral("[Kelvara%20v2]\nNumber=3\n"
-                                  "E1=Reise\nDate1=%1\nCDT1=d\n"
-                                  "E2=Alt\nDate2=%2\nCDT2=d\n"
-                                  "E3=Kaputt\nDate3=bald\nCDT3=d\n"
-                                  "E4=Beyond the count\nDate4=%1\nCDT4=d\n")
-                       .arg(german(today.addDays(1234)), german(today.addDays(-3)))
-                       .toUtf8());
-        file.close();
+        QVERIFY(SettingsFile::writeBytes(config.path(),
+            QStringLiteral("[Kelvara%20v2]\nNumber=3\n"
+                           "E1=Reise\nDate1=%1\nCDT1=d\n"
+                           "E2=Alt\nDate2=%2\nCDT2=d\n"
+                           "E3=Kaputt\nDate3=bald\nCDT3=d\n"
+                           "E4=Beyond the count\nDate4=%1\nCDT4=d\n")
+                .arg(german(today.addDays(1234)), german(today.addDays(-3)))
+                .toUtf8()));
 
         QProcess program;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -171,6 +212,40 @@ private Q_SLOTS:
             QByteArray("Reise in 1.234 days   .\n"
                        "Alt happened 3 days    ago.\n"
                        "Kaputt has no valid date.\n"));
+    }
+
+    // Dates in the locale LC_TIME names, digits grouped as LANG has them.
+    void builtProgramReadsDatesInTheLocaleOfLcTime()
+    {
+        QTemporaryDir config;
+        const QDate today
+            = QDateTime::currentDateTimeUtc().toTimeZone(QTimeZone("Europe/Budapest")).date();
+        const QLocale hungarian(QLocale::Hungarian, QLocale::Hungary);
+        QVERIFY(SettingsFile::writeBytes(config.path(),
+            QStringLiteral("[Kelvara%20v2]\nNumber=2\n"
+                           "E1=Utazás\nDate1=%1 du. 3\nCDT1=d\n"
+                           "E2=Vizsga\nDate2=%2\nCDT2=d\n")
+                .arg(hungarian.toString(today.addDays(1234), QStringLiteral("yyyy. MMMM d.")),
+                    hungarian.toString(today.addDays(3), QLocale::ShortFormat))
+                .toUtf8()));
+
+        QProcess program;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.remove("DISPLAY");
+        environment.remove("WAYLAND_DISPLAY");
+        environment.remove("QT_QPA_PLATFORM");
+        environment.remove("LC_ALL");
+        environment.insert("LANG", "en_GB.UTF-8");
+        environment.insert("LC_TIME", "hu_HU.UTF-8");
+        environment.insert("TZ", "Europe/Budapest");
+        environment.insert("XDG_CONFIG_HOME", config.path());
+        program.setProcessEnvironment(environment);
+        program.start(QStringLiteral(KELVARA_LIST_PROGRAM), {});
+        QVERIFY(program.waitForFinished(10000));
+        QCOMPARE(program.exitCode(), 0);
+        QCOMPARE(QString::fromUtf8(program.readAllStandardOutput()),
+            QStringLiteral("Utazás in 1,234 days   .\n"
+                           "Vizsga in 3 days   .\n"));
     }
 };
 

@@ -1,9 +1,15 @@
-#include "fakes/fakes.h"
-#include "fakes/widgetchecks.h"
-#include "setup/form1.h"
-#include "setup/form2.h"
+// SPDX-License-Identifier: MIT
+#include "platform/widgets/twips.h"
+#include "setup/eventdialog.h"
+#include "setup/setupwindow.h"
+#include "support/fakes.h"
+#include "support/modalwatcher.h"
+#include "support/widgetchecks.h"
+#include "support/windowfixture.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QGroupBox>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
@@ -24,14 +30,14 @@ class SetupTest : public QObject
 
 private:
     std::unique_ptr<FakeServices> m_fakes;
-    std::unique_ptr<Form1> m_form;
-    bool m_dialogLeftOpen = false;
+    std::unique_ptr<SetupWindow> m_form;
+    ModalWatcher m_dialogs;
     int m_dialogsShown = 0;
 
-    Form1 &load()
+    SetupWindow &load()
     {
-        m_form = std::make_unique<Form1>(m_fakes->services());
-        m_form->Form_Load();
+        m_form = std::make_unique<SetupWindow>(m_fakes->services());
+        m_form->load();
         return *m_form;
     }
 
@@ -45,48 +51,54 @@ private:
 
     QStringList lines() const { return itemTexts(list()); }
 
-    // Runs the steps on the event dialog once it is shown modally by the next action;
-    // a dialog the steps leave open is cancelled and the test fails.
-    void whenDialogOpens(const std::function<void(Form2 &)> &steps)
+    // Runs the steps on the event dialog once the next action shows it modally; a dialog
+    // the steps leave open, an unexpected one, or one that never shows fails the test.
+    void whenDialogOpens(const std::function<void(EventDialog &)> &steps)
     {
-        QTimer::singleShot(0, this, [this, steps] {
-            auto *dialog = qobject_cast<Form2 *>(QApplication::activeModalWidget());
-            if (!dialog)
-                return;
+        m_dialogs.expect<EventDialog>(QStringLiteral("Form2"), [this, steps](EventDialog &dialog) {
             ++m_dialogsShown;
-            steps(*dialog);
-            if (dialog->isVisible()) {
-                m_dialogLeftOpen = true;
-                dialog->Command2_Click();
-            }
+            steps(dialog);
         });
     }
+
+    static void press(QDialog &dialog, const char *button)
+    {
+        QTest::mouseClick(findNamed<QPushButton>(&dialog, button), Qt::LeftButton);
+    }
+    static void pressOk(QDialog &dialog) { press(dialog, "Command1"); }
+    static void pressCancel(QDialog &dialog) { press(dialog, "Command2"); }
 
     // Fills the dialog, picks an option (none for an empty name) and presses OK.
     void whenDialogOpensEnter(const QString &date, const QString &name, const QString &option = {})
     {
-        whenDialogOpens([=](Form2 &dialog) {
+        whenDialogOpens([=](EventDialog &dialog) {
             dialog.findChild<QLineEdit *>("txtDate")->setText(date);
             dialog.findChild<QLineEdit *>("txtEvent")->setText(name);
             if (!option.isEmpty())
                 dialog.findChild<QRadioButton *>(option)->setChecked(true);
-            QTest::mouseClick(dialog.findChild<QPushButton *>("Command1"), Qt::LeftButton);
+            pressOk(dialog);
         });
     }
 
     void clickAdd() { QTest::mouseClick(own<QPushButton>("btnAdd"), Qt::LeftButton); }
+    void clickEdit() { QTest::mouseClick(own<QPushButton>("Command2"), Qt::LeftButton); }
+
+    static QCheckBox *yearlyBox(QDialog &dialog)
+    {
+        return findNamed<QCheckBox>(&dialog, "chkYearly");
+    }
 
 private Q_SLOTS:
     void init()
     {
         m_fakes = std::make_unique<FakeServices>();
-        m_dialogLeftOpen = false;
+        m_dialogs.clear();
         m_dialogsShown = 0;
     }
 
     void cleanup()
     {
-        QVERIFY(!m_dialogLeftOpen);
+        KELVARA_VERIFY_DIALOGS(m_dialogs);
         m_form.reset();
         QVERIFY(QApplication::topLevelWidgets().isEmpty());
     }
@@ -163,12 +175,12 @@ private Q_SLOTS:
         m_fakes->store.putEvents({ { "One", "01/01/2027", "d" }, { "Two", "02/01/2027", "d" } });
         load();
         QString caption, prefilledDate, prefilledName = "unset";
-        whenDialogOpens([&](Form2 &dialog) {
+        whenDialogOpens([&](EventDialog &dialog) {
             caption = dialog.windowTitle();
             prefilledDate = dialog.dateText();
             prefilledName = dialog.eventText();
             dialog.setTexts("Three", "03/01/2027");
-            dialog.Command1_Click();
+            pressOk(dialog);
         });
         clickAdd();
 
@@ -185,7 +197,7 @@ private Q_SLOTS:
         m_fakes->store.putEvents({ { "One", "01/01/2027", "d" } });
         load();
         const QStringList before = lines();
-        whenDialogOpens([](Form2 &dialog) {
+        whenDialogOpens([](EventDialog &dialog) {
             dialog.findChild<QLineEdit *>("txtEvent")->setText("Typed");
             QTest::keyClick(&dialog, Qt::Key_Escape);
         });
@@ -195,8 +207,8 @@ private Q_SLOTS:
         QCOMPARE(lines(), before);
         QCOMPARE(m_dialogsShown, 1);
         // Cancel leaves its marks in the boxes for the next use.
-        QCOMPARE(m_form->findChild<Form2 *>()->eventText(), QStringLiteral("CANCEL"));
-        QCOMPARE(m_form->findChild<Form2 *>()->dateText(), QString());
+        QCOMPARE(m_form->findChild<EventDialog *>()->eventText(), QStringLiteral("CANCEL"));
+        QCOMPARE(m_form->findChild<EventDialog *>()->dateText(), QString());
     }
 
     void addWithNoUnitEverChosenStoresAnEmptyCode()
@@ -253,7 +265,7 @@ private Q_SLOTS:
         load();
         bool stayedOpen = false;
         QString dateAfter, nameAfter;
-        whenDialogOpens([&](Form2 &dialog) {
+        whenDialogOpens([&](EventDialog &dialog) {
             dialog.findChild<QLineEdit *>("txtDate")->setText(date);
             dialog.findChild<QLineEdit *>("txtEvent")->setText("Dentist");
             dialog.findChild<QRadioButton *>("Option2")->setChecked(true);
@@ -261,7 +273,7 @@ private Q_SLOTS:
             stayedOpen = dialog.isVisible();
             dateAfter = dialog.dateText();
             nameAfter = dialog.eventText();
-            dialog.Command2_Click();
+            pressCancel(dialog);
         });
         clickAdd();
 
@@ -275,6 +287,25 @@ private Q_SLOTS:
         QVERIFY(m_fakes->store.writtenKeys.isEmpty());
     }
 
+    // Without a year the date falls in the clock's year, so the "gone" rule applies to it.
+    void dialogReadsADateWithoutAYearInTheClocksYear()
+    {
+        m_fakes->clock.set(QDateTime(QDate(2030, 12, 20), QTime(10, 0)));
+        load();
+        whenDialogOpens([](EventDialog &dialog) {
+            auto *date = dialog.findChild<QLineEdit *>("txtDate");
+            dialog.findChild<QLineEdit *>("txtEvent")->setText("Christmas");
+            date->setText("19 Dec");
+            pressOk(dialog);
+            date->setText("25 Dec 7pm");
+            pressOk(dialog);
+        });
+        clickAdd();
+        QCOMPARE(m_fakes->messages.asked.size(), 1);
+        QCOMPARE(m_fakes->messages.asked[0].text, QStringLiteral("That date has already gone!"));
+        QCOMPARE(m_fakes->store.get("Date1"), QStringLiteral("25 Dec 7pm"));
+    }
+
     void dialogAcceptsTomorrowAtMidnight()
     {
         load();
@@ -284,15 +315,221 @@ private Q_SLOTS:
         QCOMPARE(m_fakes->store.get("Date1"), QStringLiteral("23/12/2026 00:00"));
     }
 
+    void pastDateIsAcceptedOnlyForAYearlyEvent_data()
+    {
+        QTest::addColumn<QString>("date");
+        QTest::addColumn<bool>("yearly");
+        QTest::addColumn<bool>("accepted");
+        for (const char *date :
+            { "21/12/2026", "22/12/2026", "22/12/2026 23:59", "14/07/1990 08:15" }) {
+            QTest::addRow("%s once", date) << date << false << false;
+            QTest::addRow("%s every year", date) << date << true << true;
+        }
+        QTest::newRow("not a date, every year") << "next Tuesday" << true << false;
+    }
+
+    void pastDateIsAcceptedOnlyForAYearlyEvent()
+    {
+        QFETCH(QString, date);
+        QFETCH(bool, yearly);
+        QFETCH(bool, accepted);
+        load();
+        bool stayedOpen = false;
+        whenDialogOpens([&](EventDialog &dialog) {
+            dialog.setTexts("Birthday", date);
+            findNamed<QRadioButton>(&dialog, "Option1")->setChecked(true);
+            yearlyBox(dialog)->setChecked(yearly);
+            pressOk(dialog);
+            stayedOpen = dialog.isVisible();
+            if (stayedOpen)
+                pressCancel(dialog);
+        });
+        clickAdd();
+
+        QCOMPARE(!stayedOpen, accepted);
+        QCOMPARE(m_fakes->messages.asked.isEmpty(), accepted);
+        QCOMPARE(m_fakes->store.get("Date1"), accepted ? std::optional(date) : std::nullopt);
+    }
+
+    void addWritesTheYearlyMarkAfterTheUnit_data()
+    {
+        QTest::addColumn<QString>("option");
+        QTest::addColumn<QString>("code");
+        QTest::newRow("Days") << "Option1"
+                              << "dy";
+        QTest::newRow("Hours") << "Option2"
+                               << "hy";
+        QTest::newRow("Minutes") << "Option3"
+                                 << "ny";
+        QTest::newRow("Seconds") << "Option4"
+                                 << "sy";
+        QTest::newRow("Auto") << "Option5"
+                              << "ay";
+        QTest::newRow("no unit ever chosen") << ""
+                                             << " y";
+    }
+
+    void addWritesTheYearlyMarkAfterTheUnit()
+    {
+        QFETCH(QString, option);
+        QFETCH(QString, code);
+        load();
+        whenDialogOpens([&](EventDialog &dialog) {
+            dialog.setTexts("Birthday", "14/07/1990");
+            if (!option.isEmpty())
+                dialog.findChild<QRadioButton *>(option)->setChecked(true);
+            QTest::mouseClick(yearlyBox(dialog), Qt::LeftButton);
+            pressOk(dialog);
+        });
+        clickAdd();
+
+        QCOMPARE(m_fakes->store.get("CDT1"), code);
+        QCOMPARE(lines(), QStringList { "Birthday @ 14/07/1990 (" + code + ")" });
+        m_form->refreshList();
+        QCOMPARE(lines(), QStringList { "Birthday @ 14/07/1990 (" + code + ")" });
+    }
+
+    void yearlyBoxCarriesOverToTheNextAdd()
+    {
+        load();
+        whenDialogOpens([&](EventDialog &dialog) {
+            dialog.setTexts("Birthday", "14/07/1990");
+            findNamed<QRadioButton>(&dialog, "Option1")->setChecked(true);
+            yearlyBox(dialog)->setChecked(true);
+            pressOk(dialog);
+        });
+        clickAdd();
+        bool checkedAgain = false;
+        whenDialogOpens([&](EventDialog &dialog) {
+            checkedAgain = yearlyBox(dialog)->isChecked();
+            dialog.setTexts("Anniversary", "02/05/2001");
+            pressOk(dialog);
+        });
+        clickAdd();
+        QVERIFY(checkedAgain);
+        QCOMPARE(m_fakes->store.get("CDT2"), QStringLiteral("dy"));
+    }
+
+    void editOpensWithTheEntrysYearlyBoxAndKeepsIt_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<bool>("checked");
+        QTest::addColumn<QString>("written");
+        QTest::newRow("yearly") << "hy" << true << "hy";
+        QTest::newRow("once") << "h" << false << "h";
+        QTest::newRow("once, after a Remove") << "h " << false << "h";
+        QTest::newRow("upper-case Y is once") << "hY" << false << "h";
+    }
+
+    void editOpensWithTheEntrysYearlyBoxAndKeepsIt()
+    {
+        QFETCH(QString, stored);
+        QFETCH(bool, checked);
+        QFETCH(QString, written);
+        m_fakes->store.putEvents(
+            { { "One", "01/01/2027", "d" }, { "Birthday", "14/07/1990 09:00", stored } });
+        load();
+        bool wasChecked = !checked;
+        // The box is set for each event, whatever the last use left in it.
+        whenDialogOpens([&](EventDialog &dialog) {
+            yearlyBox(dialog)->setChecked(!checked);
+            pressCancel(dialog);
+        });
+        clickAdd();
+        whenDialogOpens([&](EventDialog &dialog) {
+            wasChecked = yearlyBox(dialog)->isChecked();
+            // A one-off event already past is refused as ever; cancel it then.
+            pressOk(dialog);
+            if (dialog.isVisible())
+                pressCancel(dialog);
+        });
+        list()->setCurrentRow(1);
+        clickEdit();
+
+        QCOMPARE(wasChecked, checked);
+        if (checked) {
+            QCOMPARE(m_fakes->store.get("CDT2"), written);
+            QCOMPARE(lines()[1], "Birthday @ 14/07/1990 09:00 (" + written + ")");
+        } else {
+            QCOMPARE(m_fakes->messages.asked.size(), 1);
+            QCOMPARE(m_fakes->store.get("CDT2"), stored);
+        }
+    }
+
+    void editCanTurnTheYearlyMarkOff()
+    {
+        m_fakes->store.putEvents({ { "Birthday", "14/07/2027", "ay" } });
+        load();
+        whenDialogOpens([&](EventDialog &dialog) {
+            yearlyBox(dialog)->setChecked(false);
+            pressOk(dialog);
+        });
+        list()->setCurrentRow(0);
+        clickEdit();
+        QCOMPARE(m_fakes->store.get("CDT1"), QStringLiteral("a"));
+    }
+
+    void removeKeepsTheYearlyMarkOfTheShiftedEvents()
+    {
+        m_fakes->store.putEvents({ { "One", "01/01/2027", "d" }, { "Two", "02/01/1990", "hy" },
+            { "Three", "03/01/2027", "a" }, { "Four", "04/01/1980", " y" } });
+        load();
+        m_fakes->messages.answerYes();
+        list()->setCurrentRow(0);
+        QTest::mouseClick(own<QPushButton>("Command1"), Qt::LeftButton);
+
+        const FakeSettingsStore &store = m_fakes->store;
+        QCOMPARE(store.get("Number"), QStringLiteral("3"));
+        QCOMPARE(store.get("CDT1"), QStringLiteral("hy"));
+        QCOMPARE(store.get("CDT2"), QStringLiteral("a "));
+        QCOMPARE(store.get("CDT3"), QStringLiteral(" y"));
+        QCOMPARE(lines(),
+            (QStringList {
+                "Two @ 02/01/1990 (hy)", "Three @ 03/01/2027 (a )", "Four @ 04/01/1980 ( y)" }));
+    }
+
+    void yearlyBoxSitsBelowTheFrameAndTheDesignedControlsStay()
+    {
+        ChosenUnit unit;
+        EventDialog dialog(m_fakes->services(), unit);
+        QCheckBox *box = yearlyBox(dialog);
+        QCOMPARE(box->text(), QStringLiteral("Every &year"));
+        QVERIFY(!box->isChecked());
+        const QRect frame = findNamed<QGroupBox>(&dialog, "Frame1")->geometry();
+        // Where the font is too wide for the design's captions the whole dialog is larger
+        // by one factor; the designed controls keep their places at that factor.
+        const double growth = double(dialog.width()) / twips(3630);
+        auto atGrowth = [growth](const QRect &designed) {
+            return QRect(qRound(designed.x() * growth), qRound(designed.y() * growth),
+                qRound(designed.width() * growth), qRound(designed.height() * growth));
+        };
+        auto near = [](const QRect &one, const QRect &other) {
+            return std::abs(one.left() - other.left()) <= 1 && std::abs(one.top() - other.top()) <= 1
+                && std::abs(one.right() - other.right()) <= 1
+                && std::abs(one.bottom() - other.bottom()) <= 1;
+        };
+        QVERIFY(growth >= 1.0 && growth <= 2.0);
+        QVERIFY(near(frame, atGrowth(twipsRect(120, 960, 2175, 1335))));
+        QVERIFY(near(findNamed<QPushButton>(&dialog, "Command2")->geometry(),
+            atGrowth(twipsRect(2400, 1560, 1095, 375))));
+        QVERIFY(box->geometry().top() > frame.bottom());
+        QCOMPARE(box->geometry().left(), frame.left());
+        // Grown to hold the box, and no more than a margin beyond it.
+        QVERIFY(dialog.height() > box->geometry().bottom());
+        QVERIFY(dialog.height() - box->geometry().bottom() <= qRound(twips(120) * growth) + 1);
+        // Last in the keyboard order, after the options.
+        QCOMPARE(findNamed<QRadioButton>(&dialog, "Option5")->nextInFocusChain(), box);
+    }
+
     void eventNameIsAtMostSixtyCharacters()
     {
         load();
         int typed = 0;
-        whenDialogOpens([&](Form2 &dialog) {
+        whenDialogOpens([&](EventDialog &dialog) {
             auto *name = dialog.findChild<QLineEdit *>("txtEvent");
             QTest::keyClicks(name, QString(70, u'x'));
             typed = int(name->text().size());
-            dialog.Command2_Click();
+            pressCancel(dialog);
         });
         clickAdd();
         QCOMPARE(typed, 60);
@@ -305,7 +542,6 @@ private Q_SLOTS:
         // Taking the focus makes the first line current, but not selected.
         list()->selectionModel()->setCurrentIndex(
             list()->model()->index(0, 0), QItemSelectionModel::NoUpdate);
-        whenDialogOpens([](Form2 &dialog) { dialog.Command2_Click(); });
         QTest::mouseClick(own<QPushButton>("Command2"), Qt::LeftButton);
         QTest::mouseClick(own<QPushButton>("Command1"), Qt::LeftButton);
         QCOMPARE(m_dialogsShown, 0);
@@ -322,12 +558,12 @@ private Q_SLOTS:
         QString caption;
         bool hoursSelected = false;
         QString name, date;
-        whenDialogOpens([&](Form2 &dialog) {
+        whenDialogOpens([&](EventDialog &dialog) {
             caption = dialog.windowTitle();
             hoursSelected = dialog.findChild<QRadioButton *>("Option2")->isChecked();
             name = dialog.eventText();
             date = dialog.dateText();
-            dialog.Command1_Click();
+            pressOk(dialog);
         });
         list()->setCurrentRow(1);
         QTest::mouseClick(own<QPushButton>("Command2"), Qt::LeftButton);
@@ -356,12 +592,12 @@ private Q_SLOTS:
     {
         m_fakes->store.putEvents({ { "One", "01/01/2027", "d" } });
         load();
-        whenDialogOpens([](Form2 &dialog) { dialog.Command2_Click(); });
+        whenDialogOpens([](EventDialog &dialog) { pressCancel(dialog); });
         clickAdd();
         QString caption;
-        whenDialogOpens([&](Form2 &dialog) {
+        whenDialogOpens([&](EventDialog &dialog) {
             caption = dialog.windowTitle();
-            dialog.Command2_Click();
+            pressCancel(dialog);
         });
         list()->setCurrentRow(0);
         QTest::mouseClick(own<QPushButton>("Command2"), Qt::LeftButton);
@@ -410,23 +646,27 @@ private Q_SLOTS:
         QCOMPARE(lines(), (QStringList { "Two @ 02/01/2027 (h )", "Three @ 03/01/2027 (a )" }));
     }
 
-    void doneStoresTheSlidersValue()
+    void leavingEndsTheProgramAndOnlyDoneStoresTheDuration_data()
     {
-        m_fakes->store.put("ShowFor", "9");
-        load();
-        slider()->setValue(15);
-        m_form->btnDone_Click();
-        QCOMPARE(m_fakes->store.get("ShowFor"), QStringLiteral("15"));
-        QCOMPARE(m_fakes->programEnd.calls, 1);
+        QTest::addColumn<bool>("byDone");
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("Done") << true << "15";
+        // The close box leaves without storing the duration; the events are stored already.
+        QTest::newRow("close box") << false << "9";
     }
 
-    void closeBoxEndsWithoutStoringTheDuration()
+    void leavingEndsTheProgramAndOnlyDoneStoresTheDuration()
     {
+        QFETCH(bool, byDone);
+        QFETCH(QString, stored);
         m_fakes->store.put("ShowFor", "9");
         load();
         slider()->setValue(15);
-        m_form->close();
-        QCOMPARE(m_fakes->store.get("ShowFor"), QStringLiteral("9"));
+        if (byDone)
+            QTest::mouseClick(own<QPushButton>("btnDone"), Qt::LeftButton);
+        else
+            m_form->close();
+        QCOMPARE(m_fakes->store.get("ShowFor"), stored);
         QCOMPARE(m_fakes->programEnd.calls, 1);
     }
 
@@ -475,7 +715,7 @@ private Q_SLOTS:
             m_fakes->messages.answerYes();
             QTest::mouseClick(own<QPushButton>("Command1"), Qt::LeftButton);
         } else {
-            m_form->btnDone_Click();
+            QTest::mouseClick(own<QPushButton>("btnDone"), Qt::LeftButton);
         }
 
         QCOMPARE(m_fakes->messages.asked.last().title, QStringLiteral("Curses"));
@@ -539,7 +779,7 @@ private Q_SLOTS:
         load();
         verifyCaptionsFit(m_form.get());
         ChosenUnit unit;
-        Form2 dialog(m_fakes->services(), unit);
+        EventDialog dialog(m_fakes->services(), unit);
         verifyCaptionsFit(&dialog);
     }
 };

@@ -1,4 +1,5 @@
-#include "platform/styleimages.h"
+// SPDX-License-Identifier: MIT
+#include "platform/widgets/styleimages.h"
 
 #include <QApplication>
 #include <QColorSpace>

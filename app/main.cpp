@@ -1,0 +1,100 @@
+// SPDX-License-Identifier: MIT
+#include "app/displaychoice.h"
+#include "app/facedispatcher.h"
+#include "app/programinfo.h"
+#include "model/eventstore.h"
+#include "platform/core/clock.h"
+#include "platform/core/programend.h"
+#include "platform/core/settingsstore.h"
+#include "platform/core/userlocale.h"
+#include "platform/widgets/programicon.h"
+#include "platform/widgets/qtmessageboxes.h"
+#include "platform/widgets/readablestyle.h"
+
+#include <QApplication>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+// The desktop entry a face belongs to, so that task bars show its name and icon.
+QString desktopEntry(StartMode mode)
+{
+    switch (mode) {
+    case StartMode::Setup:
+        return QStringLiteral("kelvara2-setup");
+    case StartMode::FullScreen:
+        return QStringLiteral("kelvara2-fullscreen");
+    case StartMode::Popup:
+        break;
+    }
+    return QStringLiteral("kelvara2");
+}
+
+void tell(FILE *stream, const QString &text)
+{
+    std::fputs(text.toLocal8Bit().constData(), stream);
+    std::fflush(stream);
+}
+
+// Qt gives up with an abort (and a core dump) when no platform plugin can open the display;
+// say which display could not be opened and end with a plain failure instead.
+QtMessageHandler qtHandler = nullptr;
+void endWithoutAbort(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (type != QtFatalMsg) {
+        if (qtHandler)
+            qtHandler(type, context, message);
+        return;
+    }
+    const QString display = qEnvironmentVariable("DISPLAY");
+    const QString wayland = qEnvironmentVariable("WAYLAND_DISPLAY");
+    tell(stderr,
+        QStringLiteral("kelvara2: cannot open the display (DISPLAY=%1, WAYLAND_DISPLAY=%2)\n")
+            .arg(display, wayland));
+    std::_Exit(1);
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    const QString arguments = argumentText(argc, argv);
+    if (const auto information
+        = programInformation(arguments, IniSettingsStore().filePath(EventStore::application()))) {
+        tell(stdout, *information);
+        return 0;
+    }
+    switch (chooseDisplay(DisplayEnvironment::fromProcess(argc, argv))) {
+    case DisplayChoice::NoDisplay:
+        tell(stderr, noDisplayMessage() + u'\n');
+        return 1;
+    case DisplayChoice::X11OnXWayland:
+        qputenv("QT_QPA_PLATFORM", "xcb");
+        break;
+    case DisplayChoice::AsQtChooses:
+        break;
+    }
+
+    const StartMode mode = startModeFromArguments(arguments);
+    if (mode == StartMode::Popup) // it lives for seconds and works out local time many times
+        keepSystemTimeZoneForThisProcess();
+    qtHandler = qInstallMessageHandler(endWithoutAbort);
+    QApplication app(argc, argv);
+    qInstallMessageHandler(qtHandler);
+    useReadableStyle();
+    QApplication::setApplicationName(QStringLiteral("Kelvara 2"));
+    QApplication::setDesktopFileName(desktopEntry(mode));
+    if (mode != StartMode::Popup) // the popup has neither title bar nor task-bar entry
+        QApplication::setWindowIcon(programIcon());
+
+    IniSettingsStore store;
+    SystemClock clock;
+    UserLocale locale;
+    QtMessageBoxes messages;
+    ImmediateProgramEnd programEnd;
+    FaceDispatcher dispatcher({ store, clock, locale, messages, programEnd });
+    dispatcher.start(mode);
+    return QApplication::exec();
+}

@@ -1,0 +1,396 @@
+// SPDX-License-Identifier: MIT
+#include "countdown/countdownwindow.h"
+
+#include "countdown/speeddialog.h"
+#include "platform/core/clock.h"
+#include "platform/core/messageboxes.h"
+#include "platform/core/programend.h"
+#include "platform/core/userlocale.h"
+#include "platform/widgets/controls.h"
+#include "platform/widgets/twips.h"
+#include "platform/widgets/windowsystem.h"
+#include "text/countdowntexts.h"
+#include "text/producttext.h"
+
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QCursor>
+#include <QLabel>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QShortcut>
+#include <QTimer>
+
+namespace {
+
+const QString kCaption = QStringLiteral("Kelvara 2 Full-Screen Countdown");
+constexpr int kDefaultInterval = 1000;
+// No close box. Window managers that go by the Motif hints (mutter, KWin) refuse to
+// maximise or minimise a window that declares no minimise and maximise buttons, and the
+// screen needs both, so it declares them.
+constexpr Qt::WindowFlags kWindowFlags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+    | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint;
+
+// A green check mark in a square of the given side, dark green on a light window and light
+// green on a dark one.
+QPixmap checkMark(int size, const QPalette &palette)
+{
+    // Drawn at twice the size, so that it stays sharp on high-density screens.
+    QPixmap pixmap(2 * size, 2 * size);
+    pixmap.setDevicePixelRatio(2);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const bool darkWindow = palette.color(QPalette::Window).lightness() < 128;
+    const QColor green = darkWindow ? QColor(0x6f, 0xdc, 0x7c) : QColor(0x2e, 0x8b, 0x3a);
+    painter.scale(size / 32.0, size / 32.0);
+    painter.setPen(QPen(green, 5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.drawPolyline(QPolygonF({ QPointF(6, 17), QPointF(13, 24), QPointF(26, 8) }));
+    return pixmap;
+}
+
+QLabel *largeLabel(
+    QWidget *parent, const char *name, const QRect &geometry, const QString &text, qreal pointSize)
+{
+    auto *label = control<QLabel>(parent, name, geometry, text);
+    label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    label->setWordWrap(true);
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSizeF(pointSize);
+    label->setFont(font);
+    return label;
+}
+
+} // namespace
+
+CountdownWindow::CountdownWindow(const WindowServices &services, QWidget *parent)
+    : QWidget(parent, kWindowFlags)
+    , m_services(services)
+    , m_store(services.store)
+    , m_checkMark(control<QLabel>(this, "Image1", twipsRect(0, 0, 480, 480)))
+    , m_eventCombo(control<QComboBox>(this, "Combo1", twipsRect(1080, 120, 3855, 315)))
+    , m_whatLabel(largeLabel(
+          this, "lblWhat", twipsRect(1320, 720, 3975, 2295), QStringLiteral("Please wait..."), 48))
+    , m_numberLabel(largeLabel(
+          this, "Label1", twipsRect(1320, 3120, 225, 1935), QStringLiteral("Initalizing"), 48))
+    , m_unitLabel(largeLabel(
+          this, "Label3", twipsRect(600, 5160, 4695, 855), QStringLiteral("Just a sec..."), 36))
+    , m_agoLabel(largeLabel(
+          this, "lblAgo", twipsRect(720, 6120, 4575, 735), QStringLiteral("ago."), 20.25))
+    , m_timer(new QTimer(this))
+    , m_menu(createMenu())
+{
+    setObjectName(QStringLiteral("Form4"));
+    setWindowTitle(kCaption);
+    setGeometry(QRect(QPoint(), QSize(twips(11715), twips(8190))));
+    placeOnScreen(this, 960, 1560);
+
+    m_eventCombo->resize(m_eventCombo->width(), m_eventCombo->sizeHint().height());
+    // The mark keeps to the part of its square left of the "Event:" label, which reaches
+    // into the square.
+    m_checkMark->setPixmap(checkMark(twips(360), palette()));
+    m_checkMark->setCursor(Qt::PointingHandCursor);
+    // The check mark takes the focus, and Space or Enter on it opens the menu as a click does.
+    m_checkMark->setFocusPolicy(Qt::StrongFocus);
+    m_checkMark->setAccessibleName(QStringLiteral("Options"));
+    m_checkMark->setAccessibleDescription(QStringLiteral("Opens the menu of options"));
+    auto *label2
+        = control<QLabel>(this, "Label2", twipsRect(360, 120, 615, 255), QStringLiteral("Event:"));
+    label2->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    label2->setAttribute(Qt::WA_NoMousePropagation); // a click on it is not one on the background
+    label2->setBuddy(m_eventCombo);
+    m_eventCombo->setAccessibleName(QStringLiteral("Event"));
+    m_eventCombo->view()->setAccessibleName(QStringLiteral("Events"));
+    setTabOrderOf({ m_checkMark, m_eventCombo });
+    // The keyboard's ways to a context menu open the options menu.
+    for (const QKeySequence &keys : { QKeySequence(Qt::Key_Menu), QKeySequence(Qt::SHIFT | Qt::Key_F10) })
+        connect(new QShortcut(keys, this), &QShortcut::activated, this, &CountdownWindow::menuKeyPressed);
+    m_agoLabel->hide();
+    m_timer->setObjectName(QStringLiteral("Timer1"));
+    fitCaptions(this);
+
+    for (QLabel *clickable : { m_checkMark, m_whatLabel, m_numberLabel, m_unitLabel, m_agoLabel })
+        clickable->installEventFilter(this);
+    connect(m_timer, &QTimer::timeout, this, &CountdownWindow::timerTicked);
+}
+
+CountdownWindow::~CountdownWindow() = default;
+
+QMenu *CountdownWindow::createMenu()
+{
+    auto *menu = new QMenu(this);
+    menu->setObjectName(QStringLiteral("mnuPopUp"));
+    auto item = [](QMenu *into, const char *name, const QString &caption) {
+        QAction *action = into->addAction(caption);
+        action->setObjectName(QLatin1String(name));
+        return action;
+    };
+    auto separator = [](QMenu *into, const char *name) {
+        into->addSeparator()->setObjectName(QLatin1String(name));
+    };
+
+    QMenu *display = menu->addMenu(QStringLiteral("Display time remaning"));
+    display->setObjectName(QStringLiteral("mnuPDisplay"));
+    const std::tuple<const char *, const char *, char16_t> units[] = {
+        { "mnuPDDays", "In Days", u'd' },
+        { "mnuPDHours", "In Hours", u'h' },
+        { "mnuPDMinutes", "In Minutes", u'n' },
+        { "mnuPDSeconds", "In Seconds", u's' },
+    };
+    for (const auto &[name, caption, code] : units)
+        connect(item(display, name, QLatin1String(caption)), &QAction::triggered, this,
+            [this, code = code] { unitChosen(code); });
+    separator(display, "mnuPDSep1");
+    connect(item(display, "mnuPDAuto", QStringLiteral("Automatically")), &QAction::triggered, this,
+        [this] { unitChosen(u'a'); });
+
+    // Each of the other items follows a separator line.
+    const std::tuple<const char *, const char *, const char *, void (CountdownWindow::*)()> items[]
+        = {
+              { "mnuPSep0", "mnuPDelay", "Set Delay", &CountdownWindow::setDelayChosen },
+              { "mnuPSep1", "mnuPMinimise", "Minimise", &CountdownWindow::minimiseChosen },
+              { "mnuPSep3", "mnuPInfo", "Info", &CountdownWindow::infoChosen },
+              { "mnuSep4", "mnuPExit", "Exit", &CountdownWindow::exitChosen },
+          };
+    for (const auto &[separatorName, name, caption, action] : items) {
+        separator(menu, separatorName);
+        connect(item(menu, name, QLatin1String(caption)), &QAction::triggered, this, action);
+    }
+    return menu;
+}
+
+SpeedDialog &CountdownWindow::speedDialog()
+{
+    if (!m_speedDialog)
+        m_speedDialog = std::make_unique<SpeedDialog>(this);
+    return *m_speedDialog;
+}
+
+void CountdownWindow::load()
+{
+    if (m_store.readCount() == 0) {
+        m_services.programEnd.endProgram();
+        return;
+    }
+
+    setWindowState(Qt::WindowMaximized);
+    letPendingEventsRun();
+    show();
+    stretchLabels();
+    letPendingEventsRun();
+
+    m_timer->start(kDefaultInterval);
+    m_eventCombo->clear();
+    m_events = m_store.loadList(noEntryName());
+    m_eventDates.clear();
+    for (int i = 1; i <= m_events.count(); ++i) {
+        m_eventDates.append(
+            m_services.locale.toDateTime(m_events[i].dateText, m_services.clock.now().date()));
+        m_eventCombo->addItem(m_events[i].name);
+    }
+    m_eventCombo->setCurrentIndex(0);
+}
+
+void CountdownWindow::stretchLabels()
+{
+    for (QLabel *label : { m_numberLabel, m_whatLabel, m_unitLabel, m_agoLabel })
+        label->setGeometry(0, label->y(), width(), label->height());
+}
+
+void CountdownWindow::timerTicked()
+{
+    const int number = m_eventCombo->currentIndex() + 1;
+    if (number < 1 || number > m_events.count())
+        return;
+    const EventEntry &entry = m_events[number];
+    const Shown shown { m_services.clock.now(), number, entry.code.first() };
+    if (shown == m_shown)
+        return;
+    m_shown = shown;
+    showTexts(countdownScreenTexts(entry.name,
+        computeCountdown(countedMoment(m_eventDates[number - 1], entry.code, shown.now),
+            entry.code.first(), m_services.clock),
+        m_services.locale.thousandsSeparator()));
+    // Twice on purpose, not a slip: the first round relays out the labels whose texts
+    // changed, the second runs the repaints that queued.
+    letPendingEventsRun();
+    letPendingEventsRun();
+}
+
+void CountdownWindow::showTexts(const CountdownTexts &texts)
+{
+    // Each text is set once, to its final value: a label told its present text again
+    // is not repainted.
+    m_whatLabel->setText(texts.what);
+    m_numberLabel->setText(texts.number);
+    m_unitLabel->setText(texts.unit);
+    m_agoLabel->setVisible(texts.agoVisible);
+}
+
+void CountdownWindow::windowResized()
+{
+    // A timer without an interval yet (before the load sets it) does not tick.
+    if (!m_timer->isActive() && m_timer->interval() > 0)
+        m_timer->start();
+    setWindowTitle(kCaption);
+}
+
+void CountdownWindow::backgroundClicked()
+{
+    m_services.programEnd.endProgram();
+}
+
+void CountdownWindow::checkMarkClicked()
+{
+    m_menu->popup(QCursor::pos());
+}
+
+void CountdownWindow::menuKeyPressed()
+{
+    // Under the check mark, where the mouse would open it.
+    m_menu->popup(m_checkMark->mapToGlobal(QPoint(0, m_checkMark->height())));
+}
+
+void CountdownWindow::unitChosen(QChar code)
+{
+    const int number = m_eventCombo->currentIndex() + 1;
+    if (number >= 1 && number <= m_events.count()) {
+        // The unit changes; whether the event comes back every year does not.
+        UnitCodeField &field = m_events[number].code;
+        field = QString(code) + field.text().mid(1);
+    }
+}
+
+void CountdownWindow::setDelayChosen()
+{
+    m_timer->stop();
+    const int interval = speedDialog().showModal(m_timer->interval());
+    m_timer->start(interval);
+    if (m_pause != Pause::Running)
+        resume(); // the timer runs again, so the caption says so
+}
+
+void CountdownWindow::minimiseChosen()
+{
+    // The state change runs the resize step, which resumes; the pause follows it.
+    setWindowState(windowState() | Qt::WindowMinimized);
+    pause();
+}
+
+void CountdownWindow::pause()
+{
+    m_timer->stop();
+    setWindowTitle(QStringLiteral("[Paused] ") + kCaption);
+    m_pause = Pause::Asked;
+    m_pausedSize = size();
+    m_lostFocusWhilePaused = false;
+}
+
+void CountdownWindow::resume()
+{
+    m_pause = Pause::Running;
+    windowResized();
+}
+
+void CountdownWindow::infoChosen()
+{
+    m_services.messages.show(QStringLiteral("> Click on the check mark for options.\r"
+                                            "> Choose an event from the drop-down list box.\r"
+                                            "> Click on the background to quit."),
+        QStringLiteral("Kelvara 2 Full-Screen"), MessageIcon::Information, MessageButtons::Ok);
+}
+
+void CountdownWindow::exitChosen()
+{
+    m_services.programEnd.endProgram();
+}
+
+bool CountdownWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_checkMark && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter) {
+            menuKeyPressed();
+            return true;
+        }
+    }
+    if (event->type() != QEvent::MouseButtonRelease
+        || static_cast<QMouseEvent *>(event)->button() != Qt::LeftButton)
+        return QWidget::eventFilter(watched, event);
+    if (watched == m_checkMark)
+        checkMarkClicked();
+    else
+        backgroundClicked();
+    return true;
+}
+
+void CountdownWindow::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton)
+        backgroundClicked();
+}
+
+void CountdownWindow::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    // The window manager maximises the window after it is shown, so the large texts follow
+    // the window's width rather than keeping the width it had at load.
+    stretchLabels();
+    if (m_pause == Pause::Running)
+        windowResized();
+    else if (m_pause == Pause::Gone && !isMinimized() && size() != m_pausedSize)
+        resume(); // resized by the user once the window came back
+    // While the request is under way the window system may report the normal state and
+    // give the window its normal size for a moment: that is not the user's doing.
+}
+
+void CountdownWindow::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange)
+        windowStateChanged();
+    else if (event->type() == QEvent::ActivationChange)
+        activationChanged();
+}
+
+void CountdownWindow::windowStateChanged()
+{
+    switch (m_pause) {
+    case Pause::Running:
+        windowResized();
+        return;
+    case Pause::Asked:
+        // A state other than minimised can only be one reported before the request took
+        // effect.
+        if (isMinimized())
+            m_pause = Pause::Gone;
+        return;
+    case Pause::Gone:
+        if (!isMinimized())
+            resume();
+        return;
+    }
+}
+
+void CountdownWindow::activationChanged()
+{
+    // Some window systems never report the minimised state (Wayland's compositors keep it
+    // to themselves); there the window losing the focus shows that it went, and getting it
+    // back after that, that it returned.
+    if (m_pause == Pause::Running)
+        return;
+    if (!isActiveWindow()) {
+        m_pause = Pause::Gone;
+        m_lostFocusWhilePaused = true;
+    } else if (m_pause == Pause::Gone && m_lostFocusWhilePaused) {
+        resume();
+    }
+}
+
+void CountdownWindow::closeEvent(QCloseEvent *event)
+{
+    // Closed by the window manager: as Exit.
+    event->ignore();
+    m_services.programEnd.endProgram();
+}

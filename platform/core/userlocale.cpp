@@ -1,0 +1,78 @@
+// SPDX-License-Identifier: MIT
+#include "platform/core/userlocale.h"
+
+namespace {
+
+// The scripts that C library locale modifiers name where a language is written in more
+// than one.
+QString scriptOfModifier(QStringView modifier)
+{
+    if (modifier == u"latin")
+        return QStringLiteral("Latn");
+    if (modifier == u"cyrillic")
+        return QStringLiteral("Cyrl");
+    if (modifier == u"devanagari")
+        return QStringLiteral("Deva");
+    return {};
+}
+
+} // namespace
+
+UserLocale::UserLocale()
+    : UserLocale(dateLocaleFromEnvironment(), QLocale::system().groupSeparator())
+{ }
+
+UserLocale::UserLocale(const QLocale &locale)
+    : UserLocale(locale, locale.groupSeparator())
+{ }
+
+UserLocale::UserLocale(const QLocale &locale, const QString &thousandsSeparator)
+    : m_locale(locale)
+    , m_thousandsSeparator(thousandsSeparator)
+    , m_generalFormat(generalDateTimeFormat(locale))
+    , m_reader(locale)
+{ }
+
+std::optional<QDateTime> UserLocale::toDateTime(const QString &text) const
+{
+    return toDateTime(text, QDate::currentDate());
+}
+
+std::optional<QDateTime> UserLocale::toDateTime(const QString &text, const QDate &today) const
+{
+    return m_reader.read(text, today);
+}
+
+QString UserLocale::generalDateText(const QDateTime &dateTime) const
+{
+    return m_locale.toString(dateTime, m_generalFormat);
+}
+
+QLocale UserLocale::dateLocaleFromEnvironment()
+{
+    for (const char *variable : { "LC_ALL", "LC_TIME", "LANG" }) {
+        const QString name = qEnvironmentVariable(variable);
+        if (!name.isEmpty())
+            return localeNamed(name);
+    }
+    return QLocale::c();
+}
+
+QLocale UserLocale::localeNamed(const QString &name)
+{
+    // language[_territory][.codeset][@modifier]
+    const qsizetype at = name.indexOf(u'@');
+    const QStringView modifier = at < 0 ? QStringView() : QStringView(name).sliced(at + 1);
+    QStringView base = QStringView(name).first(at < 0 ? name.size() : at);
+    if (const qsizetype dot = base.indexOf(u'.'); dot >= 0)
+        base = base.first(dot);
+    if (base.isEmpty() || base == u"C" || base == u"POSIX")
+        return QLocale::c();
+    const QString script = scriptOfModifier(modifier);
+    if (script.isEmpty())
+        return QLocale(base.toString());
+    const qsizetype underscore = base.indexOf(u'_');
+    const QStringView language = underscore < 0 ? base : base.first(underscore);
+    const QStringView territory = underscore < 0 ? QStringView() : base.sliced(underscore);
+    return QLocale(language.toString() + u'_' + script + territory.toString());
+}

@@ -1,0 +1,48 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "platform/core/datetextreader.h"
+
+#include <QDateTime>
+#include <QLocale>
+
+#include <optional>
+
+// Date texts and number grouping in the conventions of the user's locale.
+class UserLocale
+{
+public:
+    // The user's own: dates in the locale that LC_ALL, else LC_TIME, else LANG names (the
+    // order in which the C library reads them), digit grouping as the system's locale has it.
+    UserLocale();
+    explicit UserLocale(const QLocale &locale);
+
+    // Reads a typed date, optionally followed by a time of day, as local time (the forms
+    // are listed with DateTextReader). A date without a year falls in the current year; a
+    // date alone is the start of that day. Nothing for texts that are not a real date.
+    std::optional<QDateTime> toDateTime(const QString &text) const;
+    // The same, with the current date given by the caller's clock.
+    std::optional<QDateTime> toDateTime(const QString &text, const QDate &today) const;
+
+    // The locale's short date with a four-digit year, a blank, and the time with seconds.
+    // toDateTime() reads it back to the same second.
+    QString generalDateText(const QDateTime &dateTime) const;
+
+    QString thousandsSeparator() const { return m_thousandsSeparator; }
+
+    // The locale dates are read and written in.
+    const QLocale &locale() const { return m_locale; }
+
+    // The locale the environment chooses for dates, read afresh at each call.
+    static QLocale dateLocaleFromEnvironment();
+    // The locale a C library locale name such as "de_DE.UTF-8" or "sr_RS@latin" stands for.
+    static QLocale localeNamed(const QString &name);
+
+private:
+    UserLocale(const QLocale &locale, const QString &thousandsSeparator);
+
+    QLocale m_locale;
+    QString m_thousandsSeparator;
+    QString m_generalFormat;
+    DateTextReader m_reader;
+};
