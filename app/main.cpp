@@ -78,8 +78,13 @@ int main(int argc, char *argv[])
     }
 
     const StartMode mode = startModeFromArguments(arguments);
-    if (mode == StartMode::Popup) // it lives for seconds and works out local time many times
+    if (mode == StartMode::Popup) {
+        // It lives for seconds and works out local time many times.
         keepSystemTimeZoneForThisProcess();
+        // It takes no typed text, so it loads no input method (Qt's compose plugin, or the
+        // desktop's, which would talk to its daemon first).
+        qputenv("QT_IM_MODULE", "none");
+    }
     qtHandler = qInstallMessageHandler(endWithoutAbort);
     QApplication app(argc, argv);
     qInstallMessageHandler(qtHandler);
