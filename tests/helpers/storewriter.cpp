@@ -3,6 +3,8 @@
 //   storewriter FOLDER add NAME COUNT  appends COUNT events named NAME 1, NAME 2, ...
 //   storewriter FOLDER churn NAME COUNT  COUNT times adds, edits or removes an event, as a
 //                                        setup window does, reloading after edits and removals
+//   storewriter FOLDER read           prints the count, the popup's duration and the events
+//                                     as a popup reads them
 #include "model/eventstore.h"
 #include "platform/settingsstore.h"
 
@@ -20,6 +22,15 @@ int main(int argc, char *argv[])
     IniSettingsStore settings(arguments[1]);
     EventStore store(settings);
 
+    if (arguments[2] == u"read") {
+        const EventList list = store.LoadList(QStringLiteral(" - No entry - "));
+        QByteArray out = QByteArray::number(store.ReadCount()) + ' '
+            + store.ReadShowFor(QStringLiteral("5")).toUtf8() + '\n';
+        for (int i = 1; i <= list.count(); ++i)
+            out += list[i].name.toUtf8() + '\n';
+        std::fwrite(out.constData(), 1, size_t(out.size()), stdout);
+        return 0;
+    }
     if (arguments[2] == u"loop") {
         for (qint64 generation = 1;; ++generation) {
             const int index = int(generation % 10) + 1;
