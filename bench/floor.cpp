@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The floor for the popup: the least a Qt Widgets program does to show the same list.
 // It reads the events with QSettings, fills a QListWidget, shows it at the bottom-right
 // of the screen and ends after a second.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Times a program's start on an X server: from just before exec to its first top-level
 // window being mapped, and to that window's first drawing (the first DAMAGE event), by
 // listening to the server's events rather than polling. Then, once the program has drawn,

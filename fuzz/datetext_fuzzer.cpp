@@ -1,6 +1,7 @@
+// SPDX-License-Identifier: MIT
 // Date-text conversion on arbitrary text: never crashes, and whatever it accepts, its
 // general date text reads back to the same moment.
-#include "platform/userlocale.h"
+#include "platform/core/userlocale.h"
 
 #include <cstdint>
 #include <cstdlib>

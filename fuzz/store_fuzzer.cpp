@@ -1,11 +1,13 @@
+// SPDX-License-Identifier: MIT
 // A settings file of arbitrary bytes: loading its events and working out every countdown
 // and popup line never crashes.
 #include "model/countdown.h"
 #include "model/eventstore.h"
-#include "platform/clock.h"
-#include "platform/settingsstore.h"
-#include "platform/userlocale.h"
-#include "startup/popupline.h"
+#include "platform/core/clock.h"
+#include "platform/core/settingsstore.h"
+#include "platform/core/userlocale.h"
+#include "text/popuplines.h"
+#include "text/producttext.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -30,7 +32,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const QString runFolder = folder.filePath(QString::number(++run));
     QDir().mkpath(runFolder);
     {
-        QFile file(runFolder + QStringLiteral("/TorvikApps.conf"));
+        QFile file(runFolder + u'/' + EventStore::application() + QStringLiteral(".conf"));
         if (!file.open(QIODevice::WriteOnly))
             return 0;
         file.write(reinterpret_cast<const char *>(data), qint64(size));
@@ -40,10 +42,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     static const UserLocale locale(QLocale(QLocale::English, QLocale::UnitedKingdom));
     IniSettingsStore settings(runFolder);
     EventStore store(settings);
-    (void)ShowForMilliseconds(store.ReadShowFor(QStringLiteral("5")), 5);
-    const EventList events = store.LoadList(QStringLiteral(" - No entry - "));
+    (void)showForMilliseconds(store.readShowFor(QStringLiteral("5")), 5);
+    const EventList events = store.loadList(noEntryName());
     for (int i = 1; i <= events.count(); ++i)
-        (void)PopupLine(events[i].name, ComputeCountdown(events[i], clock, locale),
+        (void)popupLine(events[i].name, computeCountdown(events[i], clock, locale),
             locale.thousandsSeparator());
     QDir(runFolder).removeRecursively();
     return 0;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "launcher/launcher.h"
 
 #include <QDir>
@@ -33,7 +34,7 @@ bool isProgram(const QString &path)
 
 } // namespace
 
-std::optional<QString> FindMainProgram(const QString &launcherFolder, const QString &searchPath)
+std::optional<QString> findMainProgram(const QString &launcherFolder, const QString &searchPath)
 {
     const QString name = QLatin1String(kMainProgram);
     QStringList folders { launcherFolder };

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include <QSize>
@@ -29,6 +30,6 @@ inline constexpr auto kMainProgram = "kelvara2";
 
 // The main program's file: first beside the launcher, then in the absolute folders of the
 // search path. Never the current folder, so a stray file there is never run.
-std::optional<QString> FindMainProgram(const QString &launcherFolder, const QString &searchPath);
+std::optional<QString> findMainProgram(const QString &launcherFolder, const QString &searchPath);
 
 } // namespace launcher

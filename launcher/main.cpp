@@ -1,8 +1,9 @@
-#include "launcher/form1.h"
-#include "platform/messageboxes.h"
-#include "platform/processstarter.h"
-#include "platform/programend.h"
-#include "platform/programicon.h"
+// SPDX-License-Identifier: MIT
+#include "launcher/launchnote.h"
+#include "platform/core/processstarter.h"
+#include "platform/core/programend.h"
+#include "platform/widgets/programicon.h"
+#include "platform/widgets/qtmessageboxes.h"
 
 #include <QApplication>
 
@@ -14,8 +15,8 @@ int main(int argc, char *argv[])
     QtMessageBoxes messages;
     DetachedProcessStarter processes;
     ImmediateProgramEnd programEnd;
-    launcher::Form1 form(launcher::KELVARA_LAUNCHER_MODE, { messages, processes, programEnd },
+    launcher::LaunchNote note(launcher::KELVARA_LAUNCHER_MODE, { messages, processes, programEnd },
         QApplication::applicationDirPath(), qEnvironmentVariable("PATH"));
-    form.Form_Load();
+    note.load();
     return QApplication::exec();
 }

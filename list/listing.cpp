@@ -1,8 +1,10 @@
+// SPDX-License-Identifier: MIT
 #include "list/listing.h"
 
 #include "model/countdown.h"
-#include "platform/userlocale.h"
-#include "startup/popupline.h"
+#include "platform/core/userlocale.h"
+#include "text/popuplines.h"
+#include "text/producttext.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -16,19 +18,14 @@ const QByteArray kUsage = "Usage: kelvara2-list [--json]\n"
                           "  --json   print a JSON array of the events instead\n"
                           "  --help   print this text\n";
 
-QString unitName(CountdownUnit unit)
-{
-    return UnitWord(unit).trimmed();
-}
-
 } // namespace
 
-QByteArray ListingJson(const EventList &events, const Clock &clock, const UserLocale &locale)
+QByteArray listingJson(const EventList &events, const Clock &clock, const UserLocale &locale)
 {
     QJsonArray array;
     for (int i = 1; i <= events.count(); ++i) {
         const EventEntry &entry = events[i];
-        const CountdownValue countdown = ComputeCountdown(entry, clock, locale);
+        const CountdownValue countdown = computeCountdown(entry, clock, locale);
         const QChar code = entry.code.first();
         array.append(QJsonObject {
             { QStringLiteral("index"), i },
@@ -41,22 +38,22 @@ QByteArray ListingJson(const EventList &events, const Clock &clock, const UserLo
             { QStringLiteral("unit"),
                 countdown.hasValidDate ? QJsonValue(unitName(countdown.unit)) : QJsonValue() },
             { QStringLiteral("line"),
-                PopupLine(entry.name, countdown, locale.thousandsSeparator()) },
+                popupLine(entry.name, countdown, locale.thousandsSeparator()) },
         });
     }
     return QJsonDocument(array).toJson(QJsonDocument::Indented);
 }
 
-int RunListing(const QStringList &arguments, const EventList &events, const Clock &clock,
+int runListing(const QStringList &arguments, const EventList &events, const Clock &clock,
     const UserLocale &locale, QByteArray &out, QByteArray &err)
 {
     if (arguments.isEmpty()) {
-        for (const QString &line : PopupLines(events, clock, locale))
+        for (const QString &line : popupLines(events, clock, locale))
             out += line.toUtf8() + '\n';
         return 0;
     }
     if (arguments == QStringList { QStringLiteral("--json") }) {
-        out += ListingJson(events, clock, locale);
+        out += listingJson(events, clock, locale);
         return 0;
     }
     if (arguments == QStringList { QStringLiteral("--help") }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include "model/evententry.h"
@@ -10,9 +11,9 @@ class UserLocale;
 
 // The popup's lines as a JSON array: one object per event with its index, name, date_text,
 // unit_code, amount and unit (null where the date is not a date) and line.
-QByteArray ListingJson(const EventList &events, const Clock &clock, const UserLocale &locale);
+QByteArray listingJson(const EventList &events, const Clock &clock, const UserLocale &locale);
 
 // What kelvara2-list does with its arguments: prints to out, or the usage to err, and
 // returns the exit status.
-int RunListing(const QStringList &arguments, const EventList &events, const Clock &clock,
+int runListing(const QStringList &arguments, const EventList &events, const Clock &clock,
     const UserLocale &locale, QByteArray &out, QByteArray &err);

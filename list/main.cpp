@@ -1,8 +1,10 @@
+// SPDX-License-Identifier: MIT
 #include "list/listing.h"
 #include "model/eventstore.h"
-#include "platform/clock.h"
-#include "platform/settingsstore.h"
-#include "platform/userlocale.h"
+#include "platform/core/clock.h"
+#include "platform/core/settingsstore.h"
+#include "platform/core/userlocale.h"
+#include "text/producttext.h"
 
 #include <QCoreApplication>
 
@@ -18,8 +20,8 @@ int main(int argc, char *argv[])
     IniSettingsStore store;
     EventStore events(store);
     QByteArray out, err;
-    const int status = RunListing(arguments, events.LoadList(QStringLiteral(" - No entry - ")),
-        SystemClock(), UserLocale(), out, err);
+    const int status = runListing(
+        arguments, events.loadList(noEntryName()), SystemClock(), UserLocale(), out, err);
     std::fwrite(out.constData(), 1, size_t(out.size()), stdout);
     std::fwrite(err.constData(), 1, size_t(err.size()), stderr);
     return status;

@@ -1,7 +1,8 @@
+// SPDX-License-Identifier: MIT
 #include "model/countdown.h"
 
-#include "platform/clock.h"
-#include "platform/userlocale.h"
+#include "platform/core/clock.h"
+#include "platform/core/userlocale.h"
 
 namespace {
 
@@ -37,27 +38,7 @@ QDateTime truncated(const QDateTime &moment, qint64 unit)
 
 } // namespace
 
-QString UnitWord(CountdownUnit unit)
-{
-    switch (unit) {
-    case CountdownUnit::Days:
-        break;
-    case CountdownUnit::Hours:
-        return QStringLiteral(" hours");
-    case CountdownUnit::Minutes:
-        return QStringLiteral(" minutes");
-    case CountdownUnit::Seconds:
-        return QStringLiteral(" seconds");
-    }
-    return QStringLiteral(" days");
-}
-
-QString CountdownValue::unitWord() const
-{
-    return UnitWord(unit);
-}
-
-std::optional<CountdownUnit> UnitFromCode(QChar code)
+std::optional<CountdownUnit> unitFromCode(QChar code)
 {
     switch (code.unicode()) {
     case u'a':
@@ -73,7 +54,7 @@ std::optional<CountdownUnit> UnitFromCode(QChar code)
     }
 }
 
-qint64 CalendarDiff(CountdownUnit unit, const QDateTime &start, const QDateTime &end)
+qint64 calendarDiff(CountdownUnit unit, const QDateTime &start, const QDateTime &end)
 {
     if (unit == CountdownUnit::Days)
         return start.date().daysTo(end.date());
@@ -81,23 +62,23 @@ qint64 CalendarDiff(CountdownUnit unit, const QDateTime &start, const QDateTime 
     return truncated(start, msecs).msecsTo(truncated(end, msecs)) / msecs;
 }
 
-CountdownValue ComputeCountdown(
+CountdownValue computeCountdown(
     const EventEntry &entry, const Clock &clock, const UserLocale &locale)
 {
-    return ComputeCountdown(locale.toDateTime(entry.dateText), entry.code.first(), clock);
+    return computeCountdown(locale.toDateTime(entry.dateText), entry.code.first(), clock);
 }
 
-CountdownValue ComputeCountdown(
+CountdownValue computeCountdown(
     const std::optional<QDateTime> &event, QChar code, const Clock &clock)
 {
     if (!event)
         return { 0, CountdownUnit::Days, false };
 
     auto countIn = [&](CountdownUnit unit) {
-        return CountdownValue { CalendarDiff(unit, clock.now(), *event), unit };
+        return CountdownValue { calendarDiff(unit, clock.now(), *event), unit };
     };
 
-    if (const auto unit = UnitFromCode(code))
+    if (const auto unit = unitFromCode(code))
         return countIn(*unit);
 
     CountdownValue value = countIn(CountdownUnit::Days);
@@ -108,18 +89,4 @@ CountdownValue ComputeCountdown(
     if (value.unit == CountdownUnit::Minutes && value.amount < kAutoMinutesBelow)
         value = countIn(CountdownUnit::Seconds);
     return value;
-}
-
-QString FormatGrouped(qint64 amount, const QString &thousandsSeparator)
-{
-    if (amount <= 0)
-        return {};
-    const QString digits = QString::number(amount);
-    QString grouped;
-    for (qsizetype i = 0; i < digits.size(); ++i) {
-        if (i > 0 && (digits.size() - i) % 3 == 0)
-            grouped += thousandsSeparator;
-        grouped += digits[i];
-    }
-    return grouped;
 }

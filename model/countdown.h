@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include "model/evententry.h"
@@ -17,32 +18,24 @@ struct CountdownValue
     CountdownUnit unit = CountdownUnit::Days;
     bool hasValidDate = true; // false when the event's date text is not a date
 
-    QString unitWord() const; // " days", " hours", " minutes" or " seconds"
-
     friend bool operator==(const CountdownValue &, const CountdownValue &) = default;
 };
 
-QString UnitWord(CountdownUnit unit);
-
 // The unit a code letter asks for; nothing for "a" (automatic). Any letter outside
 // d, h, n, s, a (upper case included), a blank or no letter at all counts in days.
-std::optional<CountdownUnit> UnitFromCode(QChar code);
+std::optional<CountdownUnit> unitFromCode(QChar code);
 
 // The number of unit boundaries between two moments: both are cut to the unit (the
 // calendar date, the hour, the minute, the second) and the start is taken from the end.
 // Days count calendar dates; hours, minutes and seconds count the real time between
 // the cut moments, so a change of daylight-saving time neither adds nor loses any.
-qint64 CalendarDiff(CountdownUnit unit, const QDateTime &start, const QDateTime &end);
+qint64 calendarDiff(CountdownUnit unit, const QDateTime &start, const QDateTime &end);
 
 // The countdown of an event at the clock's current time.
-CountdownValue ComputeCountdown(
+CountdownValue computeCountdown(
     const EventEntry &entry, const Clock &clock, const UserLocale &locale);
 
 // The same for an event whose date text was converted already (nothing when it is not a
 // date), for windows that count down to one event many times.
-CountdownValue ComputeCountdown(
+CountdownValue computeCountdown(
     const std::optional<QDateTime> &event, QChar code, const Clock &clock);
-
-// The digits of a non-negative amount in groups of three with the locale's separator;
-// empty for 0.
-QString FormatGrouped(qint64 amount, const QString &thousandsSeparator);

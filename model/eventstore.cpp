@@ -1,6 +1,7 @@
+// SPDX-License-Identifier: MIT
 #include "model/eventstore.h"
 
-#include "platform/settingsstore.h"
+#include "platform/core/settingsstore.h"
 
 #include <QRegularExpression>
 
@@ -8,9 +9,6 @@
 #include <limits>
 
 namespace {
-
-const QString kApplication = QStringLiteral("TorvikApps");
-const QString kSection = QStringLiteral("Kelvara v2");
 
 constexpr int kShortestShowFor = 1;
 constexpr int kLongestShowFor = 30;
@@ -21,10 +19,10 @@ QString indexed(QStringView key, int index)
 }
 
 SettingsStore::KeyValues entryValues(
-    int index, const QString &name, const QString &dateText, const QString &code)
+    int number, const QString &name, const QString &dateText, const QString &code)
 {
-    return { { indexed(u"E", index), name }, { indexed(u"Date", index), dateText },
-        { indexed(u"CDT", index), code } };
+    return { { indexed(u"E", number), name }, { indexed(u"Date", number), dateText },
+        { indexed(u"CDT", number), code } };
 }
 
 std::pair<QString, QString> countValue(int count)
@@ -32,7 +30,7 @@ std::pair<QString, QString> countValue(int count)
     return { QStringLiteral("Number"), QString::number(count) };
 }
 
-std::optional<double> showForSeconds(const QString &text)
+std::optional<double> clampedShowFor(const QString &text)
 {
     bool ok = false;
     const double seconds = text.trimmed().toDouble(&ok);
@@ -47,17 +45,27 @@ EventStore::EventStore(SettingsStore &store)
     : m_store(store)
 { }
 
+QString EventStore::application()
+{
+    return QStringLiteral("TorvikApps");
+}
+
+QString EventStore::section()
+{
+    return QStringLiteral("Kelvara v2");
+}
+
 QString EventStore::read(const QString &key, const QString &defaultValue)
 {
-    return m_store.value(kApplication, kSection, key, defaultValue);
+    return m_store.value(application(), section(), key, defaultValue);
 }
 
 bool EventStore::write(const SettingsStore::KeyValues &values)
 {
-    return m_store.setValues(kApplication, kSection, values);
+    return m_store.setValues(application(), section(), values);
 }
 
-int EventStore::ReadCount()
+int EventStore::readCount()
 {
     static const QRegularExpression wholeNumber(QStringLiteral("^\\+?\\d+$"));
     const QString text = read(QStringLiteral("Number"), QStringLiteral("0")).trimmed();
@@ -71,54 +79,60 @@ int EventStore::ReadCount()
     return int(count);
 }
 
-EventEntry EventStore::ReadEntry(int index, const QString &nameDefault)
+EventEntry EventStore::readEntry(int number, const QString &nameDefault)
 {
     EventEntry entry;
-    entry.name = read(indexed(u"E", index), nameDefault);
-    entry.dateText = read(indexed(u"Date", index), QStringLiteral(" "));
-    entry.code = read(indexed(u"CDT", index), QStringLiteral("d"));
+    entry.name = read(indexed(u"E", number), nameDefault);
+    entry.dateText = read(indexed(u"Date", number), QStringLiteral(" "));
+    entry.code = read(indexed(u"CDT", number), QStringLiteral("d"));
     return entry;
 }
 
-QString EventStore::ReadShowFor(const QString &defaultText)
+QString EventStore::readShowFor(const QString &defaultText)
 {
     return read(QStringLiteral("ShowFor"), defaultText);
 }
 
-bool EventStore::WriteEntry(
-    int index, const QString &name, const QString &dateText, const QString &code)
+bool EventStore::appendEvent(
+    EventList &list, const QString &name, const QString &dateText, const QString &code)
 {
-    return write(entryValues(index, name, dateText, code));
+    if (list.isFull())
+        return false;
+    const int number = list.count() + 1;
+    if (!write(entryValues(number, name, dateText, code) << countValue(number)))
+        return false;
+    list.append({ name, dateText, code });
+    return true;
 }
 
-bool EventStore::WriteCount(int count)
+bool EventStore::updateEvent(
+    int number, const QString &name, const QString &dateText, const QString &code)
+{
+    return write(entryValues(number, name, dateText, code));
+}
+
+bool EventStore::writeCount(int count)
 {
     return write({ countValue(count) });
 }
 
-bool EventStore::AppendEntry(
-    int index, const QString &name, const QString &dateText, const QString &code)
-{
-    return write(entryValues(index, name, dateText, code) << countValue(index));
-}
-
-bool EventStore::WriteShowFor(int seconds)
+bool EventStore::writeShowFor(int seconds)
 {
     return write({ { QStringLiteral("ShowFor"), QString::number(seconds) } });
 }
 
-EventList EventStore::LoadList(const QString &nameDefault)
+EventList EventStore::loadList(const QString &nameDefault)
 {
     EventList list;
-    const int count = std::min(ReadCount(), kEventCapacity);
+    const int count = std::min(readCount(), kEventCapacity);
     for (int i = 1; i <= count; ++i)
-        list.append(ReadEntry(i, nameDefault));
+        list.append(readEntry(i, nameDefault));
     return list;
 }
 
-bool EventStore::RemoveEntry(EventList &list, int number)
+bool EventStore::removeEvent(EventList &list, int number)
 {
-    const int stored = ReadCount();
+    const int stored = readCount();
     list.removeAt(number);
     SettingsStore::KeyValues values;
     for (int i = 1; i <= list.count(); ++i)
@@ -137,7 +151,7 @@ int EventStore::shiftEventsBeyondCapacity(SettingsStore::KeyValues &values, int 
     for (int i = kEventCapacity + 1; i <= stored; ++i) {
         bool any = false;
         for (const QStringView key : { u"E", u"Date", u"CDT" }) {
-            const auto value = m_store.value(kApplication, kSection, indexed(key, i));
+            const auto value = m_store.value(application(), section(), indexed(key, i));
             any = any || value.has_value();
             values.append({ indexed(key, i - 1), value });
         }
@@ -147,12 +161,12 @@ int EventStore::shiftEventsBeyondCapacity(SettingsStore::KeyValues &values, int 
     return stored - 1;
 }
 
-int ShowForMilliseconds(const QString &text, int defaultSeconds)
+int showForMilliseconds(const QString &text, int defaultSeconds)
 {
-    return int(std::lround(showForSeconds(text).value_or(defaultSeconds) * 1000));
+    return int(std::lround(clampedShowFor(text).value_or(defaultSeconds) * 1000));
 }
 
-int ShowForSeconds(const QString &text, int defaultSeconds)
+int showForSeconds(const QString &text, int defaultSeconds)
 {
-    return int(std::lround(showForSeconds(text).value_or(defaultSeconds)));
+    return int(std::lround(clampedShowFor(text).value_or(defaultSeconds)));
 }

@@ -1,7 +1,8 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include "model/evententry.h"
-#include "platform/settingsstore.h"
+#include "platform/core/settingsstore.h"
 
 // Where and how the events and the popup's duration are kept in the settings store:
 // application "TorvikApps", section "Kelvara v2", keys "Number", "ShowFor", and
@@ -11,28 +12,37 @@ class EventStore
 public:
     explicit EventStore(SettingsStore &store);
 
-    // The stored count; text that is not a whole number, or a negative one, reads as 0.
-    int ReadCount();
-    // Reads "E", "Date" and "CDT" of the event, in that order.
-    EventEntry ReadEntry(int index, const QString &nameDefault);
-    QString ReadShowFor(const QString &defaultText);
+    // Where the events live in the settings store.
+    static QString application();
+    static QString section();
 
-    // Writers report whether the store took the value.
-    [[nodiscard]] bool WriteEntry(
-        int index, const QString &name, const QString &dateText, const QString &code);
-    [[nodiscard]] bool WriteCount(int count);
-    // Writes a new last event and the count that takes it in, together: a count is never
-    // stored without its event.
-    [[nodiscard]] bool AppendEntry(
-        int index, const QString &name, const QString &dateText, const QString &code);
-    [[nodiscard]] bool WriteShowFor(int seconds);
+    // The stored count; text that is not a whole number, or a negative one, reads as 0.
+    int readCount();
+    // Reads "E", "Date" and "CDT" of the event, in that order.
+    EventEntry readEntry(int number, const QString &nameDefault);
+    QString readShowFor(const QString &defaultText);
 
     // The stored events, as many as a window holds; keys beyond stay untouched.
-    EventList LoadList(const QString &nameDefault);
+    EventList loadList(const QString &nameDefault);
 
+    // Each change below is written in one go and reports whether the store took it.
+
+    // Append and update store the unit code as given: the event dialog's one letter ("d"),
+    // which reads back as the two-character field "d ".
+
+    // Stores a new last event, after those of the list, together with the count that takes
+    // it in (a count is never stored without its event); on success the list holds it too.
+    [[nodiscard]] bool appendEvent(
+        EventList &list, const QString &name, const QString &dateText, const QString &code);
+    // Rewrites the three keys of event `number`.
+    [[nodiscard]] bool updateEvent(
+        int number, const QString &name, const QString &dateText, const QString &code);
     // Takes event `number` out of the list, closes the gap, and rewrites the remaining
-    // events and the count in one go. The keys of the old last event stay in the store.
-    [[nodiscard]] bool RemoveEntry(EventList &list, int number);
+    // events and the count. The keys of the old last event stay in the store.
+    [[nodiscard]] bool removeEvent(EventList &list, int number);
+
+    [[nodiscard]] bool writeCount(int count);
+    [[nodiscard]] bool writeShowFor(int seconds);
 
 private:
     QString read(const QString &key, const QString &defaultValue);
@@ -45,6 +55,6 @@ private:
 // The popup's duration in whole milliseconds from its stored text: a decimal number of
 // seconds, kept within the 1 to 30 seconds the setup window offers; the default where the
 // text is not a number.
-int ShowForMilliseconds(const QString &text, int defaultSeconds);
+int showForMilliseconds(const QString &text, int defaultSeconds);
 // The same, as the whole seconds the setup window's slider holds.
-int ShowForSeconds(const QString &text, int defaultSeconds);
+int showForSeconds(const QString &text, int defaultSeconds);

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Shared by the set-up scripts: installs the Debian packages that are missing, and
 # nothing when all are there.
 
@@ -18,12 +19,12 @@ ensure_packages() {
     "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${missing[@]}" >/dev/null
 }
 
-# configure_and_build BUILD_DIR [cmake options...]
+# configure_and_build PRESET [cmake options...]: configures (every time: it is cheap, and a
+# changed option takes effect) and builds one of CMakePresets.json's builds. The compiler's
+# messages are shown as they come.
 configure_and_build() {
-    local dir=$1
+    local preset=$1
     shift
-    if [ ! -f "$dir/CMakeCache.txt" ]; then
-        cmake -S . -B "$dir" -G Ninja "$@" >/dev/null
-    fi
-    cmake --build "$dir" --parallel
+    cmake --preset "$preset" "$@" >/dev/null
+    cmake --build --preset "$preset" --parallel
 }

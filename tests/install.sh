@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # The installed tree: programs in bin, the icon in the hicolor theme, and desktop entries
 # that validate and start programs that are there.
 set -euo pipefail

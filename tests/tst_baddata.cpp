@@ -1,8 +1,12 @@
-#include "fakes/fakes.h"
-#include "fullscreen/form4.h"
-#include "setup/form1.h"
-#include "setup/form2.h"
-#include "startup/form3.h"
+// SPDX-License-Identifier: MIT
+#include "countdown/countdownwindow.h"
+#include "popup/popupwindow.h"
+#include "setup/eventdialog.h"
+#include "setup/setupwindow.h"
+#include "support/fakes.h"
+#include "support/modalwatcher.h"
+#include "support/settingsfile.h"
+#include "support/windowfixture.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -11,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
 #include <QSettings>
 #include <QSlider>
 #include <QTemporaryDir>
@@ -24,7 +29,7 @@ const QByteArray kMissing = "<missing>";
 // A stored settings file of two good events, with one key replaced (or taken out).
 QByteArray settingsFile(const QByteArray &key, const QByteArray &value)
 {
-    QList<std::pair<QByteArray, QByteArray>> lines = {
+    QList<std::pair<QByteArray, QByteArray>> keys = {
         { "Number", "2" },
         { "ShowFor", "5" },
         { "E1", "Dentist" },
@@ -37,31 +42,27 @@ QByteArray settingsFile(const QByteArray &key, const QByteArray &value)
     if (key == "Number" && value == "60") {
         for (int i = 3; i <= 60; ++i) {
             const QByteArray n = QByteArray::number(i);
-            lines
-                += { { "E" + n, "Event " + n }, { "Date" + n, "01/01/2027" }, { "CDT" + n, "d" } };
+            keys += { { "E" + n, "Event " + n }, { "Date" + n, "01/01/2027" }, { "CDT" + n, "d" } };
         }
     }
-    QByteArray contents = "[Kelvara%20v2]\n";
+    SettingsFile file;
     bool replaced = false;
-    for (const auto &[name, stored] : std::as_const(lines)) {
-        if (name == key) {
-            replaced = true;
-            if (value != kMissing)
-                contents += name + '=' + value + '\n';
-        } else {
-            contents += name + '=' + stored + '\n';
-        }
+    for (const auto &[name, stored] : std::as_const(keys)) {
+        if (name != key)
+            file.key(name, stored);
+        else if ((replaced = true) && value != kMissing)
+            file.key(name, value);
     }
     if (!replaced && value != kMissing)
-        contents += key + '=' + value + '\n';
-    return contents;
+        file.key(key, value);
+    return file.bytes();
 }
 
 // Every key of the section with its value as another reader of the file sees it.
 QMap<QString, QVariant> storedValues(const QString &path)
 {
     QSettings file(path, QSettings::IniFormat);
-    file.beginGroup(QStringLiteral("Kelvara v2"));
+    file.beginGroup(EventStore::section());
     QMap<QString, QVariant> values;
     for (const QString &key : file.allKeys())
         values.insert(key, file.value(key));
@@ -83,8 +84,8 @@ private:
     std::unique_ptr<FakeServices> m_fakes;
     QByteArray m_before;
 
-    QString path() const { return m_folder->filePath(QStringLiteral("TorvikApps.conf")); }
-    Services services()
+    QString path() const { return SettingsFile::pathIn(m_folder->path()); }
+    WindowServices services()
     {
         return { *m_store, m_fakes->clock, m_fakes->locale, m_fakes->messages,
             m_fakes->programEnd };
@@ -131,10 +132,7 @@ private:
     void writeCase(const QByteArray &key, const QByteArray &value)
     {
         m_folder = std::make_unique<QTemporaryDir>();
-        QFile file(path());
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(settingsFile(key, value));
-        file.close();
+        QVERIFY(SettingsFile::writeBytes(m_folder->path(), settingsFile(key, value)));
         m_before = fileNow();
         m_store = std::make_unique<IniSettingsStore>(m_folder->path());
         m_fakes = std::make_unique<FakeServices>();
@@ -151,16 +149,17 @@ private Q_SLOTS:
         writeCase(key, value);
         const int events = expectedEvents(key, value);
 
-        Form3 form(services());
-        form.Form_Load();
+        PopupWindow form(services());
+        form.load();
         QCOMPARE(m_fakes->programEnd.ended(), events == 0);
         QCOMPARE(form.isVisible(), events > 0);
         QCOMPARE(form.findChild<QListWidget *>("lstEvents")->count(), events);
         if (events > 0) {
-            const int interval = form.findChild<QTimer *>("Timer1")->interval();
-            QVERIFY(interval >= 1000 && interval <= 30000);
-            form.Command2_Click();
-            form.Timer1_Timer();
+            KELVARA_CHILD(timer, QTimer, &form, "Timer1");
+            QVERIFY(timer->interval() >= 1000 && timer->interval() <= 30000);
+            KELVARA_CHILD(hold, QPushButton, &form, "Command2");
+            QTest::mouseClick(hold, Qt::LeftButton);
+            fireTimer(timer);
             QCOMPARE(form.findChild<QListWidget *>("lstEvents")->count(), events);
         }
         QCOMPARE(fileNow(), m_before);
@@ -174,15 +173,16 @@ private Q_SLOTS:
         writeCase(key, value);
         const int events = expectedEvents(key, value);
 
-        Form4 form(services());
-        form.Form_Load();
+        CountdownWindow form(services());
+        form.load();
         QCOMPARE(m_fakes->programEnd.ended(), events == 0);
         QCOMPARE(form.isVisible(), events > 0);
-        auto *combo = form.findChild<QComboBox *>("Combo1");
+        KELVARA_CHILD(combo, QComboBox, &form, "Combo1");
+        KELVARA_CHILD(timer, QTimer, &form, "Timer1");
         QCOMPARE(combo->count(), events);
         for (int i = 0; i < std::min(events, 3); ++i) {
             combo->setCurrentIndex(i);
-            form.Timer1_Timer();
+            fireTimer(timer);
             QVERIFY(!form.findChild<QLabel *>("Label1")->text().isEmpty());
         }
         QCOMPARE(fileNow(), m_before);
@@ -197,8 +197,8 @@ private Q_SLOTS:
         const int events = expectedEvents(key, value);
         const QMap<QString, QVariant> before = storedValues(path());
 
-        Form1 form(services());
-        form.Form_Load();
+        SetupWindow form(services());
+        form.load();
         QVERIFY(form.isVisible());
         QCOMPARE(form.findChild<QListWidget *>("lstEvents")->count(), events);
         const int slider = form.findChild<QSlider *>("sldShowFor")->value();
@@ -206,15 +206,16 @@ private Q_SLOTS:
         QCOMPARE(fileNow(), m_before);
 
         // Adding an event changes its own keys and the count, and nothing else.
-        QTimer::singleShot(0, &form, [] {
-            if (auto *dialog = qobject_cast<Form2 *>(QApplication::activeModalWidget())) {
-                dialog->setTexts(QStringLiteral("Added"), QStringLiteral("01/02/2027"));
-                dialog->Command1_Click();
-                if (dialog->isVisible())
-                    dialog->Command2_Click();
-            }
-        });
-        form.btnAdd_Click();
+        ModalWatcher dialogs;
+        if (events < 50) {
+            dialogs.expect<EventDialog>(QStringLiteral("Form2"), [](EventDialog &dialog) {
+                dialog.setTexts(QStringLiteral("Added"), QStringLiteral("01/02/2027"));
+                QTest::mouseClick(findNamed<QPushButton>(&dialog, "Command1"), Qt::LeftButton);
+            });
+        }
+        KELVARA_CHILD(add, QPushButton, &form, "btnAdd");
+        QTest::mouseClick(add, Qt::LeftButton);
+        KELVARA_VERIFY_DIALOGS(dialogs);
         QMap<QString, QVariant> after = storedValues(path());
         if (events < 50) {
             const QString n = QString::number(events + 1);

@@ -1,5 +1,6 @@
-#include "fakes/fakes.h"
+// SPDX-License-Identifier: MIT
 #include "model/countdown.h"
+#include "support/fakes.h"
 
 #include <QTest>
 
@@ -85,7 +86,7 @@ private Q_SLOTS:
         QFETCH(CountdownUnit, unit);
 
         const FakeClock clock(at(now));
-        const CountdownValue value = ComputeCountdown(entryOn(dateText, code), clock, m_locale);
+        const CountdownValue value = computeCountdown(entryOn(dateText, code), clock, m_locale);
         QVERIFY(value.hasValidDate);
         QCOMPARE(value.amount, amount);
         QCOMPARE(value.unit, unit);
@@ -95,30 +96,35 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("dateText");
         QTest::addColumn<qint64>("amount");
-        QTest::addColumn<QString>("unitWord");
+        QTest::addColumn<CountdownUnit>("unit");
 
         // The clock stands at 22/12/2026 14:05:09.
-        QTest::newRow("7 calendar days stay days") << "29/12/2026 00:00" << 7LL << " days";
-        QTest::newRow("6 days go to hours") << "28/12/2026 14:05:09" << 144LL << " hours";
-        QTest::newRow("48 hours stay hours") << "24/12/2026 14:30" << 48LL << " hours";
-        QTest::newRow("47 hours go to minutes") << "24/12/2026 13:05:09" << 2820LL << " minutes";
-        QTest::newRow("300 minutes stay minutes") << "22/12/2026 19:05:09" << 300LL << " minutes";
-        QTest::newRow("4 hours go to seconds") << "22/12/2026 18:05:09" << 14400LL << " seconds";
+        QTest::newRow("7 calendar days stay days")
+            << "29/12/2026 00:00" << 7LL << CountdownUnit::Days;
+        QTest::newRow("6 days go to hours")
+            << "28/12/2026 14:05:09" << 144LL << CountdownUnit::Hours;
+        QTest::newRow("48 hours stay hours") << "24/12/2026 14:30" << 48LL << CountdownUnit::Hours;
+        QTest::newRow("47 hours go to minutes")
+            << "24/12/2026 13:05:09" << 2820LL << CountdownUnit::Minutes;
+        QTest::newRow("300 minutes stay minutes")
+            << "22/12/2026 19:05:09" << 300LL << CountdownUnit::Minutes;
+        QTest::newRow("4 hours go to seconds")
+            << "22/12/2026 18:05:09" << 14400LL << CountdownUnit::Seconds;
         QTest::newRow("a day past is in seconds")
-            << "21/12/2026 14:05:09" << -86400LL << " seconds";
+            << "21/12/2026 14:05:09" << -86400LL << CountdownUnit::Seconds;
     }
 
     void automaticUnitStepsDownAtItsThresholds()
     {
         QFETCH(QString, dateText);
         QFETCH(qint64, amount);
-        QFETCH(QString, unitWord);
+        QFETCH(CountdownUnit, unit);
 
         const FakeClock clock(at(QStringLiteral("22/12/2026 14:05:09")));
         const CountdownValue value
-            = ComputeCountdown(entryOn(dateText, QStringLiteral("a")), clock, m_locale);
+            = computeCountdown(entryOn(dateText, QStringLiteral("a")), clock, m_locale);
         QCOMPARE(value.amount, amount);
-        QCOMPARE(value.unitWord(), unitWord);
+        QCOMPARE(value.unit, unit);
     }
 
     void daylightSavingChangesCountRealTime_data()
@@ -153,7 +159,7 @@ private Q_SLOTS:
         QFETCH(qint64, amount);
 
         const FakeClock clock(at(now));
-        QCOMPARE(ComputeCountdown(entryOn(dateText, code), clock, m_locale).amount, amount);
+        QCOMPARE(computeCountdown(entryOn(dateText, code), clock, m_locale).amount, amount);
     }
 
     void secondsFallByOneEachSecondAcrossTheChange()
@@ -162,7 +168,7 @@ private Q_SLOTS:
         const EventEntry entry
             = entryOn(QStringLiteral("28/03/2027 02:00:05"), QStringLiteral("s"));
         for (qint64 expected = 15; expected >= 0; --expected) {
-            QCOMPARE(ComputeCountdown(entry, clock, m_locale).amount, expected);
+            QCOMPARE(computeCountdown(entry, clock, m_locale).amount, expected);
             clock.advance(1);
         }
     }
@@ -181,33 +187,9 @@ private Q_SLOTS:
         const FakeClock clock;
         for (const char *code : { "d", "a", "s" }) {
             const CountdownValue value
-                = ComputeCountdown(entryOn(dateText, QString::fromLatin1(code)), clock, m_locale);
+                = computeCountdown(entryOn(dateText, QString::fromLatin1(code)), clock, m_locale);
             QVERIFY(!value.hasValidDate);
         }
-    }
-
-    void formatGroupedPutsTheLocaleSeparatorBetweenThrees_data()
-    {
-        QTest::addColumn<QLocale>("locale");
-        QTest::addColumn<qint64>("amount");
-        QTest::addColumn<QString>("grouped");
-
-        const QLocale british(QLocale::English, QLocale::UnitedKingdom);
-        const QLocale german(QLocale::German, QLocale::Germany);
-        QTest::newRow("three digits") << british << 999LL << "999";
-        QTest::newRow("four digits") << british << 1000LL << "1,000";
-        QTest::newRow("seven digits") << british << 1234567LL << "1,234,567";
-        QTest::newRow("seven digits, German") << german << 1234567LL << "1.234.567";
-        QTest::newRow("eleven digits") << british << 12345678901LL << "12,345,678,901";
-        QTest::newRow("zero is empty") << british << 0LL << "";
-    }
-
-    void formatGroupedPutsTheLocaleSeparatorBetweenThrees()
-    {
-        QFETCH(QLocale, locale);
-        QFETCH(qint64, amount);
-        QFETCH(QString, grouped);
-        QCOMPARE(FormatGrouped(amount, UserLocale(locale).thousandsSeparator()), grouped);
     }
 };
 

@@ -1,5 +1,8 @@
+// SPDX-License-Identifier: MIT
 #include "model/eventstore.h"
-#include "platform/settingsstore.h"
+#include "platform/core/settingsstore.h"
+#include "support/settingsfile.h"
+#include "text/producttext.h"
 
 #include <QDir>
 #include <QFile>
@@ -16,13 +19,13 @@ private:
     std::unique_ptr<QTemporaryDir> m_folder;
     std::unique_ptr<IniSettingsStore> m_settings;
 
-    QString filePath() const { return m_folder->filePath(QStringLiteral("TorvikApps.conf")); }
+    QString filePath() const { return SettingsFile::pathIn(m_folder->path()); }
 
     // What another program reading the file sees.
     QVariant stored(const QString &key) const
     {
         QSettings file(filePath(), QSettings::IniFormat);
-        return file.value(QStringLiteral("Kelvara v2/") + key);
+        return file.value(EventStore::section() + u'/' + key);
     }
 
     void writeFile(const QByteArray &contents) const
@@ -49,11 +52,11 @@ private Q_SLOTS:
     void emptyStoreGivesTheDefaults()
     {
         EventStore store(*m_settings);
-        QCOMPARE(store.ReadCount(), 0);
-        QCOMPARE(store.LoadList(QStringLiteral("*** BLANK ***")).count(), 0);
-        QCOMPARE(store.ReadShowFor(QStringLiteral("7")), QStringLiteral("7"));
-        const EventEntry entry = store.ReadEntry(3, QStringLiteral(" - No entry - "));
-        QCOMPARE(entry.name, QStringLiteral(" - No entry - "));
+        QCOMPARE(store.readCount(), 0);
+        QCOMPARE(store.loadList(blankName()).count(), 0);
+        QCOMPARE(store.readShowFor(QStringLiteral("7")), QStringLiteral("7"));
+        const EventEntry entry = store.readEntry(3, noEntryName());
+        QCOMPARE(entry.name, noEntryName());
         QCOMPARE(entry.dateText, QStringLiteral(" "));
         QCOMPARE(entry.code.text(), QStringLiteral("d "));
         QVERIFY(!QFile::exists(filePath()));
@@ -62,10 +65,11 @@ private Q_SLOTS:
     void fileLivesUnderTheApplicationNameWithTheSectionAsGroup()
     {
         EventStore store(*m_settings);
-        QVERIFY(store.AppendEntry(
-            1, QStringLiteral("Dentist"), QStringLiteral("23/12/2026 09:30"), QStringLiteral("a")));
-        QVERIFY(store.WriteShowFor(12));
-        QCOMPARE(m_settings->filePath(QStringLiteral("TorvikApps")), filePath());
+        EventList list;
+        QVERIFY(store.appendEvent(list, "Dentist", "23/12/2026 09:30", "a"));
+        QCOMPARE(list.count(), 1);
+        QVERIFY(store.writeShowFor(12));
+        QCOMPARE(m_settings->filePath(EventStore::application()), filePath());
         QCOMPARE(stored(QStringLiteral("Number")).toString(), QStringLiteral("1"));
         QCOMPARE(stored(QStringLiteral("E1")).toString(), QStringLiteral("Dentist"));
         QCOMPARE(stored(QStringLiteral("Date1")).toString(), QStringLiteral("23/12/2026 09:30"));
@@ -76,8 +80,8 @@ private Q_SLOTS:
     void emptyValueIsNotAMissingOne()
     {
         EventStore store(*m_settings);
-        QVERIFY(store.WriteEntry(1, QString(), QString(), QString()));
-        const EventEntry entry = freshStore().ReadEntry(1, QStringLiteral("*** BLANK ***"));
+        QVERIFY(store.updateEvent(1, QString(), QString(), QString()));
+        const EventEntry entry = freshStore().readEntry(1, blankName());
         QCOMPARE(entry.name, QString());
         QCOMPARE(entry.dateText, QString());
         QCOMPARE(entry.code.text(), QStringLiteral("  "));
@@ -89,12 +93,15 @@ private Q_SLOTS:
         const QStringList names
             = { QStringLiteral("One"), QStringLiteral("Two"), QStringLiteral("Three") };
         const QStringList codes = { QStringLiteral("d"), QStringLiteral("h"), QStringLiteral("a") };
+        EventList appended;
         for (int i = 1; i <= 3; ++i)
-            QVERIFY(store.AppendEntry(
-                i, names[i - 1], QStringLiteral("0%1/01/2027").arg(i), codes[i - 1]));
+            QVERIFY(store.appendEvent(
+                appended, names[i - 1], QStringLiteral("0%1/01/2027").arg(i), codes[i - 1]));
 
-        EventList list = store.LoadList(QStringLiteral("*** BLANK ***"));
-        QVERIFY(store.RemoveEntry(list, 1));
+        EventList list = store.loadList(blankName());
+        QCOMPARE(list.count(), 3);
+        QCOMPARE(list[3], appended[3]);
+        QVERIFY(store.removeEvent(list, 1));
 
         QCOMPARE(stored(QStringLiteral("Number")).toString(), QStringLiteral("2"));
         QCOMPARE(stored(QStringLiteral("E1")).toString(), QStringLiteral("Two"));
@@ -106,7 +113,7 @@ private Q_SLOTS:
         QCOMPARE(stored(QStringLiteral("Date3")).toString(), QStringLiteral("03/01/2027"));
         QCOMPARE(stored(QStringLiteral("CDT3")).toString(), QStringLiteral("a"));
 
-        const EventList reloaded = freshStore().LoadList(QStringLiteral("*** BLANK ***"));
+        const EventList reloaded = freshStore().loadList(blankName());
         QCOMPARE(reloaded.count(), 2);
         QCOMPARE(reloaded[1], list[1]);
         QCOMPARE(reloaded[2], list[2]);
@@ -115,7 +122,7 @@ private Q_SLOTS:
     void longCodeIsCutToTwoCharacters()
     {
         writeFile("[Kelvara%20v2]\nNumber=1\nE1=Launch\nDate1=01/01/2027\nCDT1=hzzzz\n");
-        const EventEntry entry = freshStore().ReadEntry(1, QStringLiteral("*** BLANK ***"));
+        const EventEntry entry = freshStore().readEntry(1, blankName());
         QCOMPARE(entry.code.text(), QStringLiteral("hz"));
     }
 
@@ -126,6 +133,7 @@ private Q_SLOTS:
         QTest::addColumn<int>("loaded");
 
         QTest::newRow("plain") << QByteArray("3") << 3 << 3;
+        QTest::newRow("plus sign") << QByteArray("+3") << 3 << 3;
         QTest::newRow("empty") << QByteArray("") << 0 << 0;
         QTest::newRow("garbage") << QByteArray("abc") << 0 << 0;
         QTest::newRow("negative") << QByteArray("-4") << 0 << 0;
@@ -147,8 +155,8 @@ private Q_SLOTS:
         writeFile(contents);
 
         EventStore store = freshStore();
-        QCOMPARE(store.ReadCount(), count);
-        const EventList list = store.LoadList(QStringLiteral("*** BLANK ***"));
+        QCOMPARE(store.readCount(), count);
+        const EventList list = store.loadList(blankName());
         QCOMPARE(list.count(), loaded);
         if (loaded > 0)
             QCOMPARE(list[loaded].name, QStringLiteral("Event %1").arg(loaded));
@@ -163,9 +171,9 @@ private Q_SLOTS:
         writeFile(contents);
 
         EventStore store = freshStore();
-        EventList list = store.LoadList(QStringLiteral("*** BLANK ***"));
+        EventList list = store.loadList(blankName());
         QCOMPARE(list.count(), 50);
-        QVERIFY(store.RemoveEntry(list, 3));
+        QVERIFY(store.removeEvent(list, 3));
 
         QCOMPARE(stored(QStringLiteral("Number")).toString(), QStringLiteral("59"));
         QCOMPARE(stored(QStringLiteral("E3")).toString(), QStringLiteral("Event 4"));
@@ -192,7 +200,7 @@ private Q_SLOTS:
         QFETCH(QByteArray, line);
         QFETCH(QString, name);
         writeFile("[Kelvara%20v2]\nNumber=1\n" + line + "\n");
-        QCOMPARE(freshStore().ReadEntry(1, QStringLiteral("*** BLANK ***")).name, name);
+        QCOMPARE(freshStore().readEntry(1, blankName()).name, name);
     }
 
     void failedWriteIsReported_data()
@@ -208,12 +216,12 @@ private Q_SLOTS:
         QFETCH(QString, fault);
         QString folder = m_folder->path();
         if (fault == u"read-only file") {
-            QVERIFY(EventStore(*m_settings).WriteCount(1));
+            QVERIFY(EventStore(*m_settings).writeCount(1));
             QFile::setPermissions(filePath(), QFile::ReadOwner);
             if (QFileInfo(filePath()).isWritable())
                 QSKIP("File permissions do not bind this user (root)");
         } else if (fault == u"folder at file") {
-            QVERIFY(QDir(folder).mkdir(QStringLiteral("TorvikApps.conf")));
+            QVERIFY(QDir().mkdir(SettingsFile::pathIn(folder)));
         } else {
             folder = m_folder->filePath(QStringLiteral("config"));
             QFile plain(folder);
@@ -222,22 +230,22 @@ private Q_SLOTS:
 
         IniSettingsStore settings(folder);
         EventStore store(settings);
-        const int before = store.ReadCount();
-        QVERIFY(!store.WriteCount(2));
-        QVERIFY(!store.AppendEntry(
-            1, QStringLiteral("Lost"), QStringLiteral("01/01/2027"), QStringLiteral("d")));
+        const int before = store.readCount();
+        QVERIFY(!store.writeCount(2));
+        EventList list;
+        QVERIFY(!store.appendEvent(list, "Lost", "01/01/2027", "d"));
+        QCOMPARE(list.count(), 0);
         // Readers see what the file holds, not the value that failed.
-        QCOMPARE(store.ReadCount(), before);
-        QCOMPARE(store.ReadEntry(1, QStringLiteral("*** BLANK ***")).name,
-            QStringLiteral("*** BLANK ***"));
+        QCOMPARE(store.readCount(), before);
+        QCOMPARE(store.readEntry(1, blankName()).name, blankName());
     }
 
     void firstWriteCreatesTheFolder()
     {
         const QString folder = m_folder->filePath(QStringLiteral("not/there/yet"));
         IniSettingsStore settings(folder);
-        QVERIFY(EventStore(settings).WriteShowFor(9));
-        QVERIFY(QFile::exists(folder + QStringLiteral("/TorvikApps.conf")));
+        QVERIFY(EventStore(settings).writeShowFor(9));
+        QVERIFY(QFile::exists(SettingsFile::pathIn(folder)));
     }
 
     void showForTextBecomesADuration_data()
@@ -260,8 +268,8 @@ private Q_SLOTS:
         QFETCH(QString, text);
         QFETCH(int, milliseconds);
         QFETCH(int, seconds);
-        QCOMPARE(ShowForMilliseconds(text, 5), milliseconds);
-        QCOMPARE(ShowForSeconds(text, 5), seconds);
+        QCOMPARE(showForMilliseconds(text, 5), milliseconds);
+        QCOMPARE(showForSeconds(text, 5), seconds);
     }
 };
 

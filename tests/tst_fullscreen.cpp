@@ -1,6 +1,9 @@
-#include "fakes/fakes.h"
-#include "fullscreen/form4.h"
-#include "fullscreen/form5.h"
+// SPDX-License-Identifier: MIT
+#include "countdown/countdownwindow.h"
+#include "countdown/speeddialog.h"
+#include "support/fakes.h"
+#include "support/modalwatcher.h"
+#include "support/windowfixture.h"
 
 #include <QAction>
 #include <QApplication>
@@ -21,14 +24,20 @@ class FullScreenTest : public QObject
 
 private:
     std::unique_ptr<FakeServices> m_fakes;
-    std::unique_ptr<Form4> m_form;
+    std::unique_ptr<CountdownWindow> m_form;
 
-    Form4 &load()
+    QTimer *m_timer = nullptr;
+
+    // Makes and loads the screen; false (and the test failed) when its timer is missing.
+    bool load()
     {
-        m_form = std::make_unique<Form4>(m_fakes->services());
-        m_form->Form_Load();
-        return *m_form;
+        m_form = std::make_unique<CountdownWindow>(m_fakes->services());
+        const bool bound = bindChild(m_form.get(), "Timer1", m_timer);
+        m_form->load();
+        return bound;
     }
+
+    void tick() { fireTimer(m_timer); }
 
     template<typename T = QLabel> T *child(const char *name) const
     {
@@ -47,17 +56,18 @@ private:
     }
 
     QAction *menuItem(const char *name) const { return m_form->findChild<QAction *>(name); }
-    QTimer *timer() const { return child<QTimer>("Timer1"); }
+    QTimer *timer() const { return m_timer; }
 
-    // Runs the steps on the update-speed dialog once the next action shows it.
-    void whenDelayDialogOpens(const std::function<void(Form5 &)> &steps)
+    ModalWatcher m_dialogs;
+
+    // Runs the steps on the update-speed dialog once the next action shows it; OK closes
+    // it when the steps leave it open.
+    void whenDelayDialogOpens(const std::function<void(SpeedDialog &)> &steps)
     {
-        QTimer::singleShot(0, this, [steps] {
-            if (auto *dialog = qobject_cast<Form5 *>(QApplication::activeModalWidget())) {
-                steps(*dialog);
-                if (dialog->isVisible())
-                    dialog->Command1_Click();
-            }
+        m_dialogs.expect<SpeedDialog>(QStringLiteral("Form5"), [steps](SpeedDialog &dialog) {
+            steps(dialog);
+            if (dialog.isVisible())
+                QTest::mouseClick(findNamed<QPushButton>(&dialog, "Command1"), Qt::LeftButton);
         });
     }
 
@@ -66,13 +76,15 @@ private Q_SLOTS:
 
     void cleanup()
     {
+        KELVARA_VERIFY_DIALOGS(m_dialogs);
+        m_dialogs.clear();
         m_form.reset();
         QVERIFY(QApplication::topLevelWidgets().isEmpty());
     }
 
     void noStoredEventsEndsWithoutAWindow()
     {
-        load();
+        QVERIFY(load());
         QCOMPARE(m_fakes->programEnd.calls, 1);
         QVERIFY(!m_form->isVisible());
     }
@@ -81,7 +93,7 @@ private Q_SLOTS:
     {
         m_fakes->store.putEvents(
             { { "Launch", "25/12/2026", "d" }, { "Exam", "22/12/2026 12:00", "h" } });
-        load();
+        QVERIFY(load());
         QVERIFY(m_form->isVisible());
         QVERIFY(m_form->windowState() & Qt::WindowMaximized);
         QCOMPARE(m_form->windowTitle(), QStringLiteral("Kelvara 2 Full-Screen Countdown"));
@@ -132,8 +144,8 @@ private Q_SLOTS:
         QFETCH(QString, code);
         QFETCH(QStringList, reading);
         m_fakes->store.putEvents({ { "Launch", date, code } });
-        load();
-        m_form->Timer1_Timer();
+        QVERIFY(load());
+        tick();
         QCOMPARE(this->reading(), reading);
     }
 
@@ -141,11 +153,11 @@ private Q_SLOTS:
     {
         m_fakes->store.putEvents(
             { { "Launch", "25/12/2026", "d" }, { "Exam", "22/12/2026 12:00", "h" } });
-        load();
-        m_form->Timer1_Timer();
+        QVERIFY(load());
+        tick();
         child<QComboBox>("Combo1")->setCurrentIndex(1);
         QCOMPARE(text("lblWhat"), QStringLiteral("Launch in"));
-        m_form->Timer1_Timer();
+        tick();
         QCOMPARE(reading(), (QStringList { "Exam happened", "2", " hours", "ago." }));
     }
 
@@ -168,24 +180,24 @@ private Q_SLOTS:
         QFETCH(QStringList, reading);
         m_fakes->store.putEvents(
             { { "Launch", "25/12/2026", "d" }, { "Exam", "25/12/2026", "s" } });
-        load();
+        QVERIFY(load());
         child<QComboBox>("Combo1")->setCurrentIndex(1);
         menuItem(qPrintable(item))->trigger();
-        m_form->Timer1_Timer();
+        tick();
         QCOMPARE(this->reading(), reading);
         QVERIFY(m_fakes->store.writtenKeys.isEmpty());
         QCOMPARE(m_fakes->store.get("CDT2"), QStringLiteral("s"));
 
         // The other event keeps its own unit.
         child<QComboBox>("Combo1")->setCurrentIndex(0);
-        m_form->Timer1_Timer();
+        tick();
         QCOMPARE(text("Label3"), QStringLiteral(" days"));
     }
 
     void menuHasItsItemsInOrder()
     {
         m_fakes->store.putEvents({ { "Launch", "25/12/2026", "d" } });
-        load();
+        QVERIFY(load());
         QStringList top, display;
         for (const QAction *action : child<QMenu>("mnuPopUp")->actions())
             top.append(action->isSeparator() ? "-" : action->text());
@@ -202,7 +214,7 @@ private Q_SLOTS:
     void checkMarkOpensTheMenu()
     {
         m_fakes->store.putEvents({ { "Launch", "25/12/2026", "d" } });
-        load();
+        QVERIFY(load());
         QTest::mouseClick(child("Image1"), Qt::LeftButton);
         QVERIFY(child<QMenu>("mnuPopUp")->isVisible());
         QVERIFY(!m_fakes->programEnd.ended());
@@ -212,7 +224,7 @@ private Q_SLOTS:
     void minimisePausesAndARestoreResumes()
     {
         m_fakes->store.putEvents({ { "Launch", "25/12/2026", "d" } });
-        load();
+        QVERIFY(load());
         menuItem("mnuPMinimise")->trigger();
         QVERIFY(m_form->windowState() & Qt::WindowMinimized);
         QVERIFY(!timer()->isActive());
@@ -241,8 +253,8 @@ private Q_SLOTS:
         QFETCH(QString, target);
         QFETCH(bool, ends);
         m_fakes->store.putEvents({ { "Exam", "22/12/2026 12:00", "h" } });
-        load();
-        m_form->Timer1_Timer(); // shows "ago."
+        QVERIFY(load());
+        tick(); // shows "ago."
         QWidget *widget = target == u"Form4" ? m_form.get() : child<QWidget>(qPrintable(target));
         const QPoint spot = target == u"Form4" ? QPoint(m_form->width() - 5, m_form->height() - 5)
                                                : widget->rect().center();
@@ -255,7 +267,7 @@ private Q_SLOTS:
     void infoShowsTheThreeLineHelp()
     {
         m_fakes->store.putEvents({ { "Launch", "25/12/2026", "d" } });
-        load();
+        QVERIFY(load());
         menuItem("mnuPInfo")->trigger();
         QCOMPARE(m_fakes->messages.asked.size(), 1);
         QCOMPARE(m_fakes->messages.asked[0].title, QStringLiteral("Kelvara 2 Full-Screen"));
@@ -268,7 +280,7 @@ private Q_SLOTS:
     void exitEnds()
     {
         m_fakes->store.putEvents({ { "Launch", "25/12/2026", "d" } });
-        load();
+        QVERIFY(load());
         menuItem("mnuPExit")->trigger();
         QCOMPARE(m_fakes->programEnd.calls, 1);
     }
@@ -276,11 +288,11 @@ private Q_SLOTS:
     void setDelayHandsTheIntervalToTheDialogAndBack()
     {
         m_fakes->store.putEvents({ { "Launch", "25/12/2026", "d" } });
-        load();
+        QVERIFY(load());
         int sliderOnOpen = 0;
         QString labelOnOpen;
         bool timerRanWhileOpen = true;
-        whenDelayDialogOpens([&](Form5 &dialog) {
+        whenDelayDialogOpens([&](SpeedDialog &dialog) {
             sliderOnOpen = dialog.findChild<QSlider *>("Slider1")->value();
             labelOnOpen = dialog.findChild<QLabel *>("Label3")->text();
             timerRanWhileOpen = timer()->isActive();
@@ -295,7 +307,7 @@ private Q_SLOTS:
         QCOMPARE(timer()->interval(), 250);
         QVERIFY(timer()->isActive());
 
-        whenDelayDialogOpens([&](Form5 &dialog) {
+        whenDelayDialogOpens([&](SpeedDialog &dialog) {
             sliderOnOpen = dialog.findChild<QSlider *>("Slider1")->value();
             labelOnOpen = dialog.findChild<QLabel *>("Label3")->text();
         });
@@ -316,10 +328,9 @@ private Q_SLOTS:
     {
         QFETCH(int, key);
         QFETCH(int, interval);
-        Form5 dialog;
-        QTimer::singleShot(0, &dialog, [&] {
-            QTest::keyClick(dialog.findChild<QSlider *>("Slider1"), Qt::Key(key));
-            dialog.Command1_Click();
+        SpeedDialog dialog;
+        whenDelayDialogOpens([&](SpeedDialog &shown) {
+            QTest::keyClick(findNamed<QSlider>(&shown, "Slider1"), Qt::Key(key));
         });
         QCOMPARE(dialog.showModal(1000), interval);
         QCOMPARE(dialog.findChild<QLabel *>("Label3")->text(),
@@ -328,12 +339,55 @@ private Q_SLOTS:
 
     void slowEndIsAtTheLeft()
     {
-        Form5 dialog;
+        SpeedDialog dialog;
         auto *slider = dialog.findChild<QSlider *>("Slider1");
         dialog.show();
         slider->setValue(3000);
         QTest::keyClick(slider, Qt::Key_Right); // towards "Fast"
         QVERIFY(slider->value() < 3000);
+    }
+
+    void timerStaysOffUntilTheLoadGivesItAnInterval()
+    {
+        // Shown and resized before its load, as a window manager may do, the screen has no
+        // interval yet: a timer started then would tick as fast as it can.
+        m_form = std::make_unique<CountdownWindow>(m_fakes->services());
+        QVERIFY(bindChild(m_form.get(), "Timer1", m_timer));
+        m_form->show();
+        m_form->resize(m_form->width() + 10, m_form->height() + 10);
+        m_form->setWindowState(Qt::WindowMaximized);
+        QCoreApplication::processEvents();
+        QVERIFY(!m_timer->isActive());
+    }
+
+    void ticksWithinOneSecondReadTheClockOnly_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::newRow("days") << "d";
+        QTest::newRow("seconds") << "s";
+        QTest::newRow("automatic") << "a";
+    }
+
+    void ticksWithinOneSecondReadTheClockOnly()
+    {
+        QFETCH(QString, code);
+        m_fakes->store.putEvents({ { "Launch", "25/12/2026", code } });
+        QVERIFY(load());
+        tick();
+        const QStringList shown = reading();
+
+        // Five more ticks in the same second: each reads the clock once, to see that
+        // nothing is new, and works out nothing.
+        const int readsBefore = m_fakes->clock.reads;
+        for (int i = 0; i < 5; ++i)
+            tick();
+        QCOMPARE(m_fakes->clock.reads - readsBefore, 5);
+        QCOMPARE(reading(), shown);
+
+        // The next second is worked out afresh.
+        m_fakes->clock.advance(1);
+        tick();
+        QVERIFY(m_fakes->clock.reads - readsBefore > 6);
     }
 
     void labelsRepaintOnlyWhenTheirTextChanges_data()
@@ -350,8 +404,8 @@ private Q_SLOTS:
         QFETCH(QString, code);
         QFETCH(bool, repainted);
         m_fakes->store.putEvents({ { "Launch", "25/12/2026", code } });
-        load();
-        m_form->Timer1_Timer();
+        QVERIFY(load());
+        tick();
         QTest::qWait(20); // lets the first texts paint
 
         struct PaintCounter : QObject
@@ -367,7 +421,7 @@ private Q_SLOTS:
             child(name)->installEventFilter(&counter);
         for (int i = 0; i < 5; ++i) {
             m_fakes->clock.advance(1);
-            m_form->Timer1_Timer();
+            tick();
             QTest::qWait(5);
         }
         QCOMPARE(counter.count > 0, repainted);

@@ -1,4 +1,5 @@
-#include "platform/inifile.h"
+// SPDX-License-Identifier: MIT
+#include "platform/core/inifile.h"
 
 #include <QFile>
 #include <QSettings>

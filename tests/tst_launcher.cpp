@@ -1,5 +1,6 @@
-#include "fakes/fakes.h"
-#include "launcher/form1.h"
+// SPDX-License-Identifier: MIT
+#include "launcher/launchnote.h"
+#include "support/fakes.h"
 
 #include <QApplication>
 #include <QDir>
@@ -39,10 +40,10 @@ private:
     void run(const launcher::LauncherMode &mode, const QString &launcherFolder,
         const QString &searchPath)
     {
-        launcher::Form1 form(
+        launcher::LaunchNote note(
             mode, { m_messages, m_processes, m_programEnd }, launcherFolder, searchPath);
-        form.Form_Load();
-        QCOMPARE(form.windowTitle(), QStringLiteral("Please wait..."));
+        note.load();
+        QCOMPARE(note.windowTitle(), QStringLiteral("Please wait..."));
     }
 
 private Q_SLOTS:
@@ -82,7 +83,7 @@ private Q_SLOTS:
         QDir::setCurrent(m_root->path()); // so that "path" and "." would both find one
         searchPath.replace("{path}", folder("path"));
 
-        const auto program = launcher::FindMainProgram(folder("own"), searchPath);
+        const auto program = launcher::findMainProgram(folder("own"), searchPath);
         if (found.isEmpty())
             QVERIFY(!program);
         else
@@ -93,7 +94,7 @@ private Q_SLOTS:
     {
         makeProgram(folder("own"), QFile::ReadOwner | QFile::WriteOwner);
         makeProgram(folder("path"));
-        QCOMPARE(launcher::FindMainProgram(folder("own"), folder("path")).value_or("none"),
+        QCOMPARE(launcher::findMainProgram(folder("own"), folder("path")).value_or("none"),
             folder("path") + "/kelvara2");
     }
 

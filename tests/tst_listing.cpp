@@ -1,5 +1,7 @@
-#include "fakes/fakes.h"
+// SPDX-License-Identifier: MIT
 #include "list/listing.h"
+#include "support/fakes.h"
+#include "support/settingsfile.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -7,6 +9,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimeZone>
 
 namespace {
 
@@ -33,7 +36,7 @@ private:
         QByteArray *err = nullptr)
     {
         QByteArray out, errors;
-        const int status = RunListing(arguments, events, m_clock, m_locale, out, errors);
+        const int status = runListing(arguments, events, m_clock, m_locale, out, errors);
         if (status != expectedStatus)
             qWarning() << "exit status" << status;
         if (err)
@@ -140,18 +143,19 @@ private Q_SLOTS:
     void builtProgramReadsTheUsersStoreWithoutADisplay()
     {
         QTemporaryDir config;
-        const QDate today = QDate::currentDate();
+        // "Today" where the program runs, not where the test does: an hour a day the two
+        // zones are on different dates.
+        const QDate today
+            = QDateTime::currentDateTimeUtc().toTimeZone(QTimeZone("Europe/Berlin")).date();
         const auto german = [](QDate date) { return date.toString("dd.MM.yyyy"); };
-        QFile file(config.filePath("TorvikApps.conf"));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(QStringLiteral("[Kelvara%20v2]\nNumber=3\n"
-                                  "E1=Reise\nDate1=%1\nCDT1=d\n"
-                                  "E2=Alt\nDate2=%2\nCDT2=d\n"
-                                  "E3=Kaputt\nDate3=bald\nCDT3=d\n"
-                                  "E4=Beyond the count\nDate4=%1\nCDT4=d\n")
-                       .arg(german(today.addDays(1234)), german(today.addDays(-3)))
-                       .toUtf8());
-        file.close();
+        QVERIFY(SettingsFile::writeBytes(config.path(),
+            QStringLiteral("[Kelvara%20v2]\nNumber=3\n"
+                           "E1=Reise\nDate1=%1\nCDT1=d\n"
+                           "E2=Alt\nDate2=%2\nCDT2=d\n"
+                           "E3=Kaputt\nDate3=bald\nCDT3=d\n"
+                           "E4=Beyond the count\nDate4=%1\nCDT4=d\n")
+                .arg(german(today.addDays(1234)), german(today.addDays(-3)))
+                .toUtf8()));
 
         QProcess program;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();

@@ -1,7 +1,9 @@
-#include "fakes/fakes.h"
-#include "fakes/widgetchecks.h"
-#include "platform/twips.h"
-#include "startup/form3.h"
+// SPDX-License-Identifier: MIT
+#include "platform/widgets/twips.h"
+#include "popup/popupwindow.h"
+#include "support/fakes.h"
+#include "support/widgetchecks.h"
+#include "support/windowfixture.h"
 
 #include <QApplication>
 #include <QListWidget>
@@ -16,23 +18,24 @@ class PopupTest : public QObject
 
 private:
     std::unique_ptr<FakeServices> m_fakes;
-    std::unique_ptr<Form3> m_form;
+    std::unique_ptr<PopupWindow> m_form;
 
-    Form3 &load()
+    QTimer *m_timer = nullptr;
+    QPushButton *m_holdButton = nullptr;
+    QPushButton *m_closeButton = nullptr;
+
+    // Makes and loads the popup; false (and the test failed) when a control is missing.
+    bool load()
     {
-        m_form = std::make_unique<Form3>(m_fakes->services());
-        m_form->Form_Load();
-        return *m_form;
+        m_form = std::make_unique<PopupWindow>(m_fakes->services());
+        const bool bound = bindChild(m_form.get(), "Timer1", m_timer)
+            && bindChild(m_form.get(), "Command2", m_holdButton)
+            && bindChild(m_form.get(), "Command1", m_closeButton);
+        m_form->load();
+        return bound;
     }
 
     QStringList lines() const { return itemTexts(m_form->findChild<QListWidget *>("lstEvents")); }
-
-    template<typename T> T *child(const char *name) const
-    {
-        T *found = m_form->findChild<T *>(QLatin1String(name));
-        Q_ASSERT(found);
-        return found;
-    }
 
 private Q_SLOTS:
     void init() { m_fakes = std::make_unique<FakeServices>(); }
@@ -69,7 +72,7 @@ private Q_SLOTS:
         QFETCH(QStringList, event);
         QFETCH(QString, line);
         m_fakes->store.putEvents({ event });
-        load();
+        QVERIFY(load());
         QCOMPARE(lines(), QStringList { line });
         QVERIFY(m_form->isVisible());
         QVERIFY(!m_fakes->programEnd.ended());
@@ -78,7 +81,7 @@ private Q_SLOTS:
     void missingKeysReadAsNoEntry()
     {
         m_fakes->store.put("Number", "1");
-        load();
+        QVERIFY(load());
         QCOMPARE(lines(), QStringList { " - No entry -  has no valid date." });
     }
 
@@ -86,7 +89,7 @@ private Q_SLOTS:
     {
         m_fakes->store.putEvents(
             { { "First", "24/12/2026", "d" }, { "Second", "25/12/2026", "d" } });
-        load();
+        QVERIFY(load());
         QCOMPARE(lines(), (QStringList { "First in 2 days   .", "Second in 3 days   ." }));
     }
 
@@ -103,10 +106,10 @@ private Q_SLOTS:
         QFETCH(QString, number);
         if (!number.isNull())
             m_fakes->store.put("Number", number);
-        load();
+        QVERIFY(load());
         QCOMPARE(m_fakes->programEnd.calls, 1);
         QVERIFY(!m_form->isVisible());
-        QVERIFY(!child<QTimer>("Timer1")->isActive());
+        QVERIFY(!m_timer->isActive());
         QVERIFY(lines().isEmpty());
     }
 
@@ -126,45 +129,45 @@ private Q_SLOTS:
         m_fakes->store.putEvents({ { "Dentist", "03/01/2027", "d" } });
         if (!showFor.isNull())
             m_fakes->store.put("ShowFor", showFor);
-        load();
-        QVERIFY(child<QTimer>("Timer1")->isActive());
-        QCOMPARE(child<QTimer>("Timer1")->interval(), interval);
+        QVERIFY(load());
+        QVERIFY(m_timer->isActive());
+        QCOMPARE(m_timer->interval(), interval);
     }
 
     void firstTickEndsTheProgramUnlessHeld()
     {
         m_fakes->store.putEvents({ { "Dentist", "03/01/2027", "d" } });
-        load();
-        m_form->Timer1_Timer();
+        QVERIFY(load());
+        fireTimer(m_timer);
         QCOMPARE(m_fakes->programEnd.calls, 1);
     }
 
     void holdKeepsThePopupAndRefreshesEveryFiveSeconds()
     {
         m_fakes->store.putEvents({ { "Dentist", "03/01/2027", "d" } });
-        load();
-        QTest::mouseClick(child<QPushButton>("Command2"), Qt::LeftButton);
+        QVERIFY(load());
+        QTest::mouseClick(m_holdButton, Qt::LeftButton);
 
-        QVERIFY(!child<QPushButton>("Command2")->isEnabled());
-        QVERIFY(!child<QPushButton>("Command2")->isVisible());
-        QCOMPARE(child<QPushButton>("Command1")->text(), QStringLiteral("&Close"));
-        QCOMPARE(child<QTimer>("Timer1")->interval(), 5000);
-        QVERIFY(child<QTimer>("Timer1")->isActive());
+        QVERIFY(!m_holdButton->isEnabled());
+        QVERIFY(!m_holdButton->isVisible());
+        QCOMPARE(m_closeButton->text(), QStringLiteral("&Close"));
+        QCOMPARE(m_timer->interval(), 5000);
+        QVERIFY(m_timer->isActive());
         QVERIFY(!m_fakes->programEnd.ended());
     }
 
     void heldTickRecomputesFromWhatWasLoaded()
     {
         m_fakes->store.putEvents({ { "Dentist", "03/01/2027", "d" } });
-        load();
-        m_form->Command2_Click();
+        QVERIFY(load());
+        QTest::mouseClick(m_holdButton, Qt::LeftButton);
 
         // Past midnight, with the event renamed and another added in the store meanwhile.
         m_fakes->clock.set(QDateTime(QDate(2026, 12, 23), QTime(0, 0, 5)));
         m_fakes->store.putEvents(
             { { "Renamed", "03/01/2027", "d" }, { "Added", "24/12/2026", "d" } });
         const int readsBefore = m_fakes->store.reads;
-        m_form->Timer1_Timer();
+        fireTimer(m_timer);
 
         QCOMPARE(lines(), QStringList { "Dentist in 11 days   ." });
         QCOMPARE(m_fakes->store.reads, readsBefore);
@@ -185,20 +188,20 @@ private Q_SLOTS:
         QFETCH(bool, held);
         QFETCH(bool, byEnter);
         m_fakes->store.putEvents({ { "Dentist", "03/01/2027", "d" } });
-        load();
+        QVERIFY(load());
         if (held)
-            m_form->Command2_Click();
+            QTest::mouseClick(m_holdButton, Qt::LeftButton);
         if (byEnter)
             QTest::keyClick(m_form.get(), Qt::Key_Return);
         else
-            QTest::mouseClick(child<QPushButton>("Command1"), Qt::LeftButton);
+            QTest::mouseClick(m_closeButton, Qt::LeftButton);
         QCOMPARE(m_fakes->programEnd.calls, 1);
     }
 
     void escapeDoesNotHideThePopup()
     {
         m_fakes->store.putEvents({ { "Dentist", "03/01/2027", "d" } });
-        load();
+        QVERIFY(load());
         QTest::keyClick(m_form.get(), Qt::Key_Escape);
         QVERIFY(m_form->isVisible());
         QVERIFY(!m_fakes->programEnd.ended());
@@ -222,21 +225,22 @@ private Q_SLOTS:
     {
         QFETCH(QRect, screen);
         QFETCH(QPoint, place);
-        QCOMPARE(PopupPlace(screen, QSize(twips(5280), twips(2490))), place);
+        QCOMPARE(popupPlace(screen, QSize(twips(5280), twips(2490))), place);
     }
 
     void captionsFitTheirButtons()
     {
         m_fakes->store.putEvents({ { "Dentist", "03/01/2027", "d" } });
-        verifyCaptionsFit(&load());
+        QVERIFY(load());
+        verifyCaptionsFit(m_form.get());
     }
 
     void shownWhereItWasPlaced()
     {
         m_fakes->store.putEvents({ { "Dentist", "03/01/2027", "d" } });
-        load();
+        QVERIFY(load());
         const QRect screen = QGuiApplication::primaryScreen()->geometry();
-        QCOMPARE(m_form->pos(), PopupPlace(screen, m_form->size()));
+        QCOMPARE(m_form->pos(), popupPlace(screen, m_form->size()));
     }
 };
 

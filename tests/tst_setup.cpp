@@ -1,7 +1,10 @@
-#include "fakes/fakes.h"
-#include "fakes/widgetchecks.h"
-#include "setup/form1.h"
-#include "setup/form2.h"
+// SPDX-License-Identifier: MIT
+#include "setup/eventdialog.h"
+#include "setup/setupwindow.h"
+#include "support/fakes.h"
+#include "support/modalwatcher.h"
+#include "support/widgetchecks.h"
+#include "support/windowfixture.h"
 
 #include <QApplication>
 #include <QItemSelectionModel>
@@ -24,14 +27,14 @@ class SetupTest : public QObject
 
 private:
     std::unique_ptr<FakeServices> m_fakes;
-    std::unique_ptr<Form1> m_form;
-    bool m_dialogLeftOpen = false;
+    std::unique_ptr<SetupWindow> m_form;
+    ModalWatcher m_dialogs;
     int m_dialogsShown = 0;
 
-    Form1 &load()
+    SetupWindow &load()
     {
-        m_form = std::make_unique<Form1>(m_fakes->services());
-        m_form->Form_Load();
+        m_form = std::make_unique<SetupWindow>(m_fakes->services());
+        m_form->load();
         return *m_form;
     }
 
@@ -45,32 +48,32 @@ private:
 
     QStringList lines() const { return itemTexts(list()); }
 
-    // Runs the steps on the event dialog once it is shown modally by the next action;
-    // a dialog the steps leave open is cancelled and the test fails.
-    void whenDialogOpens(const std::function<void(Form2 &)> &steps)
+    // Runs the steps on the event dialog once the next action shows it modally; a dialog
+    // the steps leave open, an unexpected one, or one that never shows fails the test.
+    void whenDialogOpens(const std::function<void(EventDialog &)> &steps)
     {
-        QTimer::singleShot(0, this, [this, steps] {
-            auto *dialog = qobject_cast<Form2 *>(QApplication::activeModalWidget());
-            if (!dialog)
-                return;
+        m_dialogs.expect<EventDialog>(QStringLiteral("Form2"), [this, steps](EventDialog &dialog) {
             ++m_dialogsShown;
-            steps(*dialog);
-            if (dialog->isVisible()) {
-                m_dialogLeftOpen = true;
-                dialog->Command2_Click();
-            }
+            steps(dialog);
         });
     }
+
+    static void press(QDialog &dialog, const char *button)
+    {
+        QTest::mouseClick(findNamed<QPushButton>(&dialog, button), Qt::LeftButton);
+    }
+    static void pressOk(QDialog &dialog) { press(dialog, "Command1"); }
+    static void pressCancel(QDialog &dialog) { press(dialog, "Command2"); }
 
     // Fills the dialog, picks an option (none for an empty name) and presses OK.
     void whenDialogOpensEnter(const QString &date, const QString &name, const QString &option = {})
     {
-        whenDialogOpens([=](Form2 &dialog) {
+        whenDialogOpens([=](EventDialog &dialog) {
             dialog.findChild<QLineEdit *>("txtDate")->setText(date);
             dialog.findChild<QLineEdit *>("txtEvent")->setText(name);
             if (!option.isEmpty())
                 dialog.findChild<QRadioButton *>(option)->setChecked(true);
-            QTest::mouseClick(dialog.findChild<QPushButton *>("Command1"), Qt::LeftButton);
+            pressOk(dialog);
         });
     }
 
@@ -80,13 +83,13 @@ private Q_SLOTS:
     void init()
     {
         m_fakes = std::make_unique<FakeServices>();
-        m_dialogLeftOpen = false;
+        m_dialogs.clear();
         m_dialogsShown = 0;
     }
 
     void cleanup()
     {
-        QVERIFY(!m_dialogLeftOpen);
+        KELVARA_VERIFY_DIALOGS(m_dialogs);
         m_form.reset();
         QVERIFY(QApplication::topLevelWidgets().isEmpty());
     }
@@ -163,12 +166,12 @@ private Q_SLOTS:
         m_fakes->store.putEvents({ { "One", "01/01/2027", "d" }, { "Two", "02/01/2027", "d" } });
         load();
         QString caption, prefilledDate, prefilledName = "unset";
-        whenDialogOpens([&](Form2 &dialog) {
+        whenDialogOpens([&](EventDialog &dialog) {
             caption = dialog.windowTitle();
             prefilledDate = dialog.dateText();
             prefilledName = dialog.eventText();
             dialog.setTexts("Three", "03/01/2027");
-            dialog.Command1_Click();
+            pressOk(dialog);
         });
         clickAdd();
 
@@ -185,7 +188,7 @@ private Q_SLOTS:
         m_fakes->store.putEvents({ { "One", "01/01/2027", "d" } });
         load();
         const QStringList before = lines();
-        whenDialogOpens([](Form2 &dialog) {
+        whenDialogOpens([](EventDialog &dialog) {
             dialog.findChild<QLineEdit *>("txtEvent")->setText("Typed");
             QTest::keyClick(&dialog, Qt::Key_Escape);
         });
@@ -195,8 +198,8 @@ private Q_SLOTS:
         QCOMPARE(lines(), before);
         QCOMPARE(m_dialogsShown, 1);
         // Cancel leaves its marks in the boxes for the next use.
-        QCOMPARE(m_form->findChild<Form2 *>()->eventText(), QStringLiteral("CANCEL"));
-        QCOMPARE(m_form->findChild<Form2 *>()->dateText(), QString());
+        QCOMPARE(m_form->findChild<EventDialog *>()->eventText(), QStringLiteral("CANCEL"));
+        QCOMPARE(m_form->findChild<EventDialog *>()->dateText(), QString());
     }
 
     void addWithNoUnitEverChosenStoresAnEmptyCode()
@@ -253,7 +256,7 @@ private Q_SLOTS:
         load();
         bool stayedOpen = false;
         QString dateAfter, nameAfter;
-        whenDialogOpens([&](Form2 &dialog) {
+        whenDialogOpens([&](EventDialog &dialog) {
             dialog.findChild<QLineEdit *>("txtDate")->setText(date);
             dialog.findChild<QLineEdit *>("txtEvent")->setText("Dentist");
             dialog.findChild<QRadioButton *>("Option2")->setChecked(true);
@@ -261,7 +264,7 @@ private Q_SLOTS:
             stayedOpen = dialog.isVisible();
             dateAfter = dialog.dateText();
             nameAfter = dialog.eventText();
-            dialog.Command2_Click();
+            pressCancel(dialog);
         });
         clickAdd();
 
@@ -288,11 +291,11 @@ private Q_SLOTS:
     {
         load();
         int typed = 0;
-        whenDialogOpens([&](Form2 &dialog) {
+        whenDialogOpens([&](EventDialog &dialog) {
             auto *name = dialog.findChild<QLineEdit *>("txtEvent");
             QTest::keyClicks(name, QString(70, u'x'));
             typed = int(name->text().size());
-            dialog.Command2_Click();
+            pressCancel(dialog);
         });
         clickAdd();
         QCOMPARE(typed, 60);
@@ -305,7 +308,6 @@ private Q_SLOTS:
         // Taking the focus makes the first line current, but not selected.
         list()->selectionModel()->setCurrentIndex(
             list()->model()->index(0, 0), QItemSelectionModel::NoUpdate);
-        whenDialogOpens([](Form2 &dialog) { dialog.Command2_Click(); });
         QTest::mouseClick(own<QPushButton>("Command2"), Qt::LeftButton);
         QTest::mouseClick(own<QPushButton>("Command1"), Qt::LeftButton);
         QCOMPARE(m_dialogsShown, 0);
@@ -322,12 +324,12 @@ private Q_SLOTS:
         QString caption;
         bool hoursSelected = false;
         QString name, date;
-        whenDialogOpens([&](Form2 &dialog) {
+        whenDialogOpens([&](EventDialog &dialog) {
             caption = dialog.windowTitle();
             hoursSelected = dialog.findChild<QRadioButton *>("Option2")->isChecked();
             name = dialog.eventText();
             date = dialog.dateText();
-            dialog.Command1_Click();
+            pressOk(dialog);
         });
         list()->setCurrentRow(1);
         QTest::mouseClick(own<QPushButton>("Command2"), Qt::LeftButton);
@@ -356,12 +358,12 @@ private Q_SLOTS:
     {
         m_fakes->store.putEvents({ { "One", "01/01/2027", "d" } });
         load();
-        whenDialogOpens([](Form2 &dialog) { dialog.Command2_Click(); });
+        whenDialogOpens([](EventDialog &dialog) { pressCancel(dialog); });
         clickAdd();
         QString caption;
-        whenDialogOpens([&](Form2 &dialog) {
+        whenDialogOpens([&](EventDialog &dialog) {
             caption = dialog.windowTitle();
-            dialog.Command2_Click();
+            pressCancel(dialog);
         });
         list()->setCurrentRow(0);
         QTest::mouseClick(own<QPushButton>("Command2"), Qt::LeftButton);
@@ -410,23 +412,27 @@ private Q_SLOTS:
         QCOMPARE(lines(), (QStringList { "Two @ 02/01/2027 (h )", "Three @ 03/01/2027 (a )" }));
     }
 
-    void doneStoresTheSlidersValue()
+    void leavingEndsTheProgramAndOnlyDoneStoresTheDuration_data()
     {
-        m_fakes->store.put("ShowFor", "9");
-        load();
-        slider()->setValue(15);
-        m_form->btnDone_Click();
-        QCOMPARE(m_fakes->store.get("ShowFor"), QStringLiteral("15"));
-        QCOMPARE(m_fakes->programEnd.calls, 1);
+        QTest::addColumn<bool>("byDone");
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("Done") << true << "15";
+        // The close box leaves without storing the duration; the events are stored already.
+        QTest::newRow("close box") << false << "9";
     }
 
-    void closeBoxEndsWithoutStoringTheDuration()
+    void leavingEndsTheProgramAndOnlyDoneStoresTheDuration()
     {
+        QFETCH(bool, byDone);
+        QFETCH(QString, stored);
         m_fakes->store.put("ShowFor", "9");
         load();
         slider()->setValue(15);
-        m_form->close();
-        QCOMPARE(m_fakes->store.get("ShowFor"), QStringLiteral("9"));
+        if (byDone)
+            QTest::mouseClick(own<QPushButton>("btnDone"), Qt::LeftButton);
+        else
+            m_form->close();
+        QCOMPARE(m_fakes->store.get("ShowFor"), stored);
         QCOMPARE(m_fakes->programEnd.calls, 1);
     }
 
@@ -475,7 +481,7 @@ private Q_SLOTS:
             m_fakes->messages.answerYes();
             QTest::mouseClick(own<QPushButton>("Command1"), Qt::LeftButton);
         } else {
-            m_form->btnDone_Click();
+            QTest::mouseClick(own<QPushButton>("btnDone"), Qt::LeftButton);
         }
 
         QCOMPARE(m_fakes->messages.asked.last().title, QStringLiteral("Curses"));
@@ -539,7 +545,7 @@ private Q_SLOTS:
         load();
         verifyCaptionsFit(m_form.get());
         ChosenUnit unit;
-        Form2 dialog(m_fakes->services(), unit);
+        EventDialog dialog(m_fakes->services(), unit);
         verifyCaptionsFit(&dialog);
     }
 };

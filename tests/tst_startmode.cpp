@@ -1,4 +1,5 @@
-#include "startup/startmode.h"
+// SPDX-License-Identifier: MIT
+#include "app/startmode.h"
 
 #include <QTest>
 
@@ -39,7 +40,7 @@ private Q_SLOTS:
         for (const QByteArray &argument : storage)
             argv.append(argument.constData());
 
-        QCOMPARE(StartModeFromArguments(ArgumentText(int(argv.size()), argv.constData())), mode);
+        QCOMPARE(startModeFromArguments(argumentText(int(argv.size()), argv.constData())), mode);
     }
 };
 

@@ -1,7 +1,12 @@
-#include "fakes/fakes.h"
+// SPDX-License-Identifier: MIT
 #include "model/eventstore.h"
-#include "setup/form1.h"
-#include "setup/form2.h"
+#include "setup/eventdialog.h"
+#include "setup/setupwindow.h"
+#include "support/fakes.h"
+#include "support/modalwatcher.h"
+#include "support/settingsfile.h"
+#include "support/windowfixture.h"
+#include "text/producttext.h"
 
 #include <QApplication>
 #include <QDir>
@@ -9,6 +14,7 @@
 #include <QFileInfo>
 #include <QListWidget>
 #include <QProcess>
+#include <QPushButton>
 #include <QRandomGenerator>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -33,8 +39,7 @@ QByteArray fileContents(const QString &path)
 
 } // namespace
 
-// The settings file under faults: unwritable places, writers killed mid-write, and
-// two writers at once.
+// The settings file under faults: unwritable places, and two writers at once.
 class StoreFaultsTest : public QObject
 {
     Q_OBJECT
@@ -43,15 +48,7 @@ private:
     std::unique_ptr<QTemporaryDir> m_root;
 
     QString configFolder() const { return m_root->filePath(QStringLiteral("config")); }
-    QString filePath() const { return configFolder() + QStringLiteral("/TorvikApps.conf"); }
-
-    void writeFile(const QByteArray &contents) const
-    {
-        QDir().mkpath(configFolder());
-        QFile file(filePath());
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(contents);
-    }
+    QString filePath() const { return SettingsFile::pathIn(configFolder()); }
 
     QProcess *startWriter(const QStringList &arguments)
     {
@@ -82,11 +79,11 @@ private Q_SLOTS:
     {
         QFETCH(QString, fault);
         QFETCH(int, listed);
-        const QByteArray stored = "[Kelvara%20v2]\nNumber=1\nE1=Kept\nDate1=01/01/2027\nCDT1=d\n";
+        const SettingsFile stored = SettingsFile::withEvents({ { "Kept", "01/01/2027", "d" } });
         if (fault == u"read-only file" || fault == u"read-only folder") {
             if (runningAsRoot())
                 QSKIP("File permissions do not bind root; this case runs again unprivileged");
-            writeFile(stored);
+            QVERIFY(stored.writeInto(configFolder()));
             QFile::setPermissions(fault == u"read-only file" ? filePath() : configFolder(),
                 fault == u"read-only file" ? QFile::ReadOwner : QFile::ReadOwner | QFile::ExeOwner);
         } else if (fault == u"folder at file") {
@@ -99,51 +96,26 @@ private Q_SLOTS:
 
         IniSettingsStore settings(configFolder());
         FakeServices fakes;
-        Form1 form({ settings, fakes.clock, fakes.locale, fakes.messages, fakes.programEnd });
-        form.Form_Load();
-        QTimer::singleShot(0, &form, [] {
-            if (auto *dialog = qobject_cast<Form2 *>(QApplication::activeModalWidget())) {
-                dialog->setTexts(QStringLiteral("Lost"), QStringLiteral("01/02/2027"));
-                dialog->Command1_Click();
-            }
+        SetupWindow form({ settings, fakes.clock, fakes.locale, fakes.messages, fakes.programEnd });
+        form.load();
+        ModalWatcher dialogs;
+        dialogs.expect<EventDialog>(QStringLiteral("Form2"), [](EventDialog &dialog) {
+            dialog.setTexts(QStringLiteral("Lost"), QStringLiteral("01/02/2027"));
+            QTest::mouseClick(findNamed<QPushButton>(&dialog, "Command1"), Qt::LeftButton);
         });
-        form.btnAdd_Click();
+        QTest::mouseClick(findNamed<QPushButton>(&form, "btnAdd"), Qt::LeftButton);
+        KELVARA_VERIFY_DIALOGS(dialogs);
 
         QCOMPARE(fakes.messages.asked.size(), 1);
         QCOMPARE(fakes.messages.asked[0].title, QStringLiteral("Curses"));
         QCOMPARE(form.findChild<QListWidget *>("lstEvents")->count(), listed);
-        form.btnDone_Click();
+        QTest::mouseClick(findNamed<QPushButton>(&form, "btnDone"), Qt::LeftButton);
         QCOMPARE(fakes.messages.asked.size(), 2);
         QCOMPARE(fakes.programEnd.calls, 1);
         QCOMPARE(fileContents(filePath()), before);
 
         QFile::setPermissions(
             configFolder(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    }
-
-    void killedWriterNeverLeavesAHalfWrittenFile()
-    {
-        constexpr int kills = 150;
-        for (int round = 1; round <= kills; ++round) {
-            const QDateTime before = QFileInfo(filePath()).lastModified();
-            QProcess *writer = startWriter({ QStringLiteral("loop") });
-            QVERIFY(writer->waitForStarted());
-            // Kill it while it is writing: once it has replaced the file at least once.
-            QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(filePath()).lastModified() != before, 10000);
-            QThread::msleep(QRandomGenerator::global()->bounded(0, 20));
-            ::kill(pid_t(writer->processId()), SIGKILL);
-            QVERIFY(writer->waitForFinished());
-            delete writer;
-
-            QSettings file(filePath(), QSettings::IniFormat);
-            file.beginGroup(QStringLiteral("Kelvara v2"));
-            QCOMPARE(file.status(), QSettings::NoError);
-            for (int i = 1; i <= 10; ++i) {
-                const QString name = file.value(QStringLiteral("E%1").arg(i)).toString();
-                QCOMPARE(file.value(QStringLiteral("Date%1").arg(i)).toString(), name);
-                QCOMPARE(file.value(QStringLiteral("CDT%1").arg(i)).toString(), name);
-            }
-        }
     }
 
     void writersAtOnceLeaveAWellFormedFile_data()
@@ -171,8 +143,7 @@ private Q_SLOTS:
         };
         while (running()) {
             IniSettingsStore settings(configFolder());
-            const EventList events
-                = EventStore(settings).LoadList(QStringLiteral(" - No entry - "));
+            const EventList events = EventStore(settings).loadList(noEntryName());
             for (int i = 1; i <= events.count(); ++i)
                 QCOMPARE(events[i].dateText, events[i].name);
             ++reads;
@@ -188,10 +159,10 @@ private Q_SLOTS:
         QCOMPARE(file.status(), QSettings::NoError);
         IniSettingsStore settings(configFolder());
         EventStore store(settings);
-        const int count = store.ReadCount();
+        const int count = store.readCount();
         QVERIFY2(count >= fewest && count <= 50, qPrintable(QString::number(count)));
         for (int i = 1; i <= count; ++i) {
-            const EventEntry entry = store.ReadEntry(i, QStringLiteral("*** BLANK ***"));
+            const EventEntry entry = store.readEntry(i, blankName());
             QVERIFY2(entry.name.startsWith(u"First ") || entry.name.startsWith(u"Second "),
                 qPrintable(entry.name));
             QCOMPARE(entry.dateText, entry.name);

@@ -1,5 +1,6 @@
+// SPDX-License-Identifier: MIT
 #include "model/eventstore.h"
-#include "platform/settingsstore.h"
+#include "platform/core/settingsstore.h"
 
 #include <QDir>
 #include <QFile>
@@ -359,8 +360,8 @@ private Q_SLOTS:
         QCOMPARE(typeOf(latin1 + "/TorvikApps.conf"), mode_t(S_IFREG));
         QCOMPARE(permissionsOf(latin1), mode_t(0700));
         QCOMPARE(typeOf(QFile::encodeName(m_root->path()) + "/caf\xef\xbf\xbd"), mode_t(0));
-        QCOMPARE(IniSettingsStore().value(kApplication, kSection, QStringLiteral("Number")),
-            text("4"));
+        QCOMPARE(
+            IniSettingsStore().value(kApplication, kSection, QStringLiteral("Number")), text("4"));
         // Qt cannot name this folder to take it away.
         QCOMPARE(::unlink((latin1 + "/TorvikApps.conf").constData()), 0);
         QCOMPARE(::rmdir(latin1.constData()), 0);
@@ -406,17 +407,17 @@ private Q_SLOTS:
 
         IniSettingsStore settings(folder());
         EventStore store(settings);
+        EventList list = store.loadList(QStringLiteral("*** BLANK ***"));
         for (int round = 1; round <= 5; ++round) {
-            const int count = store.ReadCount();
-            QVERIFY(store.AppendEntry(count + 1, QStringLiteral("Event, %1").arg(round),
+            QVERIFY(store.appendEvent(list, QStringLiteral("Event, %1").arg(round),
                 QStringLiteral("0%1/02/2027").arg(round), QStringLiteral("a")));
-            QVERIFY(store.WriteEntry(1, QStringLiteral("Edited %1").arg(round),
+            QVERIFY(store.updateEvent(1, QStringLiteral("Edited %1").arg(round),
                 QStringLiteral("01/01/2027"), QStringLiteral("h")));
-            QVERIFY(store.WriteShowFor(round));
+            QVERIFY(store.writeShowFor(round));
         }
-        EventList list = store.LoadList(QStringLiteral("*** BLANK ***"));
+        list = store.loadList(QStringLiteral("*** BLANK ***"));
         QCOMPARE(list.count(), 6);
-        QVERIFY(store.RemoveEntry(list, 2));
+        QVERIFY(store.removeEvent(list, 2));
 
         const QByteArray now = contentsOf(storePath());
         const QByteArray ownedStart = "Number=";

@@ -1,4 +1,5 @@
-#include "platform/userlocale.h"
+// SPDX-License-Identifier: MIT
+#include "platform/core/userlocale.h"
 
 #include <QTest>
 

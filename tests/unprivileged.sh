@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Runs a test program as nobody, from a copy in a temporary folder, so that file
 # permissions bind it; skipped (77) unless run as root with setpriv at hand.
 set -euo pipefail

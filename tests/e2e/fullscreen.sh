@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # "/C" shows the countdown maximised under its caption; a click on the background ends it.
 source "$(dirname "$0")/lib.sh"
 kelvara2=$1

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # The launchers: beside the main program they open it in their mode and end; alone in a
 # folder they ask "Whoops" and never run a kelvara2 of the current folder; a main program
 # on the search path is found there and gets the switch as its one argument.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Helpers for end-to-end tests of the real programs on a private X server.
 # Each test sources this file; it exits 77 (skipped) where no X server can be started.
 
@@ -25,12 +26,7 @@ start_xvfb() {
     local fd_file="$e2e_work/display"
     Xvfb -displayfd 3 -screen 0 "${1}x24" -nolisten tcp 3>"$fd_file" 2>/dev/null &
     e2e_pids+=($!)
-    local i
-    for i in $(seq 100); do
-        [ -s "$fd_file" ] && break
-        sleep 0.05
-    done
-    [ -s "$fd_file" ] || skip "Xvfb did not start"
+    wait_until 10 test -s "$fd_file" || skip "Xvfb did not start"
     export DISPLAY=":$(cat "$fd_file")"
     unset WAYLAND_DISPLAY
     export QT_QPA_PLATFORM=xcb
@@ -41,7 +37,9 @@ start_window_manager() {
     command -v openbox >/dev/null || skip "openbox is not installed"
     openbox --sm-disable >/dev/null 2>&1 &
     e2e_pids+=($!)
-    sleep 0.5
+    # A window manager announces itself on the root window once it manages windows.
+    wait_until 10 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"' \
+        || fail "openbox did not start"
 }
 
 # wait_until SECONDS COMMAND...: runs the command until it succeeds; fails when it never does.
@@ -73,9 +71,20 @@ start_desktop() {
 
 # watch_windows: records every top-level window created, configured and mapped from now on.
 watch_windows() {
-    xev -root -event substructure >"$e2e_work/xev.log" 2>/dev/null &
+    xev -root -event substructure -event property >"$e2e_work/xev.log" 2>/dev/null &
     e2e_pids+=($!)
-    sleep 0.3
+    # Ready once it reports a change made to the root window after it started.
+    wait_until 10 sh -c "xprop -root -f _KELVARA_E2E 8s -set _KELVARA_E2E ready; \
+        grep -q PropertyNotify '$e2e_work/xev.log'" || fail "xev did not start"
+}
+
+# sync_watch: returns once xev has logged everything the server did before this call.
+sync_watch() {
+    local seen
+    seen=$(grep -c PropertyNotify "$e2e_work/xev.log" || true)
+    xprop -root -f _KELVARA_E2E 8s -set _KELVARA_E2E sync
+    wait_until 10 sh -c "[ \$(grep -c PropertyNotify '$e2e_work/xev.log') -gt $seen ]" \
+        || fail "xev stopped reporting"
 }
 
 # mapped_windows: the ids of the top-level windows mapped so far.

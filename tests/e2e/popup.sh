@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # A plain start shows the popup near the bottom-right corner and ends by itself;
 # with no stored events it ends without a window.
 source "$(dirname "$0")/lib.sh"
@@ -36,6 +37,6 @@ new_store
 pid=$!
 wait_for_exit $pid 5
 [ "$exit_status" = 0 ] || fail "empty store: status $exit_status"
-sleep 0.2
+sync_watch
 [ "$(mapped_windows | grep -c .)" = 1 ] || fail "empty store mapped a window"
 echo "popup end-to-end: ok"

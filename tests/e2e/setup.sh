@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # The setup window driven from the keyboard: Alt+A adds an event through the dialog,
 # Alt+D ends the program with the popup's duration stored.
 source "$(dirname "$0")/lib.sh"

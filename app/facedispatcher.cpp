@@ -1,0 +1,30 @@
+// SPDX-License-Identifier: MIT
+#include "app/facedispatcher.h"
+
+#include "countdown/countdownwindow.h"
+#include "popup/popupwindow.h"
+#include "setup/setupwindow.h"
+
+FaceDispatcher::FaceDispatcher(const WindowServices &services)
+    : m_services(services)
+{ }
+
+FaceDispatcher::~FaceDispatcher() = default;
+
+void FaceDispatcher::start(StartMode mode)
+{
+    switch (mode) {
+    case StartMode::Setup:
+        m_setup = std::make_unique<SetupWindow>(m_services);
+        m_setup->load();
+        return;
+    case StartMode::FullScreen:
+        m_countdown = std::make_unique<CountdownWindow>(m_services);
+        m_countdown->load();
+        return;
+    case StartMode::Popup:
+        m_popup = std::make_unique<PopupWindow>(m_services);
+        m_popup->load();
+        return;
+    }
+}

@@ -1,0 +1,28 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "app/startmode.h"
+#include "platform/core/services.h"
+
+#include <memory>
+
+class CountdownWindow;
+class PopupWindow;
+class SetupWindow;
+
+// Opens the window of the chosen face, which shows itself and later ends the program.
+// The windows live as long as this does.
+class FaceDispatcher
+{
+public:
+    explicit FaceDispatcher(const WindowServices &services);
+    ~FaceDispatcher();
+
+    void start(StartMode mode);
+
+private:
+    WindowServices m_services;
+    std::unique_ptr<SetupWindow> m_setup;
+    std::unique_ptr<PopupWindow> m_popup;
+    std::unique_ptr<CountdownWindow> m_countdown;
+};

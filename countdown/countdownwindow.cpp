@@ -1,0 +1,296 @@
+// SPDX-License-Identifier: MIT
+#include "countdown/countdownwindow.h"
+
+#include "countdown/speeddialog.h"
+#include "platform/core/clock.h"
+#include "platform/core/messageboxes.h"
+#include "platform/core/programend.h"
+#include "platform/core/userlocale.h"
+#include "platform/widgets/controls.h"
+#include "platform/widgets/twips.h"
+#include "platform/widgets/windowsystem.h"
+#include "text/countdowntexts.h"
+#include "text/producttext.h"
+
+#include <QComboBox>
+#include <QCursor>
+#include <QLabel>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QTimer>
+
+namespace {
+
+const QString kCaption = QStringLiteral("Kelvara 2 Full-Screen Countdown");
+constexpr int kDefaultInterval = 1000;
+
+QPixmap checkMark()
+{
+    // Drawn at twice the size, so that it stays sharp on high-density screens.
+    constexpr int size = 32;
+    QPixmap pixmap(2 * size, 2 * size);
+    pixmap.setDevicePixelRatio(2);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(QColor(0x2e, 0x8b, 0x3a), 5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.drawPolyline(QPolygonF({ QPointF(6, 17), QPointF(13, 24), QPointF(26, 8) }));
+    return pixmap;
+}
+
+QLabel *largeLabel(
+    QWidget *parent, const char *name, const QRect &geometry, const QString &text, qreal pointSize)
+{
+    auto *label = control<QLabel>(parent, name, geometry, text);
+    label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    label->setWordWrap(true);
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSizeF(pointSize);
+    label->setFont(font);
+    return label;
+}
+
+} // namespace
+
+CountdownWindow::CountdownWindow(const WindowServices &services, QWidget *parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+    , m_services(services)
+    , m_store(services.store)
+    , m_checkMark(control<QLabel>(this, "Image1", twipsRect(0, 0, 480, 480)))
+    , m_eventCombo(control<QComboBox>(this, "Combo1", twipsRect(1080, 120, 3855, 315)))
+    , m_whatLabel(largeLabel(
+          this, "lblWhat", twipsRect(1320, 720, 3975, 2295), QStringLiteral("Please wait..."), 48))
+    , m_numberLabel(largeLabel(
+          this, "Label1", twipsRect(1320, 3120, 225, 1935), QStringLiteral("Initalizing"), 48))
+    , m_unitLabel(largeLabel(
+          this, "Label3", twipsRect(600, 5160, 4695, 855), QStringLiteral("Just a sec..."), 36))
+    , m_agoLabel(largeLabel(
+          this, "lblAgo", twipsRect(720, 6120, 4575, 735), QStringLiteral("ago."), 20.25))
+    , m_timer(new QTimer(this))
+    , m_menu(createMenu())
+{
+    setObjectName(QStringLiteral("Form4"));
+    setWindowTitle(kCaption);
+    setGeometry(QRect(QPoint(), QSize(twips(11715), twips(8190))));
+    placeOnScreen(this, 960, 1560);
+
+    m_eventCombo->resize(m_eventCombo->width(), m_eventCombo->sizeHint().height());
+    m_checkMark->setPixmap(checkMark());
+    m_checkMark->setCursor(Qt::PointingHandCursor);
+    auto *label2
+        = control<QLabel>(this, "Label2", twipsRect(360, 120, 615, 255), QStringLiteral("Event:"));
+    label2->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    label2->setAttribute(Qt::WA_NoMousePropagation); // a click on it is not one on the background
+    m_agoLabel->hide();
+    m_timer->setObjectName(QStringLiteral("Timer1"));
+    fitCaptions(this);
+
+    for (QLabel *clickable : { m_checkMark, m_whatLabel, m_numberLabel, m_unitLabel, m_agoLabel })
+        clickable->installEventFilter(this);
+    connect(m_timer, &QTimer::timeout, this, &CountdownWindow::timerTicked);
+}
+
+CountdownWindow::~CountdownWindow() = default;
+
+QMenu *CountdownWindow::createMenu()
+{
+    auto *menu = new QMenu(this);
+    menu->setObjectName(QStringLiteral("mnuPopUp"));
+    auto item = [](QMenu *into, const char *name, const QString &caption) {
+        QAction *action = into->addAction(caption);
+        action->setObjectName(QLatin1String(name));
+        return action;
+    };
+    auto separator = [](QMenu *into, const char *name) {
+        into->addSeparator()->setObjectName(QLatin1String(name));
+    };
+
+    QMenu *display = menu->addMenu(QStringLiteral("Display time remaning"));
+    display->setObjectName(QStringLiteral("mnuPDisplay"));
+    const std::tuple<const char *, const char *, char16_t> units[] = {
+        { "mnuPDDays", "In Days", u'd' },
+        { "mnuPDHours", "In Hours", u'h' },
+        { "mnuPDMinutes", "In Minutes", u'n' },
+        { "mnuPDSeconds", "In Seconds", u's' },
+    };
+    for (const auto &[name, caption, code] : units)
+        connect(item(display, name, QLatin1String(caption)), &QAction::triggered, this,
+            [this, code = code] { unitChosen(code); });
+    separator(display, "mnuPDSep1");
+    connect(item(display, "mnuPDAuto", QStringLiteral("Automatically")), &QAction::triggered, this,
+        [this] { unitChosen(u'a'); });
+
+    // Each of the other items follows a separator line.
+    const std::tuple<const char *, const char *, const char *, void (CountdownWindow::*)()> items[]
+        = {
+              { "mnuPSep0", "mnuPDelay", "Set Delay", &CountdownWindow::setDelayChosen },
+              { "mnuPSep1", "mnuPMinimise", "Minimise", &CountdownWindow::minimiseChosen },
+              { "mnuPSep3", "mnuPInfo", "Info", &CountdownWindow::infoChosen },
+              { "mnuSep4", "mnuPExit", "Exit", &CountdownWindow::exitChosen },
+          };
+    for (const auto &[separatorName, name, caption, action] : items) {
+        separator(menu, separatorName);
+        connect(item(menu, name, QLatin1String(caption)), &QAction::triggered, this, action);
+    }
+    return menu;
+}
+
+SpeedDialog &CountdownWindow::speedDialog()
+{
+    if (!m_speedDialog)
+        m_speedDialog = std::make_unique<SpeedDialog>(this);
+    return *m_speedDialog;
+}
+
+void CountdownWindow::load()
+{
+    if (m_store.readCount() == 0) {
+        m_services.programEnd.endProgram();
+        return;
+    }
+
+    setWindowState(Qt::WindowMaximized);
+    letPendingEventsRun();
+    show();
+    stretchLabels();
+    letPendingEventsRun();
+
+    m_timer->start(kDefaultInterval);
+    m_eventCombo->clear();
+    m_events = m_store.loadList(noEntryName());
+    m_eventDates.clear();
+    for (int i = 1; i <= m_events.count(); ++i) {
+        m_eventDates.append(m_services.locale.toDateTime(m_events[i].dateText));
+        m_eventCombo->addItem(m_events[i].name);
+    }
+    m_eventCombo->setCurrentIndex(0);
+}
+
+void CountdownWindow::stretchLabels()
+{
+    for (QLabel *label : { m_numberLabel, m_whatLabel, m_unitLabel, m_agoLabel })
+        label->setGeometry(0, label->y(), width(), label->height());
+}
+
+void CountdownWindow::timerTicked()
+{
+    const int number = m_eventCombo->currentIndex() + 1;
+    if (number < 1 || number > m_events.count())
+        return;
+    const EventEntry &entry = m_events[number];
+    const Shown shown { m_services.clock.now(), number, entry.code.first() };
+    if (shown == m_shown)
+        return;
+    m_shown = shown;
+    showTexts(countdownScreenTexts(entry.name,
+        computeCountdown(m_eventDates[number - 1], entry.code.first(), m_services.clock),
+        m_services.locale.thousandsSeparator()));
+    // Twice on purpose, not a slip: the first round relays out the labels whose texts
+    // changed, the second runs the repaints that queued.
+    letPendingEventsRun();
+    letPendingEventsRun();
+}
+
+void CountdownWindow::showTexts(const CountdownTexts &texts)
+{
+    // Each text is set once, to its final value: a label told its present text again
+    // is not repainted.
+    m_whatLabel->setText(texts.what);
+    m_numberLabel->setText(texts.number);
+    m_unitLabel->setText(texts.unit);
+    m_agoLabel->setVisible(texts.agoVisible);
+}
+
+void CountdownWindow::windowResized()
+{
+    // A timer without an interval yet (before the load sets it) does not tick.
+    if (!m_timer->isActive() && m_timer->interval() > 0)
+        m_timer->start();
+    setWindowTitle(kCaption);
+}
+
+void CountdownWindow::backgroundClicked()
+{
+    m_services.programEnd.endProgram();
+}
+
+void CountdownWindow::checkMarkClicked()
+{
+    m_menu->popup(QCursor::pos());
+}
+
+void CountdownWindow::unitChosen(QChar code)
+{
+    const int number = m_eventCombo->currentIndex() + 1;
+    if (number >= 1 && number <= m_events.count())
+        m_events[number].code = QString(code);
+}
+
+void CountdownWindow::setDelayChosen()
+{
+    m_timer->stop();
+    const int interval = speedDialog().showModal(m_timer->interval());
+    m_timer->start(interval);
+}
+
+void CountdownWindow::minimiseChosen()
+{
+    setWindowState(windowState() | Qt::WindowMinimized);
+    m_timer->stop();
+    setWindowTitle(QStringLiteral("[Paused] ") + kCaption);
+}
+
+void CountdownWindow::infoChosen()
+{
+    m_services.messages.show(QStringLiteral("> Click on the check mark for options.\r"
+                                            "> Choose an event from the drop-down list box.\r"
+                                            "> Click on the background to quit."),
+        QStringLiteral("Kelvara 2 Full-Screen"), MessageIcon::Information, MessageButtons::Ok);
+}
+
+void CountdownWindow::exitChosen()
+{
+    m_services.programEnd.endProgram();
+}
+
+bool CountdownWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() != QEvent::MouseButtonRelease
+        || static_cast<QMouseEvent *>(event)->button() != Qt::LeftButton)
+        return QWidget::eventFilter(watched, event);
+    if (watched == m_checkMark)
+        checkMarkClicked();
+    else
+        backgroundClicked();
+    return true;
+}
+
+void CountdownWindow::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton)
+        backgroundClicked();
+}
+
+void CountdownWindow::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    // The window manager maximises the window after it is shown, so the large texts follow
+    // the window's width rather than keeping the width it had at load.
+    stretchLabels();
+    windowResized();
+}
+
+void CountdownWindow::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange)
+        windowResized();
+}
+
+void CountdownWindow::closeEvent(QCloseEvent *event)
+{
+    // Closed by the window manager: as Exit.
+    event->ignore();
+    m_services.programEnd.endProgram();
+}

@@ -1,0 +1,83 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "model/eventstore.h"
+#include "platform/core/services.h"
+
+#include <QDateTime>
+#include <QWidget>
+
+#include <optional>
+
+class SpeedDialog;
+class QComboBox;
+class QLabel;
+class QMenu;
+class QTimer;
+struct CountdownTexts;
+
+// The full-screen countdown of one event, chosen from a drop-down list, in very large
+// type, updated by a timer. A click on the background or a large text ends the program;
+// the check mark in the corner opens the menu of unit, pace, pause, help and exit.
+class CountdownWindow : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit CountdownWindow(const WindowServices &services, QWidget *parent = nullptr);
+    ~CountdownWindow() override;
+
+    // Shows the screen maximised with the stored events, or ends the program when none
+    // are stored.
+    void load();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private Q_SLOTS:
+    void timerTicked();
+    void unitChosen(QChar code);
+    void setDelayChosen();
+    void minimiseChosen();
+    void infoChosen();
+    void exitChosen();
+
+private:
+    void windowResized();
+    void backgroundClicked(); // also a click on any of the four large labels
+    void checkMarkClicked();
+    QMenu *createMenu();
+    void stretchLabels();
+    void showTexts(const CountdownTexts &texts);
+    SpeedDialog &speedDialog();
+
+    WindowServices m_services;
+    EventStore m_store;
+    EventList m_events;
+    QList<std::optional<QDateTime>> m_eventDates; // converted once: date texts never change here
+    std::unique_ptr<SpeedDialog> m_speedDialog;
+
+    // What the screen shows was worked out for this second, event and unit; ticks in
+    // between have nothing new to show.
+    struct Shown
+    {
+        QDateTime now;
+        int number = 0;
+        QChar code;
+        friend bool operator==(const Shown &, const Shown &) = default;
+    };
+    Shown m_shown;
+
+    QLabel *m_checkMark;
+    QComboBox *m_eventCombo;
+    QLabel *m_whatLabel;
+    QLabel *m_numberLabel;
+    QLabel *m_unitLabel;
+    QLabel *m_agoLabel;
+    QTimer *m_timer;
+    QMenu *m_menu;
+};

@@ -1,0 +1,22 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QString>
+
+enum class StartResult { Started, NotFound, Failed };
+
+// Starts another program without waiting for it.
+class ProcessStarter
+{
+public:
+    virtual ~ProcessStarter() = default;
+
+    // The argument reaches the program unchanged, as its one argument; no shell is involved.
+    virtual StartResult start(const QString &programFile, const QString &argument) = 0;
+};
+
+class DetachedProcessStarter : public ProcessStarter
+{
+public:
+    StartResult start(const QString &programFile, const QString &argument) override;
+};

@@ -1,0 +1,82 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+#include <map>
+#include <memory>
+#include <optional>
+
+class IniFile;
+
+// Per-user store of string values addressed by application, section and key.
+class SettingsStore
+{
+public:
+    virtual ~SettingsStore() = default;
+
+    // The stored text, or nothing when the key is missing (an empty value is not missing).
+    virtual std::optional<QString> value(
+        const QString &application, const QString &section, const QString &key)
+        = 0;
+
+    // Keys with their new values; a key without a value is taken out of the store.
+    using KeyValues = QList<std::pair<QString, std::optional<QString>>>;
+
+    // Stores the values durably, all or none; false when they could not be written.
+    [[nodiscard]] virtual bool setValues(
+        const QString &application, const QString &section, const KeyValues &values)
+        = 0;
+
+    [[nodiscard]] bool setValue(const QString &application, const QString &section,
+        const QString &key, const QString &value)
+    {
+        return setValues(application, section, { { key, value } });
+    }
+
+    QString value(const QString &application, const QString &section, const QString &key,
+        const QString &defaultValue)
+    {
+        return value(application, section, key).value_or(defaultValue);
+    }
+};
+
+// One INI file per application in the user's configuration folder: application
+// "TorvikApps" is TorvikApps.conf, and each section is a group in it. A write changes the
+// lines of the keys it writes and no other byte of the file; it replaces the file as a whole
+// (written aside, then renamed over it) under a lock that is waited for a few seconds at
+// most. Only a regular file is read or written, also at the end of a symbolic link; anything
+// else at the file's place reads as an empty store and cannot be written.
+class IniSettingsStore : public SettingsStore
+{
+public:
+    // The user's configuration folder.
+    IniSettingsStore();
+    explicit IniSettingsStore(const QString &folder);
+    // A folder given by the bytes of its path, which need not be UTF-8.
+    explicit IniSettingsStore(const QByteArray &nativeFolder);
+    ~IniSettingsStore() override;
+
+    // $XDG_CONFIG_HOME when it is an absolute path, else $HOME/.config, else the .config
+    // folder in the home folder of the user's passwd entry; the path's bytes as they are.
+    // Empty when there is no home folder at all.
+    static QByteArray defaultNativeFolder();
+    static QString defaultFolder();
+    QString filePath(const QString &application) const;
+    QByteArray nativeFilePath(const QString &application) const;
+
+    std::optional<QString> value(
+        const QString &application, const QString &section, const QString &key) override;
+    using SettingsStore::value;
+    [[nodiscard]] bool setValues(
+        const QString &application, const QString &section, const KeyValues &values) override;
+
+private:
+    struct LoadedFile;
+    const IniFile &fileFor(const QString &application);
+
+    QByteArray m_folder;
+    std::map<QString, std::unique_ptr<LoadedFile>> m_files;
+};

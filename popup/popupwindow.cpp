@@ -1,0 +1,129 @@
+// SPDX-License-Identifier: MIT
+#include "popup/popupwindow.h"
+
+#include "platform/core/programend.h"
+#include "platform/widgets/controls.h"
+#include "platform/widgets/twips.h"
+#include "platform/widgets/windowsystem.h"
+#include "text/popuplines.h"
+#include "text/producttext.h"
+
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QListWidget>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+
+namespace {
+
+constexpr int kDefaultShowFor = 5;
+constexpr int kHeldRefreshMsecs = 5000;
+
+} // namespace
+
+QPoint popupPlace(const QRect &screen, const QSize &window)
+{
+    return { screen.x() + screen.width() - window.width() - twips(300),
+        screen.y() + screen.height() - window.height() - twips(750) };
+}
+
+PopupWindow::PopupWindow(const WindowServices &services, QWidget *parent)
+    : QDialog(parent, Qt::Tool | Qt::FramelessWindowHint)
+    , m_services(services)
+    , m_store(services.store)
+    , m_frame(control<QGroupBox>(
+          this, "Frame1", twipsRect(120, 120, 5055, 1815), QStringLiteral("Upcoming Events")))
+    , m_eventList(control<QListWidget>(m_frame, "lstEvents", twipsRect(120, 240, 4815, 1455)))
+    , m_holdButton(control<QPushButton>(
+          this, "Command2", twipsRect(2520, 2040, 1455, 375), QStringLiteral("&Hold and Update")))
+    , m_closeButton(control<QPushButton>(
+          this, "Command1", twipsRect(4080, 2040, 1095, 375), QStringLiteral("&Close Now")))
+    , m_timer(new QTimer(this))
+{
+    setObjectName(QStringLiteral("Form3"));
+    setFixedSize(twips(5280), twips(2490));
+
+    m_eventList->setUniformItemSizes(true);
+    m_closeButton->setDefault(true);
+    fitCaptions(this);
+    m_timer->setObjectName(QStringLiteral("Timer1"));
+
+    connect(m_closeButton, &QPushButton::clicked, this, &PopupWindow::closeClicked);
+    connect(m_holdButton, &QPushButton::clicked, this, &PopupWindow::holdClicked);
+    connect(m_timer, &QTimer::timeout, this, &PopupWindow::timerTicked);
+}
+
+void PopupWindow::load()
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    move(popupPlace(screen ? screen->geometry() : QRect(), size()));
+
+    if (m_store.readCount() == 0) {
+        m_services.programEnd.endProgram();
+        return;
+    }
+
+    m_timer->start(showForMilliseconds(
+        m_store.readShowFor(QString::number(kDefaultShowFor)), kDefaultShowFor));
+    m_events = m_store.loadList(noEntryName());
+    fillList();
+    // Twice on purpose, not a slip: the first round lays out the filled list, which queues
+    // more work (its repaint), and the second round runs that.
+    letPendingEventsRun();
+    letPendingEventsRun();
+    show();
+}
+
+void PopupWindow::fillList()
+{
+    m_eventList->clear();
+    m_eventList->addItems(popupLines(m_events, m_services.clock, m_services.locale));
+}
+
+void PopupWindow::timerTicked()
+{
+    if (m_holdButton->isEnabled()) {
+        m_services.programEnd.endProgram();
+        return;
+    }
+    fillList();
+    letPendingEventsRun();
+}
+
+void PopupWindow::holdClicked()
+{
+    m_holdButton->setEnabled(false);
+    m_holdButton->hide();
+    m_closeButton->setText(QStringLiteral("&Close"));
+    m_timer->setInterval(kHeldRefreshMsecs);
+}
+
+void PopupWindow::closeClicked()
+{
+    m_services.programEnd.endProgram();
+}
+
+void PopupWindow::paintEvent(QPaintEvent *event)
+{
+    QDialog::paintEvent(event);
+    // The thin single border of a window without a title bar.
+    QPainter painter(this);
+    painter.setPen(palette().color(QPalette::Shadow));
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
+void PopupWindow::closeEvent(QCloseEvent *event)
+{
+    // Closed by the window manager (Alt+F4, say): as Close, rather than a process left
+    // running without a window.
+    event->ignore();
+    closeClicked();
+}
+
+void PopupWindow::reject()
+{
+    // Escape does nothing: the popup has no cancel button.
+}

@@ -1,0 +1,53 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "model/eventstore.h"
+#include "platform/core/services.h"
+
+#include <QDialog>
+
+class QGroupBox;
+class QListWidget;
+class QPushButton;
+class QTimer;
+
+// Where the popup goes: its right and bottom edges 300 and 750 twips in from those of the
+// screen.
+QPoint popupPlace(const QRect &screen, const QSize &window);
+
+// The upcoming-events popup of a plain start: one countdown line per stored event near the
+// bottom-right corner of the primary screen. Its first timer tick ends the program unless
+// the user held it; once held it refreshes every 5 seconds until closed.
+class PopupWindow : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit PopupWindow(const WindowServices &services, QWidget *parent = nullptr);
+
+    // Loads the events and shows the popup, or ends the program when none are stored.
+    void load();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    void reject() override;
+
+private Q_SLOTS:
+    void closeClicked();
+    void holdClicked();
+    void timerTicked();
+
+private:
+    void fillList();
+
+    WindowServices m_services;
+    EventStore m_store;
+    EventList m_events; // as read at load; later ticks do not read the store again
+
+    QGroupBox *m_frame;
+    QListWidget *m_eventList;
+    QPushButton *m_holdButton;
+    QPushButton *m_closeButton;
+    QTimer *m_timer;
+};

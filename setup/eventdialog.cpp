@@ -1,0 +1,155 @@
+// SPDX-License-Identifier: MIT
+#include "setup/eventdialog.h"
+
+#include "model/countdown.h"
+#include "platform/core/clock.h"
+#include "platform/core/messageboxes.h"
+#include "platform/core/userlocale.h"
+#include "platform/widgets/controls.h"
+#include "platform/widgets/twips.h"
+#include "platform/widgets/windowsystem.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+constexpr int kLongestEventName = 60;
+
+EventDialog::EventDialog(const WindowServices &services, ChosenUnit &chosenUnit, QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+    , m_services(services)
+    , m_chosenUnit(chosenUnit)
+{
+    designWindow(this, "Form2", QStringLiteral("Add/Edit Event"), 1380, 2160, 3630, 2370);
+
+    auto *label1 = control<QLabel>(
+        this, "Label1", twipsRect(120, 120, 855, 255), QStringLiteral("Date/Time:"));
+    label1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    m_dateEdit = control<QLineEdit>(this, "txtDate", twipsRect(1080, 120, 2415, 285));
+    auto *label2
+        = control<QLabel>(this, "Label2", twipsRect(120, 480, 495, 255), QStringLiteral("Event:"));
+    label2->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    m_nameEdit = control<QLineEdit>(this, "txtEvent", twipsRect(720, 480, 2775, 285));
+    m_nameEdit->setMaxLength(kLongestEventName);
+
+    auto *frame1 = control<QGroupBox>(
+        this, "Frame1", twipsRect(120, 960, 2175, 1335), QStringLiteral("Display as"));
+    m_daysOption = control<QRadioButton>(
+        frame1, "Option1", twipsRect(120, 240, 855, 255), QStringLiteral("Days"));
+    m_hoursOption = control<QRadioButton>(
+        frame1, "Option2", twipsRect(120, 600, 855, 255), QStringLiteral("Hours"));
+    m_minutesOption = control<QRadioButton>(
+        frame1, "Option3", twipsRect(120, 960, 855, 255), QStringLiteral("Minutes"));
+    m_secondsOption = control<QRadioButton>(
+        frame1, "Option4", twipsRect(1080, 240, 975, 255), QStringLiteral("Seconds"));
+    m_autoOption = control<QRadioButton>(
+        frame1, "Option5", twipsRect(1080, 600, 855, 255), QStringLiteral("Auto"));
+    QFont bold = m_autoOption->font();
+    bold.setBold(true);
+    m_autoOption->setFont(bold);
+
+    auto *okButton = control<QPushButton>(
+        this, "Command1", twipsRect(2400, 1080, 1095, 375), QStringLiteral("OK"));
+    okButton->setDefault(true);
+    auto *cancelButton = control<QPushButton>(
+        this, "Command2", twipsRect(2400, 1560, 1095, 375), QStringLiteral("Cancel"));
+    cancelButton->setAutoDefault(false);
+
+    QWidget *focusOrder[] = { m_dateEdit, m_nameEdit, okButton, cancelButton, m_daysOption,
+        m_hoursOption, m_minutesOption, m_secondsOption, m_autoOption };
+    for (size_t i = 1; i < std::size(focusOrder); ++i)
+        setTabOrder(focusOrder[i - 1], focusOrder[i]);
+    fitCaptions(this);
+
+    connect(okButton, &QPushButton::clicked, this, &EventDialog::okClicked);
+    connect(cancelButton, &QPushButton::clicked, this, &EventDialog::cancelClicked);
+}
+
+void EventDialog::setTexts(const QString &eventText, const QString &dateText)
+{
+    m_nameEdit->setText(eventText);
+    m_dateEdit->setText(dateText);
+}
+
+QString EventDialog::eventText() const
+{
+    return m_nameEdit->text();
+}
+
+QString EventDialog::dateText() const
+{
+    return m_dateEdit->text();
+}
+
+QList<std::pair<QRadioButton *, QChar>> EventDialog::unitOptions() const
+{
+    return { { m_daysOption, u'd' }, { m_hoursOption, u'h' }, { m_minutesOption, u'n' },
+        { m_secondsOption, u's' }, { m_autoOption, u'a' } };
+}
+
+void EventDialog::selectUnit(QChar code)
+{
+    for (const auto &[option, optionCode] : unitOptions()) {
+        if (optionCode == code) {
+            option->setChecked(true);
+            return;
+        }
+    }
+    m_daysOption->setChecked(true);
+}
+
+bool EventDialog::showModal()
+{
+    m_dateEdit->setFocus();
+    return exec() == Accepted;
+}
+
+void EventDialog::okClicked()
+{
+    const auto date = m_services.locale.toDateTime(m_dateEdit->text());
+    if (!date) {
+        refuseDate(QStringLiteral("You have not entered a valid date. Try using the "
+                                  "DD/MM/YY(YY) format."),
+            MessageIcon::Critical);
+        return;
+    }
+    if (calendarDiff(CountdownUnit::Days, m_services.clock.today(), *date) <= 0) {
+        refuseDate(QStringLiteral("That date has already gone!"), MessageIcon::Information);
+        return;
+    }
+    takeChosenUnit();
+    done(Accepted);
+}
+
+void EventDialog::refuseDate(const QString &text, MessageIcon icon)
+{
+    m_services.messages.show(text, QStringLiteral("Oops"), icon, MessageButtons::Ok);
+    m_dateEdit->setFocus();
+}
+
+void EventDialog::takeChosenUnit()
+{
+    // In the options' order, each later selected one overriding.
+    for (const auto &[option, code] : unitOptions()) {
+        if (option->isChecked())
+            m_chosenUnit = QString(code);
+    }
+}
+
+void EventDialog::cancelClicked()
+{
+    // "CANCEL" in the name box is how a cancel has always been told apart from an OK, so
+    // it stays there on purpose: the dialog is only hidden, and the next Add or Edit
+    // refills the box.
+    m_dateEdit->clear();
+    m_nameEdit->setText(QStringLiteral("CANCEL"));
+    done(Rejected);
+}
+
+void EventDialog::reject()
+{
+    // Escape, or the window manager closing the dialog, is Cancel.
+    cancelClicked();
+}

@@ -1,0 +1,213 @@
+// SPDX-License-Identifier: MIT
+#include "setup/setupwindow.h"
+
+#include "platform/core/clock.h"
+#include "platform/core/messageboxes.h"
+#include "platform/core/programend.h"
+#include "platform/core/userlocale.h"
+#include "platform/widgets/controls.h"
+#include "platform/widgets/twips.h"
+#include "platform/widgets/windowsystem.h"
+#include "setup/eventdialog.h"
+#include "text/producttext.h"
+
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSlider>
+
+namespace {
+
+constexpr int kDefaultShowFor = 7;
+
+QString listLine(const QString &name, const QString &dateText, const QString &code)
+{
+    return name + QStringLiteral(" @ ") + dateText + QStringLiteral(" (") + code + u')';
+}
+
+} // namespace
+
+SetupWindow::SetupWindow(const WindowServices &services, QWidget *parent)
+    : QDialog(parent,
+        Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+    , m_services(services)
+    , m_store(services.store)
+{
+    designWindow(this, "Form1", QStringLiteral("Kelvara 2"), 2010, 2445, 6090, 3945);
+
+    auto *frame1 = control<QGroupBox>(
+        this, "Frame1", twipsRect(120, 120, 4455, 2175), QStringLiteral("Current Events"));
+    m_eventList = control<QListWidget>(frame1, "lstEvents", twipsRect(120, 240, 4215, 1815));
+    m_eventList->setUniformItemSizes(true);
+
+    auto *frame2 = control<QGroupBox>(
+        this, "Frame2", twipsRect(120, 2400, 4455, 1455), QStringLiteral("Options"));
+    control<QLabel>(
+        frame2, "Label1", twipsRect(120, 240, 1215, 255), QStringLiteral("Display box for:"));
+    m_showForSlider
+        = control<QSlider>(frame2, "sldShowFor", twipsRect(120, 480, 4215, 495), Qt::Horizontal);
+    m_showForSlider->setRange(1, 30);
+    m_showForSlider->setSingleStep(1);
+    m_showForSlider->setPageStep(5);
+    m_showForSlider->setTickInterval(1);
+    m_showForSlider->setTickPosition(QSlider::TicksBelow);
+    m_showForSlider->setValue(kDefaultShowFor);
+    m_showForLabel = control<QLabel>(frame2, "lblShowFor", twipsRect(240, 1080, 3975, 255));
+    m_showForLabel->setAlignment(Qt::AlignCenter);
+
+    auto *addButton = control<QPushButton>(
+        this, "btnAdd", twipsRect(4680, 240, 1335, 375), QStringLiteral("&Add"));
+    auto *removeButton = control<QPushButton>(
+        this, "Command1", twipsRect(4680, 720, 1335, 375), QStringLiteral("&Remove"));
+    auto *editButton = control<QPushButton>(
+        this, "Command2", twipsRect(4680, 1200, 1335, 375), QStringLiteral("Edit"));
+    auto *doneButton = control<QPushButton>(
+        this, "btnDone", twipsRect(4680, 1680, 1335, 375), QStringLiteral("&Done"));
+    doneButton->setDefault(true);
+    auto *aboutButton = control<QPushButton>(
+        this, "Command3", twipsRect(5760, 3480, 255, 375), QStringLiteral("?"));
+    fitCaptions(this);
+
+    connect(addButton, &QPushButton::clicked, this, &SetupWindow::addClicked);
+    connect(removeButton, &QPushButton::clicked, this, &SetupWindow::removeClicked);
+    connect(editButton, &QPushButton::clicked, this, &SetupWindow::editClicked);
+    connect(aboutButton, &QPushButton::clicked, this, &SetupWindow::aboutClicked);
+    connect(doneButton, &QPushButton::clicked, this, &SetupWindow::doneClicked);
+    connect(m_showForSlider, &QSlider::valueChanged, this, &SetupWindow::showForChanged);
+}
+
+SetupWindow::~SetupWindow() = default;
+
+EventDialog &SetupWindow::eventDialog()
+{
+    if (!m_eventDialog)
+        m_eventDialog = std::make_unique<EventDialog>(m_services, m_chosenUnit, this);
+    return *m_eventDialog;
+}
+
+void SetupWindow::load()
+{
+    show();
+    letPendingEventsRun();
+
+    const int showFor
+        = showForSeconds(m_store.readShowFor(QString::number(kDefaultShowFor)), kDefaultShowFor);
+    m_showForLabel->setText(QString::number(showFor) + QStringLiteral(" seconds."));
+    m_showForSlider->setValue(showFor);
+    refreshList();
+}
+
+void SetupWindow::refreshList()
+{
+    m_eventList->clear();
+    m_events = m_store.loadList(blankName());
+    for (int i = 1; i <= m_events.count(); ++i) {
+        const EventEntry &entry = m_events[i];
+        m_eventList->addItem(listLine(entry.name, entry.dateText, entry.code.text()));
+    }
+}
+
+void SetupWindow::showForChanged(int seconds)
+{
+    m_showForLabel->setText(QString::number(seconds) + QStringLiteral(" seconds."));
+}
+
+void SetupWindow::addClicked()
+{
+    if (m_events.isFull()) {
+        m_services.messages.show(
+            QStringLiteral("The list is full: remove an event before adding another."),
+            QStringLiteral("Oops"), MessageIcon::Information, MessageButtons::Ok);
+        return;
+    }
+
+    const int number = m_events.count() + 1;
+    EventDialog &dialog = eventDialog();
+    dialog.setWindowTitle(QStringLiteral("Add Event (Number: %1)").arg(number));
+    dialog.setTexts(QString(), m_services.locale.generalDateText(m_services.clock.now()));
+    if (!dialog.showModal())
+        return;
+
+    const QString name = dialog.eventText();
+    const QString dateText = dialog.dateText();
+    if (!m_store.appendEvent(m_events, name, dateText, m_chosenUnit.text())) {
+        reportUnsaved();
+        refreshList();
+        return;
+    }
+    m_eventList->addItem(listLine(name, dateText, m_chosenUnit.text()));
+}
+
+void SetupWindow::editClicked()
+{
+    const int number = selectedNumber();
+    if (number == 0)
+        return;
+
+    EventDialog &dialog = eventDialog();
+    dialog.setTexts(m_events[number].name, m_events[number].dateText);
+    dialog.selectUnit(m_events[number].code.first());
+    if (!dialog.showModal())
+        return;
+
+    if (!m_store.updateEvent(number, dialog.eventText(), dialog.dateText(), m_chosenUnit.text()))
+        reportUnsaved();
+    refreshList();
+}
+
+void SetupWindow::removeClicked()
+{
+    const int number = selectedNumber();
+    if (number == 0)
+        return;
+    if (!m_services.messages.show(
+            QStringLiteral("Clicking Yes will remove this entry from the events list."),
+            QStringLiteral("Remove entry"), MessageIcon::Information, MessageButtons::YesNo))
+        return;
+
+    if (!m_store.removeEvent(m_events, number))
+        reportUnsaved();
+    refreshList();
+}
+
+void SetupWindow::aboutClicked()
+{
+    m_services.messages.show(QStringLiteral("Kelvara 2, a countdown reminder by TorvikApps."),
+        QStringLiteral("About"), MessageIcon::Information, MessageButtons::Ok);
+}
+
+void SetupWindow::doneClicked()
+{
+    if (!m_store.writeShowFor(m_showForSlider->value()))
+        reportUnsaved();
+    m_services.programEnd.endProgram();
+}
+
+void SetupWindow::closeEvent(QCloseEvent *event)
+{
+    // The close box leaves without storing the duration; the events are stored already.
+    event->ignore();
+    m_services.programEnd.endProgram();
+}
+
+void SetupWindow::reject()
+{
+    // Escape does nothing here: the window has no cancel button.
+}
+
+int SetupWindow::selectedNumber() const
+{
+    // The selection, not the current row: a list taking the focus makes its first line
+    // current without the user choosing it.
+    const QList<QListWidgetItem *> selected = m_eventList->selectedItems();
+    return selected.isEmpty() ? 0 : m_eventList->row(selected.first()) + 1;
+}
+
+void SetupWindow::reportUnsaved()
+{
+    m_services.messages.show(QStringLiteral("The change could not be saved: Kelvara 2 cannot "
+                                            "write its settings file."),
+        QStringLiteral("Curses"), MessageIcon::Critical, MessageButtons::Ok);
+}

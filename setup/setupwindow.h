@@ -1,0 +1,58 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "model/eventstore.h"
+#include "platform/core/services.h"
+#include "setup/chosenunit.h"
+
+#include <QDialog>
+
+#include <memory>
+
+class EventDialog;
+class QLabel;
+class QListWidget;
+class QSlider;
+
+// The setup window: the list of events with Add, Remove and Edit, and how long the popup
+// stays. Every change to the list is stored at once; Done stores the duration and ends
+// the program.
+class SetupWindow : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit SetupWindow(const WindowServices &services, QWidget *parent = nullptr);
+    ~SetupWindow() override;
+
+    // Shows the window, then reads the duration and the list.
+    void load();
+    void refreshList();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    void reject() override;
+
+private Q_SLOTS:
+    void addClicked();
+    void removeClicked();
+    void editClicked();
+    void aboutClicked();
+    void doneClicked();
+    void showForChanged(int seconds);
+
+private:
+    EventDialog &eventDialog();
+    int selectedNumber() const; // 0 when no line is selected
+    void reportUnsaved();
+
+    WindowServices m_services;
+    EventStore m_store;
+    EventList m_events;
+    ChosenUnit m_chosenUnit;
+    std::unique_ptr<EventDialog> m_eventDialog;
+
+    QListWidget *m_eventList;
+    QSlider *m_showForSlider;
+    QLabel *m_showForLabel;
+};

@@ -1,0 +1,109 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "platform/core/clock.h"
+#include "platform/core/messageboxes.h"
+#include "platform/core/processstarter.h"
+#include "platform/core/programend.h"
+#include "platform/core/services.h"
+#include "platform/core/settingsstore.h"
+#include "platform/core/userlocale.h"
+
+#include <QList>
+#include <QMap>
+#include <QStringList>
+
+// In-memory store; can be told to refuse every write, as a read-only file would.
+class FakeSettingsStore : public SettingsStore
+{
+public:
+    std::optional<QString> value(
+        const QString &application, const QString &section, const QString &key) override;
+    using SettingsStore::value;
+    bool setValues(
+        const QString &application, const QString &section, const KeyValues &values) override;
+
+    // Keys of the single section this program uses, for short test lines.
+    void put(const QString &key, const QString &value) { m_values[key] = value; }
+    // Stores events 1, 2, ... from { name, date text, unit code } and their count.
+    void putEvents(const QList<QStringList> &events);
+    std::optional<QString> get(const QString &key) const;
+    const QMap<QString, QString> &values() const { return m_values; }
+
+    bool refuseWrites = false;
+    QStringList writtenKeys; // in the order they were written
+    int reads = 0;
+
+private:
+    QMap<QString, QString> m_values;
+};
+
+class FakeClock : public Clock
+{
+public:
+    explicit FakeClock(QDateTime now = {});
+    QDateTime now() const override
+    {
+        ++reads;
+        return m_now;
+    }
+    void set(const QDateTime &now) { m_now = now; }
+    void advance(qint64 seconds) { m_now = m_now.addSecs(seconds); }
+
+    mutable int reads = 0;
+
+private:
+    QDateTime m_now;
+};
+
+struct AskedMessage
+{
+    QString text;
+    QString title;
+    MessageIcon icon;
+    MessageButtons buttons;
+};
+
+// Answers message boxes from a script and records what it was asked.
+class FakeMessageBoxes : public MessageBoxes
+{
+public:
+    bool show(const QString &text, const QString &title, MessageIcon icon,
+        MessageButtons buttons) override;
+
+    void answerYes() { m_answers.append(true); }
+    void answerNo() { m_answers.append(false); }
+    QList<AskedMessage> asked;
+
+private:
+    QList<bool> m_answers; // unscripted questions are answered No
+};
+
+class FakeProgramEnd : public ProgramEnd
+{
+public:
+    void endProgram() override { ++calls; }
+    bool ended() const { return calls > 0; }
+    int calls = 0;
+};
+
+class FakeProcessStarter : public ProcessStarter
+{
+public:
+    StartResult start(const QString &programFile, const QString &argument) override;
+
+    StartResult result = StartResult::Started;
+    QStringList started; // program and argument, joined by a blank
+};
+
+// A full set of fakes with a pinned English (UK) locale and a fixed clock.
+struct FakeServices
+{
+    FakeSettingsStore store;
+    FakeClock clock;
+    UserLocale locale { QLocale(QLocale::English, QLocale::UnitedKingdom) };
+    FakeMessageBoxes messages;
+    FakeProgramEnd programEnd;
+
+    WindowServices services() { return { store, clock, locale, messages, programEnd }; }
+};

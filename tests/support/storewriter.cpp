@@ -1,0 +1,101 @@
+// SPDX-License-Identifier: MIT
+// Writes to a settings folder the way the setup window does, for the store-fault tests:
+//   storewriter FOLDER loop           rewrites events 1 to 10 with ever newer values, forever
+//   storewriter FOLDER add NAME COUNT  appends COUNT events named NAME 1, NAME 2, ...
+//   storewriter FOLDER churn NAME COUNT  COUNT times adds, edits or removes an event, as a
+//                                        setup window does, reloading after edits and removals
+//   storewriter FOLDER read           prints the count, the popup's duration and the events
+//                                     as a popup reads them
+#include "model/eventstore.h"
+#include "platform/core/settingsstore.h"
+#include "text/producttext.h"
+
+#include <QCoreApplication>
+#include <QStringList>
+
+#include <cstdio>
+
+namespace {
+
+QString numbered(const QString &name, int k)
+{
+    return QStringLiteral("%1 %2").arg(name).arg(k);
+}
+
+// Rewrites events 1 to 10 with ever newer values: an event's three keys carry the same
+// generation (its code the last two digits), so a reader can tell a half-written event.
+int loop(EventStore &store)
+{
+    for (qint64 generation = 1;; ++generation) {
+        const int number = int(generation % 10) + 1;
+        const QString value
+            = QStringLiteral("generation %1").arg(generation, 12, 10, QLatin1Char('0'));
+        if (!store.updateEvent(number, value, value, value.right(2)))
+            return 1;
+    }
+}
+
+int add(EventStore &store, const QString &name, int count)
+{
+    EventList list = store.loadList(blankName());
+    for (int k = 1; k <= count && !list.isFull(); ++k) {
+        const QString value = numbered(name, k);
+        if (!store.appendEvent(list, value, value, QStringLiteral("d")))
+            return 1;
+    }
+    return 0;
+}
+
+int churn(EventStore &store, const QString &name, int count)
+{
+    EventList list = store.loadList(blankName());
+    for (int k = 1; k <= count; ++k) {
+        const QString value = numbered(name, k);
+        bool written = true;
+        if (list.count() < 5 || k % 3 == 0) {
+            written = store.appendEvent(list, value, value, QStringLiteral("d"));
+        } else if (k % 3 == 1) {
+            written = store.updateEvent(1 + k % list.count(), value, value, QStringLiteral("d"));
+            list = store.loadList(blankName());
+        } else {
+            written = store.removeEvent(list, 1 + k % list.count());
+            list = store.loadList(blankName());
+        }
+        if (!written)
+            return 1;
+    }
+    return 0;
+}
+
+int read(EventStore &store)
+{
+    const EventList list = store.loadList(noEntryName());
+    QByteArray out = QByteArray::number(store.readCount()) + ' '
+        + store.readShowFor(QStringLiteral("5")).toUtf8() + '\n';
+    for (int i = 1; i <= list.count(); ++i)
+        out += list[i].name.toUtf8() + '\n';
+    std::fwrite(out.constData(), 1, size_t(out.size()), stdout);
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    const QStringList arguments = QCoreApplication::arguments();
+    if (arguments.size() < 3)
+        return 2;
+    IniSettingsStore settings(arguments[1]);
+    EventStore store(settings);
+
+    if (arguments[2] == u"read")
+        return read(store);
+    if (arguments[2] == u"loop")
+        return loop(store);
+    if (arguments[2] == u"add" && arguments.size() == 5)
+        return add(store, arguments[3], arguments[4].toInt());
+    if (arguments[2] == u"churn" && arguments.size() == 5)
+        return churn(store, arguments[3], arguments[4].toInt());
+    return 2;
+}

@@ -1,0 +1,30 @@
+// SPDX-License-Identifier: MIT
+#include "text/popuplines.h"
+
+#include "model/fixedtext.h"
+#include "platform/core/userlocale.h"
+#include "text/producttext.h"
+
+QString popupLine(
+    const QString &name, const CountdownValue &countdown, const QString &thousandsSeparator)
+{
+    if (!countdown.hasValidDate)
+        return name + QStringLiteral(" has no valid date.");
+    if (countdown.amount == 0)
+        return name + QStringLiteral(" today.");
+
+    const QString unitField = FixedText<8>(u' ' + unitName(countdown.unit)).text();
+    const QString amount = formatGrouped(qAbs(countdown.amount), thousandsSeparator);
+    if (countdown.amount > 0)
+        return name + QStringLiteral(" in ") + amount + unitField + u'.';
+    return name + QStringLiteral(" happened ") + amount + unitField + QStringLiteral(" ago.");
+}
+
+QStringList popupLines(const EventList &events, const Clock &clock, const UserLocale &locale)
+{
+    QStringList lines;
+    for (int i = 1; i <= events.count(); ++i)
+        lines.append(popupLine(events[i].name, computeCountdown(events[i], clock, locale),
+            locale.thousandsSeparator()));
+    return lines;
+}

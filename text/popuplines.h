@@ -1,0 +1,14 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "model/countdown.h"
+
+#include <QStringList>
+
+// The popup's line for one event: "Dentist in 12 days   .", "Exam happened 3 hours   ago.",
+// "Party today.", with the unit word padded to eight characters and no singular form.
+QString popupLine(
+    const QString &name, const CountdownValue &countdown, const QString &thousandsSeparator);
+
+// The popup's lines for the events, in index order, at the clock's current time.
+QStringList popupLines(const EventList &events, const Clock &clock, const UserLocale &locale);
