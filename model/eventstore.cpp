@@ -5,6 +5,8 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 
@@ -12,6 +14,9 @@ namespace {
 
 constexpr int kShortestShowFor = 1;
 constexpr int kLongestShowFor = 30;
+
+// The keys of one event, before its number.
+constexpr std::array<QStringView, 3> kEntryKeys = { u"E", u"Date", u"CDT" };
 
 QString indexed(QStringView key, int index)
 {
@@ -67,12 +72,15 @@ bool EventStore::write(const SettingsStore::KeyValues &values)
 
 int EventStore::readCount()
 {
-    static const QRegularExpression wholeNumber(QStringLiteral("^\\+?\\d+$"));
-    const QString text = read(QStringLiteral("Number"), QStringLiteral("0")).trimmed();
-    if (!wholeNumber.match(text).hasMatch())
+    // The leading whole number after blanks, as a numeric reading of text takes it: "3.0"
+    // and "3abc" are 3; a text that does not start with digits is 0.
+    static const QRegularExpression leadingNumber(QStringLiteral("^\\s*\\+?(\\d+)"));
+    const QRegularExpressionMatch match
+        = leadingNumber.match(read(QStringLiteral("Number"), QStringLiteral("0")));
+    if (!match.hasMatch())
         return 0;
     bool ok = false;
-    const qlonglong count = text.toLongLong(&ok);
+    const qlonglong count = match.capturedView(1).toLongLong(&ok);
     // Digits beyond what a number holds still mean "very many".
     if (!ok || count > std::numeric_limits<int>::max())
         return std::numeric_limits<int>::max();
@@ -123,6 +131,7 @@ bool EventStore::writeShowFor(int seconds)
 
 EventList EventStore::loadList(const QString &nameDefault)
 {
+    m_store.refresh();
     EventList list;
     const int count = std::min(readCount(), kEventCapacity);
     for (int i = 1; i <= count; ++i)
@@ -130,35 +139,47 @@ EventList EventStore::loadList(const QString &nameDefault)
     return list;
 }
 
+bool EventStore::holdsEvent(int number)
+{
+    return std::any_of(kEntryKeys.begin(), kEntryKeys.end(), [&](QStringView key) {
+        return m_store.value(application(), section(), indexed(key, number)).has_value();
+    });
+}
+
 bool EventStore::removeEvent(EventList &list, int number)
 {
     const int stored = readCount();
+    // The events stored at the list's places after the removal; a place whose keys are all
+    // missing shows the defaults, and is not counted when no event comes after it.
+    QList<bool> held;
+    for (int i = 1; i <= list.count(); ++i) {
+        if (i != number)
+            held.append(holdsEvent(i));
+    }
     list.removeAt(number);
+    int count = int(held.lastIndexOf(true)) + 1;
+    if (stored > kEventCapacity && holdsEvent(kEventCapacity + 1))
+        count = list.count();
     SettingsStore::KeyValues values;
-    for (int i = 1; i <= list.count(); ++i)
+    for (int i = 1; i <= count; ++i)
         values += entryValues(i, list[i].name, list[i].dateText, list[i].code.text());
-    int count = list.count();
     if (stored > kEventCapacity)
-        count = shiftEventsBeyondCapacity(values, stored);
+        count = shiftEventsBeyondCapacity(values, stored, count);
     values.append(countValue(count));
     return write(values);
 }
 
-int EventStore::shiftEventsBeyondCapacity(SettingsStore::KeyValues &values, int stored)
+int EventStore::shiftEventsBeyondCapacity(SettingsStore::KeyValues &values, int stored, int count)
 {
     // A hand-edited store can count more events than a window holds; those move down
-    // with the rest, as they are, so that none is lost.
-    for (int i = kEventCapacity + 1; i <= stored; ++i) {
-        bool any = false;
-        for (const QStringView key : { u"E", u"Date", u"CDT" }) {
-            const auto value = m_store.value(application(), section(), indexed(key, i));
-            any = any || value.has_value();
-            values.append({ indexed(key, i - 1), value });
-        }
-        if (!any)
-            break; // nothing is stored beyond this
+    // with the rest, as they are, so that none is lost. The keys of the old last one stay.
+    for (int i = kEventCapacity + 1; i <= stored && holdsEvent(i); ++i) {
+        for (const QStringView key : kEntryKeys)
+            values.append(
+                { indexed(key, i - 1), m_store.value(application(), section(), indexed(key, i)) });
+        count = i - 1;
     }
-    return stored - 1;
+    return count;
 }
 
 int showForMilliseconds(const QString &text, int defaultSeconds)

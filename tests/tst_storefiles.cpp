@@ -367,17 +367,25 @@ private Q_SLOTS:
         QCOMPARE(::rmdir(latin1.constData()), 0);
     }
 
-    void readersSeeAnotherWritersChange()
+    void readersSeeOneVersionUntilTheyRefresh()
     {
         IniSettingsStore reader(folder());
         IniSettingsStore writer(folder());
         QCOMPARE(reader.value(kApplication, kSection, QStringLiteral("E1")), kNoValue);
         QVERIFY(write(writer, QStringLiteral("E1"), QStringLiteral("first")));
+        QCOMPARE(reader.value(kApplication, kSection, QStringLiteral("E1")), kNoValue);
+        reader.refresh();
         QCOMPARE(reader.value(kApplication, kSection, QStringLiteral("E1")), text("first"));
         QVERIFY(write(writer, QStringLiteral("E1"), QStringLiteral("second")));
+        reader.refresh();
         QCOMPARE(reader.value(kApplication, kSection, QStringLiteral("E1")), text("second"));
         QVERIFY(writeBytes(storePath(), "[Kelvara%20v2]\nE1=by hand\n"));
+        reader.refresh();
         QCOMPARE(reader.value(kApplication, kSection, QStringLiteral("E1")), text("by hand"));
+        // A write starts from the file as it is, and its readers see what it wrote.
+        QVERIFY(write(writer, QStringLiteral("E2"), QStringLiteral("added")));
+        QCOMPARE(writer.value(kApplication, kSection, QStringLiteral("E1")), text("by hand"));
+        QCOMPARE(writer.value(kApplication, kSection, QStringLiteral("E2")), text("added"));
     }
 
     void anUnreadableFileIsNeverReplaced()

@@ -476,6 +476,7 @@ QByteArray passwdHome()
 
 struct IniSettingsStore::LoadedFile
 {
+    bool checked = false; // since the last refresh
     bool missing = true;
     std::optional<FileIdentity> identity;
     IniFile file;
@@ -530,6 +531,9 @@ const IniFile &IniSettingsStore::fileFor(const QString &application)
     std::unique_ptr<LoadedFile> &loaded = m_files[application];
     if (!loaded)
         loaded = std::make_unique<LoadedFile>();
+    if (loaded->checked)
+        return loaded->file;
+    loaded->checked = true;
     const QByteArray path = nativeFilePath(application);
     const std::optional<FileIdentity> identity = path.isEmpty() ? std::nullopt : identityOf(path);
     // The file is read again only when it has changed since.
@@ -540,7 +544,7 @@ const IniFile &IniSettingsStore::fileFor(const QString &application)
     if (read.outcome == ReadFile::Unusable)
         tellOnce(path, read.why + "; no settings are read from it");
     // What cannot be read is not tried again until it changes.
-    *loaded = { read.outcome == ReadFile::Missing,
+    *loaded = { true, read.outcome == ReadFile::Missing,
         read.outcome == ReadFile::Unusable ? identity : read.identity, IniFile(read.bytes) };
     return loaded->file;
 }
@@ -590,6 +594,13 @@ bool IniSettingsStore::setValues(
 
     std::unique_ptr<LoadedFile> &loaded = m_files[application];
     const std::optional<FileIdentity> identity = identityOf(path);
-    loaded = std::make_unique<LoadedFile>(LoadedFile { !identity, identity, std::move(file) });
+    loaded
+        = std::make_unique<LoadedFile>(LoadedFile { true, !identity, identity, std::move(file) });
     return true;
+}
+
+void IniSettingsStore::refresh()
+{
+    for (auto &[application, loaded] : m_files)
+        loaded->checked = false;
 }

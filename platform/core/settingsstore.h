@@ -22,6 +22,11 @@ public:
         const QString &application, const QString &section, const QString &key)
         = 0;
 
+    // Until this is called, reads see the store as it was at the first read or at this
+    // store's last write, so that a list is loaded from one version of it; then they see it
+    // as it is now.
+    virtual void refresh() { }
+
     // Keys with their new values; a key without a value is taken out of the store.
     using KeyValues = QList<std::pair<QString, std::optional<QString>>>;
 
@@ -72,6 +77,7 @@ public:
     using SettingsStore::value;
     [[nodiscard]] bool setValues(
         const QString &application, const QString &section, const KeyValues &values) override;
+    void refresh() override;
 
 private:
     struct LoadedFile;
