@@ -18,6 +18,30 @@ const QByteArray kUsage = "Usage: kelvara2-list [--json]\n"
                           "  --json   print a JSON array of the events instead\n"
                           "  --help   print this text\n";
 
+// The text with each lone surrogate, which no UTF-8 can carry, as U+FFFD.
+QString wellFormed(QString text)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
+            ++i;
+        else if (text[i].isSurrogate())
+            text[i] = QChar::ReplacementCharacter;
+    }
+    return text;
+}
+
+// A line as it may go to a terminal: control characters, which could move the cursor or
+// start an escape sequence, are shown as U+FFFD.
+QString terminalSafe(const QString &line)
+{
+    QString safe = wellFormed(line);
+    for (QChar &c : safe) {
+        if (c.category() == QChar::Other_Control)
+            c = QChar::ReplacementCharacter;
+    }
+    return safe;
+}
+
 } // namespace
 
 QByteArray listingJson(const EventList &events, const Clock &clock, const UserLocale &locale)
@@ -29,16 +53,16 @@ QByteArray listingJson(const EventList &events, const Clock &clock, const UserLo
         const QChar code = entry.code.first();
         array.append(QJsonObject {
             { QStringLiteral("index"), i },
-            { QStringLiteral("name"), entry.name },
-            { QStringLiteral("date_text"), entry.dateText },
+            { QStringLiteral("name"), wellFormed(entry.name) },
+            { QStringLiteral("date_text"), wellFormed(entry.dateText) },
             { QStringLiteral("unit_code"),
-                code.isNull() || code.isSpace() ? QString() : QString(code) },
+                code.isNull() || code.isSpace() ? QString() : wellFormed(QString(code)) },
             { QStringLiteral("amount"),
                 countdown.hasValidDate ? QJsonValue(countdown.amount) : QJsonValue() },
             { QStringLiteral("unit"),
                 countdown.hasValidDate ? QJsonValue(unitName(countdown.unit)) : QJsonValue() },
             { QStringLiteral("line"),
-                popupLine(entry.name, countdown, locale.thousandsSeparator()) },
+                wellFormed(popupLine(entry.name, countdown, locale.thousandsSeparator())) },
         });
     }
     return QJsonDocument(array).toJson(QJsonDocument::Indented);
@@ -49,7 +73,7 @@ int runListing(const QStringList &arguments, const EventList &events, const Cloc
 {
     if (arguments.isEmpty()) {
         for (const QString &line : popupLines(events, clock, locale))
-            out += line.toUtf8() + '\n';
+            out += terminalSafe(line).toUtf8() + '\n';
         return 0;
     }
     if (arguments == QStringList { QStringLiteral("--json") }) {
