@@ -6,6 +6,7 @@
 #include "platform/core/userlocale.h"
 #include "platform/widgets/programicon.h"
 #include "platform/widgets/qtmessageboxes.h"
+#include "platform/widgets/readablestyle.h"
 
 #include <QApplication>
 
@@ -31,6 +32,7 @@ int main(int argc, char *argv[])
 {
     const StartMode mode = startModeFromArguments(argumentText(argc, argv));
     QApplication app(argc, argv);
+    useReadableStyle();
     QApplication::setApplicationName(QStringLiteral("Kelvara 2"));
     QApplication::setDesktopFileName(desktopEntry(mode));
     if (mode != StartMode::Popup) // the popup has neither title bar nor task-bar entry

@@ -12,12 +12,14 @@
 #include "text/countdowntexts.h"
 #include "text/producttext.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QCursor>
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QShortcut>
 #include <QTimer>
 
 namespace {
@@ -25,16 +27,20 @@ namespace {
 const QString kCaption = QStringLiteral("Kelvara 2 Full-Screen Countdown");
 constexpr int kDefaultInterval = 1000;
 
-QPixmap checkMark()
+// A green check mark in a square of the given side, dark green on a light window and light
+// green on a dark one.
+QPixmap checkMark(int size, const QPalette &palette)
 {
     // Drawn at twice the size, so that it stays sharp on high-density screens.
-    constexpr int size = 32;
     QPixmap pixmap(2 * size, 2 * size);
     pixmap.setDevicePixelRatio(2);
     pixmap.fill(Qt::transparent);
     QPainter painter(&pixmap);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(QColor(0x2e, 0x8b, 0x3a), 5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    const bool darkWindow = palette.color(QPalette::Window).lightness() < 128;
+    const QColor green = darkWindow ? QColor(0x6f, 0xdc, 0x7c) : QColor(0x2e, 0x8b, 0x3a);
+    painter.scale(size / 32.0, size / 32.0);
+    painter.setPen(QPen(green, 5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     painter.drawPolyline(QPolygonF({ QPointF(6, 17), QPointF(13, 24), QPointF(26, 8) }));
     return pixmap;
 }
@@ -76,12 +82,25 @@ CountdownWindow::CountdownWindow(const WindowServices &services, QWidget *parent
     placeOnScreen(this, 960, 1560);
 
     m_eventCombo->resize(m_eventCombo->width(), m_eventCombo->sizeHint().height());
-    m_checkMark->setPixmap(checkMark());
+    // The mark keeps to the part of its square left of the "Event:" label, which reaches
+    // into the square.
+    m_checkMark->setPixmap(checkMark(twips(360), palette()));
     m_checkMark->setCursor(Qt::PointingHandCursor);
+    // The check mark takes the focus, and Space or Enter on it opens the menu as a click does.
+    m_checkMark->setFocusPolicy(Qt::StrongFocus);
+    m_checkMark->setAccessibleName(QStringLiteral("Options"));
+    m_checkMark->setAccessibleDescription(QStringLiteral("Opens the menu of options"));
     auto *label2
         = control<QLabel>(this, "Label2", twipsRect(360, 120, 615, 255), QStringLiteral("Event:"));
     label2->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     label2->setAttribute(Qt::WA_NoMousePropagation); // a click on it is not one on the background
+    label2->setBuddy(m_eventCombo);
+    m_eventCombo->setAccessibleName(QStringLiteral("Event"));
+    m_eventCombo->view()->setAccessibleName(QStringLiteral("Events"));
+    setTabOrderOf({ m_checkMark, m_eventCombo });
+    // The keyboard's ways to a context menu open the options menu.
+    for (const QKeySequence &keys : { QKeySequence(Qt::Key_Menu), QKeySequence(Qt::SHIFT | Qt::Key_F10) })
+        connect(new QShortcut(keys, this), &QShortcut::activated, this, &CountdownWindow::menuKeyPressed);
     m_agoLabel->hide();
     m_timer->setObjectName(QStringLiteral("Timer1"));
     fitCaptions(this);
@@ -184,7 +203,8 @@ void CountdownWindow::timerTicked()
         return;
     m_shown = shown;
     showTexts(countdownScreenTexts(entry.name,
-        computeCountdown(m_eventDates[number - 1], entry.code.first(), m_services.clock),
+        computeCountdown(countedMoment(m_eventDates[number - 1], entry.code, shown.now),
+            entry.code.first(), m_services.clock),
         m_services.locale.thousandsSeparator()));
     // Twice on purpose, not a slip: the first round relays out the labels whose texts
     // changed, the second runs the repaints that queued.
@@ -220,11 +240,20 @@ void CountdownWindow::checkMarkClicked()
     m_menu->popup(QCursor::pos());
 }
 
+void CountdownWindow::menuKeyPressed()
+{
+    // Under the check mark, where the mouse would open it.
+    m_menu->popup(m_checkMark->mapToGlobal(QPoint(0, m_checkMark->height())));
+}
+
 void CountdownWindow::unitChosen(QChar code)
 {
     const int number = m_eventCombo->currentIndex() + 1;
-    if (number >= 1 && number <= m_events.count())
-        m_events[number].code = QString(code);
+    if (number >= 1 && number <= m_events.count()) {
+        // The unit changes; whether the event comes back every year does not.
+        UnitCodeField &field = m_events[number].code;
+        field = QString(code) + field.text().mid(1);
+    }
 }
 
 void CountdownWindow::setDelayChosen()
@@ -256,6 +285,13 @@ void CountdownWindow::exitChosen()
 
 bool CountdownWindow::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == m_checkMark && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter) {
+            menuKeyPressed();
+            return true;
+        }
+    }
     if (event->type() != QEvent::MouseButtonRelease
         || static_cast<QMouseEvent *>(event)->button() != Qt::LeftButton)
         return QWidget::eventFilter(watched, event);

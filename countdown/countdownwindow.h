@@ -50,6 +50,7 @@ private:
     void windowResized();
     void backgroundClicked(); // also a click on any of the four large labels
     void checkMarkClicked();
+    void menuKeyPressed();
     QMenu *createMenu();
     void stretchLabels();
     void showTexts(const CountdownTexts &texts);

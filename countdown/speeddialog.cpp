@@ -25,6 +25,9 @@ SpeedDialog::SpeedDialog(QWidget *parent)
     m_slider->setInvertedAppearance(true);
     m_slider->setInvertedControls(true);
     m_slider->setValue(1);
+    m_slider->setAccessibleName(QStringLiteral("Update interval"));
+    m_slider->setAccessibleDescription(
+        QStringLiteral("Milliseconds between two updates of the countdown"));
 
     control<QLabel>(this, "Label1", twipsRect(240, 600, 2175, 495), QStringLiteral("Slow"));
     auto *fast

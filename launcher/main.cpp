@@ -2,6 +2,7 @@
 #include "launcher/launchnote.h"
 #include "platform/core/processstarter.h"
 #include "platform/core/programend.h"
+#include "platform/widgets/readablestyle.h"
 #include "platform/widgets/programicon.h"
 #include "platform/widgets/qtmessageboxes.h"
 
@@ -11,6 +12,7 @@
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    useReadableStyle();
     QApplication::setWindowIcon(programIcon());
     QtMessageBoxes messages;
     DetachedProcessStarter processes;

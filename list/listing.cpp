@@ -2,6 +2,7 @@
 #include "list/listing.h"
 
 #include "model/countdown.h"
+#include "platform/core/clock.h"
 #include "platform/core/userlocale.h"
 #include "text/popuplines.h"
 #include "text/producttext.h"
@@ -42,6 +43,20 @@ QString terminalSafe(const QString &line)
     return safe;
 }
 
+// The moment counted to, in local time with its offset from UTC, "+00:00" rather than "Z"
+// in winter: 2027-06-01T09:30:00+01:00.
+QJsonValue occurrenceText(const std::optional<QDateTime> &moment)
+{
+    if (!moment)
+        return QJsonValue();
+    const int offsetMinutes = moment->offsetFromUtc() / 60;
+    const QString offset = QStringLiteral("%1%2:%3")
+                               .arg(QChar(offsetMinutes < 0 ? u'-' : u'+'))
+                               .arg(qAbs(offsetMinutes) / 60, 2, 10, QChar(u'0'))
+                               .arg(qAbs(offsetMinutes) % 60, 2, 10, QChar(u'0'));
+    return moment->toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss")) + offset;
+}
+
 } // namespace
 
 QByteArray listingJson(const EventList &events, const Clock &clock, const UserLocale &locale)
@@ -49,7 +64,9 @@ QByteArray listingJson(const EventList &events, const Clock &clock, const UserLo
     QJsonArray array;
     for (int i = 1; i <= events.count(); ++i) {
         const EventEntry &entry = events[i];
-        const CountdownValue countdown = computeCountdown(entry, clock, locale);
+        const auto moment
+            = countedMoment(locale.toDateTime(entry.dateText), entry.code, clock.now());
+        const CountdownValue countdown = computeCountdown(moment, entry.code.first(), clock);
         const QChar code = entry.code.first();
         array.append(QJsonObject {
             { QStringLiteral("index"), i },
@@ -61,6 +78,8 @@ QByteArray listingJson(const EventList &events, const Clock &clock, const UserLo
                 countdown.hasValidDate ? QJsonValue(countdown.amount) : QJsonValue() },
             { QStringLiteral("unit"),
                 countdown.hasValidDate ? QJsonValue(unitName(countdown.unit)) : QJsonValue() },
+            { QStringLiteral("yearly"), isYearly(entry.code) },
+            { QStringLiteral("occurrence"), occurrenceText(moment) },
             { QStringLiteral("line"),
                 wellFormed(popupLine(entry.name, countdown, locale.thousandsSeparator())) },
         });

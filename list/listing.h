@@ -10,7 +10,8 @@ class Clock;
 class UserLocale;
 
 // The popup's lines as a JSON array: one object per event with its index, name, date_text,
-// unit_code, amount and unit (null where the date is not a date) and line.
+// unit_code, yearly, amount, unit and occurrence (the moment counted to; these three null
+// where the date is not a date) and line.
 QByteArray listingJson(const EventList &events, const Clock &clock, const UserLocale &locale);
 
 // What kelvara2-list does with its arguments: prints to out, or the usage to err, and

@@ -36,6 +36,14 @@ QDateTime truncated(const QDateTime &moment, qint64 unit)
     return moment.addMSecs(-(moment.time().msecsSinceStartOfDay() % unit));
 }
 
+// The event's month and day in a given year; 29 February is 28 February where the year
+// has no 29th.
+QDate onMonthAndDay(const QDate &event, int year)
+{
+    const int day = std::min(event.day(), QDate(year, event.month(), 1).daysInMonth());
+    return { year, event.month(), day };
+}
+
 } // namespace
 
 std::optional<CountdownUnit> unitFromCode(QChar code)
@@ -62,10 +70,36 @@ qint64 calendarDiff(CountdownUnit unit, const QDateTime &start, const QDateTime 
     return truncated(start, msecs).msecsTo(truncated(end, msecs)) / msecs;
 }
 
+QDateTime nextOccurrence(const QDateTime &event, const QDateTime &now)
+{
+    const QDate today = now.date();
+    if (event.date() >= today)
+        return event;
+    QDate date = onMonthAndDay(event.date(), today.year());
+    if (date < today)
+        date = onMonthAndDay(event.date(), today.year() + 1);
+    QDateTime occurrence = event;
+    occurrence.setDate(date);
+    // A time of day that the clocks skip on that date (they go forward) is taken as the
+    // same time after midnight, one that the clocks do show.
+    if (!occurrence.isValid())
+        occurrence = date.startOfDay().addMSecs(event.time().msecsSinceStartOfDay());
+    return occurrence;
+}
+
+std::optional<QDateTime> countedMoment(
+    const std::optional<QDateTime> &event, const UnitCodeField &code, const QDateTime &now)
+{
+    if (!event || !isYearly(code))
+        return event;
+    return nextOccurrence(*event, now);
+}
+
 CountdownValue computeCountdown(
     const EventEntry &entry, const Clock &clock, const UserLocale &locale)
 {
-    return computeCountdown(locale.toDateTime(entry.dateText), entry.code.first(), clock);
+    const auto moment = countedMoment(locale.toDateTime(entry.dateText), entry.code, clock.now());
+    return computeCountdown(moment, entry.code.first(), clock);
 }
 
 CountdownValue computeCountdown(

@@ -31,7 +31,18 @@ std::optional<CountdownUnit> unitFromCode(QChar code);
 // the cut moments, so a change of daylight-saving time neither adds nor loses any.
 qint64 calendarDiff(CountdownUnit unit, const QDateTime &start, const QDateTime &end);
 
-// The countdown of an event at the clock's current time.
+// The occurrence a yearly event counts to, seen from `now`: this year's when its month and
+// day fall on today or later, otherwise next year's, at the event's time of day; 29
+// February falls on 28 February in a year without it. An event whose own date is still to
+// come counts to that date, its first occurrence.
+QDateTime nextOccurrence(const QDateTime &event, const QDateTime &now);
+
+// The moment an event counts to: its own date, or the next occurrence of a yearly one.
+std::optional<QDateTime> countedMoment(
+    const std::optional<QDateTime> &event, const UnitCodeField &code, const QDateTime &now);
+
+// The countdown of an event at the clock's current time, to its next occurrence when it
+// comes back every year.
 CountdownValue computeCountdown(
     const EventEntry &entry, const Clock &clock, const UserLocale &locale);
 

@@ -6,8 +6,27 @@
 #include <QList>
 #include <QString>
 
-// The unit code of an event lives in a two-character field: "d" reads back as "d ".
+// The unit code of an event lives in a two-character field: "d" reads back as "d ". Its
+// first character is the unit; a "y" second marks an event that comes back every year.
 using UnitCodeField = FixedText<2>;
+
+inline constexpr QChar kYearlyMark = u'y';
+
+// Whether the code marks an event that comes back every year.
+inline bool isYearly(const UnitCodeField &code)
+{
+    return code.text().size() == 2 && code.text().at(1) == kYearlyMark;
+}
+
+// The code as Add and Edit store it: the unit letter alone (or nothing) for a one-off
+// event, as it has always been written; the letter and "y" for a yearly one, the letter a
+// blank when no unit was ever chosen.
+inline QString storedCode(const QString &unitLetter, bool yearly)
+{
+    if (!yearly)
+        return unitLetter;
+    return (unitLetter.isEmpty() ? QStringLiteral(" ") : unitLetter.left(1)) + kYearlyMark;
+}
 
 struct EventEntry
 {

@@ -30,7 +30,7 @@ public:
     // Each change below is written in one go and reports whether the store took it.
 
     // Append and update store the unit code as given: the event dialog's one letter ("d"),
-    // which reads back as the two-character field "d ".
+    // which reads back as the two-character field "d ", or "dy" for a yearly event.
 
     // Stores a new last event, after those of the list, together with the count that takes
     // it in (a count is never stored without its event); on success the list holds it too.

@@ -3,6 +3,7 @@
 
 #include "platform/core/programend.h"
 #include "platform/widgets/controls.h"
+#include "platform/widgets/readablestyle.h"
 #include "platform/widgets/twips.h"
 #include "platform/widgets/windowsystem.h"
 #include "text/popuplines.h"
@@ -23,6 +24,13 @@ constexpr int kDefaultShowFor = 5;
 constexpr int kHeldRefreshMsecs = 5000;
 
 } // namespace
+
+QString longestDesignedLine()
+{
+    // An event without a name, ten years away, counted in seconds.
+    return popupLine(noEntryName(), CountdownValue { -315'360'000, CountdownUnit::Seconds },
+        QStringLiteral(","));
+}
 
 QPoint popupPlace(const QRect &screen, const QSize &window)
 {
@@ -47,7 +55,14 @@ PopupWindow::PopupWindow(const WindowServices &services, QWidget *parent)
     setFixedSize(twips(5280), twips(2490));
 
     m_eventList->setUniformItemSizes(true);
+    // As a list box of the design: a line too long for the list is cut at its edge, and no
+    // scroll bar takes the room of a line.
+    m_eventList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_eventList->setProperty(kLongestLineProperty, longestDesignedLine());
     m_closeButton->setDefault(true);
+    setAccessibleName(QStringLiteral("Kelvara 2 upcoming events"));
+    setAccessibleDescription(QStringLiteral("Reminder of the stored events and their countdowns"));
+    m_eventList->setAccessibleName(QStringLiteral("Upcoming events"));
     fitCaptions(this);
     m_timer->setObjectName(QStringLiteral("Timer1"));
 
@@ -111,7 +126,7 @@ void PopupWindow::paintEvent(QPaintEvent *event)
     QDialog::paintEvent(event);
     // The thin single border of a window without a title bar.
     QPainter painter(this);
-    painter.setPen(palette().color(QPalette::Shadow));
+    painter.setPen(markColour(palette()));
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
 }
 

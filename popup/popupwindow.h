@@ -11,6 +11,9 @@ class QListWidget;
 class QPushButton;
 class QTimer;
 
+// The longest line the popup is laid out to show in full.
+QString longestDesignedLine();
+
 // Where the popup goes: its right and bottom edges 300 and 750 twips in from those of the
 // screen.
 QPoint popupPlace(const QRect &screen, const QSize &window);

@@ -9,6 +9,7 @@
 #include "platform/widgets/twips.h"
 #include "platform/widgets/windowsystem.h"
 
+#include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -22,7 +23,7 @@ EventDialog::EventDialog(const WindowServices &services, ChosenUnit &chosenUnit,
     , m_services(services)
     , m_chosenUnit(chosenUnit)
 {
-    designWindow(this, "Form2", QStringLiteral("Add/Edit Event"), 1380, 2160, 3630, 2370);
+    designWindow(this, "Form2", QStringLiteral("Add/Edit Event"), 1380, 2160, 3630, 2730);
 
     auto *label1 = control<QLabel>(
         this, "Label1", twipsRect(120, 120, 855, 255), QStringLiteral("Date/Time:"));
@@ -33,6 +34,8 @@ EventDialog::EventDialog(const WindowServices &services, ChosenUnit &chosenUnit,
     label2->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_nameEdit = control<QLineEdit>(this, "txtEvent", twipsRect(720, 480, 2775, 285));
     m_nameEdit->setMaxLength(kLongestEventName);
+    label1->setBuddy(m_dateEdit);
+    label2->setBuddy(m_nameEdit);
 
     auto *frame1 = control<QGroupBox>(
         this, "Frame1", twipsRect(120, 960, 2175, 1335), QStringLiteral("Display as"));
@@ -49,6 +52,8 @@ EventDialog::EventDialog(const WindowServices &services, ChosenUnit &chosenUnit,
     QFont bold = m_autoOption->font();
     bold.setBold(true);
     m_autoOption->setFont(bold);
+    m_yearlyBox = control<QCheckBox>(
+        this, "chkYearly", twipsRect(120, 2400, 2175, 255), QStringLiteral("Every &year"));
 
     auto *okButton = control<QPushButton>(
         this, "Command1", twipsRect(2400, 1080, 1095, 375), QStringLiteral("OK"));
@@ -57,10 +62,8 @@ EventDialog::EventDialog(const WindowServices &services, ChosenUnit &chosenUnit,
         this, "Command2", twipsRect(2400, 1560, 1095, 375), QStringLiteral("Cancel"));
     cancelButton->setAutoDefault(false);
 
-    QWidget *focusOrder[] = { m_dateEdit, m_nameEdit, okButton, cancelButton, m_daysOption,
-        m_hoursOption, m_minutesOption, m_secondsOption, m_autoOption };
-    for (size_t i = 1; i < std::size(focusOrder); ++i)
-        setTabOrder(focusOrder[i - 1], focusOrder[i]);
+    setTabOrderOf({ m_dateEdit, m_nameEdit, okButton, cancelButton, m_daysOption, m_hoursOption,
+        m_minutesOption, m_secondsOption, m_autoOption, m_yearlyBox });
     fitCaptions(this);
 
     connect(okButton, &QPushButton::clicked, this, &EventDialog::okClicked);
@@ -105,6 +108,16 @@ void EventDialog::selectUnit(QChar code)
     m_daysOption->setChecked(true);
 }
 
+void EventDialog::setYearly(bool yearly)
+{
+    m_yearlyBox->setChecked(yearly);
+}
+
+bool EventDialog::isYearly() const
+{
+    return m_yearlyBox->isChecked();
+}
+
 bool EventDialog::showModal()
 {
     m_dateEdit->setFocus();
@@ -120,7 +133,8 @@ void EventDialog::okClicked()
             MessageIcon::Critical);
         return;
     }
-    if (calendarDiff(CountdownUnit::Days, m_services.clock.today(), *date) <= 0) {
+    // A yearly event's date may be long gone: a birthday is a date of birth.
+    if (!isYearly() && calendarDiff(CountdownUnit::Days, m_services.clock.today(), *date) <= 0) {
         refuseDate(QStringLiteral("That date has already gone!"), MessageIcon::Information);
         return;
     }

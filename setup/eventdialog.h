@@ -7,11 +7,13 @@
 
 #include <QDialog>
 
+class QCheckBox;
 class QLineEdit;
 class QRadioButton;
 
-// The Add/Edit event dialog: a date, a name and a display unit. OK refuses a date that is
-// not a date or not on a later day; it is hidden, not destroyed, between uses, so its
+// The Add/Edit event dialog: a date, a name, a display unit and whether the event comes
+// back every year. OK refuses a date that is not a date, and for a one-off event one that
+// is not on a later day; it is hidden, not destroyed, between uses, so its
 // caption, texts and option carry over to the next.
 class EventDialog : public QDialog
 {
@@ -25,6 +27,9 @@ public:
     QString dateText() const;
     // Selects the option of a unit code's letter; any letter outside the options is Days.
     void selectUnit(QChar code);
+    // The "Every year" box; like the other contents it carries over between uses.
+    void setYearly(bool yearly);
+    bool isYearly() const;
 
     // Shows the dialog modally; true when OK took the texts, false on Cancel.
     bool showModal();
@@ -53,4 +58,5 @@ private:
     QRadioButton *m_minutesOption;
     QRadioButton *m_secondsOption;
     QRadioButton *m_autoOption;
+    QCheckBox *m_yearlyBox;
 };

@@ -41,10 +41,11 @@ SetupWindow::SetupWindow(const WindowServices &services, QWidget *parent)
         this, "Frame1", twipsRect(120, 120, 4455, 2175), QStringLiteral("Current Events"));
     m_eventList = control<QListWidget>(frame1, "lstEvents", twipsRect(120, 240, 4215, 1815));
     m_eventList->setUniformItemSizes(true);
+    m_eventList->setAccessibleName(QStringLiteral("Current events"));
 
     auto *frame2 = control<QGroupBox>(
         this, "Frame2", twipsRect(120, 2400, 4455, 1455), QStringLiteral("Options"));
-    control<QLabel>(
+    auto *label1 = control<QLabel>(
         frame2, "Label1", twipsRect(120, 240, 1215, 255), QStringLiteral("Display box for:"));
     m_showForSlider
         = control<QSlider>(frame2, "sldShowFor", twipsRect(120, 480, 4215, 495), Qt::Horizontal);
@@ -54,6 +55,10 @@ SetupWindow::SetupWindow(const WindowServices &services, QWidget *parent)
     m_showForSlider->setTickInterval(1);
     m_showForSlider->setTickPosition(QSlider::TicksBelow);
     m_showForSlider->setValue(kDefaultShowFor);
+    label1->setBuddy(m_showForSlider);
+    m_showForSlider->setAccessibleName(QStringLiteral("Display box for"));
+    m_showForSlider->setAccessibleDescription(
+        QStringLiteral("Seconds the upcoming-events popup stays on the screen"));
     m_showForLabel = control<QLabel>(frame2, "lblShowFor", twipsRect(240, 1080, 3975, 255));
     m_showForLabel->setAlignment(Qt::AlignCenter);
 
@@ -68,6 +73,12 @@ SetupWindow::SetupWindow(const WindowServices &services, QWidget *parent)
     doneButton->setDefault(true);
     auto *aboutButton = control<QPushButton>(
         this, "Command3", twipsRect(5760, 3480, 255, 375), QStringLiteral("?"));
+    aboutButton->setAccessibleName(QStringLiteral("About"));
+    // Keys for the two buttons whose captions carry none.
+    editButton->setShortcut(QKeySequence(QStringLiteral("Alt+E")));
+    aboutButton->setShortcut(QKeySequence(QKeySequence::HelpContents));
+    setTabOrderOf({ m_eventList, addButton, removeButton, editButton, doneButton, m_showForSlider,
+        aboutButton });
     fitCaptions(this);
 
     connect(addButton, &QPushButton::clicked, this, &SetupWindow::addClicked);
@@ -132,12 +143,13 @@ void SetupWindow::addClicked()
 
     const QString name = dialog.eventText();
     const QString dateText = dialog.dateText();
-    if (!m_store.appendEvent(m_events, name, dateText, m_chosenUnit.text())) {
+    const QString code = storedCode(m_chosenUnit.text(), dialog.isYearly());
+    if (!m_store.appendEvent(m_events, name, dateText, code)) {
         reportUnsaved();
         refreshList();
         return;
     }
-    m_eventList->addItem(listLine(name, dateText, m_chosenUnit.text()));
+    m_eventList->addItem(listLine(name, dateText, code));
 }
 
 void SetupWindow::editClicked()
@@ -149,10 +161,12 @@ void SetupWindow::editClicked()
     EventDialog &dialog = eventDialog();
     dialog.setTexts(m_events[number].name, m_events[number].dateText);
     dialog.selectUnit(m_events[number].code.first());
+    dialog.setYearly(isYearly(m_events[number].code));
     if (!dialog.showModal())
         return;
 
-    if (!m_store.updateEvent(number, dialog.eventText(), dialog.dateText(), m_chosenUnit.text()))
+    const QString code = storedCode(m_chosenUnit.text(), dialog.isYearly());
+    if (!m_store.updateEvent(number, dialog.eventText(), dialog.dateText(), code))
         reportUnsaved();
     refreshList();
 }

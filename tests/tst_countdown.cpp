@@ -173,6 +173,128 @@ private Q_SLOTS:
         }
     }
 
+    void yearlyEventCountsToItsNextOccurrence_data()
+    {
+        QTest::addColumn<QString>("now");
+        QTest::addColumn<QString>("dateText");
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<qint64>("amount");
+        QTest::addColumn<CountdownUnit>("unit");
+
+        const QString now = QStringLiteral("22/12/2026 14:05:09");
+        QTest::newRow("day before") << now << "23/12/1990 09:00"
+                                    << "dy" << 1LL << CountdownUnit::Days;
+        QTest::newRow("day of, before the time, hours") << now << "22/12/1990 18:05:09"
+                                                        << "hy" << 4LL << CountdownUnit::Hours;
+        QTest::newRow("day of, before the time, days read today")
+            << now << "22/12/1990 18:05"
+            << "dy" << 0LL << CountdownUnit::Days;
+        QTest::newRow("day of, after the time, hours ago") << now << "22/12/1990 11:05"
+                                                           << "hy" << -3LL << CountdownUnit::Hours;
+        QTest::newRow("day of, after the time, minutes ago")
+            << now << "22/12/1990 11:05"
+            << "ny" << -180LL << CountdownUnit::Minutes;
+        QTest::newRow("day of, after the time, seconds ago")
+            << now << "22/12/1990 11:05"
+            << "sy" << -10809LL << CountdownUnit::Seconds;
+        QTest::newRow("day after counts to next year") << now << "21/12/1990 14:05:09"
+                                                       << "dy" << 364LL << CountdownUnit::Days;
+        QTest::newRow("auto, later today, in seconds") << now << "22/12/1990 18:05:09"
+                                                       << "ay" << 14400LL << CountdownUnit::Seconds;
+        QTest::newRow("auto, earlier today, seconds ago")
+            << now << "22/12/1990 11:05"
+            << "ay" << -10809LL << CountdownUnit::Seconds;
+        QTest::newRow("auto, day after, next year in days") << now << "21/12/1990"
+                                                            << "ay" << 364LL << CountdownUnit::Days;
+        QTest::newRow("no unit chosen counts days") << now << "23/12/1990"
+                                                    << " y" << 1LL << CountdownUnit::Days;
+        QTest::newRow("unknown letter counts days") << now << "23/12/1990"
+                                                    << "xy" << 1LL << CountdownUnit::Days;
+        QTest::newRow("upper-case Y is a one-off event") << now << "21/12/1990"
+                                                         << "dY" << -13150LL << CountdownUnit::Days;
+        QTest::newRow("one-off event stays past") << now << "21/12/1990"
+                                                  << "d " << -13150LL << CountdownUnit::Days;
+        QTest::newRow("date still to come counts to itself")
+            << now << "01/06/2028"
+            << "dy" << 527LL << CountdownUnit::Days;
+        QTest::newRow("date later this year counts to itself")
+            << now << "30/12/2026"
+            << "dy" << 8LL << CountdownUnit::Days;
+
+        QTest::newRow("across the year's end, minutes") << "31/12/2026 23:00:00"
+                                                        << "01/01/2000 00:30"
+                                                        << "ny" << 90LL << CountdownUnit::Minutes;
+        QTest::newRow("across the year's end, the day after")
+            << "31/12/2026 10:00:00"
+            << "30/12/1999"
+            << "dy" << 364LL << CountdownUnit::Days;
+
+        QTest::newRow("29 Feb in a year without it is 28 Feb")
+            << "01/02/2027 12:00:00"
+            << "29/02/2000"
+            << "dy" << 27LL << CountdownUnit::Days;
+        QTest::newRow("29 Feb on 28 Feb of a year without it")
+            << "28/02/2027 10:00:00"
+            << "29/02/2000 12:00"
+            << "hy" << 2LL << CountdownUnit::Hours;
+        QTest::newRow("29 Feb after 28 Feb counts to the leap year")
+            << "01/03/2027 00:00:00"
+            << "29/02/2000"
+            << "dy" << 365LL << CountdownUnit::Days;
+        QTest::newRow("29 Feb in a leap year") << "01/02/2028 12:00:00"
+                                               << "29/02/2000"
+                                               << "dy" << 28LL << CountdownUnit::Days;
+        QTest::newRow("29 Feb on 28 Feb of a leap year is a day on")
+            << "28/02/2028 12:00:00"
+            << "29/02/2000 12:00"
+            << "hy" << 24LL << CountdownUnit::Hours;
+        QTest::newRow("29 Feb, day after in a leap year") << "01/03/2028 09:00:00"
+                                                          << "29/02/2000"
+                                                          << "dy" << 364LL << CountdownUnit::Days;
+
+        QTest::newRow("clocks go forward before it") << "27/03/2027 12:00:00"
+                                                     << "28/03/1980 12:00"
+                                                     << "hy" << 23LL << CountdownUnit::Hours;
+        QTest::newRow("clocks go back before it") << "30/10/2027 12:00:00"
+                                                  << "31/10/1999 12:00"
+                                                  << "sy" << 90000LL << CountdownUnit::Seconds;
+        QTest::newRow("summer birthday counted in winter")
+            << "22/12/2026 12:00:00"
+            << "22/06/1990 12:00"
+            << "hy" << 4367LL << CountdownUnit::Hours;
+        QTest::newRow("time the clocks skip that day") << "27/03/2027 12:00:00"
+                                                       << "28/03/2020 01:30"
+                                                       << "ny" << 810LL << CountdownUnit::Minutes;
+    }
+
+    void yearlyEventCountsToItsNextOccurrence()
+    {
+        QFETCH(QString, now);
+        QFETCH(QString, dateText);
+        QFETCH(QString, code);
+        QFETCH(qint64, amount);
+        QFETCH(CountdownUnit, unit);
+
+        const FakeClock clock(at(now));
+        const CountdownValue value = computeCountdown(entryOn(dateText, code), clock, m_locale);
+        QVERIFY(value.hasValidDate);
+        QCOMPARE(value.amount, amount);
+        QCOMPARE(value.unit, unit);
+    }
+
+    void nextOccurrenceKeepsTheTimeOfDay()
+    {
+        const QDateTime now = at(QStringLiteral("22/12/2026 14:05:09"));
+        QCOMPARE(nextOccurrence(at(QStringLiteral("21/12/1990 09:30:15")), now),
+            at(QStringLiteral("21/12/2027 09:30:15")));
+        QCOMPARE(nextOccurrence(at(QStringLiteral("22/12/1990 09:30:15")), now),
+            at(QStringLiteral("22/12/2026 09:30:15")));
+        QCOMPARE(countedMoment(std::nullopt, QStringLiteral("dy"), now), std::nullopt);
+        QCOMPARE(
+            countedMoment(at(QStringLiteral("21/12/1990 09:30:15")), QStringLiteral("d "), now),
+            at(QStringLiteral("21/12/1990 09:30:15")));
+    }
+
     void dateTextThatIsNotADateSaysSo_data()
     {
         QTest::addColumn<QString>("dateText");

@@ -119,6 +119,34 @@ private Q_SLOTS:
         QCOMPARE(reloaded[2], list[2]);
     }
 
+    void yearlyCodesSurviveTheFileAndRemovesShifting()
+    {
+        EventStore store(*m_settings);
+        const QStringList codes = { QStringLiteral("d"), QStringLiteral("dy"), QStringLiteral(" y"),
+            QStringLiteral("ay") };
+        EventList appended;
+        for (const QString &code : codes)
+            QVERIFY(store.appendEvent(appended, code, QStringLiteral("14/07/1990"), code));
+
+        EventList list = store.loadList(blankName());
+        QCOMPARE(list[2].code.text(), QStringLiteral("dy"));
+        QCOMPARE(list[3].code.text(), QStringLiteral(" y"));
+        QVERIFY(store.removeEvent(list, 1));
+
+        const EventList reloaded = freshStore().loadList(blankName());
+        QCOMPARE(reloaded.count(), 3);
+        for (int i = 1; i <= 3; ++i) {
+            QCOMPARE(stored(QStringLiteral("CDT%1").arg(i)).toString(), codes[i]);
+            QCOMPARE(reloaded[i].code.text(), codes[i]);
+            QVERIFY(isYearly(reloaded[i].code));
+        }
+        QVERIFY(!isYearly(UnitCodeField(QStringLiteral("d"))));
+        // The file keeps the code as plain text, for readers that look at its first letter.
+        QFile file(filePath());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(file.readAll().contains("CDT1=dy\n"));
+    }
+
     void longCodeIsCutToTwoCharacters()
     {
         writeFile("[Kelvara%20v2]\nNumber=1\nE1=Launch\nDate1=01/01/2027\nCDT1=hzzzz\n");

@@ -136,6 +136,12 @@ private Q_SLOTS:
         QTest::newRow("date that is not a date")
             << "soon"
             << "d" << QStringList { "Launch", "?", "has no valid date" };
+        QTest::newRow("yearly, earlier today")
+            << "22/12/1990 12:00"
+            << "hy" << QStringList { "Launch happened", "2", " hours", "ago." };
+        QTest::newRow("yearly, yesterday counts to next year")
+            << "21/12/1990"
+            << "dy" << QStringList { "Launch in", "364", " days" };
     }
 
     void tickShowsTheChosenEventsCountdown()
@@ -192,6 +198,15 @@ private Q_SLOTS:
         child<QComboBox>("Combo1")->setCurrentIndex(0);
         tick();
         QCOMPARE(text("Label3"), QStringLiteral(" days"));
+    }
+
+    void unitFromTheMenuKeepsAYearlyEventYearly()
+    {
+        m_fakes->store.putEvents({ { "Birthday", "21/12/1990 14:05:09", "dy" } });
+        QVERIFY(load());
+        menuItem("mnuPDHours")->trigger();
+        tick();
+        QCOMPARE(reading(), (QStringList { "Birthday in", "8,736", " hours" }));
     }
 
     void menuHasItsItemsInOrder()

@@ -72,18 +72,39 @@ private Q_SLOTS:
         QTest::addColumn<QJsonValue>("amount");
         QTest::addColumn<QJsonValue>("unit");
         QTest::addColumn<QString>("line");
+        QTest::addColumn<bool>("yearly");
+        QTest::addColumn<QJsonValue>("occurrence");
 
         QTest::newRow("days ahead")
             << QStringList { "Dentist", "03/01/2027 09:30", "d " } << "d" << QJsonValue(12)
-            << QJsonValue("days") << "Dentist in 12 days   .";
+            << QJsonValue("days") << "Dentist in 12 days   ." << false
+            << QJsonValue("2027-01-03T09:30:00+00:00");
         QTest::newRow("seconds past")
             << QStringList { "Exam", "22/12/2026 11:05:09", "a" } << "a" << QJsonValue(-10800)
-            << QJsonValue("seconds") << "Exam happened 10,800 seconds ago.";
+            << QJsonValue("seconds") << "Exam happened 10,800 seconds ago." << false
+            << QJsonValue("2026-12-22T11:05:09+00:00");
         QTest::newRow("no unit code")
             << QStringList { "Plain", "23/12/2026", "" } << "" << QJsonValue(1)
-            << QJsonValue("days") << "Plain in 1 days   .";
-        QTest::newRow("not a date") << QStringList { "Broken", " ", "h" } << "h" << QJsonValue()
-                                    << QJsonValue() << "Broken has no valid date.";
+            << QJsonValue("days") << "Plain in 1 days   ." << false
+            << QJsonValue("2026-12-23T00:00:00+00:00");
+        QTest::newRow("not a date")
+            << QStringList { "Broken", " ", "h" } << "h" << QJsonValue() << QJsonValue()
+            << "Broken has no valid date." << false << QJsonValue();
+        QTest::newRow("yearly, earlier today")
+            << QStringList { "Birthday", "22/12/1990 11:05", "hy" } << "h" << QJsonValue(-3)
+            << QJsonValue("hours") << "Birthday happened 3 hours   ago." << true
+            << QJsonValue("2026-12-22T11:05:00+00:00");
+        QTest::newRow("yearly, in summer")
+            << QStringList { "Wedding", "14/07/2001 15:00", "dy" } << "d" << QJsonValue(204)
+            << QJsonValue("days") << "Wedding in 204 days   ." << true
+            << QJsonValue("2027-07-14T15:00:00+01:00");
+        QTest::newRow("yearly, no unit")
+            << QStringList { "Day", "21/12/1990", " y" } << "" << QJsonValue(364)
+            << QJsonValue("days") << "Day in 364 days   ." << true
+            << QJsonValue("2027-12-21T00:00:00+00:00");
+        QTest::newRow("yearly, not a date")
+            << QStringList { "Broken", " ", "dy" } << "d" << QJsonValue() << QJsonValue()
+            << "Broken has no valid date." << true << QJsonValue();
     }
 
     void jsonDescribesEachEvent()
@@ -93,6 +114,8 @@ private Q_SLOTS:
         QFETCH(QJsonValue, amount);
         QFETCH(QJsonValue, unit);
         QFETCH(QString, line);
+        QFETCH(bool, yearly);
+        QFETCH(QJsonValue, occurrence);
 
         QJsonParseError error;
         const QJsonDocument json
@@ -107,6 +130,8 @@ private Q_SLOTS:
         QCOMPARE(object["amount"], amount);
         QCOMPARE(object["unit"], unit);
         QCOMPARE(object["line"], QJsonValue(line));
+        QCOMPARE(object["yearly"], QJsonValue(yearly));
+        QCOMPARE(object["occurrence"], occurrence);
     }
 
     void jsonStaysValidForAnyName()

@@ -65,6 +65,12 @@ private Q_SLOTS:
                                << "Party today.";
         QTest::newRow("date that is not a date")
             << QStringList { "Broken", "soon", "d" } << "Broken has no valid date.";
+        QTest::newRow("yearly, earlier today") << QStringList { "Birthday", "22/12/1990 11:00",
+            "hy" } << "Birthday happened 3 hours   ago.";
+        QTest::newRow("yearly, yesterday counts to next year")
+            << QStringList { "Birthday", "21/12/1990", "dy" } << "Birthday in 364 days   .";
+        QTest::newRow("yearly, later today")
+            << QStringList { "Party", "22/12/2001 20:00", "dy" } << "Party today.";
     }
 
     void listsOneLinePerEvent()

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+#include "platform/widgets/twips.h"
 #include "setup/eventdialog.h"
 #include "setup/setupwindow.h"
 #include "support/fakes.h"
@@ -7,6 +8,8 @@
 #include "support/windowfixture.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QGroupBox>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
@@ -78,6 +81,12 @@ private:
     }
 
     void clickAdd() { QTest::mouseClick(own<QPushButton>("btnAdd"), Qt::LeftButton); }
+    void clickEdit() { QTest::mouseClick(own<QPushButton>("Command2"), Qt::LeftButton); }
+
+    static QCheckBox *yearlyBox(QDialog &dialog)
+    {
+        return findNamed<QCheckBox>(&dialog, "chkYearly");
+    }
 
 private Q_SLOTS:
     void init()
@@ -285,6 +294,212 @@ private Q_SLOTS:
         clickAdd();
         QVERIFY(m_fakes->messages.asked.isEmpty());
         QCOMPARE(m_fakes->store.get("Date1"), QStringLiteral("23/12/2026 00:00"));
+    }
+
+    void pastDateIsAcceptedOnlyForAYearlyEvent_data()
+    {
+        QTest::addColumn<QString>("date");
+        QTest::addColumn<bool>("yearly");
+        QTest::addColumn<bool>("accepted");
+        for (const char *date :
+            { "21/12/2026", "22/12/2026", "22/12/2026 23:59", "14/07/1990 08:15" }) {
+            QTest::addRow("%s once", date) << date << false << false;
+            QTest::addRow("%s every year", date) << date << true << true;
+        }
+        QTest::newRow("not a date, every year") << "next Tuesday" << true << false;
+    }
+
+    void pastDateIsAcceptedOnlyForAYearlyEvent()
+    {
+        QFETCH(QString, date);
+        QFETCH(bool, yearly);
+        QFETCH(bool, accepted);
+        load();
+        bool stayedOpen = false;
+        whenDialogOpens([&](EventDialog &dialog) {
+            dialog.setTexts("Birthday", date);
+            findNamed<QRadioButton>(&dialog, "Option1")->setChecked(true);
+            yearlyBox(dialog)->setChecked(yearly);
+            pressOk(dialog);
+            stayedOpen = dialog.isVisible();
+            if (stayedOpen)
+                pressCancel(dialog);
+        });
+        clickAdd();
+
+        QCOMPARE(!stayedOpen, accepted);
+        QCOMPARE(m_fakes->messages.asked.isEmpty(), accepted);
+        QCOMPARE(m_fakes->store.get("Date1"), accepted ? std::optional(date) : std::nullopt);
+    }
+
+    void addWritesTheYearlyMarkAfterTheUnit_data()
+    {
+        QTest::addColumn<QString>("option");
+        QTest::addColumn<QString>("code");
+        QTest::newRow("Days") << "Option1"
+                              << "dy";
+        QTest::newRow("Hours") << "Option2"
+                               << "hy";
+        QTest::newRow("Minutes") << "Option3"
+                                 << "ny";
+        QTest::newRow("Seconds") << "Option4"
+                                 << "sy";
+        QTest::newRow("Auto") << "Option5"
+                              << "ay";
+        QTest::newRow("no unit ever chosen") << ""
+                                             << " y";
+    }
+
+    void addWritesTheYearlyMarkAfterTheUnit()
+    {
+        QFETCH(QString, option);
+        QFETCH(QString, code);
+        load();
+        whenDialogOpens([&](EventDialog &dialog) {
+            dialog.setTexts("Birthday", "14/07/1990");
+            if (!option.isEmpty())
+                dialog.findChild<QRadioButton *>(option)->setChecked(true);
+            QTest::mouseClick(yearlyBox(dialog), Qt::LeftButton);
+            pressOk(dialog);
+        });
+        clickAdd();
+
+        QCOMPARE(m_fakes->store.get("CDT1"), code);
+        QCOMPARE(lines(), QStringList { "Birthday @ 14/07/1990 (" + code + ")" });
+        m_form->refreshList();
+        QCOMPARE(lines(), QStringList { "Birthday @ 14/07/1990 (" + code + ")" });
+    }
+
+    void yearlyBoxCarriesOverToTheNextAdd()
+    {
+        load();
+        whenDialogOpens([&](EventDialog &dialog) {
+            dialog.setTexts("Birthday", "14/07/1990");
+            findNamed<QRadioButton>(&dialog, "Option1")->setChecked(true);
+            yearlyBox(dialog)->setChecked(true);
+            pressOk(dialog);
+        });
+        clickAdd();
+        bool checkedAgain = false;
+        whenDialogOpens([&](EventDialog &dialog) {
+            checkedAgain = yearlyBox(dialog)->isChecked();
+            dialog.setTexts("Anniversary", "02/05/2001");
+            pressOk(dialog);
+        });
+        clickAdd();
+        QVERIFY(checkedAgain);
+        QCOMPARE(m_fakes->store.get("CDT2"), QStringLiteral("dy"));
+    }
+
+    void editOpensWithTheEntrysYearlyBoxAndKeepsIt_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<bool>("checked");
+        QTest::addColumn<QString>("written");
+        QTest::newRow("yearly") << "hy" << true << "hy";
+        QTest::newRow("once") << "h" << false << "h";
+        QTest::newRow("once, after a Remove") << "h " << false << "h";
+        QTest::newRow("upper-case Y is once") << "hY" << false << "h";
+    }
+
+    void editOpensWithTheEntrysYearlyBoxAndKeepsIt()
+    {
+        QFETCH(QString, stored);
+        QFETCH(bool, checked);
+        QFETCH(QString, written);
+        m_fakes->store.putEvents(
+            { { "One", "01/01/2027", "d" }, { "Birthday", "14/07/1990 09:00", stored } });
+        load();
+        bool wasChecked = !checked;
+        // The box is set for each event, whatever the last use left in it.
+        whenDialogOpens([&](EventDialog &dialog) {
+            yearlyBox(dialog)->setChecked(!checked);
+            pressCancel(dialog);
+        });
+        clickAdd();
+        whenDialogOpens([&](EventDialog &dialog) {
+            wasChecked = yearlyBox(dialog)->isChecked();
+            // A one-off event already past is refused as ever; cancel it then.
+            pressOk(dialog);
+            if (dialog.isVisible())
+                pressCancel(dialog);
+        });
+        list()->setCurrentRow(1);
+        clickEdit();
+
+        QCOMPARE(wasChecked, checked);
+        if (checked) {
+            QCOMPARE(m_fakes->store.get("CDT2"), written);
+            QCOMPARE(lines()[1], "Birthday @ 14/07/1990 09:00 (" + written + ")");
+        } else {
+            QCOMPARE(m_fakes->messages.asked.size(), 1);
+            QCOMPARE(m_fakes->store.get("CDT2"), stored);
+        }
+    }
+
+    void editCanTurnTheYearlyMarkOff()
+    {
+        m_fakes->store.putEvents({ { "Birthday", "14/07/2027", "ay" } });
+        load();
+        whenDialogOpens([&](EventDialog &dialog) {
+            yearlyBox(dialog)->setChecked(false);
+            pressOk(dialog);
+        });
+        list()->setCurrentRow(0);
+        clickEdit();
+        QCOMPARE(m_fakes->store.get("CDT1"), QStringLiteral("a"));
+    }
+
+    void removeKeepsTheYearlyMarkOfTheShiftedEvents()
+    {
+        m_fakes->store.putEvents({ { "One", "01/01/2027", "d" }, { "Two", "02/01/1990", "hy" },
+            { "Three", "03/01/2027", "a" }, { "Four", "04/01/1980", " y" } });
+        load();
+        m_fakes->messages.answerYes();
+        list()->setCurrentRow(0);
+        QTest::mouseClick(own<QPushButton>("Command1"), Qt::LeftButton);
+
+        const FakeSettingsStore &store = m_fakes->store;
+        QCOMPARE(store.get("Number"), QStringLiteral("3"));
+        QCOMPARE(store.get("CDT1"), QStringLiteral("hy"));
+        QCOMPARE(store.get("CDT2"), QStringLiteral("a "));
+        QCOMPARE(store.get("CDT3"), QStringLiteral(" y"));
+        QCOMPARE(lines(),
+            (QStringList {
+                "Two @ 02/01/1990 (hy)", "Three @ 03/01/2027 (a )", "Four @ 04/01/1980 ( y)" }));
+    }
+
+    void yearlyBoxSitsBelowTheFrameAndTheDesignedControlsStay()
+    {
+        ChosenUnit unit;
+        EventDialog dialog(m_fakes->services(), unit);
+        QCheckBox *box = yearlyBox(dialog);
+        QCOMPARE(box->text(), QStringLiteral("Every &year"));
+        QVERIFY(!box->isChecked());
+        const QRect frame = findNamed<QGroupBox>(&dialog, "Frame1")->geometry();
+        // Where the font is too wide for the design's captions the whole dialog is larger
+        // by one factor; the designed controls keep their places at that factor.
+        const double growth = double(dialog.width()) / twips(3630);
+        auto atGrowth = [growth](const QRect &designed) {
+            return QRect(qRound(designed.x() * growth), qRound(designed.y() * growth),
+                qRound(designed.width() * growth), qRound(designed.height() * growth));
+        };
+        auto near = [](const QRect &one, const QRect &other) {
+            return std::abs(one.left() - other.left()) <= 1 && std::abs(one.top() - other.top()) <= 1
+                && std::abs(one.right() - other.right()) <= 1
+                && std::abs(one.bottom() - other.bottom()) <= 1;
+        };
+        QVERIFY(growth >= 1.0 && growth <= 2.0);
+        QVERIFY(near(frame, atGrowth(twipsRect(120, 960, 2175, 1335))));
+        QVERIFY(near(findNamed<QPushButton>(&dialog, "Command2")->geometry(),
+            atGrowth(twipsRect(2400, 1560, 1095, 375))));
+        QVERIFY(box->geometry().top() > frame.bottom());
+        QCOMPARE(box->geometry().left(), frame.left());
+        // Grown to hold the box, and no more than a margin beyond it.
+        QVERIFY(dialog.height() > box->geometry().bottom());
+        QVERIFY(dialog.height() - box->geometry().bottom() <= qRound(twips(120) * growth) + 1);
+        // Last in the keyboard order, after the options.
+        QCOMPARE(findNamed<QRadioButton>(&dialog, "Option5")->nextInFocusChain(), box);
     }
 
     void eventNameIsAtMostSixtyCharacters()

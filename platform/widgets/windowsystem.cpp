@@ -1,65 +1,270 @@
 // SPDX-License-Identifier: MIT
 #include "platform/widgets/windowsystem.h"
 
+#include "platform/widgets/twips.h"
+
+#include <QAbstractButton>
+#include <QAbstractScrollArea>
+#include <QVariant>
+#include <QCheckBox>
 #include <QCoreApplication>
-#include <QHash>
+#include <QEvent>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QGroupBox>
 #include <QStyle>
+#include <QStyleOptionGroupBox>
+#include <QHash>
 #include <QWidget>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
 
 constexpr qreal kSmallestPointSize = 6.5;
+// Kept free between a widened control and its neighbour, or its container's edge.
+constexpr int kGapTwips = 60;
+// A title bar's buttons and icon, in lines of the title's font.
+constexpr int kTitleBarButtonsLines = 6;
 
-// The width a control leaves for its caption.
-int captionRoom(const QWidget *control)
+QString captionOf(const QWidget *control)
 {
-    const QStyle *style = control->style();
-    if (qobject_cast<const QPushButton *>(control))
-        return control->width() - 2 * style->pixelMetric(QStyle::PM_ButtonMargin, nullptr, control)
-            - 2 * style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, control);
-    if (qobject_cast<const QRadioButton *>(control))
-        return control->width()
-            - style->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, control)
-            - style->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, nullptr, control);
-    return control->contentsRect().width();
-}
-
-// The point size at which the control's caption fits, at most its present one. Widths
-// grow about in step with the size, so the first guess is nearly always right: each size
-// tried costs loading a font.
-qreal fittingPointSize(const QWidget *control, QString caption)
-{
+    QString caption;
+    if (const auto *button = qobject_cast<const QAbstractButton *>(control))
+        caption = button->text();
+    else if (const auto *label = qobject_cast<const QLabel *>(control); label && !label->wordWrap())
+        caption = label->text();
     caption.remove(u'&');
-    const int room = captionRoom(control);
-    QFont font = control->font();
-    const int width = QFontMetrics(font).horizontalAdvance(caption);
-    if (width <= room)
-        return font.pointSizeF();
-
-    qreal size = std::max(kSmallestPointSize, std::floor(2 * font.pointSizeF() * room / width) / 2);
-    font.setPointSizeF(size);
-    while (QFontMetrics(font).horizontalAdvance(caption) > room && size > kSmallestPointSize) {
-        size -= 0.5;
-        font.setPointSizeF(size);
-    }
-    return size;
+    return caption;
 }
 
-void setPointSize(QWidget *control, qreal pointSize)
+QList<QWidget *> designedControls(const QWidget *window)
 {
-    QFont font = control->font();
-    if (pointSize < font.pointSizeF()) {
-        font.setPointSizeF(pointSize);
-        control->setFont(font);
+    QList<QWidget *> controls;
+    for (QWidget *child : window->findChildren<QWidget *>()) {
+        if (!child->isWindow() && !child->objectName().startsWith(QLatin1String("qt_")))
+            controls.append(child);
     }
+    return controls;
+}
+
+bool fits(const QWidget *control)
+{
+    return captionWidthNeeded(control) <= control->width();
+}
+
+// Which side a control grows to first: the side its caption leans away from.
+enum class Grow { LeftFirst, RightFirst, BothSides };
+
+Grow growDirection(const QWidget *control)
+{
+    if (const auto *label = qobject_cast<const QLabel *>(control)) {
+        if (label->alignment() & Qt::AlignRight)
+            return Grow::LeftFirst;
+        if (label->alignment() & Qt::AlignHCenter)
+            return Grow::BothSides;
+        return Grow::RightFirst;
+    }
+    if (qobject_cast<const QPushButton *>(control))
+        return Grow::BothSides;
+    if (qobject_cast<const QAbstractScrollArea *>(control))
+        return Grow::RightFirst;
+    return Grow::RightFirst;
+}
+
+// Widens the control into the free room on its row; true when its caption then fits.
+bool widenIntoFreeRoom(QWidget *control)
+{
+    const int extra = captionWidthNeeded(control) - control->width();
+    if (extra <= 0)
+        return true;
+    const QWidget *container = control->parentWidget();
+    const int gap = twips(kGapTwips);
+    const QRect own = control->geometry();
+    int leftLimit = gap;
+    int rightLimit = container->width() - gap;
+    for (const QWidget *sibling : container->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        const QRect other = sibling->geometry();
+        if (sibling == control || sibling->isWindow() || other.top() > own.bottom()
+            || other.bottom() < own.top())
+            continue;
+        if (other.right() < own.left())
+            leftLimit = std::max(leftLimit, other.right() + 1 + gap);
+        else if (other.left() > own.right())
+            rightLimit = std::min(rightLimit, other.left() - gap);
+    }
+    const int roomLeft = std::max(0, own.left() - leftLimit);
+    const int roomRight = std::max(0, rightLimit - own.right() - 1);
+
+    int left = 0;
+    int right = 0;
+    switch (growDirection(control)) {
+    case Grow::LeftFirst:
+        left = std::min(extra, roomLeft);
+        right = std::min(extra - left, roomRight);
+        break;
+    case Grow::RightFirst:
+        right = std::min(extra, roomRight);
+        left = std::min(extra - right, roomLeft);
+        break;
+    case Grow::BothSides:
+        left = std::min((extra + 1) / 2, roomLeft);
+        right = std::min(extra - left, roomRight);
+        left = std::min(extra - right, roomLeft);
+        break;
+    }
+    control->setGeometry(own.adjusted(-left, 0, right, 0));
+    return left + right >= extra;
+}
+
+// The last resort: the window's own font, which every control without a font of its own
+// takes, gets smaller until each caption fits.
+void shrinkWindowFont(QWidget *window, const QList<QWidget *> &controls)
+{
+    QFont font = window->font();
+    auto allFit = [&controls] {
+        return std::all_of(controls.begin(), controls.end(), fits);
+    };
+    while (!allFit() && font.pointSizeF() > kSmallestPointSize) {
+        font.setPointSizeF(font.pointSizeF() - 0.5);
+        window->setFont(font);
+    }
+}
+
+// The bottom edge of a frame's caption, in the frame's coordinates.
+int captionBottom(const QGroupBox *frame)
+{
+    QStyleOptionGroupBox option;
+    option.initFrom(frame);
+    option.text = frame->title();
+    option.textAlignment = frame->alignment();
+    option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+    return frame->style()
+        ->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, frame)
+        .bottom();
+}
+
+// A control that would start under its frame's caption starts just below it instead,
+// keeping its bottom edge.
+void clearFrameCaptions(const QWidget *window)
+{
+    for (const QGroupBox *frame : window->findChildren<QGroupBox *>()) {
+        const int top = captionBottom(frame) + 1;
+        for (QWidget *inside : frame->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+            QRect geometry = inside->geometry();
+            if (!inside->isWindow() && geometry.top() < top) {
+                geometry.setTop(top);
+                inside->setGeometry(geometry);
+            }
+        }
+    }
+}
+
+QRect scaled(const QRect &rect, double factor)
+{
+    return QRect(qRound(rect.x() * factor), qRound(rect.y() * factor),
+        qRound(rect.width() * factor), qRound(rect.height() * factor));
+}
+
+// Lays the window out at its designed places and sizes times the factor, then gives the
+// captions the room beside them; true when every caption fits.
+bool layOut(QWidget *window, const QSize &designedSize, const QHash<QWidget *, QRect> &designed,
+    double factor)
+{
+    if (factor != 1.0) {
+        const QSize size = scaled(QRect(QPoint(), designedSize), factor).size();
+        if (window->minimumSize() == window->maximumSize())
+            window->setFixedSize(size);
+        else
+            window->resize(size);
+    }
+    for (auto it = designed.begin(); it != designed.end(); ++it)
+        it.key()->setGeometry(scaled(it.value(), factor));
+    clearFrameCaptions(window);
+    bool allFit = true;
+    for (auto it = designed.begin(); it != designed.end(); ++it)
+        allFit = widenIntoFreeRoom(it.key()) && allFit;
+    return allFit;
+}
+
+// Keeps a window wide enough for its title, now and whenever the title changes.
+class TitleFitter : public QObject
+{
+public:
+    TitleFitter(QWidget *window, int designedWidth)
+        : QObject(window)
+        , m_designedWidth(designedWidth)
+    {
+        window->installEventFilter(this);
+        fit(window);
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::WindowTitleChange)
+            fit(static_cast<QWidget *>(watched));
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    void fit(QWidget *window) const
+    {
+        const int width = std::max(m_designedWidth, titleWidthNeeded(window));
+        if (window->minimumWidth() == window->maximumWidth())
+            window->setFixedWidth(width);
+        else if (window->width() < width)
+            window->resize(width, window->height());
+    }
+
+    int m_designedWidth;
+};
+
+bool hasTitleBar(const QWidget *window)
+{
+    return window->isWindow() && !(window->windowFlags() & Qt::FramelessWindowHint);
 }
 
 } // namespace
+
+int captionWidthNeeded(const QWidget *control)
+{
+    if (const auto *list = qobject_cast<const QAbstractScrollArea *>(control)) {
+        // A list told the longest line it is designed to show, with room for a scroll bar.
+        const QString line = list->property(kLongestLineProperty).toString();
+        if (line.isEmpty())
+            return 0;
+        return list->fontMetrics().horizontalAdvance(line) + 2 * list->frameWidth()
+            + list->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list)
+            + 2 * list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list);
+    }
+    const QString caption = captionOf(control);
+    if (caption.isEmpty())
+        return 0;
+    const QFontMetrics metrics(control->font());
+    const int text = metrics.horizontalAdvance(caption);
+    const QStyle *style = control->style();
+    if (qobject_cast<const QPushButton *>(control))
+        return text + 2 * style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, control)
+            + metrics.averageCharWidth();
+    if (qobject_cast<const QRadioButton *>(control) || qobject_cast<const QCheckBox *>(control))
+        return control->sizeHint().width();
+    const auto *label = static_cast<const QLabel *>(control);
+    return text + control->width() - label->contentsRect().width() + 2 * label->margin();
+}
+
+int titleWidthNeeded(const QWidget *window)
+{
+    if (!hasTitleBar(window) || window->windowTitle().isEmpty())
+        return 0;
+    QFont font = window->font();
+    font.setBold(true);
+    const QFontMetrics metrics(font);
+    return metrics.horizontalAdvance(window->windowTitle())
+        + kTitleBarButtonsLines * metrics.height();
+}
 
 void letPendingEventsRun()
 {
@@ -68,23 +273,21 @@ void letPendingEventsRun()
 
 void fitCaptions(QWidget *window)
 {
-    // Options of one group share a size, so that they read as one set.
-    QHash<QObject *, qreal> groupSizes;
-    for (const QRadioButton *option : window->findChildren<QRadioButton *>()) {
-        const qreal size = fittingPointSize(option, option->text());
-        auto found = groupSizes.find(option->parent());
-        if (found == groupSizes.end())
-            groupSizes.insert(option->parent(), size);
-        else
-            *found = std::min(*found, size);
-    }
-    for (QRadioButton *option : window->findChildren<QRadioButton *>())
-        setPointSize(option, groupSizes.value(option->parent()));
+    const QList<QWidget *> controls = designedControls(window);
+    QHash<QWidget *, QRect> designed;
+    for (QWidget *control : controls)
+        designed.insert(control, control->geometry());
+    const QSize designedSize = window->size();
 
-    for (QPushButton *button : window->findChildren<QPushButton *>())
-        setPointSize(button, fittingPointSize(button, button->text()));
-    for (QLabel *label : window->findChildren<QLabel *>()) {
-        if (!label->wordWrap())
-            setPointSize(label, fittingPointSize(label, label->text()));
-    }
+    // A window whose captions do not fit its design at this font grows as a whole, every
+    // place and size by one factor, by the least step that makes room for them all.
+    constexpr double kStep = 0.05;
+    constexpr double kLargestGrowth = 2.0;
+    double factor = 1.0;
+    while (!layOut(window, designedSize, designed, factor) && factor < kLargestGrowth)
+        factor += kStep;
+    if (factor >= kLargestGrowth)
+        shrinkWindowFont(window, controls);
+    if (hasTitleBar(window) && !window->findChild<TitleFitter *>(QString(), Qt::FindDirectChildrenOnly))
+        new TitleFitter(window, window->width());
 }

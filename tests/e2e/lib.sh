@@ -121,3 +121,30 @@ wait_for_exit() {
     exit_status=0
     wait "$pid" || exit_status=$?
 }
+
+# in_accessibility_session "$@": runs the calling test again inside a session bus of its own
+# with the accessibility bus started, so that the programs' controls can be read through
+# AT-SPI; exits 77 where that cannot be set up.
+in_accessibility_session() {
+    if [ -z "${KELVARA_E2E_SESSION:-}" ]; then
+        command -v dbus-run-session >/dev/null || skip "dbus-run-session is not installed"
+        [ -x /usr/libexec/at-spi-bus-launcher ] || skip "at-spi2-core is not installed"
+        /usr/bin/python3 -c 'import pyatspi' 2>/dev/null || skip "python3-pyatspi is not installed"
+        KELVARA_E2E_SESSION=1 exec dbus-run-session -- bash "$0" "$@" 2> >(grep -v 'fd limit' >&2)
+    fi
+    /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
+    e2e_pids+=($!)
+    export QT_ACCESSIBILITY=1 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+}
+
+# accessible_tree [NAME]: the programs' accessible controls, one "role<TAB>name<TAB>
+# description" line each, once a control of that name is there (or after 15 s).
+accessible_tree() {
+    /usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/atspi_names.py" "${1:-}" 2>/dev/null
+}
+
+# expect_accessible TREE ROLE NAME: fails unless the tree holds a control of that role and name.
+expect_accessible() {
+    printf '%s\n' "$1" | grep -Eq "^ *$2	$3	" || fail "no $2 named '$3' in:
+$1"
+}

@@ -1,0 +1,64 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# What a screen reader finds in each window: every window and control read through AT-SPI
+# has a name, the text boxes take their labels' names, and the lists, sliders and the check
+# mark say what they are for.
+source "$(dirname "$0")/lib.sh"
+kelvara2=$1
+in_accessibility_session "$@"
+start_desktop 1280x1024
+tomorrow=$(date -d tomorrow +%d/%m/%Y)
+
+# Fails when a window or control other than a frame, a label or the list's lines is unnamed.
+expect_all_named() {
+    local unnamed
+    unnamed=$(printf '%s\n' "$1" | grep -Ev '^ *(application|filler|list item|menu|separator)	' \
+        | awk -F'\t' '$2 == ""' || true)
+    [ -z "$unnamed" ] || fail "unnamed controls: $unnamed"
+}
+
+new_store
+"$kelvara2" /s &
+pid=$!
+wait_for_window "^Kelvara 2$" 10
+tree=$(accessible_tree "Kelvara 2")
+echo "$tree"
+expect_all_named "$tree"
+expect_accessible "$tree" list "Current events"
+expect_accessible "$tree" slider "Display box for"
+for name in Add Remove Edit Done About; do expect_accessible "$tree" "push button" "$name"; done
+
+xdotool key alt+a
+wait_for_window "^Add Event" 10
+tree=$(accessible_tree "Add Event \(Number: 1\)")
+echo "$tree"
+expect_all_named "$tree"
+expect_accessible "$tree" text "Date/Time:"
+expect_accessible "$tree" text "Event:"
+for name in Days Hours Minutes Seconds Auto; do expect_accessible "$tree" "radio button" "$name"; done
+xdotool key Escape
+wait_for_window "^Kelvara 2$" 10
+kill "$pid"
+
+new_store
+printf '[Kelvara%%20v2]\nNumber=1\nE1=Dentist\nDate1=%s 09:30\nCDT1=d\nShowFor=30\n' "$tomorrow" >"$store"
+"$kelvara2" &
+pid=$!
+tree=$(accessible_tree "Upcoming events")
+echo "$tree"
+expect_all_named "$tree"
+expect_accessible "$tree" "(dialog|window|frame)" "Kelvara 2 upcoming events"
+expect_accessible "$tree" list "Upcoming events"
+kill "$pid"
+
+LC_ALL=en_GB.UTF-8 "$kelvara2" /c &
+pid=$!
+wait_for_window "Full-Screen Countdown" 10
+tree=$(accessible_tree "Options")
+echo "$tree"
+expect_all_named "$tree"
+expect_accessible "$tree" "[a-z ]+" "Options"
+# A drop-down list is named by its chosen line; its label is told as the label relation.
+printf '%s\n' "$tree" | grep -Eq '^ *combo box	Dentist	.*	Event:$' || fail "the event list is not labelled Event:"
+kill "$pid"
+echo "accessibility end-to-end: ok"

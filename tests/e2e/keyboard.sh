@@ -1,0 +1,57 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# Everything from the keyboard alone: add, edit and remove an event in the setup window,
+# then open the countdown screen's menu with the Menu key and change the unit shown.
+source "$(dirname "$0")/lib.sh"
+kelvara2=$1
+in_accessibility_session "$@"
+start_desktop 1280x1024
+new_store
+tomorrow=$(date -d tomorrow +%d/%m/%Y)
+
+LC_ALL=en_GB.UTF-8 "$kelvara2" /s &
+pid=$!
+wait_for_window "^Kelvara 2$" 10
+
+xdotool key --delay 100 alt+a
+wait_for_window "^Add Event \(Number: 1\)$" 10
+xdotool key ctrl+a
+xdotool type --delay 20 "$tomorrow 09:30"
+xdotool key Tab
+xdotool type --delay 20 "Dentist"
+xdotool key Return
+wait_until 10 grep -q '^E1=Dentist$' "$store" || fail "event not added: $(cat "$store" 2>&1)"
+
+# The list comes first in the focus order, so it has the focus from the start; the access
+# keys leave it there.
+wait_for_window "^Kelvara 2$" 10
+xdotool key --delay 100 Home space alt+e
+wait_for_window "^Add Event" 10
+xdotool key --delay 50 Tab ctrl+a
+xdotool type --delay 20 "Doctor"
+xdotool key Return
+wait_until 10 grep -q '^E1=Doctor$' "$store" || fail "event not edited: $(cat "$store")"
+
+wait_for_window "^Kelvara 2$" 10
+xdotool key --delay 100 Home space alt+r
+wait_for_window "^Remove entry$" 10
+xdotool key alt+y
+wait_until 10 grep -q '^Number=0$' "$store" || fail "event not removed: $(cat "$store")"
+xdotool key alt+d
+wait_for_exit $pid 10
+[ "$exit_status" = 0 ] || fail "setup ended with status $exit_status"
+
+printf '[Kelvara%%20v2]\nNumber=1\nE1=Dentist\nDate1=%s 09:30\nCDT1=d\n' "$tomorrow" >"$store"
+LC_ALL=en_GB.UTF-8 "$kelvara2" /c &
+pid=$!
+wait_for_window "Full-Screen Countdown" 10
+accessible_tree " day" | grep -Eq '	 days?	' || fail "no day count shown"
+# Menu opens the menu; Down reaches its first item, the unit submenu; Right opens that on
+# "In Days", and the next line down is "In Hours".
+xdotool key --delay 200 Menu Down Right Down Return
+accessible_tree " hours" | grep -q '	 hours	' || { import -window root "${KELVARA_E2E_SHOT:-/dev/null}" 2>/dev/null; fail "the unit did not change to hours"; }
+# Shift+F10 opens it too, and Escape closes it again without a choice.
+xdotool key --delay 150 shift+F10 Escape Escape
+kill -0 $pid || fail "Escape ended the countdown screen"
+kill "$pid"
+echo "keyboard end-to-end: ok"
