@@ -250,13 +250,12 @@ public:
             case Attempt::Held:
                 break;
             }
-            if (takeOverIfStale())
-                continue;
             if (deadline.hasExpired()) {
                 why = "is held by another writer";
                 return false;
             }
-            QThread::msleep(10);
+            if (!takeOverIfStale())
+                QThread::msleep(10);
         }
     }
 
@@ -314,7 +313,7 @@ private:
         return ::kill(pid_t(pid), 0) != 0 && errno == ESRCH;
     }
 
-    // Takes away a lock whose writer is gone; true when there may be no lock now.
+    // Takes away a lock whose writer is gone; true when it did, or the lock went meanwhile.
     bool takeOverIfStale()
     {
         FileDescriptor fd(
@@ -332,10 +331,8 @@ private:
         if (got < 0 || !isStale(QByteArray(text, got), info))
             return false;
         struct stat now;
-        if (::lstat(m_path.constData(), &now) == 0 && now.st_dev == info.st_dev
-            && now.st_ino == info.st_ino)
-            ::unlink(m_path.constData());
-        return true;
+        return ::lstat(m_path.constData(), &now) == 0 && now.st_dev == info.st_dev
+            && now.st_ino == info.st_ino && ::unlink(m_path.constData()) == 0;
     }
 
     void release()
