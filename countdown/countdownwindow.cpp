@@ -180,7 +180,8 @@ void CountdownWindow::load()
     m_events = m_store.loadList(noEntryName());
     m_eventDates.clear();
     for (int i = 1; i <= m_events.count(); ++i) {
-        m_eventDates.append(m_services.locale.toDateTime(m_events[i].dateText));
+        m_eventDates.append(
+            m_services.locale.toDateTime(m_events[i].dateText, m_services.clock.now().date()));
         m_eventCombo->addItem(m_events[i].name);
     }
     m_eventCombo->setCurrentIndex(0);

@@ -98,7 +98,8 @@ std::optional<QDateTime> countedMoment(
 CountdownValue computeCountdown(
     const EventEntry &entry, const Clock &clock, const UserLocale &locale)
 {
-    const auto moment = countedMoment(locale.toDateTime(entry.dateText), entry.code, clock.now());
+    const auto moment = countedMoment(
+        locale.toDateTime(entry.dateText, clock.now().date()), entry.code, clock.now());
     return computeCountdown(moment, entry.code.first(), clock);
 }
 

@@ -126,7 +126,8 @@ bool EventDialog::showModal()
 
 void EventDialog::okClicked()
 {
-    const auto date = m_services.locale.toDateTime(m_dateEdit->text());
+    const auto date
+        = m_services.locale.toDateTime(m_dateEdit->text(), m_services.clock.now().date());
     if (!date) {
         refuseDate(QStringLiteral("You have not entered a valid date. Try using the "
                                   "DD/MM/YY(YY) format."),

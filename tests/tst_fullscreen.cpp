@@ -155,6 +155,15 @@ private Q_SLOTS:
         QCOMPARE(this->reading(), reading);
     }
 
+    void dateWithoutAYearFallsInTheClocksYear()
+    {
+        m_fakes->clock.set(QDateTime(QDate(2030, 12, 20), QTime(10, 0)));
+        m_fakes->store.putEvents({ { "Christmas", "25 December", "d" } });
+        load();
+        tick();
+        QCOMPARE(reading(), (QStringList { "Christmas in", "5", " days" }));
+    }
+
     void choosingAnotherEventShowsItOnTheNextTick()
     {
         m_fakes->store.putEvents(

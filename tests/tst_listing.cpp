@@ -59,6 +59,18 @@ private Q_SLOTS:
                        "Broken has no valid date.\n"));
     }
 
+    void readsDatesAsTheyAreTypedWithTheClocksYear()
+    {
+        const FakeClock clock(QDateTime(QDate(2030, 12, 20), QTime(10, 0)));
+        const EventList events
+            = eventsOf({ { "Christmas", "25/12", "d" }, { "Dentist", "Thu 2 Jan 2031 9am", "d" } });
+        QByteArray out, err;
+        QCOMPARE(runListing({}, events, clock, m_locale, out, err), 0);
+        QCOMPARE(out,
+            QByteArray("Christmas in 5 days   .\n"
+                       "Dentist in 13 days   .\n"));
+    }
+
     void emptyStorePrintsNothing()
     {
         QCOMPARE(run({}, EventList(), 0), QByteArray());
@@ -245,6 +257,40 @@ private Q_SLOTS:
             QByteArray("Reise in 1.234 days   .\n"
                        "Alt happened 3 days    ago.\n"
                        "Kaputt has no valid date.\n"));
+    }
+
+    // Dates in the locale LC_TIME names, digits grouped as LANG has them.
+    void builtProgramReadsDatesInTheLocaleOfLcTime()
+    {
+        QTemporaryDir config;
+        const QDate today
+            = QDateTime::currentDateTimeUtc().toTimeZone(QTimeZone("Europe/Budapest")).date();
+        const QLocale hungarian(QLocale::Hungarian, QLocale::Hungary);
+        QVERIFY(SettingsFile::writeBytes(config.path(),
+            QStringLiteral("[Kelvara%20v2]\nNumber=2\n"
+                           "E1=Utazás\nDate1=%1 du. 3\nCDT1=d\n"
+                           "E2=Vizsga\nDate2=%2\nCDT2=d\n")
+                .arg(hungarian.toString(today.addDays(1234), QStringLiteral("yyyy. MMMM d.")),
+                    hungarian.toString(today.addDays(3), QLocale::ShortFormat))
+                .toUtf8()));
+
+        QProcess program;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.remove("DISPLAY");
+        environment.remove("WAYLAND_DISPLAY");
+        environment.remove("QT_QPA_PLATFORM");
+        environment.remove("LC_ALL");
+        environment.insert("LANG", "en_GB.UTF-8");
+        environment.insert("LC_TIME", "hu_HU.UTF-8");
+        environment.insert("TZ", "Europe/Budapest");
+        environment.insert("XDG_CONFIG_HOME", config.path());
+        program.setProcessEnvironment(environment);
+        program.start(QStringLiteral(KELVARA_LIST_PROGRAM), {});
+        QVERIFY(program.waitForFinished(10000));
+        QCOMPARE(program.exitCode(), 0);
+        QCOMPARE(QString::fromUtf8(program.readAllStandardOutput()),
+            QStringLiteral("Utazás in 1,234 days   .\n"
+                           "Vizsga in 3 days   .\n"));
     }
 };
 

@@ -65,6 +65,11 @@ private Q_SLOTS:
                                << "Party today.";
         QTest::newRow("date that is not a date")
             << QStringList { "Broken", "soon", "d" } << "Broken has no valid date.";
+        QTest::newRow("month name and pm")
+            << QStringList { "Dentist", "3 Jan 2027 9pm", "h" } << "Dentist in 295 hours  .";
+        // 01:30 does not exist on 28/03/2027 in London; it reads as 02:30.
+        QTest::newRow("time the clock skips")
+            << QStringList { "Clocks", "28/03/2027 01:30", "d" } << "Clocks in 96 days   .";
         QTest::newRow("yearly, earlier today") << QStringList { "Birthday", "22/12/1990 11:00",
             "hy" } << "Birthday happened 3 hours   ago.";
         QTest::newRow("yearly, yesterday counts to next year")
@@ -82,6 +87,14 @@ private Q_SLOTS:
         QCOMPARE(lines(), QStringList { line });
         QVERIFY(m_form->isVisible());
         QVERIFY(!m_fakes->programEnd.ended());
+    }
+
+    void dateWithoutAYearFallsInTheClocksYear()
+    {
+        m_fakes->clock.set(QDateTime(QDate(2030, 12, 20), QTime(10, 0)));
+        m_fakes->store.putEvents({ { "Christmas", "25/12", "d" } });
+        QVERIFY(load());
+        QCOMPARE(lines(), QStringList { "Christmas in 5 days   ." });
     }
 
     void missingKeysReadAsNoEntry()

@@ -287,6 +287,25 @@ private Q_SLOTS:
         QVERIFY(m_fakes->store.writtenKeys.isEmpty());
     }
 
+    // Without a year the date falls in the clock's year, so the "gone" rule applies to it.
+    void dialogReadsADateWithoutAYearInTheClocksYear()
+    {
+        m_fakes->clock.set(QDateTime(QDate(2030, 12, 20), QTime(10, 0)));
+        load();
+        whenDialogOpens([](EventDialog &dialog) {
+            auto *date = dialog.findChild<QLineEdit *>("txtDate");
+            dialog.findChild<QLineEdit *>("txtEvent")->setText("Christmas");
+            date->setText("19 Dec");
+            pressOk(dialog);
+            date->setText("25 Dec 7pm");
+            pressOk(dialog);
+        });
+        clickAdd();
+        QCOMPARE(m_fakes->messages.asked.size(), 1);
+        QCOMPARE(m_fakes->messages.asked[0].text, QStringLiteral("That date has already gone!"));
+        QCOMPARE(m_fakes->store.get("Date1"), QStringLiteral("25 Dec 7pm"));
+    }
+
     void dialogAcceptsTomorrowAtMidnight()
     {
         load();

@@ -1,18 +1,68 @@
 // SPDX-License-Identifier: MIT
 #include "platform/core/userlocale.h"
 
+#include <QProcess>
 #include <QTest>
+
+#include <ctime>
 
 namespace {
 
 const QLocale kBritish(QLocale::English, QLocale::UnitedKingdom);
 const QLocale kAmerican(QLocale::English, QLocale::UnitedStates);
 const QLocale kGerman(QLocale::German, QLocale::Germany);
+// Dates typed without a year fall in this one.
+const QDate kToday(2026, 12, 22);
 
 QString readAs(const QLocale &locale, const QString &text)
 {
-    const auto read = UserLocale(locale).toDateTime(text);
+    const auto read = UserLocale(locale).toDateTime(text, kToday);
     return read ? read->toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) : QStringLiteral("refused");
+}
+
+// The local time and its offset from UTC, which tells the two readings of a repeated
+// hour apart.
+QString describedMoment(const std::optional<QDateTime> &moment)
+{
+    if (!moment)
+        return QStringLiteral("refused");
+    const int offset = moment->offsetFromUtc();
+    return moment->toString(QStringLiteral("yyyy-MM-dd HH:mm:ss ")) + (offset < 0 ? u'-' : u'+')
+        + QTime(0, 0).addSecs(qAbs(offset)).toString(QStringLiteral("HH:mm"));
+}
+
+void useTimeZone(const char *zone)
+{
+    qputenv("TZ", zone);
+    tzset();
+}
+
+struct Reading
+{
+    const char *text;
+    const char *read; // as describedMoment() gives it
+};
+
+void addReadings(const QLocale &locale, std::initializer_list<Reading> readings)
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("read");
+    for (const Reading &reading : readings)
+        QTest::newRow(reading.text)
+            << locale << QString::fromUtf8(reading.text) << QString::fromUtf8(reading.read);
+}
+
+const char *const kRefused = "refused";
+
+// The C library's locales, as "locale -a" lists them.
+QStringList installedLocaleNames()
+{
+    QProcess locale;
+    locale.start(QStringLiteral("locale"), { QStringLiteral("-a") });
+    if (!locale.waitForFinished(10000))
+        return {};
+    return QString::fromLocal8Bit(locale.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
 }
 
 } // namespace
@@ -21,7 +71,26 @@ class UserLocaleTest : public QObject
 {
     Q_OBJECT
 
+private:
+    void checkReading()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(QString, text);
+        QFETCH(QString, read);
+        QCOMPARE(describedMoment(UserLocale(locale).toDateTime(text, kToday)), read);
+    }
+
 private Q_SLOTS:
+    // Every expected moment below is local time in London unless a test says otherwise.
+    void initTestCase()
+    {
+        useTimeZone("Europe/London");
+        QCOMPARE(QDateTime(QDate(2027, 1, 15), QTime(12, 0)).offsetFromUtc(), 0);
+        QCOMPARE(QDateTime(QDate(2027, 7, 15), QTime(12, 0)).offsetFromUtc(), 3600);
+    }
+
+    void cleanup() { useTimeZone("Europe/London"); }
+
     void readsDateTexts_data()
     {
         QTest::addColumn<QLocale>("locale");
@@ -59,11 +128,21 @@ private Q_SLOTS:
             { "DE short", kGerman, "3.1.27", "2027-01-03 00:00:00" },
             { "DE time", kGerman, "23.12.2026 14:05", "2026-12-23 14:05:00" },
             { "DE slashes", kGerman, "23/12/2026", "2026-12-23 00:00:00" },
+            { "BG short with its year mark", QLocale(QLocale::Bulgarian), "22.12.26 г.",
+                "2026-12-22 00:00:00" },
+            { "BG general form", QLocale(QLocale::Bulgarian), "22.12.2026 г. 14:05:09 ч.",
+                "2026-12-22 14:05:09" },
+            { "FI dotted time", QLocale(QLocale::Finnish), "24.12.2027 9.30",
+                "2027-12-24 09:30:00" },
+            { "DA dotted time", QLocale(QLocale::Danish), "24.12.2027 9.30.15",
+                "2027-12-24 09:30:15" },
+            { "AR digits and marks", QLocale(QLocale::Arabic, QLocale::Egypt),
+                "٢٢‏/١٢‏/٢٠٢٦", "2026-12-22 00:00:00" },
 
             { "words", kBritish, "next Tuesday", "refused" },
             { "empty", kBritish, "", "refused" },
             { "blank", kBritish, " ", "refused" },
-            { "no year", kBritish, "23/12", "refused" },
+            { "no year is this year", kBritish, "23/12", "2026-12-23 00:00:00" },
             { "impossible day", kBritish, "31/02/2027", "refused" },
             { "not a leap year", kBritish, "29/02/2027", "refused" },
             { "leap year", kBritish, "29/02/2028", "2028-02-29 00:00:00" },
@@ -87,6 +166,253 @@ private Q_SLOTS:
         QFETCH(QString, text);
         QFETCH(QString, read);
         QCOMPARE(readAs(locale, text), read);
+    }
+
+    void readsBritishTexts_data()
+    {
+        addReadings(kBritish,
+            {
+                { "23/12/2027", "2027-12-23 00:00:00 +00:00" },
+                { "23 Dec 2027", "2027-12-23 00:00:00 +00:00" },
+                { "23 december 2027 09:30", "2027-12-23 09:30:00 +00:00" },
+                { "23 DECEMBER 2027", "2027-12-23 00:00:00 +00:00" },
+                { "Thursday, 23 December 2027", "2027-12-23 00:00:00 +00:00" },
+                { "thu 23 dec 2027 18:00", "2027-12-23 18:00:00 +00:00" },
+                { "23 Sept 2027", "2027-09-23 00:00:00 +01:00" },
+                { "23 Sep 2027", "2027-09-23 00:00:00 +01:00" },
+                { "25/12", "2026-12-25 00:00:00 +00:00" },
+                { "25 Dec", "2026-12-25 00:00:00 +00:00" },
+                { "25/12 18:30", "2026-12-25 18:30:00 +00:00" },
+                { "23/12/2027 7pm", "2027-12-23 19:00:00 +00:00" },
+                { "23/12/2027 7 PM", "2027-12-23 19:00:00 +00:00" },
+                { "23/12/2027 12am", "2027-12-23 00:00:00 +00:00" },
+                { "23/12/2027 9", "2027-12-23 09:00:00 +00:00" },
+                { "23/12/2027, 09:30", "2027-12-23 09:30:00 +00:00" },
+                { "23 / 12 / 2027", "2027-12-23 00:00:00 +00:00" },
+                { "22/12/2026 14:05:09", "2026-12-22 14:05:09 +00:00" },
+                // The clock goes from 01:00 to 02:00 on 28/03/2027: a time in the gap is
+                // moved on by the hour.
+                { "28/03/2027 01:30", "2027-03-28 02:30:00 +01:00" },
+                { "28/03/2027 01:00", "2027-03-28 02:00:00 +01:00" },
+                { "28/03/2027 00:59", "2027-03-28 00:59:00 +00:00" },
+                { "28/03/2027 02:00", "2027-03-28 02:00:00 +01:00" },
+                // ... and from 02:00 back to 01:00 on 31/10/2027: the repeated hour is read
+                // as its first occurrence, still in summer time.
+                { "31/10/2027 01:30", "2027-10-31 01:30:00 +01:00" },
+                { "31/10/2027 01:00", "2027-10-31 01:00:00 +01:00" },
+                { "31/10/2027 01:59:59", "2027-10-31 01:59:59 +01:00" },
+                { "31/10/2027 02:00", "2027-10-31 02:00:00 +00:00" },
+
+                { "31/02/2027", kRefused },
+                { "next Tuesday", kRefused },
+                { "tomorrow", kRefused },
+                { "23/12/2027 soon", kRefused },
+                { "23 Dex 2027", kRefused },
+                { "23 Ju 2027", kRefused },
+                { "Dec 2027", kRefused },
+                { "Friday, 23 December 2027", kRefused },
+                { "23/12/2027 13pm", kRefused },
+                { "23/12/2027 9.30", kRefused },
+                { "23.12.2027.9:30", kRefused },
+                { "2312 2027", kRefused },
+            });
+    }
+    void readsBritishTexts() { checkReading(); }
+
+    void readsAmericanTexts_data()
+    {
+        addReadings(kAmerican,
+            {
+                { "12/23/2027", "2027-12-23 00:00:00 +00:00" },
+                { "12/23/27 12:00 AM", "2027-12-23 00:00:00 +00:00" },
+                { "Dec 23, 2027", "2027-12-23 00:00:00 +00:00" },
+                { "Dec 23 2027", "2027-12-23 00:00:00 +00:00" },
+                { "December 23, 2027 9:30 PM", "2027-12-23 21:30:00 +00:00" },
+                { "Thursday, December 23, 2027", "2027-12-23 00:00:00 +00:00" },
+                { "Thurs, Dec 23, 2027", "2027-12-23 00:00:00 +00:00" },
+                { "12/25", "2026-12-25 00:00:00 +00:00" },
+                { "Dec 25", "2026-12-25 00:00:00 +00:00" },
+                { "12/23/2027 7pm", "2027-12-23 19:00:00 +00:00" },
+                { "12/22/2026 2:05:09 PM", "2026-12-22 14:05:09 +00:00" },
+
+                { "23/12/2027", kRefused },
+                { "Dec 32, 2027", kRefused },
+                { "Dec 23, 2027 noon", kRefused },
+            });
+    }
+    void readsAmericanTexts() { checkReading(); }
+
+    void readsGermanTexts_data()
+    {
+        addReadings(kGerman,
+            {
+                { "23.12.2027", "2027-12-23 00:00:00 +00:00" },
+                { "23.12.27 14:05", "2027-12-23 14:05:00 +00:00" },
+                { "23. 12. 2027", "2027-12-23 00:00:00 +00:00" },
+                { "23. Dezember 2027", "2027-12-23 00:00:00 +00:00" },
+                { "23. Dez. 2027", "2027-12-23 00:00:00 +00:00" },
+                { "23 dez 2027", "2027-12-23 00:00:00 +00:00" },
+                { "Donnerstag, 23. Dezember 2027", "2027-12-23 00:00:00 +00:00" },
+                { "Do., 23.12.2027", "2027-12-23 00:00:00 +00:00" },
+                { "23. März 2027", "2027-03-23 00:00:00 +00:00" },
+                { "24.12.", "2026-12-24 00:00:00 +00:00" },
+                { "24.12. 18:00", "2026-12-24 18:00:00 +00:00" },
+                { "24.12", "2026-12-24 00:00:00 +00:00" },
+                { "23/12/2027", "2027-12-23 00:00:00 +00:00" },
+                { "22.12.2026 14:05:09", "2026-12-22 14:05:09 +00:00" },
+
+                { "23. Dezembr 2027", kRefused },
+                { "23.12-2027", kRefused },
+                { "23.12.2027 9.30", kRefused },
+                { "31.02.2027", kRefused },
+                { "morgen", kRefused },
+            });
+    }
+    void readsGermanTexts() { checkReading(); }
+
+    void readsFrenchTexts_data()
+    {
+        addReadings(QLocale(QLocale::French, QLocale::France),
+            {
+                { "23/12/2027", "2027-12-23 00:00:00 +00:00" },
+                { "23 décembre 2027", "2027-12-23 00:00:00 +00:00" },
+                { "23 DÉCEMBRE 2027 14:05", "2027-12-23 14:05:00 +00:00" },
+                { "23 déc. 2027", "2027-12-23 00:00:00 +00:00" },
+                { "jeudi 23 décembre 2027", "2027-12-23 00:00:00 +00:00" },
+                { "1 juil. 2027", "2027-07-01 00:00:00 +01:00" },
+                { "23/12", "2026-12-23 00:00:00 +00:00" },
+                { "25 déc", "2026-12-25 00:00:00 +00:00" },
+                { "22/12/2026 14:05:09", "2026-12-22 14:05:09 +00:00" },
+
+                { "23 jui 2027", kRefused },
+                { "vendredi 23 décembre 2027", kRefused },
+                { "demain", kRefused },
+            });
+    }
+    void readsFrenchTexts() { checkReading(); }
+
+    void readsHungarianTexts_data()
+    {
+        addReadings(QLocale(QLocale::Hungarian, QLocale::Hungary),
+            {
+                { "2026. 12. 23.", "2026-12-23 00:00:00 +00:00" },
+                { "2026.12.23.", "2026-12-23 00:00:00 +00:00" },
+                { "2026. 12. 23", "2026-12-23 00:00:00 +00:00" },
+                { "2026. 12. 23. 14:05", "2026-12-23 14:05:00 +00:00" },
+                { "2027. december 23.", "2027-12-23 00:00:00 +00:00" },
+                { "2027. dec. 23.", "2027-12-23 00:00:00 +00:00" },
+                { "2027. december 23., csütörtök", "2027-12-23 00:00:00 +00:00" },
+                { "12. 25.", "2026-12-25 00:00:00 +00:00" },
+                { "2026. 12. 23. du. 2:05", "2026-12-23 14:05:00 +00:00" },
+                { "2026-12-23", "2026-12-23 00:00:00 +00:00" },
+                { "2026. 12. 22. 14:05:09", "2026-12-22 14:05:09 +00:00" },
+
+                { "2027. decem 23.", "2027-12-23 00:00:00 +00:00" },
+
+                { "23.12.2026", kRefused },
+                { "2026. 12. 23. 25:00", kRefused },
+            });
+    }
+    void readsHungarianTexts() { checkReading(); }
+
+    void readsKoreanTexts_data()
+    {
+        addReadings(QLocale(QLocale::Korean, QLocale::SouthKorea),
+            {
+                { "26. 12. 22.", "2026-12-22 00:00:00 +00:00" },
+                { "2026. 12. 22.", "2026-12-22 00:00:00 +00:00" },
+                { "2027년 12월 23일", "2027-12-23 00:00:00 +00:00" },
+                { "2027년 12월 23일 목요일", "2027-12-23 00:00:00 +00:00" },
+                { "12. 25.", "2026-12-25 00:00:00 +00:00" },
+                { "2026. 12. 22. 오후 2:05", "2026-12-22 14:05:00 +00:00" },
+                { "2026. 12. 22. 14:05", "2026-12-22 14:05:00 +00:00" },
+                { "2026. 12. 22. 7 PM", "2026-12-22 19:00:00 +00:00" },
+                { "2026. 12. 22. 오후 2:05:09", "2026-12-22 14:05:09 +00:00" },
+
+                { "2026. 13. 22.", kRefused },
+                { "2027년 12월 23일 금요일", kRefused },
+                { "2026. 12. 22. 오후 14:05", kRefused },
+            });
+    }
+    void readsKoreanTexts() { checkReading(); }
+
+    void readsJapaneseTexts_data()
+    {
+        addReadings(QLocale(QLocale::Japanese, QLocale::Japan),
+            {
+                { "2027/12/23", "2027-12-23 00:00:00 +00:00" },
+                { "2027年12月23日", "2027-12-23 00:00:00 +00:00" },
+                { "2027年12月23日木曜日", "2027-12-23 00:00:00 +00:00" },
+                { "2027年12月23日 14:05", "2027-12-23 14:05:00 +00:00" },
+                { "2027/12/23 午後2:05", "2027-12-23 14:05:00 +00:00" },
+                { "12/23", "2026-12-23 00:00:00 +00:00" },
+                // Full-width digits and slashes, as an input method may give them.
+                { "２０２７／１２／２３", "2027-12-23 00:00:00 +00:00" },
+                { "2026/12/22 14:05:09", "2026-12-22 14:05:09 +00:00" },
+
+                { "23/12/2027", kRefused },
+                { "2027年13月23日", kRefused },
+            });
+    }
+    void readsJapaneseTexts() { checkReading(); }
+
+    void readsTextsOfTheCLocale_data()
+    {
+        addReadings(QLocale::c(),
+            {
+                { "22 Dec 2026 04:42:34", "2026-12-22 04:42:34 +00:00" },
+                { "23 Dec 2027 09:30", "2027-12-23 09:30:00 +00:00" },
+                { "23 dec 2027 9:30", "2027-12-23 09:30:00 +00:00" },
+                { "23 December 2027", "2027-12-23 00:00:00 +00:00" },
+                { "Thursday, 23 December 2027", "2027-12-23 00:00:00 +00:00" },
+                { "23/12/2027", "2027-12-23 00:00:00 +00:00" },
+                { "23 12 2027", "2027-12-23 00:00:00 +00:00" },
+                { "2027-12-23T09:30:15", "2027-12-23 09:30:15 +00:00" },
+                { "25 Dec", "2026-12-25 00:00:00 +00:00" },
+                { "23 Dec 2027 7pm", "2027-12-23 19:00:00 +00:00" },
+
+                { "Dec 2027", kRefused },
+                { "23 Dex 2027", kRefused },
+                { "23 Dec 2027 9.30", kRefused },
+                { "23 12/2027", kRefused },
+            });
+    }
+    void readsTextsOfTheCLocale() { checkReading(); }
+
+    // Lord Howe Island moves its clock by half an hour: from 02:00 to 02:30 on 03/10/2027
+    // and from 02:00 back to 01:30 on 04/04/2027. Beirut skips its midnight hour on
+    // 28/03/2027, so that day starts at 01:00.
+    void readsClockChangesElsewhere_data()
+    {
+        QTest::addColumn<QByteArray>("zone");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("read");
+        const QByteArray lordHowe = "Australia/Lord_Howe";
+        QTest::newRow("in the gap") << lordHowe << "03/10/2027 02:15"
+                                    << "2027-10-03 02:45:00 +11:00";
+        QTest::newRow("gap's start") << lordHowe << "03/10/2027 02:00"
+                                     << "2027-10-03 02:30:00 +11:00";
+        QTest::newRow("before the gap") << lordHowe << "03/10/2027 01:59"
+                                        << "2027-10-03 01:59:00 +10:30";
+        QTest::newRow("repeated") << lordHowe << "04/04/2027 01:45"
+                                  << "2027-04-04 01:45:00 +11:00";
+        QTest::newRow("repeated from its start") << lordHowe << "04/04/2027 01:30"
+                                                 << "2027-04-04 01:30:00 +11:00";
+        QTest::newRow("after the repeat") << lordHowe << "04/04/2027 02:00"
+                                          << "2027-04-04 02:00:00 +10:30";
+        QTest::newRow("day without its midnight") << QByteArray("Asia/Beirut") << "28/03/2027"
+                                                  << "2027-03-28 01:00:00 +03:00";
+    }
+
+    void readsClockChangesElsewhere()
+    {
+        QFETCH(QByteArray, zone);
+        QFETCH(QString, text);
+        QFETCH(QString, read);
+        useTimeZone(zone.constData());
+        // London keeps UTC in January; these places do not.
+        QVERIFY(QDateTime(QDate(2027, 1, 15), QTime(12, 0)).offsetFromUtc() != 0);
+        QCOMPARE(describedMoment(UserLocale(kBritish).toDateTime(text, kToday)), read);
     }
 
     void generalDateTextOfTheUkLocale()
@@ -119,6 +445,99 @@ private Q_SLOTS:
             QVERIFY2(read.has_value(), qPrintable(text));
             QCOMPARE(*read, moment);
         }
+    }
+
+    // In every locale of the C library that Qt knows, the general date text of moments
+    // across the day and the year (single-digit fields, both halves of the day, the first
+    // of London's repeated hour) reads back to the same moment.
+    void generalDateTextReadsBackInEveryInstalledLocale()
+    {
+        const QStringList names = installedLocaleNames();
+        QVERIFY2(!names.isEmpty(), "locale -a lists no locales");
+        const QList<QDateTime> moments = {
+            QDateTime(QDate(2026, 12, 22), QTime(14, 5, 9)),
+            QDateTime(QDate(2027, 1, 3), QTime(0, 0, 0)),
+            QDateTime(QDate(1999, 2, 9), QTime(9, 8, 7)),
+            QDateTime(QDate(2031, 7, 30), QTime(12, 59, 59)),
+            QDateTime(QDate(2027, 11, 28), QTime(23, 30, 0)),
+            QDateTime(QDate(2027, 10, 31), QTime(0, 30)).addSecs(3600), // 01:30 summer time
+        };
+        QStringList failures;
+        for (const QString &name : names) {
+            const QLocale locale = UserLocale::localeNamed(name);
+            if (locale == QLocale::c() && !name.startsWith(u'C') && name != u"POSIX")
+                continue; // a language Qt does not know
+            const UserLocale userLocale(locale);
+            for (const QDateTime &moment : moments) {
+                const QString text = userLocale.generalDateText(moment);
+                const auto read = userLocale.toDateTime(text, kToday);
+                if (!read || *read != moment)
+                    failures.append(name + QStringLiteral(": ") + text + QStringLiteral(" -> ")
+                        + describedMoment(read));
+            }
+        }
+        QVERIFY2(failures.isEmpty(), qPrintable(failures.join(u'\n')));
+    }
+
+    // Dates follow LC_ALL, else LC_TIME, else LANG, as the C library reads them.
+    void dateLocaleComesFromTheEnvironment_data()
+    {
+        QTest::addColumn<QByteArray>("all");
+        QTest::addColumn<QByteArray>("time");
+        QTest::addColumn<QByteArray>("lang");
+        QTest::addColumn<QString>("locale");
+        QTest::newRow("LANG alone")
+            << QByteArray() << QByteArray() << QByteArray("hu_HU.UTF-8") << "hu_HU";
+        QTest::newRow("LC_TIME before LANG")
+            << QByteArray() << QByteArray("de_DE.UTF-8") << QByteArray("en_GB.UTF-8") << "de_DE";
+        QTest::newRow("LC_ALL before LC_TIME")
+            << QByteArray("fr_FR.UTF-8") << QByteArray("de_DE.UTF-8") << QByteArray("en_GB.UTF-8")
+            << "fr_FR";
+        QTest::newRow("C.UTF-8 in LC_ALL")
+            << QByteArray("C.UTF-8") << QByteArray("de_DE.UTF-8") << QByteArray() << "C";
+        QTest::newRow("nothing set") << QByteArray() << QByteArray() << QByteArray() << "C";
+        QTest::newRow("POSIX") << QByteArray() << QByteArray("POSIX") << QByteArray("ko_KR.UTF-8")
+                               << "C";
+        QTest::newRow("no codeset")
+            << QByteArray() << QByteArray("ja_JP") << QByteArray() << "ja_JP";
+        QTest::newRow("Serbian in Latin script")
+            << QByteArray() << QByteArray("sr_RS@latin") << QByteArray() << "sr_Latn_RS";
+        QTest::newRow("a modifier that names no script")
+            << QByteArray() << QByteArray("de_DE@euro") << QByteArray() << "de_DE";
+    }
+
+    void dateLocaleComesFromTheEnvironment()
+    {
+        QFETCH(QByteArray, all);
+        QFETCH(QByteArray, time);
+        QFETCH(QByteArray, lang);
+        QFETCH(QString, locale);
+        const QByteArray saved[] = { qgetenv("LC_ALL"), qgetenv("LC_TIME"), qgetenv("LANG") };
+        const char *variables[] = { "LC_ALL", "LC_TIME", "LANG" };
+        const QByteArray values[] = { all, time, lang };
+        for (int i = 0; i < 3; ++i)
+            qputenv(variables[i], values[i]);
+
+        const QLocale chosen = UserLocale::dateLocaleFromEnvironment();
+        const UserLocale userLocale;
+
+        for (int i = 0; i < 3; ++i)
+            qputenv(variables[i], saved[i]);
+        const QLocale expected(locale);
+        QCOMPARE(chosen.name(), expected.name());
+        QCOMPARE(chosen.script(), expected.script());
+        QCOMPARE(userLocale.locale(), chosen);
+    }
+
+    void defaultLocaleReadsTheEnvironmentsDates()
+    {
+        const QByteArray saved = qgetenv("LC_ALL");
+        qputenv("LC_ALL", "de_DE.UTF-8");
+        const UserLocale userLocale;
+        qputenv("LC_ALL", saved);
+        QCOMPARE(
+            describedMoment(userLocale.toDateTime(QStringLiteral("23. Dezember 2027"), kToday)),
+            QStringLiteral("2027-12-23 00:00:00 +00:00"));
     }
 };
 

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "platform/core/datetextreader.h"
+
 #include <QDateTime>
 #include <QLocale>
-#include <QRegularExpression>
 
 #include <optional>
 
@@ -11,34 +12,37 @@
 class UserLocale
 {
 public:
-    explicit UserLocale(const QLocale &locale = QLocale::system());
+    // The user's own: dates in the locale that LC_ALL, else LC_TIME, else LANG names (the
+    // order in which the C library reads them), digit grouping as the system's locale has it.
+    UserLocale();
+    explicit UserLocale(const QLocale &locale);
 
-    // Reads a typed date, optionally followed by a time of day, as local time.
-    // Accepts the locale's short date order with "/", "-", "." or the locale's own
-    // separators, two- or four-digit years, ISO yyyy-MM-dd, and a time H:mm or H:mm:ss
-    // (24-hour, or 12-hour with the locale's AM/PM markers). A date alone is the start of
-    // that day. Nothing for texts that are not a real date.
+    // Reads a typed date, optionally followed by a time of day, as local time (the forms
+    // are listed with DateTextReader). A date without a year falls in the current year; a
+    // date alone is the start of that day. Nothing for texts that are not a real date.
     std::optional<QDateTime> toDateTime(const QString &text) const;
+    // The same, with the current date given by the caller's clock.
+    std::optional<QDateTime> toDateTime(const QString &text, const QDate &today) const;
 
     // The locale's short date with a four-digit year, a blank, and the time with seconds.
     // toDateTime() reads it back to the same second.
     QString generalDateText(const QDateTime &dateTime) const;
 
-    QString thousandsSeparator() const { return m_locale.groupSeparator(); }
+    QString thousandsSeparator() const { return m_thousandsSeparator; }
 
+    // The locale dates are read and written in.
     const QLocale &locale() const { return m_locale; }
 
-private:
-    enum class FieldOrder { DayMonthYear, MonthDayYear, YearMonthDay };
+    // The locale the environment chooses for dates, read afresh at each call.
+    static QLocale dateLocaleFromEnvironment();
+    // The locale a C library locale name such as "de_DE.UTF-8" or "sr_RS@latin" stands for.
+    static QLocale localeNamed(const QString &name);
 
-    std::optional<QDateTime> fromPattern(const QString &text) const;
-    std::optional<QDate> toDate(
-        const QString &first, const QString &second, const QString &third) const;
-    std::optional<QTime> toTime(const QString &hours, const QString &minutes,
-        const QString &seconds, const QString &marker) const;
+private:
+    UserLocale(const QLocale &locale, const QString &thousandsSeparator);
 
     QLocale m_locale;
-    FieldOrder m_order;
+    QString m_thousandsSeparator;
     QString m_generalFormat;
-    QRegularExpression m_pattern;
+    DateTextReader m_reader;
 };

@@ -5,18 +5,18 @@
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
-#include <QVariant>
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFontMetrics>
+#include <QGroupBox>
+#include <QHash>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QGroupBox>
 #include <QStyle>
 #include <QStyleOptionGroupBox>
-#include <QHash>
+#include <QVariant>
 #include <QWidget>
 
 #include <algorithm>
@@ -125,9 +125,7 @@ bool widenIntoFreeRoom(QWidget *control)
 void shrinkWindowFont(QWidget *window, const QList<QWidget *> &controls)
 {
     QFont font = window->font();
-    auto allFit = [&controls] {
-        return std::all_of(controls.begin(), controls.end(), fits);
-    };
+    auto allFit = [&controls] { return std::all_of(controls.begin(), controls.end(), fits); };
     while (!allFit() && font.pointSizeF() > kSmallestPointSize) {
         font.setPointSizeF(font.pointSizeF() - 0.5);
         window->setFont(font);
@@ -198,6 +196,7 @@ public:
         : QObject(window)
         , m_designedWidth(designedWidth)
     {
+        setObjectName(name());
         window->installEventFilter(this);
         fit(window);
     }
@@ -208,6 +207,9 @@ public:
             fit(static_cast<QWidget *>(watched));
         return QObject::eventFilter(watched, event);
     }
+
+    // Found by name: a class without its own meta-object cannot be told apart by type.
+    static QString name() { return QStringLiteral("kelvara-title-fitter"); }
 
 private:
     void fit(QWidget *window) const
@@ -288,6 +290,7 @@ void fitCaptions(QWidget *window)
         factor += kStep;
     if (factor >= kLargestGrowth)
         shrinkWindowFont(window, controls);
-    if (hasTitleBar(window) && !window->findChild<TitleFitter *>(QString(), Qt::FindDirectChildrenOnly))
+    if (hasTitleBar(window)
+        && !window->findChild<QObject *>(TitleFitter::name(), Qt::FindDirectChildrenOnly))
         new TitleFitter(window, window->width());
 }

@@ -1,0 +1,835 @@
+// SPDX-License-Identifier: MIT
+#include "platform/core/datetextreader.h"
+
+#include <QRegularExpression>
+#include <QStringList>
+
+#include <algorithm>
+
+namespace {
+
+enum class Field : quint8 {
+    Day,
+    Month,
+    MonthName,
+    Year,
+    Weekday,
+    Hour,
+    Minute,
+    Second,
+    Marker, // am or pm
+    Separator, // one of the numeric date's separators, the same each time
+    Literal,
+};
+
+struct Piece
+{
+    Field field;
+    qsizetype minDigits = 1;
+    qsizetype maxDigits = 2;
+    // Literals: whether each of their characters and words may be left out.
+    bool lenient = false;
+    QString text;
+
+    friend bool operator==(const Piece &, const Piece &) = default;
+};
+using Form = QList<Piece>;
+
+Piece fieldPiece(Field field)
+{
+    return { field, 0, 0, false, {} };
+}
+
+Piece numberPiece(Field field, qsizetype minDigits, qsizetype maxDigits = 2)
+{
+    return { field, minDigits, maxDigits, false, {} };
+}
+
+Piece literalPiece(const QString &text, bool lenient)
+{
+    return { Field::Literal, 0, 0, lenient, text };
+}
+
+struct Name
+{
+    QString text;
+    int value;
+};
+
+enum class Marker { None, Am, Pm };
+
+struct Reading
+{
+    int day = 0;
+    int month = 0;
+    int year = -1;
+    qsizetype yearDigits = 0;
+    int weekday = 0;
+    int hour = -1;
+    int minute = 0;
+    int second = 0;
+    Marker marker = Marker::None;
+    QStringView separator;
+};
+
+bool isDigit(QChar c)
+{
+    return c >= u'0' && c <= u'9';
+}
+
+bool isCased(QChar c)
+{
+    return c.isLower() || c.isUpper() || c.isTitleCase();
+}
+
+bool isWordCharacter(QChar c)
+{
+    return c.isLetter() || c.isMark();
+}
+
+// Whether a name that ends at end stands as a word of its own: it is not cut inside a
+// letter with its accents, nor followed by more letters of a script that puts blanks
+// between words.
+bool endsWord(QStringView text, qsizetype end)
+{
+    if (end >= text.size())
+        return true;
+    if (text[end].isMark())
+        return false;
+    return !(isCased(text[end - 1]) && isCased(text[end]));
+}
+
+qsizetype skipBlank(QStringView text, qsizetype pos)
+{
+    return pos < text.size() && text[pos] == u' ' ? pos + 1 : pos;
+}
+
+// Texts and the locale's names are compared in one form: lower case, ASCII digits, one
+// blank for every run of blanks, compatibility forms folded (full-width digits and colons,
+// no-break spaces), without invisible format marks (the right-to-left marks in Arabic
+// dates) and without blanks at either end.
+QString comparable(QStringView text)
+{
+    const bool ascii
+        = std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; });
+    QString folded;
+    if (!ascii) {
+        folded = text.toString().normalized(QString::NormalizationForm_KC);
+        text = folded;
+    }
+    QString result;
+    result.reserve(text.size());
+    bool blank = false;
+    for (const QChar c : text) {
+        if (c.isSpace()) {
+            blank = !result.isEmpty();
+            continue;
+        }
+        if (!ascii && c.category() == QChar::Other_Format)
+            continue;
+        if (blank)
+            result += u' ';
+        blank = false;
+        if (!ascii && c.category() == QChar::Number_DecimalDigit)
+            result += QChar(u'0' + c.digitValue());
+        else
+            result += c;
+    }
+    return std::move(result).toLower();
+}
+
+// Two-digit years: 00-29 are 2000-2029, 30-99 are 1930-1999.
+int expandYear(int year, qsizetype digits)
+{
+    if (digits != 2)
+        return year;
+    return year < 30 ? 2000 + year : 1900 + year;
+}
+
+// --- Reading the locale's formats -----------------------------------------------------
+
+// One field of a date or time format ("dd", "MMMM", "AP") or a run of literal text.
+struct FormatToken
+{
+    QChar letter; // null for literal text
+    qsizetype count = 0;
+    QString literal;
+};
+
+QList<FormatToken> formatTokens(const QString &format)
+{
+    static const QString fieldLetters = QStringLiteral("dMyhHmszaAt");
+    QList<FormatToken> tokens;
+    const auto addLiteral = [&tokens](const QString &text) {
+        if (!tokens.isEmpty() && tokens.last().letter.isNull())
+            tokens.last().literal += text;
+        else
+            tokens.append({ QChar(), 0, text });
+    };
+    for (qsizetype i = 0; i < format.size();) {
+        const QChar c = format[i];
+        if (c == u'\'') {
+            QString quoted;
+            qsizetype j = i + 1;
+            if (j < format.size() && format[j] == u'\'') {
+                addLiteral(QStringLiteral("'"));
+                i = j + 1;
+                continue;
+            }
+            for (; j < format.size(); ++j) {
+                if (format[j] != u'\'') {
+                    quoted += format[j];
+                } else if (j + 1 < format.size() && format[j + 1] == u'\'') {
+                    quoted += u'\'';
+                    ++j;
+                } else {
+                    break;
+                }
+            }
+            addLiteral(quoted);
+            i = j + 1;
+            continue;
+        }
+        if (!fieldLetters.contains(c)) {
+            addLiteral(QString(c));
+            ++i;
+            continue;
+        }
+        qsizetype j = i;
+        while (j < format.size() && format[j] == c)
+            ++j;
+        const qsizetype count = j - i;
+        if ((c == u'a' || c == u'A') && j < format.size()
+            && (format[j] == u'p' || format[j] == u'P'))
+            ++j;
+        tokens.append({ c, count, {} });
+        i = j;
+    }
+    return tokens;
+}
+
+bool isRequired(Field field)
+{
+    return field != Field::Weekday && field != Field::Marker && field != Field::Literal;
+}
+
+// Literals at either end of a form, and every literal of a form with a month name (which
+// marks the fields well enough), may be left out in part or in whole: "23 Dec 2027" reads
+// by "d. MMM yyyy", "Dec 23 2027" by "MMM d, yyyy". Between numbers, where a literal
+// tells the fields apart, it must be typed.
+Form withLenientLiterals(Form form)
+{
+    const bool named = std::any_of(form.cbegin(), form.cend(),
+        [](const Piece &piece) { return piece.field == Field::MonthName; });
+    const auto firstRequired = std::find_if(
+        form.cbegin(), form.cend(), [](const Piece &piece) { return isRequired(piece.field); });
+    const auto lastRequired = std::find_if(
+        form.crbegin(), form.crend(), [](const Piece &piece) { return isRequired(piece.field); });
+    const qsizetype first = firstRequired - form.cbegin();
+    const qsizetype last = form.size() - 1 - (lastRequired - form.crbegin());
+    for (qsizetype i = 0; i < form.size(); ++i) {
+        if (form[i].field == Field::Literal)
+            form[i].lenient = named || i < first || i > last;
+    }
+    return form;
+}
+
+void appendLiteral(Form &form, const QString &text)
+{
+    const QString literal = comparable(text);
+    if (literal.isEmpty())
+        return;
+    if (!form.isEmpty() && form.last().field == Field::Literal)
+        form.last().text += u' ' + literal;
+    else
+        form.append(literalPiece(literal, false));
+}
+
+// The form a format describes; nothing for a format this reader cannot follow. The time
+// zone is left out, as the typed time is always local time.
+std::optional<Form> compiledFormat(const QString &format)
+{
+    Form form;
+    for (const FormatToken &token : formatTokens(format)) {
+        switch (token.letter.unicode()) {
+        case 0:
+            appendLiteral(form, token.literal);
+            break;
+        case u'd':
+            form.append(token.count <= 2 ? numberPiece(Field::Day, 1) : fieldPiece(Field::Weekday));
+            break;
+        case u'M':
+            form.append(
+                token.count <= 2 ? numberPiece(Field::Month, 1) : fieldPiece(Field::MonthName));
+            break;
+        case u'y':
+            form.append(numberPiece(Field::Year, 2, 4));
+            break;
+        case u'h':
+        case u'H':
+            form.append(numberPiece(Field::Hour, 1));
+            break;
+        case u'm':
+            form.append(numberPiece(Field::Minute, token.count >= 2 ? 2 : 1));
+            break;
+        case u's':
+            form.append(numberPiece(Field::Second, token.count >= 2 ? 2 : 1));
+            break;
+        case u'a':
+        case u'A':
+            form.append(fieldPiece(Field::Marker));
+            break;
+        case u't':
+            break;
+        default:
+            return std::nullopt;
+        }
+    }
+    if (form.isEmpty())
+        return std::nullopt;
+    return withLenientLiterals(form);
+}
+
+// The same form without its year ("dd/MM" from "dd/MM/yyyy"); the literal that joined
+// the year stays, at the end or the start where anything may be left out ("24.12.").
+std::optional<Form> withoutYear(Form form)
+{
+    const auto year = std::find_if(
+        form.begin(), form.end(), [](const Piece &piece) { return piece.field == Field::Year; });
+    if (year == form.end())
+        return std::nullopt;
+    const qsizetype at = form.erase(year) - form.begin();
+    if (at > 0 && at < form.size() && form[at - 1].field == Field::Literal
+        && form[at].field == Field::Literal) {
+        form[at - 1].text += u' ' + form[at].text;
+        form.removeAt(at);
+    }
+    return withLenientLiterals(form);
+}
+
+bool hasWeekday(const Form &form)
+{
+    return std::any_of(form.cbegin(), form.cend(),
+        [](const Piece &piece) { return piece.field == Field::Weekday; });
+}
+
+enum class WeekdayPlace { None, Start, End };
+
+// Where the locale's long date puts the weekday, and the literal that joins it.
+std::pair<WeekdayPlace, QString> weekdayPlace(const Form &longForm)
+{
+    if (longForm.size() >= 2 && longForm.first().field == Field::Weekday)
+        return { WeekdayPlace::Start,
+            longForm[1].field == Field::Literal ? longForm[1].text : QString() };
+    if (longForm.size() >= 2 && longForm.last().field == Field::Weekday) {
+        const Piece &before = longForm[longForm.size() - 2];
+        return { WeekdayPlace::End, before.field == Field::Literal ? before.text : QString() };
+    }
+    return { WeekdayPlace::None, {} };
+}
+
+Form withWeekday(Form form, const std::pair<WeekdayPlace, QString> &place)
+{
+    if (hasWeekday(form) || place.first == WeekdayPlace::None)
+        return form;
+    const Piece joiner = literalPiece(place.second, true);
+    if (place.first == WeekdayPlace::Start) {
+        if (!joiner.text.isEmpty())
+            form.prepend(joiner);
+        form.prepend(fieldPiece(Field::Weekday));
+    } else {
+        if (!joiner.text.isEmpty())
+            form.append(joiner);
+        form.append(fieldPiece(Field::Weekday));
+    }
+    return withLenientLiterals(form);
+}
+
+// The literal runs between the fields of the short date ("/" in "dd/MM/yyyy", "." in
+// "yyyy. MM. dd."), a blank where only blanks part them, and the literal after its last
+// field ("г." in "d.MM.yy 'г'.").
+std::pair<QStringList, QString> shortDateSeparators(const QString &format)
+{
+    QStringList inner;
+    QString trailing;
+    bool afterField = false;
+    for (const FormatToken &token : formatTokens(format)) {
+        if (!token.letter.isNull()) {
+            if (afterField && !trailing.isNull()) {
+                const QString separator = comparable(trailing);
+                inner.append(separator.isEmpty() ? QStringLiteral(" ") : separator);
+            }
+            trailing = QString();
+            afterField = true;
+        } else if (afterField) {
+            trailing = token.literal;
+        }
+    }
+    return { inner, comparable(trailing) };
+}
+
+Form numericForm(std::initializer_list<Field> fields, const QString &trailing)
+{
+    Form form;
+    for (const Field field : fields) {
+        if (!form.isEmpty())
+            form.append(fieldPiece(Field::Separator));
+        form.append(field == Field::Year ? numberPiece(Field::Year, 2, 4) : numberPiece(field, 1));
+    }
+    // The short date's own trailing mark, or a full stop as many write after a date.
+    const QString marks = trailing.endsWith(u'.') ? trailing : trailing + u'.';
+    form.append(literalPiece(marks, true));
+    return form;
+}
+
+// Time forms every locale reads: H, H:mm and H:mm:ss, with the separator given and an
+// optional am/pm marker before or after.
+QList<Form> plainTimeForms(const QString &separator)
+{
+    const Piece marker = fieldPiece(Field::Marker);
+    const Piece hour = numberPiece(Field::Hour, 1);
+    const Piece literal = literalPiece(separator, false);
+    const Piece minute = numberPiece(Field::Minute, 2);
+    const Piece second = numberPiece(Field::Second, 2);
+    return {
+        { marker, hour, literal, minute, marker },
+        { marker, hour, literal, minute, literal, second, marker },
+        { marker, hour, marker },
+    };
+}
+
+void appendUnique(QList<Form> &forms, const std::optional<Form> &form)
+{
+    if (form && !forms.contains(*form))
+        forms.append(*form);
+}
+
+QList<Name> sortedLongestFirst(QList<Name> names)
+{
+    std::stable_sort(names.begin(), names.end(),
+        [](const Name &a, const Name &b) { return a.text.size() > b.text.size(); });
+    return names;
+}
+
+// A name as it is written, and as people also type it: without its closing full stop
+// ("Dez" for "Dez."), without its blanks ("a.m." for "a. m.").
+void addName(QList<Name> &names, const QString &written, int value)
+{
+    const QString name = comparable(written);
+    QString bare = name;
+    bare.remove(u' ');
+    for (QString variant : { name, bare }) {
+        for (int i = 0; i < 2 && !variant.isEmpty(); ++i) {
+            const bool known = std::any_of(names.cbegin(), names.cend(),
+                [&variant](const Name &n) { return n.text == variant; });
+            if (!known)
+                names.append({ variant, value });
+            if (!variant.endsWith(u'.'))
+                break;
+            variant.chop(1);
+        }
+    }
+}
+
+QString firstCharacters(const QList<Name> &names)
+{
+    QString characters;
+    for (const Name &name : names) {
+        if (!characters.contains(name.text.front()))
+            characters += name.text.front();
+    }
+    return characters;
+}
+
+QString widenYear(QString format)
+{
+    static const QRegularExpression years(QStringLiteral("y+"));
+    return format.replace(years, QStringLiteral("yyyy"));
+}
+
+QString withSeconds(QString format)
+{
+    static const QRegularExpression zone(QStringLiteral("\\s*t+"));
+    format.remove(zone);
+    if (!format.contains(u's')) {
+        if (format.contains(QStringLiteral("mm")))
+            format.replace(QStringLiteral("mm"), QStringLiteral("mm:ss"));
+        else
+            format.replace(u'm', QStringLiteral("mm:ss"));
+    }
+    return format.trimmed();
+}
+
+} // namespace
+
+// --- The tables and the reading ---------------------------------------------------------
+
+struct DateTextReader::Tables
+{
+    explicit Tables(const QLocale &locale);
+
+    std::optional<QDateTime> read(QStringView text, const QDate &today) const;
+
+    qsizetype matchForm(const Form &form, QStringView text, qsizetype pos, Reading &r) const;
+    qsizetype matchPiece(const Piece &piece, QStringView text, qsizetype pos, Reading &r) const;
+    qsizetype matchNumber(const Piece &piece, QStringView text, qsizetype pos, Reading &r) const;
+    qsizetype matchSeparator(QStringView text, qsizetype pos, Reading &r) const;
+    bool readTime(QStringView text, qsizetype dateEnd, Reading &r) const;
+
+    QList<Form> dateForms; // tried in this order, the first real date wins
+    QList<Form> timeForms;
+    QStringList separators; // longest first
+    bool blankSeparates = false;
+
+    struct Names
+    {
+        QList<Name> exact; // longest first
+        QList<Name> words; // full names, for the shortenings people make up
+        QString firstCharacters;
+        qsizetype match(QStringView text, qsizetype pos, int &value) const;
+    };
+    Names months;
+    Names weekdays;
+    Names markers;
+};
+
+DateTextReader::Tables::Tables(const QLocale &locale)
+{
+    for (int month = 1; month <= 12; ++month) {
+        for (const auto format : { QLocale::LongFormat, QLocale::ShortFormat }) {
+            addName(months.exact, locale.monthName(month, format), month);
+            addName(months.exact, locale.standaloneMonthName(month, format), month);
+        }
+        addName(months.words, locale.monthName(month), month);
+        addName(months.words, locale.standaloneMonthName(month), month);
+    }
+    for (int day = 1; day <= 7; ++day) {
+        for (const auto format : { QLocale::LongFormat, QLocale::ShortFormat }) {
+            addName(weekdays.exact, locale.dayName(day, format), day);
+            addName(weekdays.exact, locale.standaloneDayName(day, format), day);
+        }
+        addName(weekdays.words, locale.dayName(day), day);
+        addName(weekdays.words, locale.standaloneDayName(day), day);
+    }
+    const int am = int(Marker::Am);
+    const int pm = int(Marker::Pm);
+    addName(markers.exact, locale.amText(), am);
+    addName(markers.exact, locale.pmText(), pm);
+    for (const char *english : { "am", "a.m." })
+        addName(markers.exact, QString::fromLatin1(english), am);
+    for (const char *english : { "pm", "p.m." })
+        addName(markers.exact, QString::fromLatin1(english), pm);
+    for (Names *names : { &months, &weekdays, &markers }) {
+        names->exact = sortedLongestFirst(names->exact);
+        names->firstCharacters = firstCharacters(names->exact);
+    }
+
+    const QString shortDate = locale.dateFormat(QLocale::ShortFormat);
+    const auto [inner, trailing] = shortDateSeparators(shortDate);
+    separators = { QStringLiteral("/"), QStringLiteral("-"), QStringLiteral(".") };
+    for (const QString &separator : inner) {
+        if (separator == u' ')
+            blankSeparates = true;
+        else if (!separators.contains(separator))
+            separators.append(separator);
+    }
+    std::stable_sort(separators.begin(), separators.end(),
+        [](const QString &a, const QString &b) { return a.size() > b.size(); });
+
+    const auto shortForm = compiledFormat(shortDate);
+    const auto longForm = compiledFormat(locale.dateFormat(QLocale::LongFormat));
+    const auto place
+        = longForm ? weekdayPlace(*longForm) : std::pair { WeekdayPlace::None, QString() };
+    const auto day = shortDate.indexOf(u'd');
+    const auto month = shortDate.indexOf(u'M');
+    const auto year = shortDate.indexOf(u'y');
+    using enum Field;
+    Form numeric, numericWithoutYear;
+    if (year >= 0 && year < month && year < day) {
+        numeric = numericForm({ Year, Month, Day }, trailing);
+        numericWithoutYear = numericForm({ Month, Day }, trailing);
+    } else if (month >= 0 && month < day) {
+        numeric = numericForm({ Month, Day, Year }, trailing);
+        numericWithoutYear = numericForm({ Month, Day }, trailing);
+    } else {
+        numeric = numericForm({ Day, Month, Year }, trailing);
+        numericWithoutYear = numericForm({ Day, Month }, trailing);
+    }
+    Form iso = numericForm({ Year, Month, Day }, trailing);
+    iso[0].minDigits = 4;
+
+    QList<Form> forms;
+    appendUnique(forms, numeric);
+    appendUnique(forms, iso);
+    appendUnique(forms, shortForm);
+    appendUnique(forms, longForm);
+    appendUnique(forms, numericWithoutYear);
+    appendUnique(forms, shortForm ? withoutYear(*shortForm) : std::nullopt);
+    appendUnique(forms, longForm ? withoutYear(*longForm) : std::nullopt);
+    for (const Form &form : std::as_const(forms))
+        appendUnique(dateForms, withWeekday(form, place));
+
+    const QString shortTime = locale.timeFormat(QLocale::ShortFormat);
+    QString ownSeparator;
+    if (const auto compiled = compiledFormat(shortTime)) {
+        for (qsizetype i = 0; i + 2 < compiled->size(); ++i) {
+            if ((*compiled)[i].field == Hour && (*compiled)[i + 1].field == Literal)
+                ownSeparator = (*compiled)[i + 1].text;
+        }
+    }
+    timeForms = plainTimeForms(QStringLiteral(":"));
+    if (ownSeparator.size() == 1 && ownSeparator != u':' && !ownSeparator[0].isLetterOrNumber())
+        timeForms += plainTimeForms(ownSeparator);
+    for (const QString &format :
+        { shortTime, locale.timeFormat(QLocale::LongFormat), withSeconds(shortTime) })
+        appendUnique(timeForms, compiledFormat(format));
+}
+
+qsizetype DateTextReader::Tables::Names::match(QStringView text, qsizetype pos, int &value) const
+{
+    if (pos >= text.size() || !firstCharacters.contains(text[pos]))
+        return -1;
+    const QStringView rest = text.sliced(pos);
+    for (const Name &name : exact) {
+        if (rest.startsWith(name.text) && endsWord(text, pos + name.text.size())) {
+            value = name.value;
+            return pos + name.text.size();
+        }
+    }
+    // A shortening of a full name that fits that name only, such as "Sep" or "Thurs".
+    qsizetype end = pos;
+    while (end < text.size() && isCased(text[end]))
+        ++end;
+    if (end - pos < 3 || !endsWord(text, end))
+        return -1;
+    const QStringView word = text.sliced(pos, end - pos);
+    int found = 0;
+    for (const Name &name : words) {
+        if (!name.text.startsWith(word))
+            continue;
+        if (found != 0 && found != name.value)
+            return -1;
+        found = name.value;
+    }
+    if (found == 0)
+        return -1;
+    value = found;
+    return end;
+}
+
+qsizetype DateTextReader::Tables::matchForm(
+    const Form &form, QStringView text, qsizetype pos, Reading &r) const
+{
+    for (const Piece &piece : form) {
+        pos = matchPiece(piece, text, pos, r);
+        if (pos < 0)
+            return -1;
+    }
+    return pos;
+}
+
+qsizetype DateTextReader::Tables::matchNumber(
+    const Piece &piece, QStringView text, qsizetype pos, Reading &r) const
+{
+    // Two numbers need something between them, a blank at least.
+    if (pos > 0 && isDigit(text[pos - 1]))
+        return -1;
+    qsizetype end = pos;
+    int value = 0;
+    while (end < text.size() && isDigit(text[end]) && end - pos <= piece.maxDigits) {
+        value = value * 10 + (text[end].unicode() - u'0');
+        ++end;
+    }
+    const qsizetype digits = end - pos;
+    if (digits < piece.minDigits || digits > piece.maxDigits)
+        return -1;
+    switch (piece.field) {
+    case Field::Day:
+        r.day = value;
+        break;
+    case Field::Month:
+        r.month = value;
+        break;
+    case Field::Year:
+        if (digits == 3)
+            return -1;
+        r.year = value;
+        r.yearDigits = digits;
+        break;
+    case Field::Hour:
+        r.hour = value;
+        break;
+    case Field::Minute:
+        r.minute = value;
+        break;
+    default:
+        r.second = value;
+        break;
+    }
+    return end;
+}
+
+qsizetype DateTextReader::Tables::matchSeparator(
+    QStringView text, qsizetype start, Reading &r) const
+{
+    const qsizetype pos = skipBlank(text, start);
+    QStringView separator;
+    for (const QString &candidate : separators) {
+        if (text.sliced(pos).startsWith(candidate)) {
+            separator = candidate;
+            break;
+        }
+    }
+    if (separator.isNull() && blankSeparates && pos > start)
+        separator = u" ";
+    if (separator.isNull())
+        return -1;
+    if (r.separator.isNull())
+        r.separator = separator;
+    else if (r.separator != separator)
+        return -1;
+    return separator == u" " ? pos : pos + separator.size();
+}
+
+qsizetype DateTextReader::Tables::matchPiece(
+    const Piece &piece, QStringView text, qsizetype pos, Reading &r) const
+{
+    switch (piece.field) {
+    case Field::Separator:
+        return matchSeparator(text, pos, r);
+    case Field::MonthName:
+        return months.match(text, skipBlank(text, pos), r.month);
+    case Field::Weekday: {
+        const qsizetype end = weekdays.match(text, skipBlank(text, pos), r.weekday);
+        return end < 0 ? pos : end;
+    }
+    case Field::Marker: {
+        int marker = 0;
+        const qsizetype end = markers.match(text, skipBlank(text, pos), marker);
+        if (end < 0)
+            return pos;
+        if (r.marker != Marker::None)
+            return -1;
+        r.marker = Marker(marker);
+        return end;
+    }
+    case Field::Literal:
+        break;
+    default:
+        return matchNumber(piece, text, skipBlank(text, pos), r);
+    }
+
+    const QString &literal = piece.text;
+    for (qsizetype i = 0; i < literal.size();) {
+        if (literal[i] == u' ') {
+            ++i;
+            continue;
+        }
+        qsizetype length = 1;
+        if (piece.lenient && isWordCharacter(literal[i])) {
+            while (i + length < literal.size() && isWordCharacter(literal[i + length]))
+                ++length;
+        }
+        const QStringView part = QStringView(literal).sliced(i, length);
+        const qsizetype at = skipBlank(text, pos);
+        if (text.sliced(at).startsWith(part) && (!piece.lenient || endsWord(text, at + length)))
+            pos = at + length;
+        else if (!piece.lenient)
+            return -1;
+        i += length;
+    }
+    return pos;
+}
+
+bool DateTextReader::Tables::readTime(QStringView text, qsizetype dateEnd, Reading &r) const
+{
+    qsizetype pos = skipBlank(text, dateEnd);
+    if (pos < text.size()
+        && (text[pos] == u','
+            || (text[pos] == u't' && pos + 1 < text.size() && isDigit(text[pos + 1]))))
+        ++pos;
+    // A blank, a comma or a "T" parts the time from the date, unless the date ends in a
+    // word such as the "日" of a Japanese date ("24.12.9" is no date and time).
+    if (pos == dateEnd && text[pos - 1] != u',' && !isWordCharacter(text[pos - 1]))
+        return false;
+    for (const Form &form : timeForms) {
+        Reading timed = r;
+        if (matchForm(form, text, pos, timed) == text.size()) {
+            r = timed;
+            return true;
+        }
+    }
+    return false;
+}
+
+std::optional<QDateTime> DateTextReader::Tables::read(QStringView text, const QDate &today) const
+{
+    for (const Form &form : dateForms) {
+        Reading r;
+        const qsizetype end = matchForm(form, text, 0, r);
+        if (end < 0 || (end < text.size() && !readTime(text, end, r)))
+            continue;
+
+        const int year = r.year < 0 ? today.year() : expandYear(r.year, r.yearDigits);
+        const QDate date(year, r.month, r.day);
+        if (!date.isValid() || (r.weekday != 0 && date.dayOfWeek() != r.weekday))
+            continue;
+        QTime time(0, 0);
+        if (r.hour >= 0) {
+            int hour = r.hour;
+            if (r.marker != Marker::None) {
+                if (hour > 12) // 0 pm, the Japanese way of noon, is 12 pm
+                    continue;
+                hour = hour % 12 + (r.marker == Marker::Pm ? 12 : 0);
+            }
+            time = QTime(hour, r.minute, r.second);
+            if (!time.isValid())
+                continue;
+        }
+        return localMoment(date, time);
+    }
+    return std::nullopt;
+}
+
+DateTextReader::DateTextReader(const QLocale &locale)
+    : m_tables(std::make_shared<const Tables>(locale))
+{ }
+
+std::optional<QDateTime> DateTextReader::read(const QString &text, const QDate &today) const
+{
+    const QString normalized = comparable(text);
+    if (normalized.isEmpty())
+        return std::nullopt;
+    return m_tables->read(normalized, today);
+}
+
+// --- The general form and local time ----------------------------------------------------
+
+QString generalDateTimeFormat(const QLocale &locale)
+{
+    return widenYear(locale.dateFormat(QLocale::ShortFormat)) + u' '
+        + withSeconds(locale.timeFormat(QLocale::ShortFormat));
+}
+
+std::optional<QDateTime> localMoment(const QDate &date, const QTime &time)
+{
+    const qint64 wall = QDateTime(date, time, Qt::UTC).toSecsSinceEpoch();
+    constexpr qint64 day = 24 * 60 * 60;
+    // The offsets from UTC a day either side; no place changes its clock twice so close.
+    const int before = QDateTime::fromSecsSinceEpoch(wall - day, Qt::LocalTime).offsetFromUtc();
+    const int after = QDateTime::fromSecsSinceEpoch(wall + day, Qt::LocalTime).offsetFromUtc();
+    // The larger offset names the earlier moment, the first of a repeated hour.
+    for (const int offset : { qMax(before, after), qMin(before, after) }) {
+        const QDateTime moment = QDateTime::fromSecsSinceEpoch(wall - offset, Qt::LocalTime);
+        if (moment.date() == date && moment.time() == time)
+            return moment;
+        if (before == after)
+            break;
+    }
+    // Skipped by the clock: read with the offset of before the change, which moves it on
+    // by the gap.
+    const QDateTime moved = QDateTime::fromSecsSinceEpoch(wall - before, Qt::LocalTime);
+    if (!moved.isValid())
+        return std::nullopt;
+    return moved;
+}

@@ -1,0 +1,44 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QDateTime>
+#include <QLocale>
+#include <QString>
+
+#include <memory>
+#include <optional>
+
+// Reads date texts the way people type them in one locale. Everything that depends on the
+// locale (its forms, month and weekday names, am/pm markers and separators) is worked out
+// once, when the reader is made, so that reading a text only walks a few short tables.
+//
+// A text is a date, then optionally a time of day after a blank, a comma or ISO's "T".
+// Dates: the locale's numeric short date with "/", "-", "." or its own separators (the
+// same one twice), blanks inside and its trailing marks allowed; ISO yyyy-MM-dd; the
+// locale's short and long forms as it writes them, with its month names or their
+// abbreviations in any letter case; each with or without the weekday name, and each
+// without the year. Times: H, H:mm or H:mm:ss with ":" or the locale's own separator, and
+// the locale's own short and long time forms, 24-hour or with an am/pm marker before or
+// after. Blanks of any kind count as one; digits of any script count as digits.
+class DateTextReader
+{
+public:
+    explicit DateTextReader(const QLocale &locale);
+
+    // Nothing for a text that is not a real date. A date without a year falls in the year
+    // of today; a date alone stands for the start of that day.
+    std::optional<QDateTime> read(const QString &text, const QDate &today) const;
+
+private:
+    struct Tables;
+    std::shared_ptr<const Tables> m_tables; // shared by copies, never changed
+};
+
+// The locale's general date-and-time format: its short date with a four-digit year, a
+// blank, and its short time with seconds.
+QString generalDateTimeFormat(const QLocale &locale);
+
+// The moment a local wall-clock time names. A time that a change to daylight-saving time
+// skips is moved on by the length of the gap, as the clock reads it had it not jumped; a
+// time that the change back repeats is its first occurrence.
+std::optional<QDateTime> localMoment(const QDate &date, const QTime &time);
