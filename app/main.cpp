@@ -1,5 +1,8 @@
 // SPDX-License-Identifier: MIT
+#include "app/displaychoice.h"
 #include "app/facedispatcher.h"
+#include "app/programinfo.h"
+#include "model/eventstore.h"
 #include "platform/core/clock.h"
 #include "platform/core/programend.h"
 #include "platform/core/settingsstore.h"
@@ -9,6 +12,9 @@
 #include "platform/widgets/readablestyle.h"
 
 #include <QApplication>
+
+#include <cstdio>
+#include <cstdlib>
 
 namespace {
 
@@ -26,12 +32,55 @@ QString desktopEntry(StartMode mode)
     return QStringLiteral("kelvara2");
 }
 
+void tell(FILE *stream, const QString &text)
+{
+    std::fputs(text.toLocal8Bit().constData(), stream);
+    std::fflush(stream);
+}
+
+// Qt gives up with an abort (and a core dump) when no platform plugin can open the display;
+// say which display could not be opened and end with a plain failure instead.
+QtMessageHandler qtHandler = nullptr;
+void endWithoutAbort(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (type != QtFatalMsg) {
+        if (qtHandler)
+            qtHandler(type, context, message);
+        return;
+    }
+    const QString display = qEnvironmentVariable("DISPLAY");
+    const QString wayland = qEnvironmentVariable("WAYLAND_DISPLAY");
+    tell(stderr,
+        QStringLiteral("kelvara2: cannot open the display (DISPLAY=%1, WAYLAND_DISPLAY=%2)\n")
+            .arg(display, wayland));
+    std::_Exit(1);
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
-    const StartMode mode = startModeFromArguments(argumentText(argc, argv));
+    const QString arguments = argumentText(argc, argv);
+    if (const auto information
+        = programInformation(arguments, IniSettingsStore().filePath(EventStore::application()))) {
+        tell(stdout, *information);
+        return 0;
+    }
+    switch (chooseDisplay(DisplayEnvironment::fromProcess(argc, argv))) {
+    case DisplayChoice::NoDisplay:
+        tell(stderr, noDisplayMessage() + u'\n');
+        return 1;
+    case DisplayChoice::X11OnXWayland:
+        qputenv("QT_QPA_PLATFORM", "xcb");
+        break;
+    case DisplayChoice::AsQtChooses:
+        break;
+    }
+
+    const StartMode mode = startModeFromArguments(arguments);
+    qtHandler = qInstallMessageHandler(endWithoutAbort);
     QApplication app(argc, argv);
+    qInstallMessageHandler(qtHandler);
     useReadableStyle();
     QApplication::setApplicationName(QStringLiteral("Kelvara 2"));
     QApplication::setDesktopFileName(desktopEntry(mode));

@@ -26,6 +26,11 @@ namespace {
 
 const QString kCaption = QStringLiteral("Kelvara 2 Full-Screen Countdown");
 constexpr int kDefaultInterval = 1000;
+// No close box. Window managers that go by the Motif hints (mutter, KWin) refuse to
+// maximise or minimise a window that declares no minimise and maximise buttons, and the
+// screen needs both, so it declares them.
+constexpr Qt::WindowFlags kWindowFlags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+    | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint;
 
 // A green check mark in a square of the given side, dark green on a light window and light
 // green on a dark one.
@@ -60,7 +65,7 @@ QLabel *largeLabel(
 } // namespace
 
 CountdownWindow::CountdownWindow(const WindowServices &services, QWidget *parent)
-    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+    : QWidget(parent, kWindowFlags)
     , m_services(services)
     , m_store(services.store)
     , m_checkMark(control<QLabel>(this, "Image1", twipsRect(0, 0, 480, 480)))
@@ -262,13 +267,30 @@ void CountdownWindow::setDelayChosen()
     m_timer->stop();
     const int interval = speedDialog().showModal(m_timer->interval());
     m_timer->start(interval);
+    if (m_pause != Pause::Running)
+        resume(); // the timer runs again, so the caption says so
 }
 
 void CountdownWindow::minimiseChosen()
 {
+    // The state change runs the resize step, which resumes; the pause follows it.
     setWindowState(windowState() | Qt::WindowMinimized);
+    pause();
+}
+
+void CountdownWindow::pause()
+{
     m_timer->stop();
     setWindowTitle(QStringLiteral("[Paused] ") + kCaption);
+    m_pause = Pause::Asked;
+    m_pausedSize = size();
+    m_lostFocusWhilePaused = false;
+}
+
+void CountdownWindow::resume()
+{
+    m_pause = Pause::Running;
+    windowResized();
 }
 
 void CountdownWindow::infoChosen()
@@ -315,14 +337,55 @@ void CountdownWindow::resizeEvent(QResizeEvent *event)
     // The window manager maximises the window after it is shown, so the large texts follow
     // the window's width rather than keeping the width it had at load.
     stretchLabels();
-    windowResized();
+    if (m_pause == Pause::Running)
+        windowResized();
+    else if (m_pause == Pause::Gone && !isMinimized() && size() != m_pausedSize)
+        resume(); // resized by the user once the window came back
+    // While the request is under way the window system may report the normal state and
+    // give the window its normal size for a moment: that is not the user's doing.
 }
 
 void CountdownWindow::changeEvent(QEvent *event)
 {
     QWidget::changeEvent(event);
     if (event->type() == QEvent::WindowStateChange)
+        windowStateChanged();
+    else if (event->type() == QEvent::ActivationChange)
+        activationChanged();
+}
+
+void CountdownWindow::windowStateChanged()
+{
+    switch (m_pause) {
+    case Pause::Running:
         windowResized();
+        return;
+    case Pause::Asked:
+        // A state other than minimised can only be one reported before the request took
+        // effect.
+        if (isMinimized())
+            m_pause = Pause::Gone;
+        return;
+    case Pause::Gone:
+        if (!isMinimized())
+            resume();
+        return;
+    }
+}
+
+void CountdownWindow::activationChanged()
+{
+    // Some window systems never report the minimised state (Wayland's compositors keep it
+    // to themselves); there the window losing the focus shows that it went, and getting it
+    // back after that, that it returned.
+    if (m_pause == Pause::Running)
+        return;
+    if (!isActiveWindow()) {
+        m_pause = Pause::Gone;
+        m_lostFocusWhilePaused = true;
+    } else if (m_pause == Pause::Gone && m_lostFocusWhilePaused) {
+        resume();
+    }
 }
 
 void CountdownWindow::closeEvent(QCloseEvent *event)

@@ -48,6 +48,10 @@ private Q_SLOTS:
 
 private:
     void windowResized();
+    void windowStateChanged();
+    void activationChanged();
+    void pause();
+    void resume();
     void backgroundClicked(); // also a click on any of the four large labels
     void checkMarkClicked();
     void menuKeyPressed();
@@ -72,6 +76,15 @@ private:
         friend bool operator==(const Shown &, const Shown &) = default;
     };
     Shown m_shown;
+
+    // Minimise pauses the screen. The window system answers the request some time later,
+    // and notifications it queued before may still arrive first; so the screen resumes only
+    // once the window has really gone (reported minimised, or lost the focus) and then comes
+    // back, or when its size changes.
+    enum class Pause { Running, Asked, Gone };
+    Pause m_pause = Pause::Running;
+    QSize m_pausedSize;
+    bool m_lostFocusWhilePaused = false;
 
     QLabel *m_checkMark;
     QComboBox *m_eventCombo;

@@ -18,6 +18,8 @@
 #include <QScreen>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kDefaultShowFor = 5;
@@ -32,10 +34,14 @@ QString longestDesignedLine()
         QStringLiteral(","));
 }
 
-QPoint popupPlace(const QRect &screen, const QSize &window)
+QPoint popupPlace(const QRect &screen, const QRect &workArea, const QSize &window)
 {
-    return { screen.x() + screen.width() - window.width() - twips(300),
-        screen.y() + screen.height() - window.height() - twips(750) };
+    const int left = screen.x() + screen.width() - window.width() - twips(300);
+    const int top = screen.y() + screen.height() - window.height() - twips(750);
+    if (workArea.isEmpty())
+        return { left, top };
+    return { std::min(left, workArea.x() + workArea.width() - window.width()),
+        std::min(top, workArea.y() + workArea.height() - window.height()) };
 }
 
 PopupWindow::PopupWindow(const WindowServices &services, QWidget *parent)
@@ -74,7 +80,8 @@ PopupWindow::PopupWindow(const WindowServices &services, QWidget *parent)
 void PopupWindow::load()
 {
     const QScreen *screen = QGuiApplication::primaryScreen();
-    move(popupPlace(screen ? screen->geometry() : QRect(), size()));
+    move(screen ? popupPlace(screen->geometry(), screen->availableGeometry(), size())
+                : popupPlace(QRect(), QRect(), size()));
 
     if (m_store.readCount() == 0) {
         m_services.programEnd.endProgram();

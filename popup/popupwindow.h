@@ -15,8 +15,9 @@ class QTimer;
 QString longestDesignedLine();
 
 // Where the popup goes: its right and bottom edges 300 and 750 twips in from those of the
-// screen.
-QPoint popupPlace(const QRect &screen, const QSize &window);
+// screen, moved up or left only as far as it takes to lie inside the work area (the part
+// of the screen that panels leave free).
+QPoint popupPlace(const QRect &screen, const QRect &workArea, const QSize &window);
 
 // The upcoming-events popup of a plain start: one countdown line per stored event near the
 // bottom-right corner of the primary screen. Its first timer tick ends the program unless

@@ -4,8 +4,13 @@
 
 kelvara_build_packages=(cmake ninja-build g++ qt6-base-dev qt6-qpa-plugins)
 
+# ensure_packages [--no-install-recommends] PACKAGE...
 ensure_packages() {
-    local missing=() package
+    local missing=() package options=()
+    if [ "${1:-}" = --no-install-recommends ]; then
+        options+=("$1")
+        shift
+    fi
     for package in "$@"; do
         dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' \
             || missing+=("$package")
@@ -16,7 +21,7 @@ ensure_packages() {
     [ "$(id -u)" -ne 0 ] && sudo=(sudo)
     echo "Installing ${missing[*]}" >&2
     "${sudo[@]}" apt-get update -qq
-    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${missing[@]}" >/dev/null
+    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${options[@]}" "${missing[@]}" >/dev/null
 }
 
 # configure_and_build PRESET [cmake options...]: configures (every time: it is cheap, and a

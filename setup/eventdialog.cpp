@@ -60,7 +60,6 @@ EventDialog::EventDialog(const WindowServices &services, ChosenUnit &chosenUnit,
     okButton->setDefault(true);
     auto *cancelButton = control<QPushButton>(
         this, "Command2", twipsRect(2400, 1560, 1095, 375), QStringLiteral("Cancel"));
-    cancelButton->setAutoDefault(false);
 
     setTabOrderOf({ m_dateEdit, m_nameEdit, okButton, cancelButton, m_daysOption, m_hoursOption,
         m_minutesOption, m_secondsOption, m_autoOption, m_yearlyBox });

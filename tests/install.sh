@@ -21,7 +21,9 @@ entries=("$prefix"/share/applications/*.desktop)
 for entry in "${entries[@]}"; do
     desktop-file-validate "$entry" || fail "$(basename "$entry") does not validate"
     exec=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$entry")
-    [ -x "$prefix/bin/$exec" ] || fail "$(basename "$entry") starts $exec, which is not installed"
+    # By its full path, so that it starts whether or not this bin/ is on the session's PATH.
+    [ "$exec" = "$prefix/bin/$(basename "$exec")" ] || fail "$(basename "$entry") starts $exec, not a program of $prefix/bin"
+    [ -x "$exec" ] || fail "$(basename "$entry") starts $exec, which is not installed"
     grep -q '^Icon=kelvara2$' "$entry" || fail "$(basename "$entry") names another icon"
     grep -q -E '^(X-GNOME|X-KDE|X-XFCE|OnlyShowIn|NotShowIn)' "$entry" \
         && fail "$(basename "$entry") has keys for one desktop only"
@@ -29,4 +31,10 @@ for entry in "${entries[@]}"; do
 done
 grep -q '^NoDisplay=true$' "$prefix/share/applications/kelvara2.desktop" \
     || fail "the log-on entry would show in the applications menu"
+# A staged install (DESTDIR, as a package build does) names the final place, not the stage.
+stage=$(mktemp -d)
+trap 'rm -rf "$prefix" "$stage"' EXIT
+DESTDIR=$stage cmake --install "$build" --prefix /opt/kelvara >/dev/null
+grep -q '^Exec=/opt/kelvara/bin/kelvara2-setup$' "$stage/opt/kelvara/share/applications/kelvara2-setup.desktop" \
+    || fail "staged entry: $(grep '^Exec=' "$stage/opt/kelvara/share/applications/kelvara2-setup.desktop" 2>&1)"
 echo "installed tree: ok"

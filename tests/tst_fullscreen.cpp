@@ -245,18 +245,56 @@ private Q_SLOTS:
         child<QMenu>("mnuPopUp")->close();
     }
 
-    void minimisePausesAndARestoreResumes()
+    // What the window system reports after Minimise, step by step: "normal" a state report
+    // without minimised (maximised, as the screen was), "minimised" one with it, "resized" a
+    // change of size, "inactive" and "active" the focus leaving and coming back.
+    void minimisePausesUntilTheWindowComesBack_data()
     {
+        QTest::addColumn<QStringList>("reports");
+        QTest::addColumn<bool>("paused");
+
+        QTest::newRow("nothing more") << QStringList {} << true;
+        QTest::newRow("late report of the old state") << QStringList { "normal" } << true;
+        QTest::newRow("late report, then minimised")
+            << QStringList { "normal", "minimised" } << true;
+        QTest::newRow("late report, minimised, restored")
+            << QStringList { "normal", "minimised", "normal" } << false;
+        QTest::newRow("late report and the resize it brings")
+            << QStringList { "normal", "resized" } << true;
+        QTest::newRow("late activation") << QStringList { "active" } << true;
+        QTest::newRow("late report and activation") << QStringList { "normal", "active" } << true;
+        QTest::newRow("focus lost") << QStringList { "inactive" } << true;
+        QTest::newRow("focus lost and back") << QStringList { "inactive", "active" } << false;
+    }
+
+    void minimisePausesUntilTheWindowComesBack()
+    {
+        QFETCH(QStringList, reports);
+        QFETCH(bool, paused);
         m_fakes->store.putEvents({ { "Launch", "25/12/2026", "d" } });
         QVERIFY(load());
+        QApplication::setActiveWindow(m_form.get());
         menuItem("mnuPMinimise")->trigger();
         QVERIFY(m_form->windowState() & Qt::WindowMinimized);
         QVERIFY(!timer()->isActive());
         QCOMPARE(m_form->windowTitle(), QStringLiteral("[Paused] Kelvara 2 Full-Screen Countdown"));
 
-        m_form->setWindowState(Qt::WindowMaximized);
-        QVERIFY(timer()->isActive());
-        QCOMPARE(m_form->windowTitle(), QStringLiteral("Kelvara 2 Full-Screen Countdown"));
+        for (const QString &report : reports) {
+            if (report == u"normal")
+                m_form->setWindowState(Qt::WindowMaximized);
+            else if (report == u"minimised")
+                m_form->setWindowState(Qt::WindowMaximized | Qt::WindowMinimized);
+            else if (report == u"resized")
+                m_form->resize(m_form->size() - QSize(10, 10));
+            else if (report == u"inactive")
+                QApplication::setActiveWindow(nullptr);
+            else if (report == u"active")
+                QApplication::setActiveWindow(m_form.get());
+        }
+        QCOMPARE(!timer()->isActive(), paused);
+        QCOMPARE(m_form->windowTitle(),
+            paused ? QStringLiteral("[Paused] Kelvara 2 Full-Screen Countdown")
+                   : QStringLiteral("Kelvara 2 Full-Screen Countdown"));
     }
 
     void clicksOnTheLargeTextsAndBackgroundEnd_data()
@@ -338,6 +376,17 @@ private Q_SLOTS:
         menuItem("mnuPDelay")->trigger();
         QCOMPARE(sliderOnOpen, 250);
         QCOMPARE(labelOnOpen, QStringLiteral("Every 250 milliseconds."));
+    }
+
+    void setDelayWhilePausedRunsAgainUnderTheNormalCaption()
+    {
+        m_fakes->store.putEvents({ { "Launch", "25/12/2026", "d" } });
+        QVERIFY(load());
+        menuItem("mnuPMinimise")->trigger();
+        whenDelayDialogOpens([](SpeedDialog &) {});
+        menuItem("mnuPDelay")->trigger();
+        QVERIFY(timer()->isActive());
+        QCOMPARE(m_form->windowTitle(), QStringLiteral("Kelvara 2 Full-Screen Countdown"));
     }
 
     void delaySliderEndsAreTheBounds_data()

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 
@@ -229,22 +230,38 @@ private Q_SLOTS:
     void placedNearTheBottomRightOfThePrimaryScreen_data()
     {
         QTest::addColumn<QRect>("screen");
+        QTest::addColumn<QRect>("workArea");
         QTest::addColumn<QPoint>("place");
 
         const QSize popup(twips(5280), twips(2490));
-        QTest::newRow("1920x1080") << QRect(0, 0, 1920, 1080)
+        const QPoint designed1280(1280 - popup.width() - 20, 1024 - popup.height() - 50);
+        QTest::newRow("1920x1080") << QRect(0, 0, 1920, 1080) << QRect(0, 0, 1920, 1080)
                                    << QPoint(1920 - popup.width() - 20, 1080 - popup.height() - 50);
-        QTest::newRow("primary right of another screen") << QRect(1280, 0, 1920,
-            1200) << QPoint(1280 + 1920 - popup.width() - 20, 1200 - popup.height() - 50);
-        QTest::newRow("primary below another screen") << QRect(0, 1024, 1280,
-            1024) << QPoint(1280 - popup.width() - 20, 1024 + 1024 - popup.height() - 50);
+        QTest::newRow("primary right of another screen")
+            << QRect(1280, 0, 1920, 1200) << QRect(1280, 0, 1920, 1200)
+            << QPoint(1280 + 1920 - popup.width() - 20, 1200 - popup.height() - 50);
+        QTest::newRow("primary below another screen")
+            << QRect(0, 1024, 1280, 1024) << QRect(0, 1024, 1280, 1024)
+            << QPoint(1280 - popup.width() - 20, 1024 + 1024 - popup.height() - 50);
+        QTest::newRow("panel thinner than the bottom offset")
+            << QRect(0, 0, 1280, 1024) << QRect(0, 0, 1280, 1000) << designed1280;
+        QTest::newRow("64 px bottom panel") << QRect(0, 0, 1280, 1024) << QRect(0, 0, 1280, 960)
+                                            << QPoint(designed1280.x(), 960 - popup.height());
+        QTest::newRow("panel at the top")
+            << QRect(0, 0, 1280, 1024) << QRect(0, 40, 1280, 984) << designed1280;
+        QTest::newRow("panel on the right") << QRect(0, 0, 1280, 1024) << QRect(0, 0, 1200, 1024)
+                                            << QPoint(1200 - popup.width(), designed1280.y());
+        QTest::newRow("panel right of a screen on the right")
+            << QRect(1280, 0, 1920, 1200) << QRect(1280, 0, 1856, 1200)
+            << QPoint(1280 + 1856 - popup.width(), 1200 - popup.height() - 50);
     }
 
     void placedNearTheBottomRightOfThePrimaryScreen()
     {
         QFETCH(QRect, screen);
+        QFETCH(QRect, workArea);
         QFETCH(QPoint, place);
-        QCOMPARE(popupPlace(screen, QSize(twips(5280), twips(2490))), place);
+        QCOMPARE(popupPlace(screen, workArea, QSize(twips(5280), twips(2490))), place);
     }
 
     void captionsFitTheirButtons()
@@ -258,8 +275,9 @@ private Q_SLOTS:
     {
         m_fakes->store.putEvents({ { "Dentist", "03/01/2027", "d" } });
         QVERIFY(load());
-        const QRect screen = QGuiApplication::primaryScreen()->geometry();
-        QCOMPARE(m_form->pos(), popupPlace(screen, m_form->size()));
+        const QScreen *screen = QGuiApplication::primaryScreen();
+        QCOMPARE(m_form->pos(),
+            popupPlace(screen->geometry(), screen->availableGeometry(), m_form->size()));
     }
 };
 

@@ -35,11 +35,12 @@ start_xvfb() {
 # start_window_manager: openbox, so that windows take the keyboard focus as on a desktop.
 start_window_manager() {
     command -v openbox >/dev/null || skip "openbox is not installed"
-    openbox --sm-disable >/dev/null 2>&1 &
+    openbox --sm-disable >"$e2e_work/openbox.log" 2>&1 &
     e2e_pids+=($!)
-    # A window manager announces itself on the root window once it manages windows.
-    wait_until 10 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"' \
-        || fail "openbox did not start"
+    # A window manager announces itself on the root window once it manages windows; with the
+    # compositor tests running alongside, that can take a while.
+    wait_until 30 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"' \
+        || fail "openbox did not start: $(tail -n 3 "$e2e_work/openbox.log")"
 }
 
 # wait_until SECONDS COMMAND...: runs the command until it succeeds; fails when it never does.
@@ -122,6 +123,203 @@ wait_for_exit() {
     wait "$pid" || exit_status=$?
 }
 
+# store_one_event: a fresh store holding one event far ahead, counted in seconds, so that the
+# countdown screen has something to tick.
+store_one_event() {
+    new_store
+    cat >"$store" <<'INI'
+[Kelvara%20v2]
+Number=1
+ShowFor=3
+E1=Launch
+Date1=01/01/2040
+CDT1=s
+INI
+}
+
+# choose_minimise WINDOW: opens the countdown screen's menu from the check mark in its
+# top-left corner and picks Minimise from the keyboard.
+choose_minimise() {
+    xdotool mousemove --window "$1" 12 12 click 1
+    sleep 0.5
+    xdotool key --delay 100 Down Down Down Return
+}
+
+# window_name WINDOW: the window's title as the X server holds it.
+window_name() {
+    xprop -id "$1" WM_NAME 2>/dev/null | sed -n 's/^WM_NAME([A-Z_]*) = "\(.*\)"$/\1/p'
+}
+
+# check_minimise_pauses WINDOW: Minimise leaves the title "[Paused] ..." for the next
+# seconds, whatever the window manager reports meanwhile; activating the window again
+# takes the screen back to running.
+check_minimise_pauses() {
+    local window=$1 spy="$e2e_work/wm_name.$1"
+    xprop -id "$window" -spy WM_NAME >"$spy" 2>/dev/null &
+    local spy_pid=$!
+    e2e_pids+=($spy_pid)
+    choose_minimise "$window"
+    wait_until 5 sh -c "xprop -id $window WM_NAME | grep -q Paused" \
+        || fail "Minimise did not pause: $(window_name "$window")"
+    sleep 2.5
+    [ "$(window_name "$window")" = "[Paused] Kelvara 2 Full-Screen Countdown" ] \
+        || fail "pause lost: $(tr '\n' '|' <"$spy")"
+    # After the first paused title, no other title may follow.
+    sed -n '/Paused/,$p' "$spy" | grep -v -q Paused && fail "title changed while paused: $(tr '\n' '|' <"$spy")"
+    echo "paused for 2.5 s; titles seen: $(tr '\n' '|' <"$spy")"
+    kill "$spy_pid" 2>/dev/null || true
+
+    xdotool windowactivate "$window" 2>/dev/null || xdotool windowmap "$window"
+    wait_until 10 sh -c "[ \"\$(xprop -id $window WM_NAME)\" = 'WM_NAME(STRING) = \"Kelvara 2 Full-Screen Countdown\"' ]" \
+        || fail "restoring did not resume: $(window_name "$window")"
+    echo "restored: running again"
+}
+
+# screenshot NAME [WINDOW]: with KELVARA_E2E_SHOTS naming a folder, saves the whole screen
+# there as NAME.png for a person to look at; where the root window cannot be read (XWayland
+# draws no root), the window alone.
+screenshot() {
+    [ -n "${KELVARA_E2E_SHOTS:-}" ] && command -v import >/dev/null || return 0
+    mkdir -p "$KELVARA_E2E_SHOTS"
+    import -window root "$KELVARA_E2E_SHOTS/$1.png" 2>/dev/null && return 0
+    [ -n "${2:-}" ] && import -window "$2" "$KELVARA_E2E_SHOTS/$1.png" 2>/dev/null && return 0
+    echo "no screenshot of $1"
+}
+
+# store_two_events: a fresh store for the popup, which stays for five seconds.
+store_two_events() {
+    new_store
+    cat >"$store" <<'INI'
+[Kelvara%20v2]
+Number=2
+ShowFor=5
+E1=Dentist
+Date1=03/01/2030 09:30
+CDT1=d
+E2=Exam
+Date2=01/01/2020
+CDT2=a
+INI
+}
+
+# popup_window PID: the id of the popup's mapped window, once there is one.
+popup_window() {
+    local id
+    for _ in $(seq 50); do
+        id=$(xdotool search --onlyvisible --pid "$1" 2>/dev/null | head -n 1) || true
+        [ -n "$id" ] && { echo "$id"; return 0; }
+        sleep 0.1
+    done
+    return 1
+}
+
+# absolute_geometry WINDOW: "x y width height" of the window on the screen.
+absolute_geometry() {
+    xwininfo -id "$1" | awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4}
+        /^ *Width:/ {w=$2} /^ *Height:/ {h=$2} END {print x, y, w, h}'
+}
+
+# check_popup_place SCREEN-W SCREEN-H WORKAREA-BOTTOM: starts the popup and checks that it
+# maps with its right edge 20 pixels in from the screen's and its bottom edge 50 pixels up,
+# or on the work area's bottom where a panel reaches higher.
+check_popup_place() {
+    local screen_width=$1 screen_height=$2 work_bottom=$3
+    store_two_events
+    LC_ALL=en_GB.UTF-8 "$kelvara2" &
+    local pid=$!
+    local window
+    window=$(popup_window $pid) || fail "the popup mapped no window"
+    sleep 0.5
+    read -r x y width height <<<"$(absolute_geometry "$window")"
+    echo "popup mapped at $x,$y size ${width}x$height"
+    screenshot "popup-$(basename "$0" .sh)" "$window"
+    local bottom=$((screen_height - 50))
+    [ "$work_bottom" -lt "$bottom" ] && bottom=$work_bottom
+    [ $((x + width)) = $((screen_width - 20)) ] || fail "right edge at $((x + width))"
+    [ $((y + height)) = "$bottom" ] || fail "bottom edge at $((y + height)), not $bottom"
+    wait_for_exit $pid 10
+    [ "$exit_status" = 0 ] || fail "popup ended with status $exit_status"
+}
+
+# wait_for_log FILE REGEX SECONDS: waits until a server's log has a line matching.
+wait_for_log() {
+    wait_until "$3" grep -Eq "$2" "$1"
+}
+
+# start_session_bus: a session bus of the test's own, exported as DBUS_SESSION_BUS_ADDRESS,
+# that ends with the test.
+start_session_bus() {
+    command -v dbus-daemon >/dev/null || skip "dbus-daemon is not installed"
+    local pid_file="$e2e_work/bus.pid" address_file="$e2e_work/bus.address"
+    dbus-daemon --session --fork --print-pid 3 --print-address 4 3>"$pid_file" 4>"$address_file" \
+        || skip "no session bus could be started"
+    e2e_pids+=("$(cat "$pid_file")")
+    DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$address_file")
+    export DBUS_SESSION_BUS_ADDRESS
+}
+
+# start_mutter WIDTHxHEIGHT: GNOME's compositor, headless, with XWayland, in a session bus
+# of its own; exports WAYLAND_DISPLAY, DISPLAY and XAUTHORITY as a GNOME session has them.
+start_mutter() {
+    command -v mutter >/dev/null || skip "mutter is not installed"
+    command -v Xwayland >/dev/null || skip "Xwayland is not installed"
+    local log="$e2e_work/mutter.log"
+    start_session_bus
+    # The session mutter runs (it ends with it) is a sleep, ended with the test as well.
+    mutter --headless --wayland --virtual-monitor "$1" --wayland-display=wl-kelvara \
+        -- sh -c 'echo $$ >"$0"; exec sleep 110' "$e2e_work/session.pid" >"$log" 2>&1 &
+    e2e_pids+=($!)
+    wait_for_log "$log" 'Using public X11 display :[0-9]+' 20 \
+        || skip "mutter did not start with XWayland: $(tail -n 3 "$log" | tr '\n' ' ')"
+    export DISPLAY=$(grep -Eo 'Using public X11 display :[0-9]+' "$log" | grep -Eo ':[0-9]+')
+    export WAYLAND_DISPLAY=wl-kelvara XDG_SESSION_TYPE=wayland
+    wait_until 10 test -s "$e2e_work/session.pid" && e2e_pids+=("$(cat "$e2e_work/session.pid")")
+    wait_until 10 sh -c 'ls "$XDG_RUNTIME_DIR"/.mutter-Xwaylandauth.* >/dev/null 2>&1' \
+        || skip "mutter left no XWayland auth file"
+    export XAUTHORITY=$(ls "$XDG_RUNTIME_DIR"/.mutter-Xwaylandauth.* | head -n 1)
+    unset QT_QPA_PLATFORM
+    wait_until 20 xprop -root _NET_SUPPORTING_WM_CHECK >/dev/null 2>&1 \
+        || skip "XWayland under mutter did not answer"
+}
+
+# is_kwin_display DISPLAY: whether KWin manages the windows of that X server.
+is_kwin_display() {
+    local check
+    check=$(DISPLAY=$1 XAUTHORITY= xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -o '0x[0-9a-f]*') \
+        || return 1
+    DISPLAY=$1 XAUTHORITY= xprop -id "$check" _NET_WM_NAME 2>/dev/null | grep -q '"KWin"'
+}
+
+# start_kwin WIDTHxHEIGHT: KDE's compositor on a virtual output, with XWayland, in a session
+# bus of its own; exports WAYLAND_DISPLAY and DISPLAY as a Plasma session has them. The
+# installed program carries a file capability that an unprivileged exec here refuses, so a
+# plain copy of it runs.
+start_kwin() {
+    local installed
+    installed=$(command -v kwin_wayland) || skip "kwin_wayland is not installed"
+    command -v Xwayland >/dev/null || skip "Xwayland is not installed"
+    cp "$installed" "$e2e_work/kwin_wayland"
+    local log="$e2e_work/kwin.log"
+    start_session_bus
+    "$e2e_work/kwin_wayland" --virtual --xwayland --socket wl-kelvara-kw \
+        --width "${1%x*}" --height "${1#*x}" >"$log" 2>&1 &
+    local kwin=$!
+    e2e_pids+=($kwin)
+    # KWin starts XWayland as its child, on the first free display, named on its command line.
+    local display= xwayland
+    for _ in $(seq 300); do
+        xwayland=$(pgrep -P "$kwin" -x Xwayland | head -n 1) || true
+        [ -n "$xwayland" ] && display=$(tr '\0' '\n' <"/proc/$xwayland/cmdline" | grep -E '^:[0-9]+$' | head -n 1)
+        [ -n "$display" ] && break
+        kill -0 "$kwin" 2>/dev/null || skip "kwin_wayland did not start: $(tail -n 3 "$log" | tr '\n' ' ')"
+        sleep 0.1
+    done
+    [ -n "$display" ] || skip "kwin_wayland started no XWayland: $(tail -n 3 "$log" | tr '\n' ' ')"
+    wait_until 20 is_kwin_display "$display" || skip "XWayland under kwin_wayland did not answer"
+    export DISPLAY=$display WAYLAND_DISPLAY=wl-kelvara-kw XDG_SESSION_TYPE=wayland
+    unset QT_QPA_PLATFORM XAUTHORITY
+}
+
 # in_accessibility_session "$@": runs the calling test again inside a session bus of its own
 # with the accessibility bus started, so that the programs' controls can be read through
 # AT-SPI; exits 77 where that cannot be set up.
@@ -130,7 +328,9 @@ in_accessibility_session() {
         command -v dbus-run-session >/dev/null || skip "dbus-run-session is not installed"
         [ -x /usr/libexec/at-spi-bus-launcher ] || skip "at-spi2-core is not installed"
         /usr/bin/python3 -c 'import pyatspi' 2>/dev/null || skip "python3-pyatspi is not installed"
-        KELVARA_E2E_SESSION=1 exec dbus-run-session -- bash "$0" "$@" 2> >(grep -v 'fd limit' >&2)
+        # Standard error is passed on as it is: a filter in between can lose the last lines,
+        # the test's FAIL among them, when the session ends.
+        KELVARA_E2E_SESSION=1 exec dbus-run-session -- bash "$0" "$@"
     fi
     /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
     e2e_pids+=($!)
