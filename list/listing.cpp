@@ -19,6 +19,30 @@ const QByteArray kUsage = "Usage: kelvara2-list [--json]\n"
                           "  --json   print a JSON array of the events instead\n"
                           "  --help   print this text\n";
 
+// The text with each lone surrogate, which no UTF-8 can carry, as U+FFFD.
+QString wellFormed(QString text)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
+            ++i;
+        else if (text[i].isSurrogate())
+            text[i] = QChar::ReplacementCharacter;
+    }
+    return text;
+}
+
+// A line as it may go to a terminal: control characters, which could move the cursor or
+// start an escape sequence, are shown as U+FFFD.
+QString terminalSafe(const QString &line)
+{
+    QString safe = wellFormed(line);
+    for (QChar &c : safe) {
+        if (c.category() == QChar::Other_Control)
+            c = QChar::ReplacementCharacter;
+    }
+    return safe;
+}
+
 // The moment counted to, in local time with its offset from UTC, "+00:00" rather than "Z"
 // in winter: 2027-06-01T09:30:00+01:00.
 QJsonValue occurrenceText(const std::optional<QDateTime> &moment)
@@ -46,10 +70,10 @@ QByteArray listingJson(const EventList &events, const Clock &clock, const UserLo
         const QChar code = entry.code.first();
         array.append(QJsonObject {
             { QStringLiteral("index"), i },
-            { QStringLiteral("name"), entry.name },
-            { QStringLiteral("date_text"), entry.dateText },
+            { QStringLiteral("name"), wellFormed(entry.name) },
+            { QStringLiteral("date_text"), wellFormed(entry.dateText) },
             { QStringLiteral("unit_code"),
-                code.isNull() || code.isSpace() ? QString() : QString(code) },
+                code.isNull() || code.isSpace() ? QString() : wellFormed(QString(code)) },
             { QStringLiteral("amount"),
                 countdown.hasValidDate ? QJsonValue(countdown.amount) : QJsonValue() },
             { QStringLiteral("unit"),
@@ -57,7 +81,7 @@ QByteArray listingJson(const EventList &events, const Clock &clock, const UserLo
             { QStringLiteral("yearly"), isYearly(entry.code) },
             { QStringLiteral("occurrence"), occurrenceText(moment) },
             { QStringLiteral("line"),
-                popupLine(entry.name, countdown, locale.thousandsSeparator()) },
+                wellFormed(popupLine(entry.name, countdown, locale.thousandsSeparator())) },
         });
     }
     return QJsonDocument(array).toJson(QJsonDocument::Indented);
@@ -68,7 +92,7 @@ int runListing(const QStringList &arguments, const EventList &events, const Cloc
 {
     if (arguments.isEmpty()) {
         for (const QString &line : popupLines(events, clock, locale))
-            out += line.toUtf8() + '\n';
+            out += terminalSafe(line).toUtf8() + '\n';
         return 0;
     }
     if (arguments == QStringList { QStringLiteral("--json") }) {

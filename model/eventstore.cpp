@@ -4,6 +4,7 @@
 #include "platform/core/settingsstore.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 
@@ -11,6 +12,9 @@ namespace {
 
 constexpr int kShortestShowFor = 1;
 constexpr int kLongestShowFor = 30;
+
+// The keys of one event, before its number.
+constexpr std::array<QStringView, 3> kEntryKeys = { u"E", u"Date", u"CDT" };
 
 QString indexed(QStringView key, int index)
 {
@@ -29,13 +33,22 @@ std::pair<QString, QString> countValue(int count)
     return { QStringLiteral("Number"), QString::number(count) };
 }
 
-// Digits only, after an optional plus sign.
-bool isWholeNumber(QStringView text)
+// The digits of the whole number a text starts with, after blanks and a plus sign, as a
+// numeric reading of text takes it: "3.0" and "3abc" give 3; empty when the text does not
+// start with digits.
+QStringView leadingNumber(QStringView text)
 {
-    if (text.startsWith(u'+'))
-        text = text.sliced(1);
-    return !text.isEmpty()
-        && std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+    auto isBlank = [](QChar c) { return c == u' ' || (c >= u'\t' && c <= u'\r'); };
+    auto isDigit = [](QChar c) { return c >= u'0' && c <= u'9'; };
+    qsizetype start = 0;
+    while (start < text.size() && isBlank(text[start]))
+        ++start;
+    if (start < text.size() && text[start] == u'+')
+        ++start;
+    qsizetype end = start;
+    while (end < text.size() && isDigit(text[end]))
+        ++end;
+    return text.sliced(start, end - start);
 }
 
 std::optional<double> clampedShowFor(const QString &text)
@@ -75,11 +88,12 @@ bool EventStore::write(const SettingsStore::KeyValues &values)
 
 int EventStore::readCount()
 {
-    const QString text = read(QStringLiteral("Number"), QStringLiteral("0")).trimmed();
-    if (!isWholeNumber(text))
+    const QString text = read(QStringLiteral("Number"), QStringLiteral("0"));
+    const QStringView digits = leadingNumber(text);
+    if (digits.isEmpty())
         return 0;
     bool ok = false;
-    const qlonglong count = text.toLongLong(&ok);
+    const qlonglong count = digits.toLongLong(&ok);
     // Digits beyond what a number holds still mean "very many".
     if (!ok || count > std::numeric_limits<int>::max())
         return std::numeric_limits<int>::max();
@@ -130,6 +144,7 @@ bool EventStore::writeShowFor(int seconds)
 
 EventList EventStore::loadList(const QString &nameDefault)
 {
+    m_store.refresh();
     EventList list;
     const int count = std::min(readCount(), kEventCapacity);
     for (int i = 1; i <= count; ++i)
@@ -137,35 +152,47 @@ EventList EventStore::loadList(const QString &nameDefault)
     return list;
 }
 
+bool EventStore::holdsEvent(int number)
+{
+    return std::any_of(kEntryKeys.begin(), kEntryKeys.end(), [&](QStringView key) {
+        return m_store.value(application(), section(), indexed(key, number)).has_value();
+    });
+}
+
 bool EventStore::removeEvent(EventList &list, int number)
 {
     const int stored = readCount();
+    // The events stored at the list's places after the removal; a place whose keys are all
+    // missing shows the defaults, and is not counted when no event comes after it.
+    QList<bool> held;
+    for (int i = 1; i <= list.count(); ++i) {
+        if (i != number)
+            held.append(holdsEvent(i));
+    }
     list.removeAt(number);
+    int count = int(held.lastIndexOf(true)) + 1;
+    if (stored > kEventCapacity && holdsEvent(kEventCapacity + 1))
+        count = list.count();
     SettingsStore::KeyValues values;
-    for (int i = 1; i <= list.count(); ++i)
+    for (int i = 1; i <= count; ++i)
         values += entryValues(i, list[i].name, list[i].dateText, list[i].code.text());
-    int count = list.count();
     if (stored > kEventCapacity)
-        count = shiftEventsBeyondCapacity(values, stored);
+        count = shiftEventsBeyondCapacity(values, stored, count);
     values.append(countValue(count));
     return write(values);
 }
 
-int EventStore::shiftEventsBeyondCapacity(SettingsStore::KeyValues &values, int stored)
+int EventStore::shiftEventsBeyondCapacity(SettingsStore::KeyValues &values, int stored, int count)
 {
     // A hand-edited store can count more events than a window holds; those move down
-    // with the rest, as they are, so that none is lost.
-    for (int i = kEventCapacity + 1; i <= stored; ++i) {
-        bool any = false;
-        for (const QStringView key : { u"E", u"Date", u"CDT" }) {
-            const auto value = m_store.value(application(), section(), indexed(key, i));
-            any = any || value.has_value();
-            values.append({ indexed(key, i - 1), value });
-        }
-        if (!any)
-            break; // nothing is stored beyond this
+    // with the rest, as they are, so that none is lost. The keys of the old last one stay.
+    for (int i = kEventCapacity + 1; i <= stored && holdsEvent(i); ++i) {
+        for (const QStringView key : kEntryKeys)
+            values.append(
+                { indexed(key, i - 1), m_store.value(application(), section(), indexed(key, i)) });
+        count = i - 1;
     }
-    return stored - 1;
+    return count;
 }
 
 int showForMilliseconds(const QString &text, int defaultSeconds)

@@ -16,13 +16,15 @@ public:
     static QString application();
     static QString section();
 
-    // The stored count; text that is not a whole number, or a negative one, reads as 0.
+    // The stored count: the whole number the text starts with, after blanks; 0 when it
+    // starts with no digits.
     int readCount();
     // Reads "E", "Date" and "CDT" of the event, in that order.
     EventEntry readEntry(int number, const QString &nameDefault);
     QString readShowFor(const QString &defaultText);
 
-    // The stored events, as many as a window holds; keys beyond stay untouched.
+    // The stored events, as many as a window holds, from the store as it is now and from
+    // one version of it; keys beyond stay untouched.
     EventList loadList(const QString &nameDefault);
 
     // Each change below is written in one go and reports whether the store took it.
@@ -38,7 +40,8 @@ public:
     [[nodiscard]] bool updateEvent(
         int number, const QString &name, const QString &dateText, const QString &code);
     // Takes event `number` out of the list, closes the gap, and rewrites the remaining
-    // events and the count. The keys of the old last event stay in the store.
+    // events and the count. No key is taken out (the keys of the old last event stay), and
+    // the count ends at the last place that holds an event.
     [[nodiscard]] bool removeEvent(EventList &list, int number);
 
     [[nodiscard]] bool writeCount(int count);
@@ -46,7 +49,8 @@ public:
 
 private:
     QString read(const QString &key, const QString &defaultValue);
-    int shiftEventsBeyondCapacity(SettingsStore::KeyValues &values, int stored);
+    bool holdsEvent(int number);
+    int shiftEventsBeyondCapacity(SettingsStore::KeyValues &values, int stored, int count);
     bool write(const SettingsStore::KeyValues &values);
 
     SettingsStore &m_store;

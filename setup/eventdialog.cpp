@@ -73,12 +73,17 @@ EventDialog::EventDialog(const WindowServices &services, ChosenUnit &chosenUnit,
 
 void EventDialog::setTexts(const QString &eventText, const QString &dateText)
 {
+    m_givenName = eventText;
     m_nameEdit->setText(eventText);
     m_dateEdit->setText(dateText);
 }
 
 QString EventDialog::eventText() const
 {
+    // The box holds at most the length the user may type; a longer stored name that the
+    // user left alone is kept whole.
+    if (!m_nameEdit->isModified() && m_nameEdit->text() == m_givenName.left(kLongestEventName))
+        return m_givenName;
     return m_nameEdit->text();
 }
 
@@ -141,7 +146,7 @@ void EventDialog::okClicked()
 
 void EventDialog::refuseDate(const QString &text, MessageIcon icon)
 {
-    m_services.messages.show(text, QStringLiteral("Oops"), icon, MessageButtons::Ok);
+    m_services.messages.show(text, QStringLiteral("Oops"), icon, MessageButtons::Ok, this);
     m_dateEdit->setFocus();
 }
 

@@ -52,6 +52,7 @@ private:
 
     QLineEdit *m_dateEdit;
     QLineEdit *m_nameEdit;
+    QString m_givenName; // as setTexts gave it, before the box's length limit
     QRadioButton *m_daysOption;
     QRadioButton *m_hoursOption;
     QRadioButton *m_minutesOption;

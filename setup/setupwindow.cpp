@@ -132,7 +132,7 @@ void SetupWindow::addClicked()
     if (m_events.isFull()) {
         m_services.messages.show(
             QStringLiteral("The list is full: remove an event before adding another."),
-            QStringLiteral("Oops"), MessageIcon::Information, MessageButtons::Ok);
+            QStringLiteral("Oops"), MessageIcon::Information, MessageButtons::Ok, this);
         return;
     }
 
@@ -180,7 +180,7 @@ void SetupWindow::removeClicked()
         return;
     if (!m_services.messages.show(
             QStringLiteral("Clicking Yes will remove this entry from the events list."),
-            QStringLiteral("Remove entry"), MessageIcon::Information, MessageButtons::YesNo))
+            QStringLiteral("Remove entry"), MessageIcon::Information, MessageButtons::YesNo, this))
         return;
 
     if (!m_store.removeEvent(m_events, number))
@@ -191,7 +191,7 @@ void SetupWindow::removeClicked()
 void SetupWindow::aboutClicked()
 {
     m_services.messages.show(QStringLiteral("Kelvara 2, a countdown reminder by TorvikApps."),
-        QStringLiteral("About"), MessageIcon::Information, MessageButtons::Ok);
+        QStringLiteral("About"), MessageIcon::Information, MessageButtons::Ok, this);
 }
 
 void SetupWindow::doneClicked()
@@ -225,5 +225,5 @@ void SetupWindow::reportUnsaved()
 {
     m_services.messages.show(QStringLiteral("The change could not be saved: Kelvara 2 cannot "
                                             "write its settings file."),
-        QStringLiteral("Curses"), MessageIcon::Critical, MessageButtons::Ok);
+        QStringLiteral("Curses"), MessageIcon::Critical, MessageButtons::Ok, this);
 }

@@ -16,7 +16,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QSettings>
 #include <QSlider>
 #include <QTemporaryDir>
 #include <QTest>
@@ -45,7 +44,13 @@ QByteArray settingsFile(const QByteArray &key, const QByteArray &value)
             keys += { { "E" + n, "Event " + n }, { "Date" + n, "01/01/2027" }, { "CDT" + n, "d" } };
         }
     }
+    // Around the program's group, text of the user's and of other programs that QSettings
+    // could not keep or could not even read past.
     SettingsFile file;
+    file.before("\xEF\xBB\xBF# a comment\n; another\n[Other%20Program]\n"
+                "Path=C:\\Program Files\\Other\nBlob=@Variant(garbage)\nLatin=caf\xe9\n"
+                "Pair=a,b\nQuoted=\"x\" y\nno equals sign\n[cut\n\n");
+    file.after("\n[Last]\nkept=1\n");
     bool replaced = false;
     for (const auto &[name, stored] : std::as_const(keys)) {
         if (name != key)
@@ -58,15 +63,17 @@ QByteArray settingsFile(const QByteArray &key, const QByteArray &value)
     return file.bytes();
 }
 
-// Every key of the section with its value as another reader of the file sees it.
-QMap<QString, QVariant> storedValues(const QString &path)
+// The file's lines without those of the keys given, for comparing the bytes a write must
+// keep.
+QByteArray withoutKeyLines(const QByteArray &bytes, const QList<QByteArray> &keys)
 {
-    QSettings file(path, QSettings::IniFormat);
-    file.beginGroup(EventStore::section());
-    QMap<QString, QVariant> values;
-    for (const QString &key : file.allKeys())
-        values.insert(key, file.value(key));
-    return values;
+    QList<QByteArray> kept;
+    for (const QByteArray &line : bytes.split('\n')) {
+        if (std::none_of(keys.begin(), keys.end(),
+                [&](const QByteArray &key) { return line.startsWith(key + '='); }))
+            kept.append(line);
+    }
+    return kept.join('\n');
 }
 
 } // namespace
@@ -195,8 +202,6 @@ private Q_SLOTS:
         QFETCH(QByteArray, value);
         writeCase(key, value);
         const int events = expectedEvents(key, value);
-        const QMap<QString, QVariant> before = storedValues(path());
-
         SetupWindow form(services());
         form.load();
         QVERIFY(form.isVisible());
@@ -216,20 +221,18 @@ private Q_SLOTS:
         KELVARA_CHILD(add, QPushButton, &form, "btnAdd");
         QTest::mouseClick(add, Qt::LeftButton);
         KELVARA_VERIFY_DIALOGS(dialogs);
-        QMap<QString, QVariant> after = storedValues(path());
+        const QByteArray after = fileNow();
         if (events < 50) {
-            const QString n = QString::number(events + 1);
-            QCOMPARE(after.take(QStringLiteral("E") + n), QVariant(QStringLiteral("Added")));
-            QCOMPARE(after.take(QStringLiteral("Number")), QVariant(n));
-            after.remove(QStringLiteral("Date") + n);
-            after.remove(QStringLiteral("CDT") + n);
-            QMap<QString, QVariant> kept = before;
-            kept.remove(QStringLiteral("Number"));
-            for (const char *written : { "E", "Date", "CDT" })
-                kept.remove(QLatin1String(written) + n);
-            QCOMPARE(after, kept);
+            // Only the count and the new event's lines changed, byte for byte.
+            const QByteArray n = QByteArray::number(events + 1);
+            const QList<QByteArray> written = { "Number", "E" + n, "Date" + n, "CDT" + n };
+            QCOMPARE(withoutKeyLines(after, written), withoutKeyLines(m_before, written));
+            QCOMPARE(after.count("\nE" + n + "=Added\n"), 1);
+            QCOMPARE(after.count("\nNumber=" + n + "\n"), 1);
+            QCOMPARE(after.count("\nDate" + n + "=01/02/2027\n"), 1);
+            QVERIFY(m_fakes->messages.asked.isEmpty());
         } else {
-            QCOMPARE(after, before);
+            QCOMPARE(after, m_before);
             QCOMPARE(m_fakes->messages.asked.last().title, QStringLiteral("Oops"));
         }
     }

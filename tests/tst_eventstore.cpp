@@ -165,12 +165,18 @@ private Q_SLOTS:
         QTest::newRow("empty") << QByteArray("") << 0 << 0;
         QTest::newRow("garbage") << QByteArray("abc") << 0 << 0;
         QTest::newRow("negative") << QByteArray("-4") << 0 << 0;
-        QTest::newRow("fraction") << QByteArray("2.5") << 0 << 0;
+        // A count reads by the whole number it starts with, as a numeric reading of text does.
+        QTest::newRow("fraction") << QByteArray("2.5") << 2 << 2;
+        QTest::newRow("decimal point") << QByteArray("3.0") << 3 << 3;
+        QTest::newRow("trailing letters") << QByteArray("3abc") << 3 << 3;
+        QTest::newRow("leading blank") << QByteArray(" 3") << 3 << 3;
+        QTest::newRow("leading tab and zeros") << QByteArray("\t007") << 7 << 7;
+        QTest::newRow("letters first") << QByteArray("x3") << 0 << 0;
         QTest::newRow("plus sign") << QByteArray("+3") << 3 << 3;
         QTest::newRow("blanks around") << QByteArray(" 4 ") << 4 << 4;
         QTest::newRow("plus sign alone") << QByteArray("+") << 0 << 0;
         QTest::newRow("two plus signs") << QByteArray("++3") << 0 << 0;
-        QTest::newRow("digits then text") << QByteArray("3x") << 0 << 0;
+        QTest::newRow("blank after the plus sign") << QByteArray("+ 3") << 0 << 0;
         QTest::newRow("digits of another script") << QByteArray("\xd9\xa3") << 0 << 0;
         QTest::newRow("more than a window holds") << QByteArray("60") << 60 << 50;
         QTest::newRow("more digits than a number holds")
@@ -194,6 +200,25 @@ private Q_SLOTS:
         QCOMPARE(list.count(), loaded);
         if (loaded > 0)
             QCOMPARE(list[loaded].name, QStringLiteral("Event %1").arg(loaded));
+    }
+
+    void removingWhereTheCountPassesTheStoredEventsTakesNoKeyOut()
+    {
+        // The count says 60; only 50 events are there.
+        QByteArray contents = "[Kelvara%20v2]\nNumber=60\n";
+        for (int i = 1; i <= 50; ++i)
+            contents += "E" + QByteArray::number(i) + "=Event " + QByteArray::number(i) + "\nDate"
+                + QByteArray::number(i) + "=01/01/2027\nCDT" + QByteArray::number(i) + "=d\n";
+        writeFile(contents);
+
+        EventStore store = freshStore();
+        EventList list = store.loadList(blankName());
+        QVERIFY(store.removeEvent(list, 3));
+        QCOMPARE(stored(QStringLiteral("Number")).toString(), QStringLiteral("49"));
+        QCOMPARE(stored(QStringLiteral("E49")).toString(), QStringLiteral("Event 50"));
+        QCOMPARE(stored(QStringLiteral("E50")).toString(), QStringLiteral("Event 50"));
+        QCOMPARE(stored(QStringLiteral("Date50")).toString(), QStringLiteral("01/01/2027"));
+        QCOMPARE(freshStore().loadList(blankName()).count(), 49);
     }
 
     void removingBeyondTheWindowsCapacityKeepsEveryEvent()

@@ -7,6 +7,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QStringDecoder>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimeZone>
@@ -153,6 +154,50 @@ private Q_SLOTS:
             run({ "--json" }, eventsOf({ { name, "03/01/2027", "d" } }), 0));
         QVERIFY(json.isArray());
         QCOMPARE(json.array()[0].toObject()["name"].toString(), name);
+    }
+
+    void jsonIsUtf8EvenForALoneSurrogate()
+    {
+        const QString name = QStringLiteral("lone ") + QChar(0xd800) + QStringLiteral(" end");
+        const QByteArray out = run({ "--json" }, eventsOf({ { name, "03/01/2027", "d" } }), 0);
+        QStringDecoder utf8(QStringDecoder::Utf8);
+        (void)QString(utf8(out));
+        QVERIFY(!utf8.hasError());
+        const QJsonDocument json = QJsonDocument::fromJson(out);
+        QCOMPARE(json.array()[0].toObject()["name"].toString(), QStringLiteral("lone \ufffd end"));
+    }
+
+    void plainLinesShowControlCharactersAsReplacements()
+    {
+        const QString name = QStringLiteral("a\x1b[31mred\tb\nc\x7f\u009b");
+        QCOMPARE(run({}, eventsOf({ { name, "03/01/2027", "d" } }), 0),
+            QStringLiteral("a\ufffd[31mred\ufffdb\ufffdc\ufffd\ufffd in 12 days   .\n").toUtf8());
+    }
+
+    void builtProgramReportsOutputItCannotWrite_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::newRow("full disk") << R"("$0" >/dev/full)";
+        QTest::newRow("closed standard output") << R"("$0" >&-)";
+        QTest::newRow("closed pipe") << R"(set -o pipefail; (sleep 0.3; "$0") | true)";
+    }
+    void builtProgramReportsOutputItCannotWrite()
+    {
+        QFETCH(QString, command);
+        QTemporaryDir config;
+        QVERIFY(
+            SettingsFile::withEvents({ { "Trip", "03/01/2030", "d" } }).writeInto(config.path()));
+        QProcess shell;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("XDG_CONFIG_HOME", config.path());
+        shell.setProcessEnvironment(environment);
+        shell.start(
+            QStringLiteral("bash"), { "-c", command, QStringLiteral(KELVARA_LIST_PROGRAM) });
+        QVERIFY(shell.waitForFinished(10000));
+        QCOMPARE(shell.exitCode(), 1);
+        QVERIFY2(
+            shell.readAllStandardError().startsWith("kelvara2-list: cannot write the listing: "),
+            qPrintable(command));
     }
 
     void helpAndUnknownOptions_data()

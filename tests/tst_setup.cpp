@@ -604,6 +604,97 @@ private Q_SLOTS:
         QCOMPARE(caption, QStringLiteral("Add Event (Number: 2)"));
     }
 
+    void editKeepsALongStoredNameUnlessItIsChanged_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("stored");
+        const QString longName = QString(50, u'L') + QString(30, u'R');
+        QTest::newRow("only the date changed") << QString() << longName;
+        QTest::newRow("the name typed anew") << "Short"
+                                             << "Short";
+        QTest::newRow("one letter taken away") << "-" << longName.left(59);
+    }
+    void editKeepsALongStoredNameUnlessItIsChanged()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, stored);
+        const QString longName = QString(50, u'L') + QString(30, u'R');
+        m_fakes->store.putEvents({ { longName, "01/01/2027", "d" } });
+        load();
+        whenDialogOpens([&](EventDialog &dialog) {
+            dialog.findChild<QLineEdit *>("txtDate")->setText(QStringLiteral("02/02/2027"));
+            auto *name = dialog.findChild<QLineEdit *>("txtEvent");
+            if (typed == u"Short")
+                name->clear();
+            if (!typed.isEmpty()) {
+                name->end(false);
+                if (typed == u"-")
+                    QTest::keyClick(name, Qt::Key_Backspace);
+                else
+                    QTest::keyClicks(name, typed);
+            }
+            pressOk(dialog);
+        });
+        list()->setCurrentRow(0);
+        QTest::mouseClick(own<QPushButton>("Command2"), Qt::LeftButton);
+        QCOMPARE(m_fakes->store.get("E1"), stored);
+        QCOMPARE(m_fakes->store.get("Date1"), QStringLiteral("02/02/2027"));
+    }
+
+    void messageBoxesBelongToTheirWindow()
+    {
+        m_fakes->store.refuseWrites = true;
+        load();
+        QWidget *dialogSeen = nullptr;
+        whenDialogOpens([&](EventDialog &dialog) {
+            dialogSeen = &dialog;
+            dialog.findChild<QLineEdit *>("txtDate")->setText(QStringLiteral("soon"));
+            pressOk(dialog); // refused: "Oops"
+            dialog.findChild<QLineEdit *>("txtDate")->setText(QStringLiteral("01/02/2027"));
+            pressOk(dialog);
+        });
+        clickAdd(); // not stored: "Curses"
+        QTest::mouseClick(own<QPushButton>("Command3"), Qt::LeftButton);
+        const QList<AskedMessage> &asked = m_fakes->messages.asked;
+        QCOMPARE(asked.size(), 3);
+        QCOMPARE(asked[0].title, QStringLiteral("Oops"));
+        QCOMPARE(asked[0].owner, dialogSeen);
+        QCOMPARE(asked[1].title, QStringLiteral("Curses"));
+        QCOMPARE(asked[1].owner, m_form.get());
+        QCOMPARE(asked[2].owner, m_form.get());
+        QVERIFY(m_form->isVisible());
+    }
+
+    void addAfterACountWithTrailingTextAppends()
+    {
+        m_fakes->store.putEvents({ { "One", "01/01/2027", "d" }, { "Two", "02/01/2027", "d" },
+            { "Three", "03/01/2027", "d" } });
+        m_fakes->store.put("Number", "3abc");
+        load();
+        QCOMPARE(lines().size(), 3);
+        whenDialogOpensEnter("04/01/2027", "Four");
+        clickAdd();
+        QCOMPARE(m_fakes->store.get("E1"), QStringLiteral("One"));
+        QCOMPARE(m_fakes->store.get("E4"), QStringLiteral("Four"));
+        QCOMPARE(m_fakes->store.get("Number"), QStringLiteral("4"));
+    }
+
+    void removeCountsOnlyPlacesThatHoldAnEvent()
+    {
+        m_fakes->store.putEvents({ { "One", "01/01/2027", "d" }, { "Two", "02/01/2027", "h" },
+            { "Three", "03/01/2027", "a" } });
+        m_fakes->store.put("Number", "5"); // two more than there are
+        load();
+        QCOMPARE(lines().size(), 5);
+        m_fakes->messages.answerYes();
+        list()->setCurrentRow(0);
+        QTest::mouseClick(own<QPushButton>("Command1"), Qt::LeftButton);
+        QCOMPARE(m_fakes->store.get("Number"), QStringLiteral("2"));
+        QCOMPARE(lines(), (QStringList { "Two @ 02/01/2027 (h )", "Three @ 03/01/2027 (a )" }));
+        QCOMPARE(m_fakes->store.get("E3"), QStringLiteral("Three")); // the old last keys stay
+        QCOMPARE(m_fakes->store.get("E4"), std::nullopt);
+    }
+
     void removeAnsweredNoChangesNothing()
     {
         m_fakes->store.putEvents({ { "One", "01/01/2027", "d" }, { "Two", "02/01/2027", "d" } });
@@ -747,7 +838,7 @@ private Q_SLOTS:
         QTest::newRow("too large") << "99999999999999999999"
                                    << "100000" << 50 << 30;
         QTest::newRow("fraction") << "2.5"
-                                  << "7.5" << 0 << 8;
+                                  << "7.5" << 2 << 8;
     }
 
     void storedValuesThatDoNotConvertOpenAWorkingWindow()

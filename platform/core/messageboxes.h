@@ -6,14 +6,22 @@
 enum class MessageIcon { Information, Critical };
 enum class MessageButtons { Ok, YesNo };
 
+class QWidget;
+
 // Modal message boxes. A carriage return in the text starts a new line.
 class MessageBoxes
 {
 public:
     virtual ~MessageBoxes() = default;
 
-    // Returns once the user has answered; true only when Yes was chosen.
-    virtual bool show(
-        const QString &text, const QString &title, MessageIcon icon, MessageButtons buttons)
+    // Returns once the user has answered; true only when Yes was chosen. The box belongs to
+    // the owner's window, when one is given, so that answering it leaves that window open;
+    // otherwise to the active window.
+    virtual bool show(const QString &text, const QString &title, MessageIcon icon,
+        MessageButtons buttons, QWidget *owner)
         = 0;
+    bool show(const QString &text, const QString &title, MessageIcon icon, MessageButtons buttons)
+    {
+        return show(text, title, icon, buttons, nullptr);
+    }
 };

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <QByteArray>
 #include <QList>
 #include <QString>
 
@@ -8,7 +9,7 @@
 #include <memory>
 #include <optional>
 
-class QSettings;
+class IniFile;
 
 // Per-user store of string values addressed by application, section and key.
 class SettingsStore
@@ -20,6 +21,11 @@ public:
     virtual std::optional<QString> value(
         const QString &application, const QString &section, const QString &key)
         = 0;
+
+    // Until this is called, reads see the store as it was at the first read or at this
+    // store's last write, so that a list is loaded from one version of it; then they see it
+    // as it is now.
+    virtual void refresh() { }
 
     // Keys with their new values; a key without a value is taken out of the store.
     using KeyValues = QList<std::pair<QString, std::optional<QString>>>;
@@ -42,27 +48,41 @@ public:
     }
 };
 
-// One INI file per application in the user's configuration folder
-// ($XDG_CONFIG_HOME, or ~/.config): application "TorvikApps" is TorvikApps.conf,
-// and each section is a group in it.
+// One INI file per application in the user's configuration folder: application
+// "TorvikApps" is TorvikApps.conf, and each section is a group in it. A write changes the
+// lines of the keys it writes and no other byte of the file; it replaces the file as a whole
+// (written aside, then renamed over it) under a lock that is waited for a few seconds at
+// most. Only a regular file is read or written, also at the end of a symbolic link; anything
+// else at the file's place reads as an empty store and cannot be written.
 class IniSettingsStore : public SettingsStore
 {
 public:
-    explicit IniSettingsStore(QString folder = defaultFolder());
+    // The user's configuration folder.
+    IniSettingsStore();
+    explicit IniSettingsStore(const QString &folder);
+    // A folder given by the bytes of its path, which need not be UTF-8.
+    explicit IniSettingsStore(const QByteArray &nativeFolder);
     ~IniSettingsStore() override;
 
+    // $XDG_CONFIG_HOME when it is an absolute path, else $HOME/.config, else the .config
+    // folder in the home folder of the user's passwd entry; the path's bytes as they are.
+    // Empty when there is no home folder at all.
+    static QByteArray defaultNativeFolder();
     static QString defaultFolder();
     QString filePath(const QString &application) const;
+    QByteArray nativeFilePath(const QString &application) const;
 
     std::optional<QString> value(
         const QString &application, const QString &section, const QString &key) override;
     using SettingsStore::value;
     [[nodiscard]] bool setValues(
         const QString &application, const QString &section, const KeyValues &values) override;
+    void refresh() override;
 
 private:
-    QSettings &fileFor(const QString &application);
+    struct LoadedFile;
+    const IniFile &fileFor(const QString &application);
 
-    QString m_folder;
-    std::map<QString, std::unique_ptr<QSettings>> m_files;
+    QByteArray m_folder;
+    std::map<QString, std::unique_ptr<LoadedFile>> m_files;
 };

@@ -4,13 +4,15 @@
 #include <QApplication>
 #include <QMessageBox>
 
-bool QtMessageBoxes::show(
-    const QString &text, const QString &title, MessageIcon icon, MessageButtons buttons)
+bool QtMessageBoxes::show(const QString &text, const QString &title, MessageIcon icon,
+    MessageButtons buttons, QWidget *owner)
 {
+    // A box without a parent is a window of its own: closing it can end a program whose
+    // other windows do not count as last windows.
     QMessageBox box(
         icon == MessageIcon::Critical ? QMessageBox::Critical : QMessageBox::Information, title,
         QString(text).replace(u'\r', u'\n'),
         buttons == MessageButtons::YesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok,
-        QApplication::activeWindow());
+        owner ? owner->window() : QApplication::activeWindow());
     return box.exec() == QMessageBox::Yes;
 }

@@ -3,10 +3,11 @@
 
 #include "platform/core/messageboxes.h"
 
-// Message boxes shown with QMessageBox, modal to the active window.
+// Message boxes shown with QMessageBox, modal to their owner's window or the active one.
 class QtMessageBoxes : public MessageBoxes
 {
 public:
-    bool show(const QString &text, const QString &title, MessageIcon icon,
-        MessageButtons buttons) override;
+    using MessageBoxes::show;
+    bool show(const QString &text, const QString &title, MessageIcon icon, MessageButtons buttons,
+        QWidget *owner) override;
 };

@@ -2,10 +2,11 @@
 """Prints the accessible tree of the running programs as role<TAB>name<TAB>description<TAB>labels lines,
 windows first, each control indented under its window; it waits up to a few seconds for a
 window whose name matches the first argument."""
+import os
 import sys
 import time
 
-import pyatspi
+pyatspi = None
 
 
 def walk(node, depth, out):
@@ -40,8 +41,13 @@ def dump():
 
 
 def dump_when_ready():
-    # The accessibility bus may still be starting, or a program still registering.
+    # The accessibility bus may still be starting, or a program still registering: until
+    # then even the import fails.
+    global pyatspi
     try:
+        if pyatspi is None:
+            import pyatspi as loaded
+            pyatspi = loaded
         return dump()
     except Exception:
         return []
@@ -54,4 +60,9 @@ while (not lines or (wanted and not any("\t%s\t" % wanted in line for line in li
         and time.time() < deadline:
     time.sleep(0.3)
     lines = dump_when_ready()
-print("\n".join(lines))
+try:
+    print("\n".join(lines))
+    sys.stdout.flush()
+except BrokenPipeError:
+    # A reader that stopped at its first match (grep -q) wants no more: not a failure.
+    os.dup2(os.open(os.devnull, os.O_WRONLY), sys.stdout.fileno())

@@ -45,7 +45,9 @@ printf '[Kelvara%%20v2]\nNumber=1\nE1=Dentist\nDate1=%s 09:30\nCDT1=d\n' "$tomor
 LC_ALL=en_GB.UTF-8 "$kelvara2" /c &
 pid=$!
 wait_for_window "Full-Screen Countdown" 10
-accessible_tree " day" | grep -Eq '	 days?	' || fail "no day count shown"
+tree=$(accessible_tree " day")
+printf '%s\n' "$tree" | grep -Eq '	 days?	' || fail "no day count shown in:
+$tree"
 # Menu opens the menu; Down reaches its first item, the unit submenu; Right opens that on
 # "In Days", and the next line down is "In Hours".
 xdotool key --delay 200 Menu Down Right Down Return

@@ -328,7 +328,9 @@ in_accessibility_session() {
         command -v dbus-run-session >/dev/null || skip "dbus-run-session is not installed"
         [ -x /usr/libexec/at-spi-bus-launcher ] || skip "at-spi2-core is not installed"
         /usr/bin/python3 -c 'import pyatspi' 2>/dev/null || skip "python3-pyatspi is not installed"
-        KELVARA_E2E_SESSION=1 exec dbus-run-session -- bash "$0" "$@" 2> >(grep -v 'fd limit' >&2)
+        # Standard error is passed on as it is: a filter in between can lose the last lines,
+        # the test's FAIL among them, when the session ends.
+        KELVARA_E2E_SESSION=1 exec dbus-run-session -- bash "$0" "$@"
     fi
     /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
     e2e_pids+=($!)

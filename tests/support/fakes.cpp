@@ -50,10 +50,10 @@ FakeClock::FakeClock(QDateTime now)
     : m_now(now.isValid() ? now : QDateTime(QDate(2026, 12, 22), QTime(14, 5, 9)))
 { }
 
-bool FakeMessageBoxes::show(
-    const QString &text, const QString &title, MessageIcon icon, MessageButtons buttons)
+bool FakeMessageBoxes::show(const QString &text, const QString &title, MessageIcon icon,
+    MessageButtons buttons, QWidget *owner)
 {
-    asked.append({ text, title, icon, buttons });
+    asked.append({ text, title, icon, buttons, owner });
     if (buttons != MessageButtons::YesNo || m_answers.isEmpty())
         return false;
     return m_answers.takeFirst();

@@ -62,14 +62,16 @@ struct AskedMessage
     QString title;
     MessageIcon icon;
     MessageButtons buttons;
+    QWidget *owner = nullptr;
 };
 
 // Answers message boxes from a script and records what it was asked.
 class FakeMessageBoxes : public MessageBoxes
 {
 public:
-    bool show(const QString &text, const QString &title, MessageIcon icon,
-        MessageButtons buttons) override;
+    using MessageBoxes::show;
+    bool show(const QString &text, const QString &title, MessageIcon icon, MessageButtons buttons,
+        QWidget *owner) override;
 
     void answerYes() { m_answers.append(true); }
     void answerNo() { m_answers.append(false); }

@@ -4,6 +4,8 @@
 //   storewriter FOLDER add NAME COUNT  appends COUNT events named NAME 1, NAME 2, ...
 //   storewriter FOLDER churn NAME COUNT  COUNT times adds, edits or removes an event, as a
 //                                        setup window does, reloading after edits and removals
+//   storewriter FOLDER read           prints the count, the popup's duration and the events
+//                                     as a popup reads them
 #include "model/eventstore.h"
 #include "platform/core/settingsstore.h"
 #include "text/producttext.h"
@@ -65,6 +67,17 @@ int churn(EventStore &store, const QString &name, int count)
     return 0;
 }
 
+int read(EventStore &store)
+{
+    const EventList list = store.loadList(noEntryName());
+    QByteArray out = QByteArray::number(store.readCount()) + ' '
+        + store.readShowFor(QStringLiteral("5")).toUtf8() + '\n';
+    for (int i = 1; i <= list.count(); ++i)
+        out += list[i].name.toUtf8() + '\n';
+    std::fwrite(out.constData(), 1, size_t(out.size()), stdout);
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -76,6 +89,8 @@ int main(int argc, char *argv[])
     IniSettingsStore settings(arguments[1]);
     EventStore store(settings);
 
+    if (arguments[2] == u"read")
+        return read(store);
     if (arguments[2] == u"loop")
         return loop(store);
     if (arguments[2] == u"add" && arguments.size() == 5)
