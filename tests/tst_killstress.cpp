@@ -2,6 +2,7 @@
 #include "model/eventstore.h"
 #include "platform/core/settingsstore.h"
 #include "support/settingsfile.h"
+#include "support/storewriterprocess.h"
 
 #include <QFileInfo>
 #include <QProcess>
@@ -26,10 +27,7 @@ private:
 
     QProcess *startWriter(const QStringList &arguments)
     {
-        auto *writer = new QProcess(this);
-        writer->start(
-            QStringLiteral(KELVARA_STORE_WRITER), QStringList { configFolder() } + arguments);
-        return writer;
+        return startStoreWriter(this, configFolder(), arguments);
     }
 
 private Q_SLOTS:

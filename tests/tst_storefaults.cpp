@@ -5,6 +5,7 @@
 #include "support/fakes.h"
 #include "support/modalwatcher.h"
 #include "support/settingsfile.h"
+#include "support/storewriterprocess.h"
 #include "support/windowfixture.h"
 #include "text/producttext.h"
 
@@ -52,10 +53,7 @@ private:
 
     QProcess *startWriter(const QStringList &arguments)
     {
-        auto *writer = new QProcess(this);
-        writer->start(
-            QStringLiteral(KELVARA_STORE_WRITER), QStringList { configFolder() } + arguments);
-        return writer;
+        return startStoreWriter(this, configFolder(), arguments);
     }
 
 private Q_SLOTS:

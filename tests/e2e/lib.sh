@@ -186,13 +186,14 @@ screenshot() {
     echo "no screenshot of $1"
 }
 
-# store_two_events: a fresh store for the popup, which stays for five seconds.
+# store_two_events [SECONDS]: a fresh store of two events for the popup, which stays for
+# that many seconds (five when not given).
 store_two_events() {
     new_store
-    cat >"$store" <<'INI'
+    cat >"$store" <<INI
 [Kelvara%20v2]
 Number=2
-ShowFor=5
+ShowFor=${1:-5}
 E1=Dentist
 Date1=03/01/2030 09:30
 CDT1=d

@@ -8,18 +8,7 @@ kelvara2=$1
 start_xvfb 1280x1024
 watch_windows
 
-new_store
-cat >"$store" <<'INI'
-[Kelvara%20v2]
-Number=2
-ShowFor=1
-E1=Dentist
-Date1=03/01/2030 09:30
-CDT1=d
-E2=Exam
-Date2=01/01/2020
-CDT2=a
-INI
+store_two_events 1
 LC_ALL=en_GB.UTF-8 "$kelvara2" &
 pid=$!
 wait_for_exit $pid 5
