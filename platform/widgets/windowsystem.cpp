@@ -189,6 +189,17 @@ bool layOut(QWidget *window, const QSize &designedSize, const QHash<QWidget *, Q
 }
 
 // Keeps a window wide enough for its title, now and whenever the title changes.
+// Whether the title fits a width with room to spare, told from the window's own font: bold
+// letters are well under a quarter wider than regular ones, so a title that fits at that
+// margin needs no bold font loaded (a font costs millions of instructions at start-up).
+bool titleSurelyFits(const QWidget *window, int width)
+{
+    const QFontMetrics regular = window->fontMetrics();
+    return regular.horizontalAdvance(window->windowTitle()) * 5 / 4
+        + kTitleBarButtonsLines * regular.height()
+        <= width;
+}
+
 class TitleFitter : public QObject
 {
 public:
@@ -214,7 +225,9 @@ public:
 private:
     void fit(QWidget *window) const
     {
-        const int width = std::max(m_designedWidth, titleWidthNeeded(window));
+        const int width = titleSurelyFits(window, m_designedWidth)
+            ? m_designedWidth
+            : std::max(m_designedWidth, titleWidthNeeded(window));
         if (window->minimumWidth() == window->maximumWidth())
             window->setFixedWidth(width);
         else if (window->width() < width)
