@@ -2,6 +2,7 @@
 #include "model/countdown.h"
 
 #include "platform/core/clock.h"
+#include "platform/core/datetextreader.h"
 #include "platform/core/userlocale.h"
 
 namespace {
@@ -97,13 +98,10 @@ QDateTime nextOccurrence(const QDateTime &event, const QDateTime &now)
     QDate date = onMonthAndDay(event.date(), today.year());
     if (date < today)
         date = onMonthAndDay(event.date(), today.year() + 1);
-    QDateTime occurrence = event;
-    occurrence.setDate(date);
-    // A time of day that the clocks skip on that date (they go forward) is taken as the
-    // same time after midnight, one that the clocks do show.
-    if (!occurrence.isValid())
-        occurrence = date.startOfDay().addMSecs(event.time().msecsSinceStartOfDay());
-    return occurrence;
+    // The same reading of a wall-clock time as a typed date gets: a time the clocks skip
+    // that day is moved on by the gap, one they repeat is its first occurrence.
+    return localMoment(date, event.time())
+        .value_or(date.startOfDay().addMSecs(event.time().msecsSinceStartOfDay()));
 }
 
 std::optional<QDateTime> countedMoment(

@@ -255,6 +255,11 @@ private Q_SLOTS:
         QTest::newRow("clocks go forward before it") << "27/03/2027 12:00:00"
                                                      << "28/03/1980 12:00"
                                                      << "hy" << 23LL << CountdownUnit::Hours;
+        // 01:30 comes twice that night; the first, in summer time, is the one counted to.
+        QTest::newRow("time in the repeated hour counts to its first occurrence")
+            << "31/10/2027 00:00:00"
+            << "31/10/2000 01:30"
+            << "ny" << 90LL << CountdownUnit::Minutes;
         QTest::newRow("clocks go back before it") << "30/10/2027 12:00:00"
                                                   << "31/10/1999 12:00"
                                                   << "sy" << 90000LL << CountdownUnit::Seconds;
