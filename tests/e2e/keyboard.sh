@@ -9,16 +9,9 @@ start_desktop 1280x1024
 new_store
 tomorrow=$(date -d tomorrow +%d/%m/%Y)
 
-LC_ALL=en_GB.UTF-8 "$kelvara2" /s &
-pid=$!
-wait_for_window "^Kelvara 2$" 10
+start_setup
 
-xdotool key --delay 100 alt+a
-wait_for_window "^Add Event \(Number: 1\)$" 10
-xdotool key ctrl+a
-xdotool type --delay 20 "$tomorrow 09:30"
-xdotool key Tab
-xdotool type --delay 20 "Dentist"
+type_new_event 1 "$tomorrow 09:30" "Dentist"
 xdotool key Return
 wait_until 10 grep -q '^E1=Dentist$' "$store" || fail "event not added: $(cat "$store" 2>&1)"
 
@@ -37,9 +30,7 @@ xdotool key --delay 100 Home space alt+r
 wait_for_window "^Remove entry$" 10
 xdotool key alt+y
 wait_until 10 grep -q '^Number=0$' "$store" || fail "event not removed: $(cat "$store")"
-xdotool key alt+d
-wait_for_exit $pid 10
-[ "$exit_status" = 0 ] || fail "setup ended with status $exit_status"
+end_setup
 
 printf '[Kelvara%%20v2]\nNumber=1\nE1=Dentist\nDate1=%s 09:30\nCDT1=d\n' "$tomorrow" >"$store"
 LC_ALL=en_GB.UTF-8 "$kelvara2" /c &

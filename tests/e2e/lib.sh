@@ -100,6 +100,31 @@ window_geometry() {
         | tail -n 1 | sed -E 's/.*\(([0-9-]+),([0-9-]+)\), width ([0-9]+), height ([0-9]+)/\1 \2 \3 \4/'
 }
 
+# start_setup: the setup window in a UK locale, its process id in pid, once it has the focus.
+start_setup() {
+    LC_ALL=en_GB.UTF-8 "$kelvara2" /s &
+    pid=$!
+    wait_for_window "^Kelvara 2$" 10
+}
+
+# type_new_event NUMBER DATE NAME: Alt+A, then the date and the name typed into the event
+# dialog, which stays open for the test to answer.
+type_new_event() {
+    xdotool key --delay 100 alt+a
+    wait_for_window "^Add Event \(Number: $1\)$" 10
+    xdotool key ctrl+a
+    xdotool type --delay 20 "$2"
+    xdotool key Tab
+    xdotool type --delay 20 "$3"
+}
+
+# end_setup: Alt+D, and the setup window's program ends with status 0.
+end_setup() {
+    xdotool key alt+d
+    wait_for_exit "$pid" 10
+    [ "$exit_status" = 0 ] || fail "setup ended with status $exit_status"
+}
+
 # new_store: a fresh, empty configuration folder, exported as XDG_CONFIG_HOME, with the
 # settings file's path in store.
 store_count=0

@@ -8,17 +8,10 @@ kelvara2=$1
 start_desktop 1280x1024
 new_store
 
-LC_ALL=en_GB.UTF-8 "$kelvara2" /s &
-pid=$!
-wait_for_window "^Kelvara 2$" 10
+start_setup
 tomorrow=$(date -d tomorrow +%d/%m/%Y)
 
-xdotool key --delay 100 alt+a
-wait_for_window "^Add Event \(Number: 1\)$" 10
-xdotool key ctrl+a
-xdotool type --delay 20 "$tomorrow 09:30"
-xdotool key Tab
-xdotool type --delay 20 "Dentist"
+type_new_event 1 "$tomorrow 09:30" "Dentist"
 xdotool key Return
 
 wait_until 10 grep -q '^Number=1$' "$store" || fail "no event stored: $(cat "$store" 2>&1)"
@@ -26,8 +19,6 @@ grep -q '^E1=Dentist$' "$store" || fail "name not stored: $(cat "$store")"
 grep -q "^Date1=$tomorrow 09:30$" "$store" || fail "date not stored: $(cat "$store")"
 grep -q '^ShowFor=' "$store" && fail "ShowFor stored before Done"
 
-xdotool key alt+d
-wait_for_exit $pid 10
-[ "$exit_status" = 0 ] || fail "setup ended with status $exit_status"
+end_setup
 grep -q '^ShowFor=7$' "$store" || fail "ShowFor not stored: $(cat "$store")"
 echo "setup end-to-end: ok"

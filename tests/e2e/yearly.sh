@@ -15,12 +15,7 @@ pid=$!
 e2e_pids+=($pid)
 wait_for_window "^Kelvara 2$" 10
 
-xdotool key --delay 100 alt+a
-wait_for_window "^Add Event \(Number: 1\)$" 10
-xdotool key ctrl+a
-xdotool type --delay 20 "14/07/1990 09:30"
-xdotool key Tab
-xdotool type --delay 20 "Birthday"
+type_new_event 1 "14/07/1990 09:30" "Birthday"
 # OK, Cancel, then the first option: Days.
 xdotool key --delay 50 Tab Tab Tab space
 xdotool key Return
@@ -34,9 +29,7 @@ xdotool key --delay 400 alt+y Return
 wait_until 10 grep -qs '^Number=1$' "$store" || fail "no event stored: $(cat "$store" 2>&1)"
 grep -q '^CDT1=dy$' "$store" || fail "code not stored as dy: $(cat "$store")"
 grep -q '^Date1=14/07/1990 09:30$' "$store" || fail "date not stored: $(cat "$store")"
-xdotool key alt+d
-wait_for_exit $pid 10
-[ "$exit_status" = 0 ] || fail "setup ended with status $exit_status"
+end_setup
 
 # The next 14 July: this year's unless it has gone by.
 year=$(date +%Y)
