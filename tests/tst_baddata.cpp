@@ -97,11 +97,7 @@ private:
         return { *m_store, m_fakes->clock, m_fakes->locale, m_fakes->messages,
             m_fakes->programEnd };
     }
-    QByteArray fileNow() const
-    {
-        QFile file(path());
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
+    QByteArray fileNow() const { return SettingsFile::readFrom(m_folder->path()); }
     int expectedEvents(const QByteArray &key, const QByteArray &value) const
     {
         if (key != "Number")

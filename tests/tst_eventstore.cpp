@@ -30,9 +30,7 @@ private:
 
     void writeFile(const QByteArray &contents) const
     {
-        QFile file(filePath());
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(contents);
+        QVERIFY(SettingsFile::writeBytes(m_folder->path(), contents));
     }
 
     EventStore freshStore()

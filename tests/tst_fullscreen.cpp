@@ -479,7 +479,9 @@ private Q_SLOTS:
         m_fakes->store.putEvents({ { "Launch", "25/12/2026", code } });
         QVERIFY(load());
         tick();
-        QTest::qWait(20); // lets the first texts paint
+        // The first texts are painted before counting starts.
+        QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
 
         struct PaintCounter : QObject
         {
@@ -495,7 +497,7 @@ private Q_SLOTS:
         for (int i = 0; i < 5; ++i) {
             m_fakes->clock.advance(1);
             tick();
-            QTest::qWait(5);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
         }
         QCOMPARE(counter.count > 0, repainted);
     }

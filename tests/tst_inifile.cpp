@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "platform/core/inifile.h"
+#include "support/optionaltext.h"
 
 #include <QFile>
 #include <QSettings>
@@ -86,13 +87,6 @@ bool hasLoneSurrogate(const QString &text)
 }
 
 } // namespace
-
-namespace QTest {
-template<> char *toString(const std::optional<QString> &text)
-{
-    return text ? QTest::toString(u'"' + *text + u'"') : qstrdup("<no value>");
-}
-} // namespace QTest
 
 // The INI file engine, with QSettings as the reference for the format.
 class IniFileTest : public QObject

@@ -179,7 +179,9 @@ private Q_SLOTS:
         QTest::addColumn<QString>("command");
         QTest::newRow("full disk") << R"("$0" >/dev/full)";
         QTest::newRow("closed standard output") << R"("$0" >&-)";
-        QTest::newRow("closed pipe") << R"(set -o pipefail; (sleep 0.3; "$0") | true)";
+        // The program starts writing only once the reader has closed its end.
+        QTest::newRow("closed pipe")
+            << R"(set -o pipefail; f=$(mktemp -u); (until [ -e "$f" ]; do sleep 0.01; done; "$0") | { exec <&-; touch "$f"; })";
     }
     void builtProgramReportsOutputItCannotWrite()
     {

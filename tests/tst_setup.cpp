@@ -504,7 +504,8 @@ private Q_SLOTS:
                 qRound(designed.width() * growth), qRound(designed.height() * growth));
         };
         auto near = [](const QRect &one, const QRect &other) {
-            return std::abs(one.left() - other.left()) <= 1 && std::abs(one.top() - other.top()) <= 1
+            return std::abs(one.left() - other.left()) <= 1
+                && std::abs(one.top() - other.top()) <= 1
                 && std::abs(one.right() - other.right()) <= 1
                 && std::abs(one.bottom() - other.bottom()) <= 1;
         };
@@ -547,7 +548,6 @@ private Q_SLOTS:
         QCOMPARE(m_dialogsShown, 0);
         QVERIFY(m_fakes->messages.asked.isEmpty());
         QVERIFY(m_fakes->store.writtenKeys.isEmpty());
-        QTest::qWait(1); // lets the dialog watcher see that no dialog opened
     }
 
     void editOpensWithTheEntrysUnitAndKeepsIt()

@@ -32,12 +32,6 @@ bool runningAsRoot()
     return geteuid() == 0;
 }
 
-QByteArray fileContents(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 } // namespace
 
 // The settings file under faults: unwritable places, and two writers at once.
@@ -90,7 +84,7 @@ private Q_SLOTS:
             QFile plain(configFolder());
             QVERIFY(plain.open(QIODevice::WriteOnly));
         }
-        const QByteArray before = fileContents(filePath());
+        const QByteArray before = SettingsFile::readFrom(configFolder());
 
         IniSettingsStore settings(configFolder());
         FakeServices fakes;
@@ -110,7 +104,7 @@ private Q_SLOTS:
         QTest::mouseClick(findNamed<QPushButton>(&form, "btnDone"), Qt::LeftButton);
         QCOMPARE(fakes.messages.asked.size(), 2);
         QCOMPARE(fakes.programEnd.calls, 1);
-        QCOMPARE(fileContents(filePath()), before);
+        QCOMPARE(SettingsFile::readFrom(configFolder()), before);
 
         QFile::setPermissions(
             configFolder(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "model/eventstore.h"
 #include "platform/core/settingsstore.h"
+#include "support/optionaltext.h"
 
 #include <QDir>
 #include <QFile>
@@ -107,13 +108,6 @@ std::optional<QString> text(const char *utf8)
 const std::optional<QString> kNoValue;
 
 } // namespace
-
-namespace QTest {
-template<> char *toString(const std::optional<QString> &text)
-{
-    return text ? QTest::toString(u'"' + *text + u'"') : qstrdup("<no value>");
-}
-} // namespace QTest
 
 // The settings file's place on the disk: what may stand there, locks, permissions, where
 // the folder is, and that the bytes the program does not own survive its writes.

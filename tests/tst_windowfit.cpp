@@ -1,5 +1,4 @@
 // SPDX-License-Identifier: MIT
-#include "support/fakes.h"
 #include "countdown/countdownwindow.h"
 #include "countdown/speeddialog.h"
 #include "launcher/launchnote.h"
@@ -7,6 +6,7 @@
 #include "popup/popupwindow.h"
 #include "setup/eventdialog.h"
 #include "setup/setupwindow.h"
+#include "support/fakes.h"
 #include "text/popuplines.h"
 #include "text/producttext.h"
 
@@ -46,7 +46,8 @@ QList<QWidget *> shownControls(const QWidget *container)
     QList<QWidget *> controls;
     for (QWidget *child : container->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
         if (!child->isWindow() && !child->isHidden()
-            && !child->objectName().startsWith(QLatin1String("qt_")) && !child->objectName().isEmpty())
+            && !child->objectName().startsWith(QLatin1String("qt_"))
+            && !child->objectName().isEmpty())
             controls.append(child);
     }
     return controls;
@@ -64,7 +65,8 @@ QString caption(const QWidget *control)
 
 QString where(const QWidget *control, const QString &what)
 {
-    return QStringLiteral("%1/%2: %3").arg(control->window()->objectName(), control->objectName(), what);
+    return QStringLiteral("%1/%2: %3")
+        .arg(control->window()->objectName(), control->objectName(), what);
 }
 
 } // namespace
@@ -113,7 +115,8 @@ private:
             dialog->show();
             return dialog;
         }
-        const launcher::LaunchServices services { m_fakes.messages, m_processes, m_fakes.programEnd };
+        const launcher::LaunchServices services { m_fakes.messages, m_processes,
+            m_fakes.programEnd };
         auto note = std::make_unique<launcher::LaunchNote>(
             name.endsWith(QLatin1String("setup")) ? launcher::kSetup : launcher::kFullScreen,
             services, QString(), QString());
@@ -128,15 +131,20 @@ private:
             return;
         const QFontMetrics metrics(control->font());
         const int textWidth = metrics.horizontalAdvance(text);
-        if (qobject_cast<const QRadioButton *>(control) || qobject_cast<const QCheckBox *>(control)) {
-            QVERIFY2(control->sizeHint().width() <= control->width(), qPrintable(where(control, text)));
+        if (qobject_cast<const QRadioButton *>(control)
+            || qobject_cast<const QCheckBox *>(control)) {
+            QVERIFY2(
+                control->sizeHint().width() <= control->width(), qPrintable(where(control, text)));
         } else if (qobject_cast<const QAbstractButton *>(control)) {
-            const int frame = control->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, control);
+            const int frame
+                = control->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, control);
             QVERIFY2(textWidth + 2 * frame <= control->width(), qPrintable(where(control, text)));
-        } else if (const auto *label = qobject_cast<const QLabel *>(control); label && !label->wordWrap()) {
+        } else if (const auto *label = qobject_cast<const QLabel *>(control);
+                   label && !label->wordWrap()) {
             QVERIFY2(textWidth <= label->contentsRect().width(), qPrintable(where(control, text)));
         }
-        QVERIFY2(metrics.height() <= control->height(), qPrintable(where(control, text + " height")));
+        QVERIFY2(
+            metrics.height() <= control->height(), qPrintable(where(control, text + " height")));
     }
 
     static void verifyTextBoxShowsItsText(const QLineEdit *box)
@@ -155,14 +163,16 @@ private:
         option.text = frame->title();
         option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
         option.textAlignment = frame->alignment();
-        const QRect label
-            = frame->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, frame);
-        const int titleWidth = frame->fontMetrics().size(Qt::TextShowMnemonic, frame->title()).width();
+        const QRect label = frame->style()->subControlRect(
+            QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, frame);
+        const int titleWidth
+            = frame->fontMetrics().size(Qt::TextShowMnemonic, frame->title()).width();
         // The style rounds the caption's fractional width down; one pixel of that is not a cut.
         QVERIFY2(titleWidth <= label.width() + 1 && label.right() < frame->width(),
             qPrintable(where(frame, frame->title())));
         for (const QWidget *inside : shownControls(frame))
-            QVERIFY2(!inside->geometry().intersects(label), qPrintable(where(inside, "over " + frame->title())));
+            QVERIFY2(!inside->geometry().intersects(label),
+                qPrintable(where(inside, "over " + frame->title())));
     }
 
     // No two controls of one container overlap, and each lies within its container.
@@ -173,7 +183,8 @@ private:
             QVERIFY2(container->rect().contains(controls[i]->geometry()),
                 qPrintable(where(controls[i], "outside its container")));
             for (int j = i + 1; j < controls.size(); ++j)
-                QVERIFY2(designedOverlap(controls[i], controls[j]) ||!controls[i]->geometry().intersects(controls[j]->geometry()),
+                QVERIFY2(designedOverlap(controls[i], controls[j])
+                        || !controls[i]->geometry().intersects(controls[j]->geometry()),
                     qPrintable(where(controls[i], "overlaps " + controls[j]->objectName())));
         }
     }
@@ -183,8 +194,10 @@ private:
         const auto *list = popup->findChild<QListWidget *>(QStringLiteral("lstEvents"));
         QVERIFY(list);
         // The longest line the popup makes for an event without a name: ten years in seconds.
-        const QString longest = noEntryName() + QStringLiteral(" happened 315,360,000 seconds ago.");
-        const int room = list->viewport()->width() - 2 * list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin);
+        const QString longest
+            = noEntryName() + QStringLiteral(" happened 315,360,000 seconds ago.");
+        const int room = list->viewport()->width()
+            - 2 * list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin);
         QVERIFY2(list->fontMetrics().horizontalAdvance(longest) <= room, qPrintable(longest));
         QVERIFY(!list->horizontalScrollBar()->isVisible());
     }
@@ -197,15 +210,16 @@ private:
         bold.setBold(true);
         const QFontMetrics metrics(bold);
         // The title and at least the room of three title-bar buttons.
-        QVERIFY2(metrics.horizontalAdvance(window->windowTitle()) + 3 * metrics.height() <= window->width(),
+        QVERIFY2(metrics.horizontalAdvance(window->windowTitle()) + 3 * metrics.height()
+                <= window->width(),
             qPrintable(window->windowTitle()));
     }
 
 private slots:
     void init()
     {
-        m_fakes.store.putEvents({ { QStringLiteral("Dentist"), QStringLiteral("03/01/2027 09:30:00"),
-                                      QStringLiteral("d") },
+        m_fakes.store.putEvents({ { QStringLiteral("Dentist"),
+                                      QStringLiteral("03/01/2027 09:30:00"), QStringLiteral("d") },
             { QStringLiteral("Exam"), QStringLiteral("12/12/2026"), QStringLiteral("s") } });
     }
 
@@ -217,8 +231,8 @@ private slots:
     {
         QTest::addColumn<QString>("window");
         QTest::addColumn<qreal>("pointSize");
-        const char *windows[]
-            = { "popup", "setup", "event dialog", "countdown", "speed dialog", "launcher full screen", "launcher setup" };
+        const char *windows[] = { "popup", "setup", "event dialog", "countdown", "speed dialog",
+            "launcher full screen", "launcher setup" };
         for (const char *window : windows) {
             for (qreal size : { 9.0, 12.0, 14.0, 16.0 })
                 QTest::addRow("%s at %g pt", window, size) << QString::fromLatin1(window) << size;
@@ -240,7 +254,8 @@ private slots:
             if (control->objectName().startsWith(QLatin1String("qt_")) || control->isWindow())
                 continue;
             // Nothing drawn smaller than the desktop's font to make it fit.
-            QVERIFY2(control->font().pointSizeF() >= pointSize, qPrintable(where(control, "font shrunk")));
+            QVERIFY2(control->font().pointSizeF() >= pointSize,
+                qPrintable(where(control, "font shrunk")));
             verifyCaptionFits(control);
             if (QTest::currentTestFailed())
                 return;

@@ -28,7 +28,6 @@ public:
     // Stores events 1, 2, ... from { name, date text, unit code } and their count.
     void putEvents(const QList<QStringList> &events);
     std::optional<QString> get(const QString &key) const;
-    const QMap<QString, QString> &values() const { return m_values; }
 
     bool refuseWrites = false;
     QStringList writtenKeys; // in the order they were written

@@ -29,25 +29,6 @@ template<typename T> [[nodiscard]] bool bindChild(const QObject *parent, const c
     auto *variable = findNamed<Type>((parent), name);                                              \
     QVERIFY2(variable, "no " #Type " named " name)
 
-// A window under test, made afresh for each test function and checked to leave nothing
-// behind: no top-level window outlives the test that made it.
-template<typename Window> class WindowFixture
-{
-public:
-    template<typename... Args> Window &make(Args &&...args)
-    {
-        m_window = std::make_unique<Window>(std::forward<Args>(args)...);
-        return *m_window;
-    }
-    Window *get() const { return m_window.get(); }
-    Window *operator->() const { return m_window.get(); }
-    explicit operator bool() const { return bool(m_window); }
-    void reset() { m_window.reset(); }
-
-private:
-    std::unique_ptr<Window> m_window;
-};
-
 // Fires a window's timer at once, as if its interval had run out.
 inline void fireTimer(QObject *timer)
 {
