@@ -10,6 +10,7 @@
 #include "platform/widgets/programicon.h"
 #include "platform/widgets/qtmessageboxes.h"
 #include "platform/widgets/readablestyle.h"
+#include "platform/widgets/styleimages.h"
 
 #include <QApplication>
 
@@ -89,6 +90,8 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     qInstallMessageHandler(qtHandler);
     useReadableStyle();
+    // Before any window paints: the frames' images are read without asking every image plugin.
+    registerStyleImageReader();
     QApplication::setApplicationName(QStringLiteral("Kelvara 2"));
     QApplication::setDesktopFileName(desktopEntry(mode));
     if (mode != StartMode::Popup) // the popup has neither title bar nor task-bar entry

@@ -64,8 +64,7 @@ QByteArray listingJson(const EventList &events, const Clock &clock, const UserLo
     QJsonArray array;
     for (int i = 1; i <= events.count(); ++i) {
         const EventEntry &entry = events[i];
-        const auto moment = countedMoment(
-            locale.toDateTime(entry.dateText, clock.now().date()), entry.code, clock.now());
+        const auto moment = countedMoment(entry, clock.now(), locale);
         const CountdownValue countdown = computeCountdown(moment, entry.code.first(), clock);
         const QChar code = entry.code.first();
         array.append(QJsonObject {

@@ -31,28 +31,25 @@ qint64 unitMsecs(CountdownUnit unit)
     return kMsecsPerSecond;
 }
 
-// A moment as the countdown reads it. Each conversion of local time to real time costs a
-// call into the C library's time-zone code, so the real time is worked out once.
+// A moment as the countdown reads it in hours, minutes or seconds (days count dates). Each
+// conversion of local time to real time costs a call into the C library's time-zone code, so the
+// real time is worked out once.
 struct Moment
 {
     explicit Moment(const QDateTime &moment)
-        : date(moment.date())
-        , msecsOfDay(moment.time().msecsSinceStartOfDay())
+        : msecsOfDay(moment.time().msecsSinceStartOfDay())
         , msecsSinceEpoch(moment.toMSecsSinceEpoch())
     { }
 
     // The real time of the start of its local hour, minute or second.
     qint64 truncated(qint64 unit) const { return msecsSinceEpoch - msecsOfDay % unit; }
 
-    QDate date;
     qint64 msecsOfDay;
     qint64 msecsSinceEpoch;
 };
 
 qint64 unitsBetween(CountdownUnit unit, const Moment &start, const Moment &end)
 {
-    if (unit == CountdownUnit::Days)
-        return start.date.daysTo(end.date);
     const qint64 msecs = unitMsecs(unit);
     return (end.truncated(msecs) - start.truncated(msecs)) / msecs;
 }
@@ -112,12 +109,16 @@ std::optional<QDateTime> countedMoment(
     return nextOccurrence(*event, now);
 }
 
+std::optional<QDateTime> countedMoment(
+    const EventEntry &entry, const QDateTime &now, const UserLocale &locale)
+{
+    return countedMoment(locale.toDateTime(entry.dateText, now.date()), entry.code, now);
+}
+
 CountdownValue computeCountdown(
     const EventEntry &entry, const Clock &clock, const UserLocale &locale)
 {
-    const auto moment = countedMoment(
-        locale.toDateTime(entry.dateText, clock.now().date()), entry.code, clock.now());
-    return computeCountdown(moment, entry.code.first(), clock);
+    return computeCountdown(countedMoment(entry, clock.now(), locale), entry.code.first(), clock);
 }
 
 CountdownValue computeCountdown(

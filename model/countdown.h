@@ -41,6 +41,10 @@ QDateTime nextOccurrence(const QDateTime &event, const QDateTime &now);
 std::optional<QDateTime> countedMoment(
     const std::optional<QDateTime> &event, const UnitCodeField &code, const QDateTime &now);
 
+// The same for a stored event: its date text read as of `now`.
+std::optional<QDateTime> countedMoment(
+    const EventEntry &entry, const QDateTime &now, const UserLocale &locale);
+
 // The countdown of an event at the clock's current time, to its next occurrence when it
 // comes back every year.
 CountdownValue computeCountdown(

@@ -4,7 +4,6 @@
 #include "platform/core/programend.h"
 #include "platform/widgets/controls.h"
 #include "platform/widgets/readablestyle.h"
-#include "platform/widgets/styleimages.h"
 #include "platform/widgets/twips.h"
 #include "platform/widgets/windowsystem.h"
 #include "text/popuplines.h"
@@ -59,7 +58,6 @@ PopupWindow::PopupWindow(const WindowServices &services, QWidget *parent)
     , m_timer(new QTimer(this))
 {
     setObjectName(QStringLiteral("Form3"));
-    registerStyleImageReader();
     setFixedSize(twips(5280), twips(2490));
 
     m_eventList->setUniformItemSizes(true);

@@ -6,7 +6,6 @@
 #include "platform/core/messageboxes.h"
 #include "platform/core/userlocale.h"
 #include "platform/widgets/controls.h"
-#include "platform/widgets/styleimages.h"
 #include "platform/widgets/twips.h"
 #include "platform/widgets/windowsystem.h"
 
@@ -24,7 +23,6 @@ EventDialog::EventDialog(const WindowServices &services, ChosenUnit &chosenUnit,
     , m_services(services)
     , m_chosenUnit(chosenUnit)
 {
-    registerStyleImageReader();
     designWindow(this, "Form2", QStringLiteral("Add/Edit Event"), 1380, 2160, 3630, 2730);
 
     auto *label1 = control<QLabel>(

@@ -6,7 +6,6 @@
 #include "platform/core/programend.h"
 #include "platform/core/userlocale.h"
 #include "platform/widgets/controls.h"
-#include "platform/widgets/styleimages.h"
 #include "platform/widgets/twips.h"
 #include "platform/widgets/windowsystem.h"
 #include "setup/eventdialog.h"
@@ -36,7 +35,6 @@ SetupWindow::SetupWindow(const WindowServices &services, QWidget *parent)
     , m_services(services)
     , m_store(services.store)
 {
-    registerStyleImageReader();
     designWindow(this, "Form1", QStringLiteral("Kelvara 2"), 2010, 2445, 6090, 3945);
 
     auto *frame1 = control<QGroupBox>(
@@ -107,8 +105,8 @@ void SetupWindow::load()
 
     const int showFor
         = showForSeconds(m_store.readShowFor(QString::number(kDefaultShowFor)), kDefaultShowFor);
-    m_showForLabel->setText(QString::number(showFor) + QStringLiteral(" seconds."));
     m_showForSlider->setValue(showFor);
+    showForChanged(showFor); // the slider tells only of a change, and 7 is no change
     refreshList();
 }
 

@@ -506,11 +506,6 @@ QByteArray IniSettingsStore::defaultNativeFolder()
     return home + (home.endsWith('/') ? ".config" : "/.config");
 }
 
-QString IniSettingsStore::defaultFolder()
-{
-    return QFile::decodeName(defaultNativeFolder());
-}
-
 QByteArray IniSettingsStore::nativeFilePath(const QString &application) const
 {
     if (m_folder.isEmpty())

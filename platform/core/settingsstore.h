@@ -68,7 +68,6 @@ public:
     // folder in the home folder of the user's passwd entry; the path's bytes as they are.
     // Empty when there is no home folder at all.
     static QByteArray defaultNativeFolder();
-    static QString defaultFolder();
     QString filePath(const QString &application) const;
     QByteArray nativeFilePath(const QString &application) const;
 

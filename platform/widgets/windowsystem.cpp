@@ -20,7 +20,6 @@
 #include <QWidget>
 
 #include <algorithm>
-#include <cmath>
 
 namespace {
 
@@ -70,8 +69,6 @@ Grow growDirection(const QWidget *control)
     }
     if (qobject_cast<const QPushButton *>(control))
         return Grow::BothSides;
-    if (qobject_cast<const QAbstractScrollArea *>(control))
-        return Grow::RightFirst;
     return Grow::RightFirst;
 }
 
@@ -225,13 +222,13 @@ public:
 private:
     void fit(QWidget *window) const
     {
-        const int width = titleSurelyFits(window, m_designedWidth)
-            ? m_designedWidth
-            : std::max(m_designedWidth, titleWidthNeeded(window));
-        if (window->minimumWidth() == window->maximumWidth())
-            window->setFixedWidth(width);
-        else if (window->width() < width)
-            window->resize(width, window->height());
+        // A window the user can resize keeps the width the user gave it: widening it at a
+        // change of title ("[Paused] ") would read as the user's own resize.
+        if (window->minimumWidth() != window->maximumWidth())
+            return;
+        window->setFixedWidth(titleSurelyFits(window, m_designedWidth)
+                ? m_designedWidth
+                : std::max(m_designedWidth, titleWidthNeeded(window)));
     }
 
     int m_designedWidth;
