@@ -2,9 +2,6 @@
 # The checks that every Wayland compositor with XWayland passes; sourced by the compositor's
 # own test once its server is up. The program is left to choose its platform itself.
 
-# check_faces_under_compositor NAME: with a Wayland session, an X server reachable and Qt's
-# Wayland plugin installed, the program chooses X11: the popup maps on the X server at its
-# designed place, Minimise pauses the countdown screen, and the setup window stores an Add.
 # focus_window TITLE-REGEX SECONDS: waits for a visible window with that title and gives it
 # the focus, as a click on it would (a compositor may not focus a new window by itself).
 focus_window() {
@@ -19,6 +16,9 @@ focus_window() {
     wait_for_window "$title" 5
 }
 
+# check_faces_under_compositor NAME: with a Wayland session, an X server reachable and Qt's
+# Wayland plugin installed, the program chooses X11: the popup maps on the X server at its
+# designed place, Minimise pauses the countdown screen, and the setup window stores an Add.
 check_faces_under_compositor() {
     local name=$1
     [ -z "${QT_QPA_PLATFORM:-}" ] || fail "QT_QPA_PLATFORM is set"

@@ -42,7 +42,7 @@ $tree"
 # Menu opens the menu; Down reaches its first item, the unit submenu; Right opens that on
 # "In Days", and the next line down is "In Hours".
 xdotool key --delay 200 Menu Down Right Down Return
-accessible_tree " hours" | grep -q '	 hours	' || { import -window root "${KELVARA_E2E_SHOT:-/dev/null}" 2>/dev/null; fail "the unit did not change to hours"; }
+accessible_tree " hours" | grep -q '	 hours	' || { screenshot keyboard-hours; fail "the unit did not change to hours"; }
 # Shift+F10 opens it too, and Escape closes it again without a choice.
 xdotool key --delay 150 shift+F10 Escape Escape
 kill -0 $pid || fail "Escape ended the countdown screen"

@@ -255,12 +255,15 @@ check_popup_place() {
     local pid=$!
     local window
     window=$(popup_window $pid) || fail "the popup mapped no window"
-    sleep 0.5
+    local bottom=$((screen_height - 50))
+    [ "$work_bottom" -lt "$bottom" ] && bottom=$work_bottom
+    # A window manager may place the window a moment after it maps.
+    wait_until 5 sh -c "xwininfo -id $window | awk '/Absolute upper-left X/ {x=\$4} \
+        /Absolute upper-left Y/ {y=\$4} /^ *Width:/ {w=\$2} /^ *Height:/ {h=\$2} \
+        END {exit !(x + w == $((screen_width - 20)) && y + h == $bottom)}'" || true
     read -r x y width height <<<"$(absolute_geometry "$window")"
     echo "popup mapped at $x,$y size ${width}x$height"
     screenshot "popup-$(basename "$0" .sh)" "$window"
-    local bottom=$((screen_height - 50))
-    [ "$work_bottom" -lt "$bottom" ] && bottom=$work_bottom
     [ $((x + width)) = $((screen_width - 20)) ] || fail "right edge at $((x + width))"
     [ $((y + height)) = "$bottom" ] || fail "bottom edge at $((y + height)), not $bottom"
     wait_for_exit $pid 10

@@ -21,9 +21,7 @@ grep -q 'TorvikApps.conf: is a FIFO' "$e2e_work/err" || fail "no reason given: $
 status=0
 timeout 10 "$list" --json >"$e2e_work/out" 2>/dev/null || status=$?
 [ "$status" = 0 ] || fail "kelvara2-list --json ended with status $status"
-if command -v jq >/dev/null; then
-    [ "$(jq length "$e2e_work/out")" = 0 ] || fail "not an empty JSON array: $(cat "$e2e_work/out")"
-fi
+[ "$(jq length "$e2e_work/out")" = 0 ] || fail "not an empty JSON array: $(cat "$e2e_work/out")"
 
 # The popup under a real X server: no events, so it ends at once, without a window.
 start_xvfb 1024x768

@@ -15,12 +15,7 @@ mkdir "$store.lock" # a lock that can never be taken
 tomorrow=$(date -d tomorrow +%d/%m/%Y)
 
 add_event() {
-    xdotool key --delay 100 alt+a
-    wait_for_window "^Add Event \(Number: 1\)$" 10
-    xdotool key ctrl+a
-    xdotool type --delay 20 "$tomorrow 09:30"
-    xdotool key Tab
-    xdotool type --delay 20 "$1"
+    type_new_event 1 "$tomorrow 09:30" "$1"
     xdotool key Return
 }
 
