@@ -105,17 +105,43 @@ void readAsAFaceDoes(IniSettingsStore &settings)
             locale.thousandsSeparator());
 }
 
+// Removing the first event moves the second down as its bytes were stored.
+void removeAsTheSetupWindowDoes(const QString &folder)
+{
+    IniSettingsStore settings(folder);
+    EventStore store(settings);
+    EventList list = store.loadList(blankName());
+    if (list.count() < 2)
+        return;
+    const StoredEntry second = list.storedAt(2);
+    if (!store.removeEvent(list, 1))
+        fail("a removal failed where the writes before it went through");
+    IniSettingsStore reader(folder);
+    const IniFile file(contentsOf(reader.filePath(EventStore::application())));
+    const auto movedAsStored = [&](const char *key, const std::optional<QByteArray> &bytes) {
+        const std::optional<StoredBytes> now
+            = file.storedBytes(EventStore::section(), QLatin1String(key));
+        if (!bytes || !IniFile::isWholeValue(*bytes))
+            return true;
+        return now && now->bytes == *bytes;
+    };
+    if (!movedAsStored("E1", second.name) || !movedAsStored("Date1", second.dateText)
+        || !movedAsStored("CDT1", second.code))
+        fail("a shifted event lost its stored bytes");
+}
+
 void writeAsTheSetupWindowDoes(
     const QString &folder, const QString &path, const QByteArray &before, const QString &name)
 {
     IniSettingsStore settings(folder);
     EventStore store(settings);
     EventList list = store.loadList(blankName());
-    const int added = list.count() + 1;
+    const int added = store.nextNumber(list);
     const QString date = QStringLiteral("01/01/2027");
     if (!store.appendEvent(list, name, date, QStringLiteral("a")))
         return; // a full list, or a file that ends inside an unclosed quote
-    if (!store.updateEvent(1, name + u'1', date, QStringLiteral("h")) || !store.writeShowFor(9))
+    if (!store.updateEvent(list, 1, { name + u'1', date, QStringLiteral("h") })
+        || !store.writeShowFor(9))
         fail("a second write failed where the first went through");
 
     QStringList written = { QStringLiteral("Number"), QStringLiteral("ShowFor") };
@@ -140,6 +166,7 @@ void writeAsTheSetupWindowDoes(
     if (old != now)
         fail("a key that was not written reads differently");
     checkOnlyWrittenLinesChanged(before, after, written);
+    removeAsTheSetupWindowDoes(folder);
 }
 
 } // namespace

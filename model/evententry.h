@@ -3,8 +3,11 @@
 
 #include "model/fixedtext.h"
 
+#include <QByteArray>
 #include <QList>
 #include <QString>
+
+#include <optional>
 
 // The unit code of an event lives in a two-character field: "d" reads back as "d ". Its
 // first character is the unit; a "y" second marks an event that comes back every year.
@@ -37,26 +40,59 @@ struct EventEntry
     friend bool operator==(const EventEntry &, const EventEntry &) = default;
 };
 
+// How an event's values were stored when its list was read: the bytes after "E1=",
+// "Date1=" and "CDT1=", none where the key was missing. A value the user leaves as it was is
+// written back as these bytes, so that what another program or an older editor wrote (its
+// escapes, a Latin-1 name, a serialised value) survives Edit and Remove.
+struct StoredEntry
+{
+    std::optional<QByteArray> name;
+    std::optional<QByteArray> dateText;
+    std::optional<QByteArray> code;
+};
+
 inline constexpr int kEventCapacity = 50;
 
 // The events a window holds, numbered from 1 as in the store; at most kEventCapacity.
 class EventList
 {
 public:
+    // The name shown for an event stored without one.
+    explicit EventList(QString nameDefault = QString())
+        : m_nameDefault(std::move(nameDefault))
+    { }
+    const QString &nameDefault() const { return m_nameDefault; }
+
     int count() const { return int(m_entries.size()); }
     bool isFull() const { return count() >= kEventCapacity; }
 
     EventEntry &operator[](int number) { return m_entries[number - 1]; }
     const EventEntry &operator[](int number) const { return m_entries[number - 1]; }
 
-    void append(const EventEntry &entry)
+    // Nothing stored for an event that the user typed.
+    const StoredEntry &storedAt(int number) const { return m_stored[number - 1]; }
+    void setStored(int number, const StoredEntry &stored) { m_stored[number - 1] = stored; }
+
+    void append(const EventEntry &entry, const StoredEntry &stored = {})
     {
-        if (!isFull())
-            m_entries.append(entry);
+        if (isFull())
+            return;
+        m_entries.append(entry);
+        m_stored.append(stored);
     }
-    void removeAt(int number) { m_entries.removeAt(number - 1); }
-    void clear() { m_entries.clear(); }
+    void removeAt(int number)
+    {
+        m_entries.removeAt(number - 1);
+        m_stored.removeAt(number - 1);
+    }
+    void clear()
+    {
+        m_entries.clear();
+        m_stored.clear();
+    }
 
 private:
+    QString m_nameDefault;
     QList<EventEntry> m_entries;
+    QList<StoredEntry> m_stored;
 };

@@ -21,11 +21,33 @@ QString indexed(QStringView key, int index)
     return key.toString() + QString::number(index);
 }
 
-SettingsStore::KeyValues entryValues(
-    int number, const QString &name, const QString &dateText, const QString &code)
+// The value to write: the bytes it was stored as, where there are any, else the text.
+SettingsValue valueToWrite(const QString &text, const std::optional<QByteArray> &stored)
 {
-    return { { indexed(u"E", number), name }, { indexed(u"Date", number), dateText },
-        { indexed(u"CDT", number), code } };
+    if (stored)
+        return StoredBytes { *stored };
+    return text;
+}
+
+// The bytes of a value the user kept as it was; none for one that changed.
+std::optional<QByteArray> keptBytes(bool same, const std::optional<QByteArray> &stored)
+{
+    return same ? stored : std::nullopt;
+}
+
+// The number of an event key ("Date12" is 12), or 0 for any other key.
+int eventNumberOf(QStringView key)
+{
+    for (const QStringView prefix : kEntryKeys) {
+        if (!key.startsWith(prefix) || key.size() == prefix.size() || key[prefix.size()] == u'0')
+            continue;
+        bool ok = false;
+        const int number = key.sliced(prefix.size()).toInt(&ok);
+        // Only the spelling this program writes: "E+1" and "E 1" are other keys.
+        if (ok && number > 0 && key.sliced(prefix.size()) == QString::number(number))
+            return number;
+    }
+    return 0;
 }
 
 std::pair<QString, QString> countValue(int count)
@@ -86,12 +108,26 @@ bool EventStore::write(const SettingsStore::KeyValues &values)
     return m_store.setValues(application(), section(), values);
 }
 
+SettingsStore::KeyValues EventStore::entryValues(
+    int number, const EventTexts &texts, const StoredEntry &stored)
+{
+    return { { indexed(u"E", number), valueToWrite(texts.name, stored.name) },
+        { indexed(u"Date", number), valueToWrite(texts.dateText, stored.dateText) },
+        { indexed(u"CDT", number), valueToWrite(texts.code, stored.code) } };
+}
+
 int EventStore::readCount()
 {
-    const QString text = read(QStringLiteral("Number"), QStringLiteral("0"));
-    const QStringView digits = leadingNumber(text);
+    return storedCount().value_or(0);
+}
+
+std::optional<int> EventStore::storedCount()
+{
+    const std::optional<QString> text
+        = m_store.value(application(), section(), QStringLiteral("Number"));
+    const QStringView digits = text ? leadingNumber(*text) : QStringView();
     if (digits.isEmpty())
-        return 0;
+        return std::nullopt;
     bool ok = false;
     const qlonglong count = digits.toLongLong(&ok);
     // Digits beyond what a number holds still mean "very many".
@@ -109,27 +145,74 @@ EventEntry EventStore::readEntry(int number, const QString &nameDefault)
     return entry;
 }
 
+StoredEntry EventStore::readStoredEntry(int number)
+{
+    const auto bytesOf = [&](QStringView key) -> std::optional<QByteArray> {
+        const std::optional<StoredBytes> stored
+            = m_store.storedValue(application(), section(), indexed(key, number));
+        return stored ? std::optional(stored->bytes) : std::nullopt;
+    };
+    return { bytesOf(u"E"), bytesOf(u"Date"), bytesOf(u"CDT") };
+}
+
 QString EventStore::readShowFor(const QString &defaultText)
 {
     return read(QStringLiteral("ShowFor"), defaultText);
 }
 
+int EventStore::nextNumber(const EventList &list)
+{
+    // A count as this program writes it says where the events end: the keys a removal
+    // leaves behind the last event are there for Add to write over. Any other count may
+    // hide stored events.
+    if (isCountAsWritten())
+        return list.count() + 1;
+    return std::max(list.count(), lastStoredNumber()) + 1;
+}
+
+bool EventStore::isCountAsWritten()
+{
+    const std::optional<int> count = storedCount();
+    const std::optional<QString> text
+        = m_store.value(application(), section(), QStringLiteral("Number"));
+    return count && text && text->trimmed() == QString::number(*count);
+}
+
+int EventStore::lastStoredNumber()
+{
+    int last = 0;
+    for (const QString &key : m_store.keys(application(), section()))
+        last = std::max(last, eventNumberOf(key));
+    return last;
+}
+
 bool EventStore::appendEvent(
     EventList &list, const QString &name, const QString &dateText, const QString &code)
 {
-    if (list.isFull())
+    const int number = nextNumber(list);
+    if (number > kEventCapacity)
         return false;
-    const int number = list.count() + 1;
-    if (!write(entryValues(number, name, dateText, code) << countValue(number)))
+    if (!write(entryValues(number, { name, dateText, code }, {}) << countValue(number)))
         return false;
-    list.append({ name, dateText, code });
+    if (number == list.count() + 1)
+        list.append({ name, dateText, code });
+    else
+        list = loadList(list.nameDefault());
     return true;
 }
 
-bool EventStore::updateEvent(
-    int number, const QString &name, const QString &dateText, const QString &code)
+bool EventStore::updateEvent(EventList &list, int number, const EventTexts &edited)
 {
-    return write(entryValues(number, name, dateText, code));
+    const EventEntry &old = list[number];
+    const StoredEntry &stored = list.storedAt(number);
+    const StoredEntry kept { keptBytes(edited.name == old.name, stored.name),
+        keptBytes(edited.dateText == old.dateText, stored.dateText),
+        keptBytes(UnitCodeField(edited.code) == old.code, stored.code) };
+    if (!write(entryValues(number, edited, kept)))
+        return false;
+    list[number] = { edited.name, edited.dateText, edited.code };
+    list.setStored(number, kept);
+    return true;
 }
 
 bool EventStore::writeCount(int count)
@@ -145,10 +228,10 @@ bool EventStore::writeShowFor(int seconds)
 EventList EventStore::loadList(const QString &nameDefault)
 {
     m_store.refresh();
-    EventList list;
+    EventList list(nameDefault);
     const int count = std::min(readCount(), kEventCapacity);
     for (int i = 1; i <= count; ++i)
-        list.append(readEntry(i, nameDefault));
+        list.append(readEntry(i, nameDefault), readStoredEntry(i));
     return list;
 }
 
@@ -175,7 +258,8 @@ bool EventStore::removeEvent(EventList &list, int number)
         count = list.count();
     SettingsStore::KeyValues values;
     for (int i = 1; i <= count; ++i)
-        values += entryValues(i, list[i].name, list[i].dateText, list[i].code.text());
+        values += entryValues(
+            i, { list[i].name, list[i].dateText, list[i].code.text() }, list.storedAt(i));
     if (stored > kEventCapacity)
         count = shiftEventsBeyondCapacity(values, stored, count);
     values.append(countValue(count));
@@ -188,8 +272,8 @@ int EventStore::shiftEventsBeyondCapacity(SettingsStore::KeyValues &values, int 
     // with the rest, as they are, so that none is lost. The keys of the old last one stay.
     for (int i = kEventCapacity + 1; i <= stored && holdsEvent(i); ++i) {
         for (const QStringView key : kEntryKeys)
-            values.append(
-                { indexed(key, i - 1), m_store.value(application(), section(), indexed(key, i)) });
+            values.append({ indexed(key, i - 1),
+                m_store.storedValue(application(), section(), indexed(key, i)) });
         count = i - 1;
     }
     return count;

@@ -4,6 +4,17 @@
 #include "model/evententry.h"
 #include "platform/core/settingsstore.h"
 
+#include <optional>
+
+// An event's three values as Add and Edit write them: the code as storedCode() gives it,
+// without the blanks that pad its field once read.
+struct EventTexts
+{
+    QString name;
+    QString dateText;
+    QString code;
+};
+
 // Where and how the events and the popup's duration are kept in the settings store:
 // application "TorvikApps", section "Kelvara v2", keys "Number", "ShowFor", and
 // "E", "Date" and "CDT" followed by each event's number.
@@ -19,8 +30,12 @@ public:
     // The stored count: the whole number the text starts with, after blanks; 0 when it
     // starts with no digits.
     int readCount();
+    // The same; nothing when the count is missing or starts with no digits.
+    std::optional<int> storedCount();
     // Reads "E", "Date" and "CDT" of the event, in that order.
     EventEntry readEntry(int number, const QString &nameDefault);
+    // The bytes "E", "Date" and "CDT" of the event are stored as.
+    StoredEntry readStoredEntry(int number);
     QString readShowFor(const QString &defaultText);
 
     // The stored events, as many as a window holds, from the store as it is now and from
@@ -30,15 +45,22 @@ public:
     // Each change below is written in one go and reports whether the store took it.
 
     // Append and update store the unit code as given: the event dialog's one letter ("d"),
-    // which reads back as the two-character field "d ", or "dy" for a yearly event.
+    // which reads back as the two-character field "d ", or "dy" for a yearly event. A value
+    // the same as the list's moves as the bytes it was stored as.
 
-    // Stores a new last event, after those of the list, together with the count that takes
-    // it in (a count is never stored without its event); on success the list holds it too.
+    // The number a new event is stored as: after the list's events; where the count is not
+    // a plain number (unreadable, missing, "0x2"), after the last number that any event key
+    // is stored under, so that no stored event is written over.
+    int nextNumber(const EventList &list);
+    // Stores a new event as nextNumber(), together with the count that takes it in (a count
+    // is never stored without its event); false when that number is beyond what a window
+    // holds. On success the list holds it too: the list is read again when the event did not
+    // go right after the list's last one.
     [[nodiscard]] bool appendEvent(
         EventList &list, const QString &name, const QString &dateText, const QString &code);
-    // Rewrites the three keys of event `number`.
-    [[nodiscard]] bool updateEvent(
-        int number, const QString &name, const QString &dateText, const QString &code);
+    // Rewrites the three keys of event `number` of the list, and the list with them; a value
+    // the edit leaves as it was keeps its stored bytes.
+    [[nodiscard]] bool updateEvent(EventList &list, int number, const EventTexts &edited);
     // Takes event `number` out of the list, closes the gap, and rewrites the remaining
     // events and the count. No key is taken out (the keys of the old last event stay), and
     // the count ends at the last place that holds an event.
@@ -50,6 +72,10 @@ public:
 private:
     QString read(const QString &key, const QString &defaultValue);
     bool holdsEvent(int number);
+    int lastStoredNumber();
+    bool isCountAsWritten();
+    static SettingsStore::KeyValues entryValues(
+        int number, const EventTexts &texts, const StoredEntry &stored);
     int shiftEventsBeyondCapacity(SettingsStore::KeyValues &values, int stored, int count);
     bool write(const SettingsStore::KeyValues &values);
 

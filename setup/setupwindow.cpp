@@ -112,8 +112,13 @@ void SetupWindow::load()
 
 void SetupWindow::refreshList()
 {
-    m_eventList->clear();
     m_events = m_store.loadList(blankName());
+    showEvents();
+}
+
+void SetupWindow::showEvents()
+{
+    m_eventList->clear();
     for (int i = 1; i <= m_events.count(); ++i) {
         const EventEntry &entry = m_events[i];
         m_eventList->addItem(listLine(entry.name, entry.dateText, entry.code.text()));
@@ -127,14 +132,14 @@ void SetupWindow::showForChanged(int seconds)
 
 void SetupWindow::addClicked()
 {
-    if (m_events.isFull()) {
+    const int number = m_store.nextNumber(m_events);
+    if (number > kEventCapacity) {
         m_services.messages.show(
             QStringLiteral("The list is full: remove an event before adding another."),
             QStringLiteral("Oops"), MessageIcon::Information, MessageButtons::Ok, this);
         return;
     }
 
-    const int number = m_events.count() + 1;
     EventDialog &dialog = eventDialog();
     dialog.setWindowTitle(QStringLiteral("Add Event (Number: %1)").arg(number));
     dialog.setTexts(QString(), m_services.locale.generalDateText(m_services.clock.now()));
@@ -149,7 +154,10 @@ void SetupWindow::addClicked()
         refreshList();
         return;
     }
-    m_eventList->addItem(listLine(name, dateText, code));
+    if (m_events.count() == m_eventList->count() + 1)
+        m_eventList->addItem(listLine(name, dateText, code));
+    else
+        showEvents(); // stored after events the list did not count
 }
 
 void SetupWindow::editClicked()
@@ -166,7 +174,7 @@ void SetupWindow::editClicked()
         return;
 
     const QString code = storedCode(m_chosenUnit.text(), dialog.isYearly());
-    if (!m_store.updateEvent(number, dialog.eventText(), dialog.dateText(), code))
+    if (!m_store.updateEvent(m_events, number, { dialog.eventText(), dialog.dateText(), code }))
         reportUnsaved();
     refreshList();
 }

@@ -45,6 +45,7 @@ private:
     EventDialog &eventDialog();
     int selectedNumber() const; // 0 when no line is selected
     void reportUnsaved();
+    void showEvents();
 
     WindowServices m_services;
     EventStore m_store;

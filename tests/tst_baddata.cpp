@@ -76,6 +76,16 @@ QByteArray withoutKeyLines(const QByteArray &bytes, const QList<QByteArray> &key
     return kept.join('\n');
 }
 
+// The bytes after "key=" on the file's line of the key; empty when there is none.
+QByteArray storedBytes(const QByteArray &bytes, const QByteArray &key)
+{
+    for (const QByteArray &line : bytes.split('\n')) {
+        if (line.startsWith(key + '='))
+            return line.sliced(key.size() + 1);
+    }
+    return {};
+}
+
 } // namespace
 
 // Each face over a settings file with one bad or unusual stored value: a working window,
@@ -112,7 +122,9 @@ private:
         QTest::addColumn<QByteArray>("key");
         QTest::addColumn<QByteArray>("value");
         const std::pair<const char *, QList<QByteArray>> table[] = {
-            { "Number", { kMissing, "", "abc", "-4", "60", "99999999999999999999" } },
+            { "Number",
+                { kMissing, "", "abc", "-4", "-1", "0x2", "@Variant(garbage)", "60",
+                    "99999999999999999999" } },
             { "ShowFor", { kMissing, "", "abc", "0", "-1", "100000", "7.5" } },
             { "Date1",
                 { "soon", " ", "", "01/01/0100", "31/12/9999 23:59:59", "29/02/2027",
@@ -120,7 +132,8 @@ private:
             { "CDT1", { "", " ", "zzzzzz", "H" } },
             { "E1",
                 { QByteArray(5000, 'x'), "Dentist, 9am", "a,b", "\"Exam, maths\"", "two\\nlines",
-                    "\xd0\x94\xd0\xb5\xd0\xbd\xd1\x8c \xe6\x97\xa5", "\\", "\"" } },
+                    "\xd0\x94\xd0\xb5\xd0\xbd\xd1\x8c \xe6\x97\xa5", "\\", "\"", "Caf\xe9",
+                    "C:\\Users\\bob\\x.txt", "@Variant(garbage)" } },
         };
         for (const auto &[key, values] : table) {
             for (const QByteArray &value : values) {
@@ -206,10 +219,16 @@ private Q_SLOTS:
         QVERIFY(slider >= 1 && slider <= 30);
         QCOMPARE(fileNow(), m_before);
 
-        // Adding an event changes its own keys and the count, and nothing else.
+        // Adding an event changes its own keys and the count, and nothing else. Where the
+        // count does not say how many events there are, the new one goes after every stored
+        // one: the two of the file here.
+        const bool countUnreadable = key == "Number" && events == 0;
+        const int number = countUnreadable ? 3 : events + 1;
         ModalWatcher dialogs;
         if (events < 50) {
-            dialogs.expect<EventDialog>(QStringLiteral("Form2"), [](EventDialog &dialog) {
+            dialogs.expect<EventDialog>(QStringLiteral("Form2"), [number](EventDialog &dialog) {
+                QCOMPARE(
+                    dialog.windowTitle(), QStringLiteral("Add Event (Number: %1)").arg(number));
                 dialog.setTexts(QStringLiteral("Added"), QStringLiteral("01/02/2027"));
                 QTest::mouseClick(findNamed<QPushButton>(&dialog, "Command1"), Qt::LeftButton);
             });
@@ -220,17 +239,87 @@ private Q_SLOTS:
         const QByteArray after = fileNow();
         if (events < 50) {
             // Only the count and the new event's lines changed, byte for byte.
-            const QByteArray n = QByteArray::number(events + 1);
+            const QByteArray n = QByteArray::number(number);
             const QList<QByteArray> written = { "Number", "E" + n, "Date" + n, "CDT" + n };
             QCOMPARE(withoutKeyLines(after, written), withoutKeyLines(m_before, written));
             QCOMPARE(after.count("\nE" + n + "=Added\n"), 1);
             QCOMPARE(after.count("\nNumber=" + n + "\n"), 1);
             QCOMPARE(after.count("\nDate" + n + "=01/02/2027\n"), 1);
             QVERIFY(m_fakes->messages.asked.isEmpty());
+            QCOMPARE(form.findChild<QListWidget *>("lstEvents")->count(), number);
         } else {
             QCOMPARE(after, m_before);
             QCOMPARE(m_fakes->messages.asked.last().title, QStringLiteral("Oops"));
         }
+    }
+
+    // Values that read as something other than their bytes: what Edit and Remove's shifting
+    // do not change is written back as it was stored, not as it reads.
+    void untouchedValuesKeepTheirBytes_data()
+    {
+        QTest::addColumn<QByteArray>("name");
+        QTest::addColumn<QByteArray>("date");
+        QTest::addColumn<QByteArray>("code");
+        QTest::newRow("Latin-1 name")
+            << QByteArray("Caf\xe9") << QByteArray("03/01/2027") << QByteArray("h");
+        QTest::newRow("backslashes")
+            << QByteArray("C:\\Users\\bob\\x.txt") << QByteArray("03/01/2027") << QByteArray("h");
+        QTest::newRow("a serialised name")
+            << QByteArray("@Variant(garbage)") << QByteArray("03/01/2027") << QByteArray("h");
+        QTest::newRow("escapes and quotes everywhere")
+            << QByteArray("\"Exam, maths\" \\x41") << QByteArray("\\x30\x33/01/2027")
+            << QByteArray("\"h\"");
+        QTest::newRow("Windows-1252 name")
+            << QByteArray("\x93Quoted\x94 \x80 5") << QByteArray("03/01/2027") << QByteArray("hy");
+    }
+    void untouchedValuesKeepTheirBytes()
+    {
+        QFETCH(QByteArray, name);
+        QFETCH(QByteArray, date);
+        QFETCH(QByteArray, code);
+        SettingsFile file;
+        file.before("[Other]\nk=v\n\n");
+        file.key("Number", "3").key("E1", "Dentist").key("Date1", "02/01/2027").key("CDT1", "d");
+        file.key("E2", name).key("Date2", date).key("CDT2", code);
+        file.key("E3", "Exam").key("Date3", "04/01/2027").key("CDT3", "a");
+        m_folder = std::make_unique<QTemporaryDir>();
+        QVERIFY(SettingsFile::writeBytes(m_folder->path(), file.bytes()));
+        m_before = fileNow();
+        m_store = std::make_unique<IniSettingsStore>(m_folder->path());
+        m_fakes = std::make_unique<FakeServices>();
+        SetupWindow form(services());
+        form.load();
+        auto *events = form.findChild<QListWidget *>("lstEvents");
+        QCOMPARE(events->count(), 3);
+
+        // Edit of the date alone rewrites the date.
+        ModalWatcher dialogs;
+        dialogs.expect<EventDialog>(QStringLiteral("Form2"), [](EventDialog &dialog) {
+            dialog.findChild<QLineEdit *>("txtDate")->setText(QStringLiteral("05/01/2027"));
+            QTest::mouseClick(findNamed<QPushButton>(&dialog, "Command1"), Qt::LeftButton);
+        });
+        events->setCurrentRow(1);
+        QTest::mouseClick(form.findChild<QPushButton *>("Command2"), Qt::LeftButton);
+        KELVARA_VERIFY_DIALOGS(dialogs);
+        const QByteArray edited = fileNow();
+        QCOMPARE(withoutKeyLines(edited, { "Date2" }), withoutKeyLines(m_before, { "Date2" }));
+        QCOMPARE(storedBytes(edited, "Date2"), QByteArray("05/01/2027"));
+
+        // Removing the first event moves the second down as it was stored.
+        m_fakes->messages.answerYes();
+        events->setCurrentRow(0);
+        QTest::mouseClick(form.findChild<QPushButton *>("Command1"), Qt::LeftButton);
+        const QByteArray removed = fileNow();
+        QCOMPARE(storedBytes(removed, "E1"), name);
+        QCOMPARE(storedBytes(removed, "Date1"), QByteArray("05/01/2027"));
+        QCOMPARE(storedBytes(removed, "CDT1"), code);
+        QCOMPARE(storedBytes(removed, "E2"), QByteArray("Exam"));
+        QCOMPARE(storedBytes(removed, "Number"), QByteArray("2"));
+        const QList<QByteArray> rewritten
+            = { "Number", "E1", "Date1", "CDT1", "E2", "Date2", "CDT2" };
+        QCOMPARE(withoutKeyLines(removed, rewritten), withoutKeyLines(m_before, rewritten));
+        QCOMPARE(events->count(), 2);
+        QVERIFY(m_fakes->messages.asked.size() == 1); // the question, no failure
     }
 };
 

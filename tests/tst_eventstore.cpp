@@ -78,7 +78,9 @@ private Q_SLOTS:
     void emptyValueIsNotAMissingOne()
     {
         EventStore store(*m_settings);
-        QVERIFY(store.updateEvent(1, QString(), QString(), QString()));
+        EventList list;
+        QVERIFY(store.appendEvent(list, "Dentist", "23/12/2026 09:30", "a"));
+        QVERIFY(store.updateEvent(list, 1, { QString(), QString(), QString() }));
         const EventEntry entry = freshStore().readEntry(1, blankName());
         QCOMPARE(entry.name, QString());
         QCOMPARE(entry.dateText, QString());
@@ -104,9 +106,9 @@ private Q_SLOTS:
         QCOMPARE(stored(QStringLiteral("Number")).toString(), QStringLiteral("2"));
         QCOMPARE(stored(QStringLiteral("E1")).toString(), QStringLiteral("Two"));
         QCOMPARE(stored(QStringLiteral("Date1")).toString(), QStringLiteral("02/01/2027"));
-        QCOMPARE(stored(QStringLiteral("CDT1")).toString(), QStringLiteral("h "));
+        QCOMPARE(stored(QStringLiteral("CDT1")).toString(), QStringLiteral("h"));
         QCOMPARE(stored(QStringLiteral("E2")).toString(), QStringLiteral("Three"));
-        QCOMPARE(stored(QStringLiteral("CDT2")).toString(), QStringLiteral("a "));
+        QCOMPARE(stored(QStringLiteral("CDT2")).toString(), QStringLiteral("a"));
         QCOMPARE(stored(QStringLiteral("E3")).toString(), QStringLiteral("Three"));
         QCOMPARE(stored(QStringLiteral("Date3")).toString(), QStringLiteral("03/01/2027"));
         QCOMPARE(stored(QStringLiteral("CDT3")).toString(), QStringLiteral("a"));

@@ -252,9 +252,6 @@ private Q_SLOTS:
         QTest::newRow("octal escape") << QByteArray("\\101\\7") << std::optional(u"A\x07"_qs);
         QTest::newRow("unknown escape") << QByteArray("a\\qb") << std::optional(u"ab"_qs);
         QTest::newRow("escaped line break") << QByteArray("a\\\r\nb") << std::optional(u"ab"_qs);
-        QTest::newRow("Latin-1 at the end") << QByteArray("caf\xe9") << std::optional(u"caf"_qs);
-        QTest::newRow("Latin-1 inside")
-            << QByteArray("caf\xe9s") << std::optional(u"caf\ufffds"_qs);
         QTest::newRow("split UTF-8") << QByteArray("\xc3\"\"\xa9") << std::optional(u"\u00e9"_qs);
         QTest::newRow("trailing backslash") << QByteArray("a \\") << std::optional(u"a "_qs);
         QTest::newRow("empty") << QByteArray() << std::optional(QString());
@@ -268,6 +265,66 @@ private Q_SLOTS:
             const QVariant read = readByQSettings("[g]\nk=" + value + '\n', u"g/k"_qs);
             QCOMPARE(read.isValid() ? std::optional(read.toString()) : std::nullopt, text);
         }
+    }
+
+    // QSettings drops what is not UTF-8; such files come from older editors and other
+    // systems, and hold Windows-1252.
+    void bytesThatAreNotUtf8ReadAsWindows1252_data()
+    {
+        QTest::addColumn<QByteArray>("value");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("Latin-1 at the end") << QByteArray("Caf\xe9") << u"Caf\u00e9"_qs;
+        QTest::newRow("Latin-1 inside") << QByteArray("caf\xe9s") << u"caf\u00e9s"_qs;
+        QTest::newRow("the code page's own")
+            << QByteArray("\x80 \x93x\x94 \x85 \x9f") << u"\u20ac \u201cx\u201d \u2026 \u0178"_qs;
+        QTest::newRow("unassigned bytes") << QByteArray("a\x81\x8d") << u"a\u0081\u008d"_qs;
+        QTest::newRow("quoted, with an escape")
+            << QByteArray("\"M\xfcller\\n\" x") << u"M\u00fcller\nx"_qs;
+        QTest::newRow("a list") << QByteArray("caf\xe9, th\xe9") << u"caf\u00e9, th\u00e9"_qs;
+        QTest::newRow("UTF-8 and Latin-1 mixed")
+            << QByteArray("\xc3\xa9\xe9") << u"\u00c3\u00a9\u00e9"_qs;
+        QTest::newRow("UTF-8 split by quotes stays UTF-8")
+            << QByteArray("\xc3\"\"\xa9") << u"\u00e9"_qs;
+    }
+    void bytesThatAreNotUtf8ReadAsWindows1252()
+    {
+        QFETCH(QByteArray, value);
+        QFETCH(QString, text);
+        QCOMPARE(IniFile::textOfValue(value), std::optional(text));
+        IniFile ini("[Kelvara%20v2]\nE1=" + value + "\nE2=b\n");
+        QCOMPARE(ini.value(kGroup, u"E1"_qs), std::optional(text));
+        QCOMPARE(ini.storedBytes(kGroup, u"E1"_qs), std::optional(StoredBytes { value }));
+    }
+
+    // Stored bytes moved to another key keep their spelling, unless they would take the
+    // following lines in.
+    void storedBytesAreWrittenAsTheyAre_data()
+    {
+        QTest::addColumn<QByteArray>("stored");
+        QTest::addColumn<QByteArray>("written");
+        QTest::newRow("Latin-1") << QByteArray("Caf\xe9") << QByteArray("Caf\xe9");
+        QTest::newRow("backslashes")
+            << QByteArray("C:\\Users\\bob\\x.txt") << QByteArray("C:\\Users\\bob\\x.txt");
+        QTest::newRow("a variant")
+            << QByteArray("@Variant(garbage)") << QByteArray("@Variant(garbage)");
+        QTest::newRow("quotes") << QByteArray("\"a, b\" x\\x20") << QByteArray("\"a, b\" x\\x20");
+        QTest::newRow("empty") << QByteArray() << QByteArray();
+        QTest::newRow("an unclosed quote") << QByteArray("\"open") << QByteArray("open");
+        QTest::newRow("a line break inside quotes")
+            << QByteArray("\"one\ntwo\"") << QByteArray("\"one\ntwo\"");
+        QTest::newRow("an escaped line break") << QByteArray("a\\\nb") << QByteArray("a\\\nb");
+        QTest::newRow("a quote closed on the last line")
+            << QByteArray("\"one\nE2=y\n") << QByteArray("\"one\\nE2=y\\n\"");
+    }
+    void storedBytesAreWrittenAsTheyAre()
+    {
+        QFETCH(QByteArray, stored);
+        QFETCH(QByteArray, written);
+        IniFile ini(QByteArray("[Kelvara%20v2]\nE1=x\nE2=y\n"));
+        QVERIFY(ini.setValues(kGroup, { { u"E1"_qs, SettingsValue(StoredBytes { stored }) } }));
+        QCOMPARE(ini.bytes(), "[Kelvara%20v2]\nE1=" + written + "\nE2=y\n");
+        QCOMPARE(ini.value(kGroup, u"E2"_qs), std::optional(u"y"_qs));
+        QCOMPARE(ini.value(kGroup, u"E1"_qs), IniFile::textOfValue(stored));
     }
 
     void aVariantQSettingsWouldDeserialiseIsNotAValue()
@@ -375,8 +432,9 @@ private Q_SLOTS:
         IniFile ini(before);
         QVERIFY(ini.setValues(kGroup, changes));
         QCOMPARE(ini.bytes(), after);
-        for (const auto &[key, text] : changes)
-            QCOMPARE(ini.value(kGroup, key), text);
+        for (const auto &[key, value] : changes)
+            QCOMPARE(ini.value(kGroup, key),
+                value ? std::optional(std::get<QString>(*value)) : std::nullopt);
     }
 
     void refusesWhereNothingWouldReadBack()

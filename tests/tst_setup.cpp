@@ -481,7 +481,7 @@ private Q_SLOTS:
         const FakeSettingsStore &store = m_fakes->store;
         QCOMPARE(store.get("Number"), QStringLiteral("3"));
         QCOMPARE(store.get("CDT1"), QStringLiteral("hy"));
-        QCOMPARE(store.get("CDT2"), QStringLiteral("a "));
+        QCOMPARE(store.get("CDT2"), QStringLiteral("a")); // moved as it was stored
         QCOMPARE(store.get("CDT3"), QStringLiteral(" y"));
         QCOMPARE(lines(),
             (QStringList {

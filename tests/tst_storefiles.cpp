@@ -413,8 +413,9 @@ private Q_SLOTS:
         for (int round = 1; round <= 5; ++round) {
             QVERIFY(store.appendEvent(list, QStringLiteral("Event, %1").arg(round),
                 QStringLiteral("0%1/02/2027").arg(round), QStringLiteral("a")));
-            QVERIFY(store.updateEvent(1, QStringLiteral("Edited %1").arg(round),
-                QStringLiteral("01/01/2027"), QStringLiteral("h")));
+            QVERIFY(store.updateEvent(list, 1,
+                { QStringLiteral("Edited %1").arg(round), QStringLiteral("01/01/2027"),
+                    QStringLiteral("h") }));
             QVERIFY(store.writeShowFor(round));
         }
         list = store.loadList(QStringLiteral("*** BLANK ***"));

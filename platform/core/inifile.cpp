@@ -97,6 +97,28 @@ QString groupName(QByteArrayView inside)
     return IniFile::unescapedName(inside);
 }
 
+// Bytes in the Windows code page that older editors and other systems write for Western
+// European text: Latin-1, with printable characters in place of most C1 controls.
+QString fromWindows1252(QByteArrayView bytes)
+{
+    static constexpr char16_t high[32] = { 0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020,
+        0x2021, 0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018,
+        0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153,
+        0x009D, 0x017E, 0x0178 };
+    QString text(bytes.size(), Qt::Uninitialized);
+    QChar *out = text.data();
+    for (const char byte : bytes) {
+        const auto c = uchar(byte);
+        *out++ = QChar(c >= 0x80 && c < 0xA0 ? high[c - 0x80] : char16_t(c));
+    }
+    return text;
+}
+
+QString decodedText(QByteArrayView bytes)
+{
+    return bytes.isValidUtf8() ? QString::fromUtf8(bytes) : fromWindows1252(bytes);
+}
+
 // What QSettings makes of a value's text when it turns it into a variant, without ever
 // deserialising one: the text, or nothing where the variant would not be text.
 std::optional<QString> shownText(const QString &text)
@@ -132,12 +154,16 @@ std::optional<QString> shownText(const QString &text)
 }
 
 // A value's text with QSettings' quotes and escapes undone; also whether an unquoted comma
-// made it a list.
+// made it a list. The bytes between quotes and escapes are read as UTF-8, as QSettings reads
+// them, or as Windows-1252.
 class ValueReader
 {
 public:
-    explicit ValueReader(QByteArrayView value)
+    enum class Encoding { Utf8, Windows1252 };
+
+    explicit ValueReader(QByteArrayView value, Encoding encoding = Encoding::Utf8)
         : m_value(value)
+        , m_encoding(encoding)
     { }
 
     bool read()
@@ -167,6 +193,8 @@ public:
     }
 
     const QString &text() const { return m_text; }
+    // Whether the bytes read as UTF-8 make whole UTF-8 characters, joined across quotes.
+    bool isUtf8() const { return m_runs.isValidUtf8(); }
 
 private:
     enum class State { SkipBlanks, Normal, Hex, Octal, Done };
@@ -210,7 +238,13 @@ private:
                 while (end < m_value.size() && m_value[end] != '\\' && m_value[end] != '"'
                     && m_value[end] != ',')
                     ++end;
-                m_text += m_decoder(m_value.sliced(m_at, end - m_at));
+                const QByteArrayView run = m_value.sliced(m_at, end - m_at);
+                if (m_encoding == Encoding::Utf8) {
+                    m_text += m_decoder(run);
+                    m_runs += run;
+                } else {
+                    m_text += fromWindows1252(run);
+                }
                 m_at = end;
             }
         }
@@ -289,7 +323,9 @@ private:
     bool m_isList = false;
     bool m_inQuotes = false;
     bool m_quoted = false;
+    Encoding m_encoding;
     QStringDecoder m_decoder { QStringDecoder::Utf8 };
+    QByteArray m_runs;
 };
 
 // The "[name]" line of a group; a group named General is told apart from the unnamed one.
@@ -392,6 +428,20 @@ std::optional<QString> IniFile::value(const QString &group, const QString &key) 
     if (found == lines.byKey.constEnd() || found->isEmpty())
         return std::nullopt;
     return textOfValue(valueOf(found->constLast()));
+}
+
+std::optional<StoredBytes> IniFile::storedBytes(const QString &group, const QString &key) const
+{
+    const GroupLines &lines = linesOf(group);
+    const auto found = lines.byKey.constFind(key);
+    if (found == lines.byKey.constEnd() || found->isEmpty())
+        return std::nullopt;
+    return StoredBytes { valueOf(found->constLast()).toByteArray() };
+}
+
+QStringList IniFile::keys(const QString &group) const
+{
+    return linesOf(group).byKey.keys();
 }
 
 std::vector<IniFile::Entry> IniFile::entries() const
@@ -520,32 +570,45 @@ QByteArray IniFile::applied(std::vector<Edit> edits) const
     return result;
 }
 
+QByteArray IniFile::storedForm(const SettingsValue &value)
+{
+    if (const auto *stored = std::get_if<StoredBytes>(&value)) {
+        if (isWholeValue(stored->bytes))
+            return stored->bytes;
+        return escapedText(textOfValue(stored->bytes).value_or(QString()));
+    }
+    return escapedText(std::get<QString>(value));
+}
+
 bool IniFile::setValues(const QString &group, const Changes &changes)
 {
     // The last change of a key counts; new keys are added in the order first given.
-    Changes final;
-    for (const auto &change : changes) {
-        const auto same = std::find_if(final.begin(), final.end(),
-            [&](const auto &earlier) { return earlier.first == change.first; });
+    QList<std::pair<QString, std::optional<QByteArray>>> final;
+    for (const auto &[key, value] : changes) {
+        std::optional<QByteArray> stored;
+        if (value)
+            stored = storedForm(*value);
+        const auto same = std::find_if(
+            final.begin(), final.end(), [&](const auto &earlier) { return earlier.first == key; });
         if (same != final.end())
-            same->second = change.second;
+            same->second = std::move(stored);
         else
-            final.append(change);
+            final.append({ key, std::move(stored) });
     }
 
     const GroupLines &groupLines = linesOf(group);
     std::vector<Edit> edits;
     QList<QByteArray> added;
-    for (const auto &[key, text] : std::as_const(final)) {
+    for (const auto &[key, stored] : std::as_const(final)) {
         const QList<Line> lines = groupLines.byKey.value(key);
-        const QByteArray line = text ? escapedName(key) + '=' + escapedText(*text) : QByteArray();
+        const QByteArray line = stored ? escapedName(key) + '=' + *stored : QByteArray();
         for (qsizetype i = 0; i < lines.size(); ++i) {
-            if (text && i == lines.size() - 1)
+            if (stored && i == lines.size() - 1)
                 edits.push_back({ lines[i].start, lines[i].end, line });
             else
                 edits.push_back({ removalStart(lines[i]), removalEnd(lines[i]), QByteArray() });
         }
-        if (text && lines.isEmpty())
+        if (stored && lines.isEmpty())
             added.append(line);
     }
     if (edits.empty() && added.isEmpty())
@@ -555,8 +618,7 @@ bool IniFile::setValues(const QString &group, const Changes &changes)
     // would read it.
     const auto readsAsWritten = [&](const IniFile &file) {
         return std::all_of(final.begin(), final.end(), [&](const auto &change) {
-            const auto expected
-                = change.second ? textOfValue(escapedText(*change.second)) : std::nullopt;
+            const auto expected = change.second ? textOfValue(*change.second) : std::nullopt;
             return file.value(group, change.first) == expected;
         });
     };
@@ -721,6 +783,20 @@ std::optional<QString> IniFile::textOfValue(QByteArrayView value)
     // A hand-written value with an unquoted comma is a list to QSettings; the user meant
     // the text as it stands.
     if (reader.read())
-        return QString::fromUtf8(value).trimmed();
+        return decodedText(value).trimmed();
+    if (!reader.isUtf8()) {
+        ValueReader legacy(value, ValueReader::Encoding::Windows1252);
+        legacy.read();
+        return shownText(legacy.text());
+    }
     return shownText(reader.text());
+}
+
+bool IniFile::isWholeValue(QByteArrayView value)
+{
+    // Followed by a line of its own, a whole value ends where its bytes do.
+    const QByteArray probe = "k=" + value.toByteArray() + "\nnext=";
+    qsizetype position = 0;
+    const std::optional<RawLine> line = nextLine(probe, position);
+    return line && line->start == 0 && line->end == probe.size() - 6;
 }

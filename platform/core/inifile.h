@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "platform/core/settingsvalue.h"
+
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QHash>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 #include <utility>
@@ -17,13 +20,14 @@
 // lines, a byte order mark, line ends, unknown keys and their escapes) stays as it was.
 //
 // A serialised value (@Variant(...), @ByteArray(...) and the like) is never deserialised:
-// it reads as the text QSettings' string reading of it shows, or as no value at all.
-// Group and key names are used as they are; they do not contain '/'.
+// it reads as the text QSettings' string reading of it shows, or as no value at all. A value
+// whose bytes are not UTF-8 reads as Windows-1252, what such files hold. Group and key names
+// are used as they are; they do not contain '/'.
 class IniFile
 {
 public:
     // Keys with their new values; a key without a value is taken out.
-    using Changes = QList<std::pair<QString, std::optional<QString>>>;
+    using Changes = QList<std::pair<QString, std::optional<SettingsValue>>>;
 
     IniFile() = default;
     explicit IniFile(QByteArray bytes);
@@ -34,9 +38,15 @@ public:
     // is missing or holds a serialised value that is not text. A key that is there more than
     // once reads as its last occurrence, as QSettings reads it.
     std::optional<QString> value(const QString &group, const QString &key) const;
+    // The bytes after the '=' of the key's last line; nothing when the key is missing.
+    std::optional<StoredBytes> storedBytes(const QString &group, const QString &key) const;
+    // The names of the group's keys, each once.
+    QStringList keys(const QString &group) const;
 
     // Writes the keys: a key's last line is replaced and its other lines are taken out; a new
-    // key goes after the last key of the group, a new group at the end of the file. False,
+    // key goes after the last key of the group, a new group at the end of the file. Stored
+    // bytes that do not make one whole value on a line of their own (an unclosed quote that
+    // would take the following lines in) are written as the text they read as. False,
     // with the bytes unchanged, when no place in the file would read back as written (the
     // file ends inside an unclosed quote and there is no group line to go before).
     bool setValues(const QString &group, const Changes &changes);
@@ -56,6 +66,8 @@ public:
     static QString unescapedName(QByteArrayView name);
     static QByteArray escapedText(const QString &text);
     static std::optional<QString> textOfValue(QByteArrayView value);
+    // Whether the bytes read back as themselves after "key=", ending at the line's end.
+    static bool isWholeValue(QByteArrayView value);
 
 private:
     struct Line
@@ -101,6 +113,7 @@ private:
     std::optional<Edit> groupBeforeFirstGroup(
         const QString &group, const QList<QByteArray> &lines) const;
     QByteArray applied(std::vector<Edit> edits) const;
+    static QByteArray storedForm(const SettingsValue &value);
 
     QByteArray m_bytes;
     qsizetype m_bodyStart = 0; // after a UTF-8 byte order mark

@@ -547,6 +547,17 @@ std::optional<QString> IniSettingsStore::value(
     return fileFor(application).value(section, key);
 }
 
+std::optional<StoredBytes> IniSettingsStore::storedValue(
+    const QString &application, const QString &section, const QString &key)
+{
+    return fileFor(application).storedBytes(section, key);
+}
+
+QStringList IniSettingsStore::keys(const QString &application, const QString &section)
+{
+    return fileFor(application).keys(section);
+}
+
 bool IniSettingsStore::setValues(
     const QString &application, const QString &section, const KeyValues &values)
 {

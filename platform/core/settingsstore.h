@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "platform/core/settingsvalue.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <map>
 #include <memory>
@@ -21,6 +24,13 @@ public:
     virtual std::optional<QString> value(
         const QString &application, const QString &section, const QString &key)
         = 0;
+    // The bytes the value is stored as, for moving it to another key unchanged; nothing when
+    // the key is missing.
+    virtual std::optional<StoredBytes> storedValue(
+        const QString &application, const QString &section, const QString &key)
+        = 0;
+    // The names of the section's keys.
+    virtual QStringList keys(const QString &application, const QString &section) = 0;
 
     // Until this is called, reads see the store as it was at the first read or at this
     // store's last write, so that a list is loaded from one version of it; then they see it
@@ -28,7 +38,7 @@ public:
     virtual void refresh() { }
 
     // Keys with their new values; a key without a value is taken out of the store.
-    using KeyValues = QList<std::pair<QString, std::optional<QString>>>;
+    using KeyValues = QList<std::pair<QString, std::optional<SettingsValue>>>;
 
     // Stores the values durably, all or none; false when they could not be written.
     [[nodiscard]] virtual bool setValues(
@@ -74,6 +84,9 @@ public:
     std::optional<QString> value(
         const QString &application, const QString &section, const QString &key) override;
     using SettingsStore::value;
+    std::optional<StoredBytes> storedValue(
+        const QString &application, const QString &section, const QString &key) override;
+    QStringList keys(const QString &application, const QString &section) override;
     [[nodiscard]] bool setValues(
         const QString &application, const QString &section, const KeyValues &values) override;
     void refresh() override;

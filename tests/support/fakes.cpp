@@ -2,21 +2,42 @@
 #include "support/fakes.h"
 
 #include "model/eventstore.h"
+#include "platform/core/inifile.h"
+
+bool FakeSettingsStore::isOurs(const QString &application, const QString &section) const
+{
+    return application == EventStore::application() && section == EventStore::section();
+}
 
 std::optional<QString> FakeSettingsStore::value(
     const QString &application, const QString &section, const QString &key)
 {
     ++reads;
-    if (application != EventStore::application() || section != EventStore::section())
+    if (!isOurs(application, section))
         return std::nullopt;
     return get(key);
+}
+
+std::optional<StoredBytes> FakeSettingsStore::storedValue(
+    const QString &application, const QString &section, const QString &key)
+{
+    const auto found = m_values.constFind(key);
+    if (!isOurs(application, section) || found == m_values.cend())
+        return std::nullopt;
+    if (const auto *stored = std::get_if<StoredBytes>(&*found))
+        return *stored;
+    return StoredBytes { IniFile::escapedText(std::get<QString>(*found)) };
+}
+
+QStringList FakeSettingsStore::keys(const QString &application, const QString &section)
+{
+    return isOurs(application, section) ? m_values.keys() : QStringList();
 }
 
 bool FakeSettingsStore::setValues(
     const QString &application, const QString &section, const KeyValues &values)
 {
-    if (refuseWrites || application != EventStore::application()
-        || section != EventStore::section())
+    if (refuseWrites || !isOurs(application, section))
         return false;
     for (const auto &[key, value] : values) {
         if (value)
@@ -43,7 +64,9 @@ std::optional<QString> FakeSettingsStore::get(const QString &key) const
     const auto found = m_values.constFind(key);
     if (found == m_values.cend())
         return std::nullopt;
-    return *found;
+    if (const auto *stored = std::get_if<StoredBytes>(&*found))
+        return IniFile::textOfValue(stored->bytes);
+    return std::get<QString>(*found);
 }
 
 FakeClock::FakeClock(QDateTime now)

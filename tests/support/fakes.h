@@ -20,11 +20,14 @@ public:
     std::optional<QString> value(
         const QString &application, const QString &section, const QString &key) override;
     using SettingsStore::value;
+    std::optional<StoredBytes> storedValue(
+        const QString &application, const QString &section, const QString &key) override;
+    QStringList keys(const QString &application, const QString &section) override;
     bool setValues(
         const QString &application, const QString &section, const KeyValues &values) override;
 
     // Keys of the single section this program uses, for short test lines.
-    void put(const QString &key, const QString &value) { m_values[key] = value; }
+    void put(const QString &key, const SettingsValue &value) { m_values[key] = value; }
     // Stores events 1, 2, ... from { name, date text, unit code } and their count.
     void putEvents(const QList<QStringList> &events);
     std::optional<QString> get(const QString &key) const;
@@ -34,7 +37,9 @@ public:
     int reads = 0;
 
 private:
-    QMap<QString, QString> m_values;
+    bool isOurs(const QString &application, const QString &section) const;
+
+    QMap<QString, SettingsValue> m_values;
 };
 
 class FakeClock : public Clock

@@ -24,13 +24,16 @@ QString numbered(const QString &name, int k)
 
 // Rewrites events 1 to 10 with ever newer values: an event's three keys carry the same
 // generation (its code the last two digits), so a reader can tell a half-written event.
-int loop(EventStore &store)
+int loop(SettingsStore &settings)
 {
     for (qint64 generation = 1;; ++generation) {
-        const int number = int(generation % 10) + 1;
+        const QString number = QString::number(generation % 10 + 1);
         const QString value
             = QStringLiteral("generation %1").arg(generation, 12, 10, QLatin1Char('0'));
-        if (!store.updateEvent(number, value, value, value.right(2)))
+        if (!settings.setValues(EventStore::application(), EventStore::section(),
+                { { QStringLiteral("E") + number, SettingsValue(value) },
+                    { QStringLiteral("Date") + number, SettingsValue(value) },
+                    { QStringLiteral("CDT") + number, SettingsValue(value.right(2)) } }))
             return 1;
     }
 }
@@ -55,7 +58,8 @@ int churn(EventStore &store, const QString &name, int count)
         if (list.count() < 5 || k % 3 == 0) {
             written = store.appendEvent(list, value, value, QStringLiteral("d"));
         } else if (k % 3 == 1) {
-            written = store.updateEvent(1 + k % list.count(), value, value, QStringLiteral("d"));
+            written = store.updateEvent(
+                list, 1 + k % list.count(), { value, value, QStringLiteral("d") });
             list = store.loadList(blankName());
         } else {
             written = store.removeEvent(list, 1 + k % list.count());
@@ -92,7 +96,7 @@ int main(int argc, char *argv[])
     if (arguments[2] == u"read")
         return read(store);
     if (arguments[2] == u"loop")
-        return loop(store);
+        return loop(settings);
     if (arguments[2] == u"add" && arguments.size() == 5)
         return add(store, arguments[3], arguments[4].toInt());
     if (arguments[2] == u"churn" && arguments.size() == 5)
