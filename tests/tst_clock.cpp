@@ -65,6 +65,17 @@ private Q_SLOTS:
         QCOMPARE(qgetenv("TZ"), zone);
         QCOMPARE(offsetsThroughTheYear(), before);
     }
+
+    void theSystemClockFollowsTheTime()
+    {
+        const SystemClock clock;
+        const QDateTime first = clock.now();
+        QVERIFY(qAbs(first.secsTo(QDateTime::currentDateTime())) <= 1);
+        QCOMPARE(first.time().msec(), 0);
+        // The next second comes within about one; polled, with room for a busy machine.
+        QTRY_VERIFY_WITH_TIMEOUT(clock.now() > first, 5000);
+        QVERIFY(qAbs(clock.now().secsTo(QDateTime::currentDateTime())) <= 1);
+    }
 };
 
 QTEST_GUILESS_MAIN(ClockTest)
