@@ -4,6 +4,7 @@
 #include "support/settingsfile.h"
 #include "support/storewriterprocess.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QProcess>
 #include <QRandomGenerator>
@@ -24,6 +25,13 @@ private:
 
     QString configFolder() const { return m_root.filePath(QStringLiteral("config")); }
     QString filePath() const { return SettingsFile::pathIn(configFolder()); }
+    // The files writers wrote aside and did not get to rename or take away.
+    QStringList sideFiles() const
+    {
+        return QDir(configFolder())
+            .entryList({ QFileInfo(filePath()).fileName() + QStringLiteral(".new-*") },
+                QDir::Files | QDir::Hidden | QDir::System);
+    }
 
     QProcess *startWriter(const QStringList &arguments)
     {
@@ -43,7 +51,6 @@ private Q_SLOTS:
                     .after(after)
                     .writeInto(configFolder()));
         const QString lockPath = filePath() + QStringLiteral(".lock");
-        const QString asidePath = filePath() + QStringLiteral(".new");
 
         constexpr int kills = 150;
         int locksLeft = 0;
@@ -61,7 +68,7 @@ private Q_SLOTS:
             QCOMPARE(writer->exitStatus(), QProcess::CrashExit); // it never gave up
             delete writer;
             locksLeft += QFileInfo::exists(lockPath);
-            asideFilesLeft += QFileInfo::exists(asidePath);
+            asideFilesLeft = int(sideFiles().size());
 
             const QByteArray bytes = SettingsFile::readFrom(configFolder());
             QVERIFY(bytes.startsWith(before));
@@ -82,13 +89,15 @@ private Q_SLOTS:
             }
         }
 
-        // What the killed writers left is cleared by the next write that ends well.
+        // The lock a killed writer left is taken over by the next write, which leaves none
+        // itself; no write takes away a file aside it did not make, or leaves its own.
+        const QStringList leftAside = sideFiles();
         QProcess *last
             = startWriter({ QStringLiteral("add"), QStringLiteral("Last"), QStringLiteral("1") });
         QVERIFY(last->waitForFinished());
         QCOMPARE(last->exitCode(), 0);
         QVERIFY(!QFileInfo::exists(lockPath));
-        QVERIFY(!QFileInfo::exists(asidePath));
+        QCOMPARE(sideFiles(), leftAside);
         qInfo("%d writers killed: %d left their lock behind, %d a half-written file aside; "
               "the file was whole after every one",
             kills, locksLeft, asideFilesLeft);

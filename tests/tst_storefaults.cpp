@@ -23,6 +23,7 @@
 #include <QTimer>
 
 #include <csignal>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -31,6 +32,9 @@ bool runningAsRoot()
 {
     return geteuid() == 0;
 }
+
+// The user and group nobody, as which files are planted that another user owns.
+constexpr uid_t kNobody = 65534;
 
 } // namespace
 
@@ -65,6 +69,11 @@ private Q_SLOTS:
         QTest::newRow("read-only folder") << "read-only folder" << 1;
         QTest::newRow("a folder where the file should be") << "folder at file" << 0;
         QTest::newRow("a file where the folder should be") << "file at folder" << 0;
+        QTest::newRow("a folder that cannot be searched") << "unsearchable folder" << 0;
+        QTest::newRow("a link that leads to itself") << "link loop" << 0;
+        QTest::newRow("as root, a link another user planted") << "planted link" << 1;
+        QTest::newRow("as root, a file another user owns") << "foreign file" << 1;
+        QTest::newRow("as root, a folder others can write to") << "open folder" << 1;
     }
 
     void setupWindowTellsOfAStoreItCannotWrite()
@@ -80,11 +89,37 @@ private Q_SLOTS:
                 fault == u"read-only file" ? QFile::ReadOwner : QFile::ReadOwner | QFile::ExeOwner);
         } else if (fault == u"folder at file") {
             QVERIFY(QDir().mkpath(filePath()));
+        } else if (fault == u"unsearchable folder") {
+            if (runningAsRoot())
+                QSKIP("File permissions do not bind root; this case runs again unprivileged");
+            QVERIFY(stored.writeInto(configFolder()));
+            QFile::setPermissions(configFolder(), QFile::ReadOwner | QFile::WriteOwner);
+        } else if (fault == u"link loop") {
+            QVERIFY(QDir().mkpath(configFolder()));
+            QVERIFY(QFile::link(QStringLiteral("TorvikApps.conf"), filePath()));
+        } else if (fault == u"planted link" || fault == u"foreign file"
+            || fault == u"open folder") {
+            if (!runningAsRoot())
+                QSKIP("Only root is kept from writing where other users lead it");
+            QVERIFY(stored.writeInto(configFolder()));
+            const QByteArray path = QFile::encodeName(filePath());
+            if (fault == u"planted link") {
+                const QByteArray elsewhere = QFile::encodeName(m_root->filePath("elsewhere.conf"));
+                QCOMPARE(::rename(path.constData(), elsewhere.constData()), 0);
+                QCOMPARE(::symlink(elsewhere.constData(), path.constData()), 0);
+                QCOMPARE(::lchown(path.constData(), kNobody, kNobody), 0);
+            } else if (fault == u"foreign file") {
+                QCOMPARE(::chown(path.constData(), kNobody, kNobody), 0);
+            } else {
+                QCOMPARE(::chmod(QFile::encodeName(configFolder()).constData(), 0777), 0);
+            }
         } else {
             QFile plain(configFolder());
             QVERIFY(plain.open(QIODevice::WriteOnly));
         }
-        const QByteArray before = SettingsFile::readFrom(configFolder());
+        const QByteArray before = fault == u"unsearchable folder"
+            ? stored.bytes()
+            : SettingsFile::readFrom(configFolder());
 
         IniSettingsStore settings(configFolder());
         FakeServices fakes;
@@ -104,10 +139,15 @@ private Q_SLOTS:
         QTest::mouseClick(findNamed<QPushButton>(&form, "btnDone"), Qt::LeftButton);
         QCOMPARE(fakes.messages.asked.size(), 2);
         QCOMPARE(fakes.programEnd.calls, 1);
-        QCOMPARE(SettingsFile::readFrom(configFolder()), before);
-
         QFile::setPermissions(
             configFolder(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QCOMPARE(SettingsFile::readFrom(configFolder()), before);
+        QCOMPARE(
+            QDir(configFolder())
+                .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+            QFileInfo(filePath()).exists() || QFileInfo(filePath()).isSymLink()
+                ? QStringList { QStringLiteral("TorvikApps.conf") }
+                : QStringList());
     }
 
     void writersAtOnceLeaveAWellFormedFile_data()

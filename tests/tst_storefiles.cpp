@@ -7,13 +7,17 @@
 #include <QFile>
 #include <QLockFile>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QSysInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <fcntl.h>
 #include <pwd.h>
+#include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -107,6 +111,54 @@ std::optional<QString> text(const char *utf8)
 
 const std::optional<QString> kNoValue;
 
+// The user and group nobody, as which files are planted that another user owns.
+constexpr uid_t kNobody = 65534;
+
+// Every name in a folder, hidden ones too.
+QStringList entriesOf(const QByteArray &folder)
+{
+    return QDir(QFile::decodeName(folder))
+        .entryList(
+            QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+// A file's bytes with the inode that holds them and when they were last changed: equal only
+// for a file no one has touched.
+QByteArray fingerprintOf(const QByteArray &path)
+{
+    struct stat info;
+    if (::lstat(path.constData(), &info) != 0)
+        return "<missing>";
+    return contentsOf(path) + '|' + QByteArray::number(quint64(info.st_ino)) + '|'
+        + QByteArray::number(qint64(info.st_mtim.tv_sec)) + '.'
+        + QByteArray::number(qint64(info.st_mtim.tv_nsec));
+}
+
+bool setAgeInSeconds(const QByteArray &path, time_t seconds)
+{
+    const timespec then[2] = { { ::time(nullptr) - seconds, 0 }, { ::time(nullptr) - seconds, 0 } };
+    return ::utimensat(AT_FDCWD, path.constData(), then, AT_SYMLINK_NOFOLLOW) == 0;
+}
+
+// A lock as this program's writers make it, naming the process and the program.
+QByteArray lockText(qint64 pid, const QByteArray &program)
+{
+    return QByteArray::number(pid) + '\n' + program + '\n' + QSysInfo::machineHostName().toUtf8()
+        + '\n' + QSysInfo::machineUniqueId() + '\n' + QSysInfo::bootUniqueId() + '\n';
+}
+
+QByteArray errorText(int error)
+{
+    return QByteArray(std::strerror(error));
+}
+
+struct StoreWriterRun
+{
+    int exitCode = -1;
+    QByteArray out;
+    QByteArray errors;
+};
+
 } // namespace
 
 // The settings file's place on the disk: what may stand there, locks, permissions, where
@@ -134,20 +186,36 @@ private:
         return store.setValue(kApplication, kSection, key, value);
     }
 
+    // Runs the store helper on a folder; a note on its standard error when it hung.
+    static StoreWriterRun runStoreWriter(const QByteArray &onFolder, const QStringList &arguments)
+    {
+        QProcess helper;
+        helper.start(QStringLiteral(KELVARA_STORE_WRITER),
+            QStringList { QFile::decodeName(onFolder) } + arguments);
+        if (!helper.waitForFinished(10000)) {
+            helper.kill();
+            helper.waitForFinished();
+            return { -1, {}, "<hung>" };
+        }
+        return { helper.exitStatus() == QProcess::NormalExit ? helper.exitCode() : -1,
+            helper.readAllStandardOutput(), helper.readAllStandardError() };
+    }
+
     // Runs the store helper on the folder; its standard error, or a note that it hung.
     QByteArray readInAnotherProcess(QByteArray *out = nullptr)
     {
-        QProcess reader;
-        reader.start(QStringLiteral(KELVARA_STORE_WRITER),
-            { QFile::decodeName(folder()), QStringLiteral("read") });
-        if (!reader.waitForFinished(10000)) {
-            reader.kill();
-            reader.waitForFinished();
-            return "<hung>";
-        }
+        const StoreWriterRun reader = runStoreWriter(folder(), { QStringLiteral("read") });
         if (out)
-            *out = reader.readAllStandardOutput();
-        return reader.readAllStandardError();
+            *out = reader.out;
+        return reader.errors;
+    }
+
+    // Starts a program that is none of ours and lives until the test ends it.
+    static std::unique_ptr<QProcess> startSleeper()
+    {
+        auto sleeper = std::make_unique<QProcess>();
+        sleeper->start(QStringLiteral("sleep"), { QStringLiteral("30") });
+        return sleeper->waitForStarted() ? std::move(sleeper) : nullptr;
     }
 
 private Q_SLOTS:
@@ -156,6 +224,11 @@ private Q_SLOTS:
         m_root = std::make_unique<QTemporaryDir>();
         QVERIFY(m_root->isValid());
         QVERIFY(QDir().mkpath(QFile::decodeName(folder())));
+    }
+    void cleanup()
+    {
+        // A test that failed halfway may have left the folder closed to its removal.
+        (void)::chmod(folder().constData(), 0700);
     }
 
     void onlyARegularFileIsReadOrWritten_data()
@@ -251,6 +324,11 @@ private Q_SLOTS:
         QTest::newRow("left by a process that is gone") << "gone process" << true;
         QTest::newRow("left before the machine started") << "other boot" << true;
         QTest::newRow("left empty by a killed writer") << "empty" << true;
+        QTest::newRow("naming a live program that is not ours") << "foreign process" << true;
+        QTest::newRow("naming a live program as it recorded") << "recorded process" << false;
+        QTest::newRow("fresh, of a live writer of this program") << "this program" << false;
+        QTest::newRow("a minute old, of a live writer of this program") << "old" << true;
+        QTest::newRow("held a minute by a live writer of this program") << "old held" << true;
     }
     void locksThatCannotBeTakenEndTheWrite()
     {
@@ -259,7 +337,32 @@ private Q_SLOTS:
         const QByteArray host = QSysInfo::machineHostName().toUtf8();
         const QByteArray boot = QSysInfo::bootUniqueId();
         std::unique_ptr<QLockFile> held;
-        if (lock == u"folder") {
+        std::unique_ptr<QProcess> sleeper;
+        int holder = -1;
+        const auto endSleeper = qScopeGuard([&] {
+            if (holder >= 0)
+                ::close(holder);
+            if (sleeper) {
+                ::kill(pid_t(sleeper->processId()), SIGKILL);
+                sleeper->waitForFinished();
+            }
+        });
+        if (lock == u"foreign process" || lock == u"recorded process") {
+            sleeper = startSleeper();
+            QVERIFY(sleeper);
+            const QByteArray program
+                = lock == u"foreign process" ? "/usr/bin/kelvara2" : "/usr/bin/sleep";
+            QVERIFY(writeBytes(lockPath(), lockText(sleeper->processId(), program)));
+        } else if (lock == u"this program" || lock == u"old") {
+            QVERIFY(writeBytes(lockPath(), lockText(::getpid(), "kelvara2")));
+            if (lock == u"old")
+                QVERIFY(setAgeInSeconds(lockPath(), 60));
+        } else if (lock == u"old held") {
+            QVERIFY(writeBytes(lockPath(), lockText(::getpid(), "kelvara2")));
+            holder = ::open(lockPath().constData(), O_RDONLY | O_CLOEXEC);
+            QCOMPARE(::flock(holder, LOCK_EX | LOCK_NB), 0);
+            QVERIFY(setAgeInSeconds(lockPath(), 60));
+        } else if (lock == u"folder") {
             QCOMPARE(::mkdir(lockPath().constData(), 0755), 0);
         } else if (lock == u"dangling link") {
             QCOMPARE(::symlink("nowhere", lockPath().constData()), 0);
@@ -289,6 +392,208 @@ private Q_SLOTS:
         QCOMPARE(QFile::exists(QFile::decodeName(storePath())), written);
         if (written)
             QCOMPARE(typeOf(lockPath()), mode_t(0)); // taken over, then given back
+    }
+
+    void theUsersFilesBesideTheStoreAreKept_data()
+    {
+        QTest::addColumn<bool>("linked");
+        QTest::addColumn<bool>("existing");
+        QTest::newRow("a new store") << false << false;
+        QTest::newRow("a store") << false << true;
+        QTest::newRow("a store through a link") << true << true;
+    }
+    void theUsersFilesBesideTheStoreAreKept()
+    {
+        QFETCH(bool, linked);
+        QFETCH(bool, existing);
+        const QByteArray targetFolder = linked ? outside("dotfiles") : folder();
+        const QByteArray target = linked ? targetFolder + "/kelvara.conf" : storePath();
+        QVERIFY(QDir().mkpath(QFile::decodeName(targetFolder)));
+        if (existing)
+            QVERIFY(writeBytes(target, "[Kelvara%20v2]\nNumber=0\n"));
+        if (linked)
+            QCOMPARE(::symlink(target.constData(), storePath().constData()), 0);
+        // Names a writer could once have chosen for its own file aside, and may choose now.
+        QList<QByteArray> mine = { storePath() + ".new", storePath() + ".new-aaaaaaaa",
+            storePath() + ".lock.new", target + ".new", target + ".new-" };
+        for (const QByteArray &path : mine) {
+            QVERIFY(writeBytes(path, "the user's own " + path + "\n\0\xff"));
+            QVERIFY(setAgeInSeconds(path, 3600));
+        }
+        QList<QByteArray> before;
+        for (const QByteArray &path : mine)
+            before.append(fingerprintOf(path));
+        QStringList expected = entriesOf(folder());
+        if (!existing)
+            expected.append(QStringLiteral("TorvikApps.conf"));
+        expected.sort();
+        const QStringList expectedBesideTarget = entriesOf(targetFolder);
+
+        IniSettingsStore store(folder());
+        for (int round = 1; round <= 3; ++round)
+            QVERIFY(write(store, QStringLiteral("Number"), QString::number(round)));
+
+        for (qsizetype i = 0; i < mine.size(); ++i)
+            QCOMPARE(fingerprintOf(mine[i]), before[i]);
+        QCOMPARE(entriesOf(folder()), expected);
+        if (linked)
+            QCOMPARE(entriesOf(targetFolder), expectedBesideTarget);
+        QVERIFY(contentsOf(target).contains("Number=3\n"));
+    }
+
+    void aFullDiskLeavesNoFileBehind_data()
+    {
+        QTest::addColumn<int>("limit");
+        QTest::addColumn<bool>("existing");
+        QTest::addColumn<QString>("failing");
+        QTest::newRow("no room for the lock, no store yet") << 0 << false << "lock";
+        QTest::newRow("no room for the lock") << 0 << true << "lock";
+        QTest::newRow("room for the lock, not the file") << 1024 << true << "file";
+    }
+    void aFullDiskLeavesNoFileBehind()
+    {
+        QFETCH(int, limit);
+        QFETCH(bool, existing);
+        QFETCH(QString, failing);
+        if (existing)
+            QVERIFY(writeBytes(
+                storePath(), "; " + QByteArray(4096, 'x') + "\n[Kelvara%20v2]\nNumber=0\n"));
+        const QStringList entries = entriesOf(folder());
+        const QByteArray bytes = fingerprintOf(storePath());
+
+        const StoreWriterRun writer = runStoreWriter(folder(),
+            { QStringLiteral("limited"), QString::number(limit), QStringLiteral("Lost"),
+                QStringLiteral("1") });
+        QCOMPARE(writer.exitCode, 1);
+        const QByteArray place = failing == u"lock" ? lockPath() : storePath();
+        QVERIFY2(
+            writer.errors.contains(place + ": " + errorText(EFBIG)), writer.errors.constData());
+        QCOMPARE(entriesOf(folder()), entries);
+        QCOMPARE(fingerprintOf(storePath()), bytes);
+
+        // Once there is room again, the next write is not held up.
+        const StoreWriterRun next = runStoreWriter(
+            folder(), { QStringLiteral("add"), QStringLiteral("Kept"), QStringLiteral("1") });
+        QCOMPARE(next.exitCode, 0);
+        QCOMPARE(next.errors, QByteArray());
+    }
+
+    void placesThatCannotBeLookedAtAreToldOfAndNeverWritten_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<int>("error");
+        QTest::newRow("a folder that cannot be searched") << "unsearchable" << EACCES;
+        QTest::newRow("a link that leads to itself") << "link loop" << ELOOP;
+        QTest::newRow("XDG_CONFIG_HOME naming a file") << "file as folder" << ENOTDIR;
+    }
+    void placesThatCannotBeLookedAtAreToldOfAndNeverWritten()
+    {
+        QFETCH(QString, fault);
+        QFETCH(int, error);
+        QByteArray storeFolder = folder();
+        if (fault == u"unsearchable") {
+            if (runningAsRoot())
+                QSKIP("File permissions do not bind root; this case runs again unprivileged");
+            QVERIFY(writeBytes(storePath(), "[Kelvara%20v2]\nNumber=1\nE1=a\n"));
+            QCOMPARE(::chmod(folder().constData(), 0600), 0);
+        } else if (fault == u"link loop") {
+            QCOMPARE(::symlink("TorvikApps.conf", storePath().constData()), 0);
+        } else {
+            storeFolder = outside("plain");
+            QVERIFY(writeBytes(storeFolder, "not a folder\n"));
+        }
+        const QByteArray path = storeFolder + "/TorvikApps.conf";
+        const QByteArray why = path + ": " + errorText(error);
+        const QByteArray before = fingerprintOf(storeFolder);
+
+        const StoreWriterRun reader = runStoreWriter(storeFolder, { QStringLiteral("read") });
+        QCOMPARE(reader.out, QByteArray("0 5\n"));
+        QCOMPARE(reader.errors, why + "; no settings are read from it\n");
+        const StoreWriterRun writer = runStoreWriter(
+            storeFolder, { QStringLiteral("add"), QStringLiteral("Lost"), QStringLiteral("1") });
+        QCOMPARE(writer.exitCode, 1);
+        QCOMPARE(writer.errors,
+            why + "; no settings are read from it\n" + why + "; the settings were not saved\n");
+
+        EnvironmentVariable xdg("XDG_CONFIG_HOME");
+        xdg.set(storeFolder);
+        IniSettingsStore store;
+        QCOMPARE(store.nativeFilePath(kApplication), path);
+        QCOMPARE(store.value(kApplication, kSection, QStringLiteral("Number")), kNoValue);
+        QVERIFY(!write(store, QStringLiteral("Number"), QStringLiteral("2")));
+
+        QCOMPARE(::chmod(folder().constData(), 0700), 0);
+        QCOMPARE(fingerprintOf(storeFolder), before);
+        const QStringList left = fault == u"unsearchable"
+            ? QStringList { QStringLiteral("TorvikApps.conf") }
+            : fault == u"link loop" ? QStringList { QStringLiteral("TorvikApps.conf") }
+                                    : QStringList();
+        QCOMPARE(entriesOf(folder()), left);
+    }
+
+    void rootWritesOnlyWhereNoOtherUserLeadsIt_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<QByteArray>("why");
+        QTest::newRow("a link another user planted")
+            << "planted link" << QByteArray("is a symbolic link that another user owns");
+        QTest::newRow("another user's link on the way to the folder")
+            << "linked folder" << QByteArray("is a symbolic link that another user owns");
+        QTest::newRow("a file another user owns")
+            << "foreign file" << QByteArray("is a file that another user owns");
+        QTest::newRow("a folder another user owns")
+            << "foreign folder" << QByteArray("is a folder that another user owns");
+        QTest::newRow("a folder others can write to")
+            << "open folder" << QByteArray("is a folder that other users can write to");
+        QTest::newRow("a folder to make in one others can write to")
+            << "missing folder" << QByteArray("is a folder that other users can write to");
+    }
+    void rootWritesOnlyWhereNoOtherUserLeadsIt()
+    {
+        QFETCH(QString, fault);
+        QFETCH(QByteArray, why);
+        if (!runningAsRoot())
+            QSKIP("Only root is kept from writing where other users lead it");
+        const QByteArray settings = "[Kelvara%20v2]\nNumber=0\n";
+        const QByteArray elsewhere = outside("elsewhere.conf");
+        QVERIFY(writeBytes(elsewhere, settings));
+        QByteArray storeFolder = folder();
+        QByteArray place = folder();
+        if (fault == u"planted link") {
+            QCOMPARE(::symlink(elsewhere.constData(), storePath().constData()), 0);
+            QCOMPARE(::lchown(storePath().constData(), kNobody, kNobody), 0);
+            place = storePath();
+        } else if (fault == u"linked folder") {
+            QVERIFY(writeBytes(storePath(), settings));
+            storeFolder = place = outside("via");
+            QCOMPARE(::symlink(folder().constData(), storeFolder.constData()), 0);
+            QCOMPARE(::lchown(storeFolder.constData(), kNobody, kNobody), 0);
+        } else if (fault == u"foreign file") {
+            QVERIFY(writeBytes(storePath(), settings));
+            QCOMPARE(::chown(storePath().constData(), kNobody, kNobody), 0);
+            place = storePath();
+        } else if (fault == u"foreign folder") {
+            QVERIFY(writeBytes(storePath(), settings));
+            QCOMPARE(::chown(folder().constData(), kNobody, kNobody), 0);
+        } else {
+            QCOMPARE(::chmod(folder().constData(), 0777), 0);
+            if (fault == u"missing folder")
+                storeFolder = folder() + "/sub";
+            else
+                QVERIFY(writeBytes(storePath(), settings));
+        }
+        const QStringList entries = entriesOf(folder());
+        const QByteArray stored = fingerprintOf(storePath());
+
+        const StoreWriterRun writer = runStoreWriter(
+            storeFolder, { QStringLiteral("add"), QStringLiteral("Lost"), QStringLiteral("1") });
+        QCOMPARE(writer.exitCode, 1);
+        QCOMPARE(writer.errors,
+            place + ": " + why
+                + ", which root does not write through; the settings were not saved\n");
+        QCOMPARE(entriesOf(folder()), entries);
+        QCOMPARE(fingerprintOf(storePath()), stored);
+        QCOMPARE(contentsOf(elsewhere), settings);
     }
 
     void whereTheStoreLives_data()

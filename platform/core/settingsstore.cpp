@@ -5,6 +5,7 @@
 
 #include <QDeadlineTimer>
 #include <QFile>
+#include <QRandomGenerator>
 #include <QSet>
 #include <QSysInfo>
 #include <QThread>
@@ -19,6 +20,7 @@
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace {
 
@@ -27,6 +29,13 @@ constexpr int kLockWaitMilliseconds = 3000;
 // A lock file is filled in at once by its maker; one still empty after this was left by a
 // writer that was killed in between.
 constexpr qint64 kEmptyLockAgeMilliseconds = 1000;
+// No write holds its lock this long: a lock older than this was left by a writer that hangs
+// or is gone, whatever the process its number now names.
+constexpr qint64 kAbandonedLockAgeMilliseconds = 30000;
+// Tries at a name for the file written aside before the write gives up.
+constexpr int kSideFileAttempts = 64;
+// Symbolic links followed on the way to the settings file before it counts as a loop.
+constexpr int kMostLinksFollowed = 40;
 
 QByteArray systemError(int error = errno)
 {
@@ -75,6 +84,14 @@ public:
     ~FileDescriptor() { reset(); }
     FileDescriptor(const FileDescriptor &) = delete;
     FileDescriptor &operator=(const FileDescriptor &) = delete;
+    FileDescriptor &operator=(FileDescriptor &&other) noexcept
+    {
+        if (this != &other) {
+            reset();
+            m_fd = std::exchange(other.m_fd, -1);
+        }
+        return *this;
+    }
 
     int get() const { return m_fd; }
     bool valid() const { return m_fd >= 0; }
@@ -171,12 +188,36 @@ ReadFile readRegularFile(const QByteArray &path)
     return file;
 }
 
-std::optional<FileIdentity> identityOf(const QByteArray &path)
+std::optional<FileIdentity> identityOf(const QByteArray &path, int *error = nullptr)
 {
     struct stat info;
-    if (::stat(path.constData(), &info) != 0)
+    if (::stat(path.constData(), &info) != 0) {
+        if (error)
+            *error = errno;
         return std::nullopt;
+    }
     return FileIdentity(info);
+}
+
+// Only a file that is not there may be taken for an empty store without a word.
+bool canBeLookedAt(const QByteArray &path, QByteArray &why)
+{
+    struct stat info;
+    if (::stat(path.constData(), &info) == 0 || errno == ENOENT)
+        return true;
+    why = systemError();
+    return false;
+}
+
+QByteArray folderOf(const QByteArray &path)
+{
+    const qsizetype slash = path.lastIndexOf('/');
+    return slash > 0 ? path.left(slash) : QByteArray(slash == 0 ? "/" : ".");
+}
+
+QByteArray baseName(const QByteArray &path)
+{
+    return path.mid(path.lastIndexOf('/') + 1);
 }
 
 bool makeFolder(const QByteArray &folder, QByteArray &why)
@@ -210,11 +251,61 @@ QByteArray hostName()
     return QByteArray(name);
 }
 
+QByteArray linkText(const QByteArray &path)
+{
+    char text[PATH_MAX + 1] = {};
+    const ssize_t length = ::readlink(path.constData(), text, sizeof text - 1);
+    return length > 0 ? QByteArray(text, length) : QByteArray();
+}
+
 QByteArray programPath()
 {
-    char path[PATH_MAX + 1] = {};
-    const ssize_t length = ::readlink("/proc/self/exe", path, sizeof path - 1);
-    return length > 0 ? QByteArray(path, length) : QByteArray("kelvara2");
+    const QByteArray path = linkText("/proc/self/exe");
+    return path.isEmpty() ? QByteArray("kelvara2") : path;
+}
+
+// The name of the program a process runs, from its executable when that can be seen, else
+// the kernel's short name for it (cut to 15 bytes); empty when neither can be read.
+QByteArray programNameOf(qint64 pid, bool &shortened)
+{
+    const QByteArray proc = "/proc/" + QByteArray::number(pid);
+    QByteArray executable = linkText(proc + "/exe");
+    shortened = executable.isEmpty();
+    if (!shortened)
+        return baseName(executable.endsWith(" (deleted)") ? executable.chopped(10) : executable);
+    QFile comm(QFile::decodeName(proc + "/comm"));
+    if (!comm.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+        return {};
+    return comm.read(64).trimmed();
+}
+
+// Whether a live process runs this program, or the one that recorded the lock.
+bool runsOneOfOurs(qint64 pid, const QByteArray &recordedProgram)
+{
+    bool shortened = false;
+    const QByteArray name = programNameOf(pid, shortened);
+    if (name.isEmpty())
+        return true; // it cannot be told, so it is left alone until the lock is old
+    for (const QByteArray &ours : { baseName(recordedProgram), baseName(programPath()) }) {
+        if (!ours.isEmpty() && (shortened ? ours.startsWith(name) : ours == name))
+            return true;
+    }
+    return false;
+}
+
+bool writeAll(int fd, const QByteArray &bytes)
+{
+    qsizetype written = 0;
+    while (written < bytes.size()) {
+        const ssize_t put
+            = ::write(fd, bytes.constData() + written, size_t(bytes.size() - written));
+        if (put < 0 && errno == EINTR)
+            continue;
+        if (put <= 0)
+            return false;
+        written += put;
+    }
+    return true;
 }
 
 qint64 millisecondsSince(const timespec &time)
@@ -227,7 +318,8 @@ qint64 millisecondsSince(const timespec &time)
 // A lock file beside the settings file, in the form Qt's QLockFile gives it (process id,
 // program, host, machine and boot on lines of their own), so that the writers of earlier
 // versions of this program, which locked through QSettings, and this one keep out of each
-// other's way. The lock of a process that is gone, on this host, is taken over at once.
+// other's way. A lock is taken over at once when, on this host, its process is gone or now
+// runs another program, and whoever holds it once it is older than any write takes.
 class WriteLock
 {
 public:
@@ -284,23 +376,30 @@ private:
             }
             return Attempt::Held;
         }
-        m_fd = fd;
-        (void)::flock(fd, LOCK_EX | LOCK_NB); // keeps QLockFile from taking it as stale
-        const QByteArray text = contents();
         struct stat info;
-        if (::write(fd, text.constData(), size_t(text.size())) != ssize_t(text.size())
-            || ::fstat(fd, &info) != 0) {
+        if (::fstat(fd, &info) != 0) {
+            why = systemError();
+            ::unlink(m_path.constData()); // just made, so ours
+            ::close(fd);
+            return Attempt::Impossible;
+        }
+        m_fd = fd;
+        m_device = info.st_dev;
+        m_inode = info.st_ino;
+        (void)::flock(fd, LOCK_EX | LOCK_NB); // keeps QLockFile from taking it as stale
+        if (!writeAll(fd, contents())) {
+            // A full disk must not leave an empty lock for the next writer to wait out.
             why = systemError();
             release();
             return Attempt::Impossible;
         }
-        m_device = info.st_dev;
-        m_inode = info.st_ino;
         return Attempt::Taken;
     }
 
     static bool isStale(const QByteArray &text, const struct stat &info)
     {
+        if (millisecondsSince(info.st_mtim) > kAbandonedLockAgeMilliseconds)
+            return true;
         const QList<QByteArray> lines = text.split('\n');
         bool isNumber = false;
         const qint64 pid = lines.size() >= 3 ? lines[0].toLongLong(&isNumber) : 0;
@@ -310,7 +409,9 @@ private:
             return false; // another host's: it cannot be told whether that writer lives
         if (lines.size() >= 5 && !lines[4].isEmpty() && lines[4] != QSysInfo::bootUniqueId())
             return true; // from before the machine last started
-        return ::kill(pid_t(pid), 0) != 0 && errno == ESRCH;
+        if (::kill(pid_t(pid), 0) != 0 && errno == ESRCH)
+            return true;
+        return !runsOneOfOurs(pid, lines[1]);
     }
 
     // Takes away a lock whose writer is gone; true when it did, or the lock went meanwhile.
@@ -323,8 +424,9 @@ private:
         struct stat info;
         if (::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode))
             return false;
-        // A live QLockFile or writer of ours holds this.
-        if (::flock(fd.get(), LOCK_EX | LOCK_NB) != 0)
+        // A live QLockFile or writer of ours holds this, unless it hangs.
+        if (::flock(fd.get(), LOCK_EX | LOCK_NB) != 0
+            && millisecondsSince(info.st_mtim) <= kAbandonedLockAgeMilliseconds)
             return false;
         char text[4096];
         const ssize_t got = ::pread(fd.get(), text, sizeof text, 0);
@@ -393,29 +495,65 @@ std::optional<WriteTarget> writeTarget(const QByteArray &path, QByteArray &why)
     return WriteTarget { path, info };
 }
 
-bool writeAll(int fd, const QByteArray &bytes)
-{
-    qsizetype written = 0;
-    while (written < bytes.size()) {
-        const ssize_t put
-            = ::write(fd, bytes.constData() + written, size_t(bytes.size() - written));
-        if (put < 0 && errno == EINTR)
-            continue;
-        if (put <= 0)
-            return false;
-        written += put;
-    }
-    return true;
-}
-
 void syncFolderOf(const QByteArray &path)
 {
-    const qsizetype slash = path.lastIndexOf('/');
-    const QByteArray folder = slash > 0 ? path.left(slash) : QByteArray(slash == 0 ? "/" : ".");
-    FileDescriptor fd(::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    FileDescriptor fd(::open(folderOf(path).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (fd.valid())
         (void)::fsync(fd.get());
 }
+
+QByteArray randomSuffix()
+{
+    static constexpr char kLetters[]
+        = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    QByteArray suffix(8, Qt::Uninitialized);
+    for (char &letter : suffix)
+        letter = kLetters[QRandomGenerator::system()->bounded(int(sizeof kLetters - 1))];
+    return suffix;
+}
+
+// The file a write is made in before it takes the settings file's place: made new, beside
+// it, under a name that no file had, so that no file of the user's is ever touched.
+struct SideFile
+{
+    QByteArray path;
+    FileDescriptor fd;
+    dev_t device = 0;
+    ino_t inode = 0;
+
+    bool create(const QByteArray &besides, mode_t mode, QByteArray &why)
+    {
+        for (int attempt = 0; attempt < kSideFileAttempts; ++attempt) {
+            const QByteArray name = besides + ".new-" + randomSuffix();
+            const int made = ::open(
+                name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
+            if (made < 0 && errno == EEXIST)
+                continue;
+            if (made < 0) {
+                why = name + ": " + systemError();
+                return false;
+            }
+            path = name;
+            fd = FileDescriptor(made);
+            struct stat info;
+            if (::fstat(made, &info) == 0) {
+                device = info.st_dev;
+                inode = info.st_ino;
+            }
+            return true;
+        }
+        why = "no unused name was found for the file written aside";
+        return false;
+    }
+
+    // Takes the file away again, if what has its name is still the file this made.
+    void remove()
+    {
+        struct stat info;
+        if (::lstat(path.constData(), &info) == 0 && info.st_dev == device && info.st_ino == inode)
+            ::unlink(path.constData());
+    }
+};
 
 // Writes the file aside, with the permissions (and, where allowed, the owner) of the one it
 // replaces, flushes it to the disk and renames it over the old one, so that a reader, or a
@@ -426,18 +564,10 @@ bool replaceFile(const WriteTarget &target, const QByteArray &bytes, QByteArray 
         why = systemError();
         return false;
     }
-    // Under the lock no other writer uses this name; a killed one may have left it.
-    const QByteArray aside = target.path + ".new";
-    if (::unlink(aside.constData()) != 0 && errno != ENOENT) {
-        why = aside + ": " + systemError();
+    SideFile aside;
+    if (!aside.create(target.path, target.existing ? 0600 : 0666, why))
         return false;
-    }
-    FileDescriptor fd(::open(aside.constData(),
-        O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, target.existing ? 0600 : 0666));
-    if (!fd.valid()) {
-        why = aside + ": " + systemError();
-        return false;
-    }
+    FileDescriptor &fd = aside.fd;
     bool done = true;
     if (target.existing) {
         const struct stat &old = *target.existing;
@@ -447,15 +577,107 @@ bool replaceFile(const WriteTarget &target, const QByteArray &bytes, QByteArray 
     }
     done = done && writeAll(fd.get(), bytes) && ::fsync(fd.get()) == 0;
     done = fd.reset() && done;
-    done = done && ::rename(aside.constData(), target.path.constData()) == 0;
+    done = done && ::rename(aside.path.constData(), target.path.constData()) == 0;
     if (!done) {
         why = systemError();
-        ::unlink(aside.constData());
+        aside.remove();
         return false;
     }
     syncFolderOf(target.path);
     return true;
 }
+
+// Root, running with a user's HOME (as under sudo), writes only where no other user can
+// lead it elsewhere: through no symbolic link another user owns, into no file another user
+// owns and into no folder another user owns or can write to. `place` is the path at fault.
+class RootWriteCheck
+{
+public:
+    bool allows(const QByteArray &folder, const QByteArray &path)
+    {
+        if (!followsOnlyRootsLinks(path))
+            return false;
+        if (!writableByRootAlone(nearestExisting(folder)))
+            return false;
+        struct stat info;
+        if (::stat(path.constData(), &info) != 0)
+            return true; // nothing to replace; the write's own checks say what is missing
+        if (info.st_uid != 0) {
+            refuse(path, "is a file that another user owns");
+            return false;
+        }
+        char resolved[PATH_MAX + 1] = {};
+        return !::realpath(path.constData(), resolved)
+            || writableByRootAlone(folderOf(QByteArray(resolved)));
+    }
+
+    QByteArray place;
+    QByteArray why;
+
+private:
+    void refuse(const QByteArray &at, const QByteArray &what)
+    {
+        place = at;
+        why = what + ", which root does not write through";
+    }
+
+    // Every symbolic link on the path, and on the paths they lead to, belongs to root.
+    bool followsOnlyRootsLinks(const QByteArray &path)
+    {
+        for (qsizetype end = path.indexOf('/', 1);; end = path.indexOf('/', end + 1)) {
+            const QByteArray part = end == -1 ? path : path.left(end);
+            struct stat info;
+            if (part.isEmpty() || part.endsWith('/')) {
+                // a doubled slash: the same folder again
+            } else if (::lstat(part.constData(), &info) != 0) {
+                return true; // nothing further to follow
+            } else if (S_ISLNK(info.st_mode)) {
+                if (info.st_uid != 0) {
+                    refuse(part, "is a symbolic link that another user owns");
+                    return false;
+                }
+                if (++m_linksFollowed > kMostLinksFollowed) {
+                    refuse(part, systemError(ELOOP));
+                    return false;
+                }
+                const QByteArray text = linkText(part);
+                if (!followsOnlyRootsLinks(
+                        text.startsWith('/') ? text : folderOf(part) + '/' + text))
+                    return false;
+            }
+            if (end == -1)
+                return true;
+        }
+    }
+
+    // The folder a write would be made in: the folder itself, or the one it would be made in.
+    static QByteArray nearestExisting(QByteArray folder)
+    {
+        struct stat info;
+        while (::stat(folder.constData(), &info) != 0 && errno == ENOENT && folder != "/"
+            && folder != ".")
+            folder = folderOf(folder);
+        return folder;
+    }
+
+    bool writableByRootAlone(const QByteArray &folder)
+    {
+        struct stat info;
+        if (::stat(folder.constData(), &info) != 0 || !S_ISDIR(info.st_mode))
+            return true; // the write fails on its own, and says why
+        if (info.st_uid != 0) {
+            refuse(folder, "is a folder that another user owns");
+            return false;
+        }
+        if (info.st_mode & (S_IWGRP | S_IWOTH)) {
+            refuse(folder, "is a folder that other users can write to");
+            return false;
+        }
+        return true;
+    }
+
+    int m_linksFollowed = 0;
+};
 
 QByteArray passwdHome()
 {
@@ -527,9 +749,12 @@ const IniFile &IniSettingsStore::fileFor(const QString &application)
         return loaded->file;
     loaded->checked = true;
     const QByteArray path = nativeFilePath(application);
-    const std::optional<FileIdentity> identity = path.isEmpty() ? std::nullopt : identityOf(path);
-    // The file is read again only when it has changed since.
-    if (identity ? loaded->identity == identity : loaded->missing)
+    int error = ENOENT;
+    const std::optional<FileIdentity> identity
+        = path.isEmpty() ? std::nullopt : identityOf(path, &error);
+    // The file is read again only when it has changed since; what cannot even be looked at
+    // is read again, for the reader to say why.
+    if (identity ? loaded->identity == identity : error == ENOENT && loaded->missing)
         return loaded->file;
 
     const ReadFile read = path.isEmpty() ? ReadFile {} : readRegularFile(path);
@@ -570,6 +795,15 @@ bool IniSettingsStore::setValues(
     if (path.isEmpty()) {
         why = "there is no home folder";
         return failed(QFile::encodeName(application));
+    }
+    if (!canBeLookedAt(path, why))
+        return failed(path);
+    if (::geteuid() == 0) {
+        RootWriteCheck check;
+        if (!check.allows(m_folder, path)) {
+            why = check.why;
+            return failed(check.place);
+        }
     }
     if (!makeFolder(m_folder, why))
         return failed(m_folder);

@@ -6,6 +6,8 @@
 //                                        setup window does, reloading after edits and removals
 //   storewriter FOLDER read           prints the count, the popup's duration and the events
 //                                     as a popup reads them
+//   storewriter FOLDER limited BYTES NAME COUNT  as add, where no file may grow past BYTES
+//                                                bytes, as on a disk that is full
 #include "model/eventstore.h"
 #include "platform/core/settingsstore.h"
 #include "text/producttext.h"
@@ -13,7 +15,9 @@
 #include <QCoreApplication>
 #include <QStringList>
 
+#include <csignal>
 #include <cstdio>
+#include <sys/resource.h>
 
 namespace {
 
@@ -82,6 +86,14 @@ int read(EventStore &store)
     return 0;
 }
 
+// Writes past the limit fail with EFBIG instead of killing the writer.
+bool limitFileSizes(qint64 bytes)
+{
+    std::signal(SIGXFSZ, SIG_IGN);
+    const rlimit limit { rlim_t(bytes), rlim_t(bytes) };
+    return bytes >= 0 && ::setrlimit(RLIMIT_FSIZE, &limit) == 0;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -101,5 +113,11 @@ int main(int argc, char *argv[])
         return add(store, arguments[3], arguments[4].toInt());
     if (arguments[2] == u"churn" && arguments.size() == 5)
         return churn(store, arguments[3], arguments[4].toInt());
+    if (arguments[2] == u"limited" && arguments.size() == 6) {
+        bool isNumber = false;
+        if (!limitFileSizes(arguments[3].toLongLong(&isNumber)) || !isNumber)
+            return 2;
+        return add(store, arguments[4], arguments[5].toInt());
+    }
     return 2;
 }
