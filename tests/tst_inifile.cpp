@@ -367,6 +367,9 @@ private Q_SLOTS:
                                      << QByteArray("[g]\n\n[h]\nk=2\n\n[g]\nk=new\n");
         QTest::newRow("spelt differently")
             << QByteArray("[g]\nk=1\n%6B=2\n") << u"2"_qs << QByteArray("[g]\nk=new\n");
+        QTest::newRow("a comment after the earlier one")
+            << QByteArray("[g]\nk=first ; the old one\r\nk=last\n") << u"last"_qs
+            << QByteArray("[g]\n; the old one\r\nk=new\n");
     }
     void duplicateKeysReadAsTheLastAndAreWrittenOnce()
     {

@@ -209,6 +209,10 @@ private Q_SLOTS:
                 { "23/12/2027 soon", kRefused },
                 { "23 Dex 2027", kRefused },
                 { "23 Ju 2027", kRefused },
+                // Two letters are too few, even where they fit one month only.
+                { "23 De 2027", kRefused },
+                { "23 oc 2027", kRefused },
+                { "Fr 24 Dec 2027", kRefused },
                 { "Dec 2027", kRefused },
                 { "Friday, 23 December 2027", kRefused },
                 { "23/12/2027 13pm", kRefused },
