@@ -2,15 +2,15 @@
 #include "app/displaychoice.h"
 #include "app/facedispatcher.h"
 #include "app/programinfo.h"
+#include "dates/userlocale.h"
 #include "model/eventstore.h"
 #include "platform/core/clock.h"
 #include "platform/core/programend.h"
-#include "platform/core/settingsstore.h"
-#include "platform/core/userlocale.h"
 #include "platform/widgets/programicon.h"
 #include "platform/widgets/qtmessageboxes.h"
 #include "platform/widgets/readablestyle.h"
 #include "platform/widgets/styleimages.h"
+#include "store/settingsstore.h"
 
 #include <QApplication>
 

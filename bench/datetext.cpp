@@ -3,7 +3,7 @@
 // with a full list reads at its start. Run by hand from a Release build:
 //   build-bench/bin/datetext              (wall time)
 //   build-bench/bin/datetext -callgrind   (instruction counts, under valgrind)
-#include "platform/core/userlocale.h"
+#include "dates/userlocale.h"
 
 #include <QTest>
 

@@ -2,13 +2,14 @@
 #include "countdown/countdownwindow.h"
 
 #include "countdown/speeddialog.h"
+#include "dates/userlocale.h"
 #include "platform/core/clock.h"
 #include "platform/core/messageboxes.h"
 #include "platform/core/programend.h"
-#include "platform/core/userlocale.h"
+#include "platform/widgets/captionfit.h"
 #include "platform/widgets/controls.h"
+#include "platform/widgets/eventpump.h"
 #include "platform/widgets/twips.h"
-#include "platform/widgets/windowsystem.h"
 #include "text/countdowntexts.h"
 #include "text/producttext.h"
 
@@ -104,8 +105,10 @@ CountdownWindow::CountdownWindow(const WindowServices &services, QWidget *parent
     m_eventCombo->view()->setAccessibleName(QStringLiteral("Events"));
     setTabOrderOf({ m_checkMark, m_eventCombo });
     // The keyboard's ways to a context menu open the options menu.
-    for (const QKeySequence &keys : { QKeySequence(Qt::Key_Menu), QKeySequence(Qt::SHIFT | Qt::Key_F10) })
-        connect(new QShortcut(keys, this), &QShortcut::activated, this, &CountdownWindow::menuKeyPressed);
+    for (const QKeySequence &keys :
+        { QKeySequence(Qt::Key_Menu), QKeySequence(Qt::SHIFT | Qt::Key_F10) })
+        connect(new QShortcut(keys, this), &QShortcut::activated, this,
+            &CountdownWindow::menuKeyPressed);
     m_agoLabel->hide();
     m_timer->setObjectName(QStringLiteral("Timer1"));
     fitCaptions(this);

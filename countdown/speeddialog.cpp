@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "countdown/speeddialog.h"
 
+#include "platform/widgets/captionfit.h"
 #include "platform/widgets/controls.h"
 #include "platform/widgets/twips.h"
-#include "platform/widgets/windowsystem.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -4,7 +4,7 @@
 // other scripts), in London, whose clock changes twice a year. It never crashes; whatever
 // it accepts is a valid moment, reads back from its general date text to the same moment,
 // and reads the same with its ASCII letters in upper case.
-#include "platform/core/userlocale.h"
+#include "dates/userlocale.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -3,12 +3,12 @@
 // and popup line never crashes; then a round of writes as the setup window makes them reads
 // back as written and leaves every other key and every byte outside the written keys' lines
 // as it was.
+#include "dates/userlocale.h"
 #include "model/countdown.h"
 #include "model/eventstore.h"
 #include "platform/core/clock.h"
-#include "platform/core/inifile.h"
-#include "platform/core/settingsstore.h"
-#include "platform/core/userlocale.h"
+#include "store/inifile.h"
+#include "store/settingsstore.h"
 #include "text/popuplines.h"
 #include "text/producttext.h"
 

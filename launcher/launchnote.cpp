@@ -4,9 +4,10 @@
 #include "platform/core/messageboxes.h"
 #include "platform/core/processstarter.h"
 #include "platform/core/programend.h"
+#include "platform/widgets/captionfit.h"
 #include "platform/widgets/controls.h"
+#include "platform/widgets/eventpump.h"
 #include "platform/widgets/twips.h"
-#include "platform/widgets/windowsystem.h"
 
 #include <QLabel>
 

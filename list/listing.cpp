@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "list/listing.h"
 
+#include "dates/userlocale.h"
 #include "model/countdown.h"
 #include "platform/core/clock.h"
-#include "platform/core/userlocale.h"
 #include "text/popuplines.h"
 #include "text/producttext.h"
 

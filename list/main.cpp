@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
+#include "dates/userlocale.h"
 #include "list/listing.h"
 #include "model/eventstore.h"
 #include "platform/core/clock.h"
-#include "platform/core/settingsstore.h"
-#include "platform/core/userlocale.h"
+#include "store/settingsstore.h"
 #include "text/producttext.h"
 
 #include <QCoreApplication>

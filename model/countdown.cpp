@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "model/countdown.h"
 
+#include "dates/localmoment.h"
+#include "dates/userlocale.h"
 #include "platform/core/clock.h"
-#include "platform/core/datetextreader.h"
-#include "platform/core/userlocale.h"
 
 namespace {
 

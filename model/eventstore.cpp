@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "model/eventstore.h"
 
-#include "platform/core/settingsstore.h"
+#include "store/settingsstore.h"
 
 #include <algorithm>
 #include <array>

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "model/evententry.h"
-#include "platform/core/settingsstore.h"
+#include "store/settingsstore.h"
 
 #include <optional>
 

@@ -2,10 +2,11 @@
 #include "popup/popupwindow.h"
 
 #include "platform/core/programend.h"
+#include "platform/widgets/captionfit.h"
 #include "platform/widgets/controls.h"
+#include "platform/widgets/eventpump.h"
 #include "platform/widgets/readablestyle.h"
 #include "platform/widgets/twips.h"
-#include "platform/widgets/windowsystem.h"
 #include "text/popuplines.h"
 #include "text/producttext.h"
 

@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: MIT
 #include "setup/eventdialog.h"
 
+#include "dates/userlocale.h"
 #include "model/countdown.h"
 #include "platform/core/clock.h"
 #include "platform/core/messageboxes.h"
-#include "platform/core/userlocale.h"
+#include "platform/widgets/captionfit.h"
 #include "platform/widgets/controls.h"
 #include "platform/widgets/twips.h"
-#include "platform/widgets/windowsystem.h"
 
 #include <QCheckBox>
 #include <QGroupBox>

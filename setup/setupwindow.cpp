@@ -1,13 +1,14 @@
 // SPDX-License-Identifier: MIT
 #include "setup/setupwindow.h"
 
+#include "dates/userlocale.h"
 #include "platform/core/clock.h"
 #include "platform/core/messageboxes.h"
 #include "platform/core/programend.h"
-#include "platform/core/userlocale.h"
+#include "platform/widgets/captionfit.h"
 #include "platform/widgets/controls.h"
+#include "platform/widgets/eventpump.h"
 #include "platform/widgets/twips.h"
-#include "platform/widgets/windowsystem.h"
 #include "setup/eventdialog.h"
 #include "text/producttext.h"
 

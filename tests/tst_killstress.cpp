@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "model/eventstore.h"
-#include "platform/core/settingsstore.h"
+#include "store/settingsstore.h"
 #include "support/settingsfile.h"
 #include "support/storewriterprocess.h"
 

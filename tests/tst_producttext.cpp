@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "platform/core/userlocale.h"
+#include "dates/userlocale.h"
 #include "text/countdowntexts.h"
 #include "text/popuplines.h"
 #include "text/producttext.h"

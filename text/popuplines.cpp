@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "text/popuplines.h"
 
+#include "dates/userlocale.h"
 #include "model/fixedtext.h"
-#include "platform/core/userlocale.h"
 #include "text/producttext.h"
 
 QString popupLine(

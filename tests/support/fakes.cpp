@@ -2,7 +2,7 @@
 #include "support/fakes.h"
 
 #include "model/eventstore.h"
-#include "platform/core/inifile.h"
+#include "store/inifile.h"
 
 bool FakeSettingsStore::isOurs(const QString &application, const QString &section) const
 {

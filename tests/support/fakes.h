@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "dates/userlocale.h"
 #include "platform/core/clock.h"
 #include "platform/core/messageboxes.h"
 #include "platform/core/processstarter.h"
 #include "platform/core/programend.h"
 #include "platform/core/services.h"
-#include "platform/core/settingsstore.h"
-#include "platform/core/userlocale.h"
+#include "store/settingsstore.h"
 
 #include <QList>
 #include <QMap>

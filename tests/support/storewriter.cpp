@@ -9,7 +9,7 @@
 //   storewriter FOLDER limited BYTES NAME COUNT  as add, where no file may grow past BYTES
 //                                                bytes, as on a disk that is full
 #include "model/eventstore.h"
-#include "platform/core/settingsstore.h"
+#include "store/settingsstore.h"
 #include "text/producttext.h"
 
 #include <QCoreApplication>

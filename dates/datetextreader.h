@@ -37,8 +37,3 @@ private:
 // The locale's general date-and-time format: its short date with a four-digit year, a
 // blank, and its short time with seconds.
 QString generalDateTimeFormat(const QLocale &locale);
-
-// The moment a local wall-clock time names. A time that a change to daylight-saving time
-// skips is moved on by the length of the gap, as the clock reads it had it not jumped; a
-// time that the change back repeats is its first occurrence.
-std::optional<QDateTime> localMoment(const QDate &date, const QTime &time);

@@ -3,9 +3,6 @@
 
 class QWidget;
 
-// Lets queued repaints and input run before returning, so a window shows its new texts at once.
-void letPendingEventsRun();
-
 // Gives each caption of a designed window the room it needs at the window's font, without
 // making any text smaller: a button, one-line label, option button or check box too narrow
 // for its caption widens into the free room beside it (never over another control, nor past

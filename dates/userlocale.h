@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "platform/core/datetextreader.h"
+#include "dates/datetextreader.h"
 
 #include <QDateTime>
 #include <QLocale>

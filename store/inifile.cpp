@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "platform/core/inifile.h"
+#include "store/inifile.h"
 
 #include <QStringDecoder>
 #include <QStringEncoder>

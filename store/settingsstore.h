@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "platform/core/settingsvalue.h"
+#include "store/settingsvalue.h"
 
 #include <QByteArray>
 #include <QList>

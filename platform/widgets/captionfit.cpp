@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "platform/widgets/windowsystem.h"
+#include "platform/widgets/captionfit.h"
 
 #include "platform/widgets/twips.h"
 
@@ -276,11 +276,6 @@ int titleWidthNeeded(const QWidget *window)
     const QFontMetrics metrics(font);
     return metrics.horizontalAdvance(window->windowTitle())
         + kTitleBarButtonsLines * metrics.height();
-}
-
-void letPendingEventsRun()
-{
-    QCoreApplication::processEvents();
 }
 
 void fitCaptions(QWidget *window)

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "platform/core/settingsstore.h"
+#include "store/settingsstore.h"
 
-#include "platform/core/inifile.h"
+#include "store/inifile.h"
 
 #include <QDeadlineTimer>
 #include <QFile>
