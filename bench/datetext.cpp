@@ -9,6 +9,9 @@
 
 namespace {
 
+// The day the texts are read on, for those without a year.
+const QDate kToday = QDate::currentDate();
+
 // Texts as they are stored: typed as the locale writes its short date, with a time, or
 // the prefilled general date text left as it was.
 QStringList typedTexts(const QLocale &locale)
@@ -71,7 +74,7 @@ private Q_SLOTS:
         QBENCHMARK
         {
             const UserLocale userLocale(locale);
-            const auto read = userLocale.toDateTime(text);
+            const auto read = userLocale.toDateTime(text, kToday);
             Q_UNUSED(read);
         }
     }
@@ -110,7 +113,7 @@ private:
         {
             read = 0;
             for (const QString &text : texts)
-                read += userLocale.toDateTime(text).has_value();
+                read += userLocale.toDateTime(text, kToday).has_value();
         }
         if (read != texts.size())
             qInfo("read %d of %d texts", read, int(texts.size()));

@@ -478,6 +478,12 @@ struct DateTextReader::Tables
     qsizetype matchSeparator(QStringView text, qsizetype pos, Reading &r) const;
     bool readTime(QStringView text, qsizetype dateEnd, Reading &r) const;
 
+    void buildNames(const QLocale &locale);
+    // The separators of numeric dates; returns the marks that end the locale's short date.
+    QString buildSeparators(const QString &shortDate);
+    void buildDateForms(const QLocale &locale, const QString &shortDate, const QString &trailing);
+    void buildTimeForms(const QLocale &locale);
+
     QList<Form> dateForms; // tried in this order, the first real date wins
     QList<Form> timeForms;
     QStringList separators; // longest first
@@ -496,6 +502,15 @@ struct DateTextReader::Tables
 };
 
 DateTextReader::Tables::Tables(const QLocale &locale)
+{
+    buildNames(locale);
+    const QString shortDate = locale.dateFormat(QLocale::ShortFormat);
+    const QString trailing = buildSeparators(shortDate);
+    buildDateForms(locale, shortDate, trailing);
+    buildTimeForms(locale);
+}
+
+void DateTextReader::Tables::buildNames(const QLocale &locale)
 {
     for (int month = 1; month <= 12; ++month) {
         for (const auto format : { QLocale::LongFormat, QLocale::ShortFormat }) {
@@ -525,8 +540,10 @@ DateTextReader::Tables::Tables(const QLocale &locale)
         names->exact = sortedLongestFirst(names->exact);
         names->firstCharacters = firstCharacters(names->exact);
     }
+}
 
-    const QString shortDate = locale.dateFormat(QLocale::ShortFormat);
+QString DateTextReader::Tables::buildSeparators(const QString &shortDate)
+{
     const auto [inner, trailing] = shortDateSeparators(shortDate);
     separators = { QStringLiteral("/"), QStringLiteral("-"), QStringLiteral(".") };
     for (const QString &separator : inner) {
@@ -537,7 +554,12 @@ DateTextReader::Tables::Tables(const QLocale &locale)
     }
     std::stable_sort(separators.begin(), separators.end(),
         [](const QString &a, const QString &b) { return a.size() > b.size(); });
+    return trailing;
+}
 
+void DateTextReader::Tables::buildDateForms(
+    const QLocale &locale, const QString &shortDate, const QString &trailing)
+{
     const auto shortForm = compiledFormat(shortDate);
     const auto longForm = compiledFormat(locale.dateFormat(QLocale::LongFormat));
     const auto place
@@ -570,12 +592,15 @@ DateTextReader::Tables::Tables(const QLocale &locale)
     appendUnique(forms, longForm ? withoutYear(*longForm) : std::nullopt);
     for (const Form &form : std::as_const(forms))
         appendUnique(dateForms, withWeekday(form, place));
+}
 
+void DateTextReader::Tables::buildTimeForms(const QLocale &locale)
+{
     const QString shortTime = locale.timeFormat(QLocale::ShortFormat);
     QString ownSeparator;
     if (const auto compiled = compiledFormat(shortTime)) {
         for (qsizetype i = 0; i + 2 < compiled->size(); ++i) {
-            if ((*compiled)[i].field == Hour && (*compiled)[i + 1].field == Literal)
+            if ((*compiled)[i].field == Field::Hour && (*compiled)[i + 1].field == Field::Literal)
                 ownSeparator = (*compiled)[i + 1].text;
         }
     }

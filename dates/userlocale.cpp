@@ -33,11 +33,6 @@ UserLocale::UserLocale(const QLocale &locale, const QString &thousandsSeparator)
     , m_reader(locale)
 { }
 
-std::optional<QDateTime> UserLocale::toDateTime(const QString &text) const
-{
-    return toDateTime(text, QDate::currentDate());
-}
-
 std::optional<QDateTime> UserLocale::toDateTime(const QString &text, const QDate &today) const
 {
     return m_reader.read(text, today);

@@ -18,10 +18,9 @@ public:
     explicit UserLocale(const QLocale &locale);
 
     // Reads a typed date, optionally followed by a time of day, as local time (the forms
-    // are listed with DateTextReader). A date without a year falls in the current year; a
-    // date alone is the start of that day. Nothing for texts that are not a real date.
-    std::optional<QDateTime> toDateTime(const QString &text) const;
-    // The same, with the current date given by the caller's clock.
+    // are listed with DateTextReader). A date without a year falls in the year of `today`,
+    // the caller's clock's date; a date alone is the start of that day. Nothing for texts
+    // that are not a real date.
     std::optional<QDateTime> toDateTime(const QString &text, const QDate &today) const;
 
     // The locale's short date with a four-digit year, a blank, and the time with seconds.

@@ -445,7 +445,7 @@ private Q_SLOTS:
                  QDateTime(QDate(2027, 1, 3), QTime(0, 0, 0)),
                  QDateTime(QDate(2031, 7, 30), QTime(12, 59, 59)) }) {
             const QString text = userLocale.generalDateText(moment);
-            const auto read = userLocale.toDateTime(text);
+            const auto read = userLocale.toDateTime(text, kToday);
             QVERIFY2(read.has_value(), qPrintable(text));
             QCOMPARE(*read, moment);
         }
