@@ -213,7 +213,7 @@ void CountdownWindow::timerTicked()
     m_shown = shown;
     showTexts(countdownScreenTexts(entry.name,
         computeCountdown(countedMoment(m_eventDates[number - 1], entry.code, shown.now),
-            entry.code.first(), m_services.clock),
+            entry.code.first(), shown.now),
         m_services.locale.thousandsSeparator()));
     // Twice on purpose, not a slip: the first round relays out the labels whose texts
     // changed, the second runs the repaints that queued.

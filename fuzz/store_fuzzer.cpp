@@ -101,7 +101,7 @@ void readAsAFaceDoes(IniSettingsStore &settings)
     (void)showForMilliseconds(store.readShowFor(QStringLiteral("5")), 5);
     const EventList events = store.loadList(noEntryName());
     for (int i = 1; i <= events.count(); ++i)
-        (void)popupLine(events[i].name, computeCountdown(events[i], clock, locale),
+        (void)popupLine(events[i].name, computeCountdown(events[i], clock.now(), locale),
             locale.thousandsSeparator());
 }
 

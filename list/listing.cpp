@@ -62,10 +62,11 @@ QJsonValue occurrenceText(const std::optional<QDateTime> &moment)
 QByteArray listingJson(const EventList &events, const Clock &clock, const UserLocale &locale)
 {
     QJsonArray array;
+    const QDateTime now = clock.now();
     for (int i = 1; i <= events.count(); ++i) {
         const EventEntry &entry = events[i];
-        const auto moment = countedMoment(entry, clock.now(), locale);
-        const CountdownValue countdown = computeCountdown(moment, entry.code.first(), clock);
+        const auto moment = countedMoment(entry, now, locale);
+        const CountdownValue countdown = computeCountdown(moment, entry.code.first(), now);
         const QChar code = entry.code.first();
         array.append(QJsonObject {
             { QStringLiteral("index"), i },

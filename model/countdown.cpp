@@ -3,7 +3,6 @@
 
 #include "dates/localmoment.h"
 #include "dates/userlocale.h"
-#include "platform/core/clock.h"
 
 namespace {
 
@@ -116,18 +115,17 @@ std::optional<QDateTime> countedMoment(
 }
 
 CountdownValue computeCountdown(
-    const EventEntry &entry, const Clock &clock, const UserLocale &locale)
+    const EventEntry &entry, const QDateTime &now, const UserLocale &locale)
 {
-    return computeCountdown(countedMoment(entry, clock.now(), locale), entry.code.first(), clock);
+    return computeCountdown(countedMoment(entry, now, locale), entry.code.first(), now);
 }
 
 CountdownValue computeCountdown(
-    const std::optional<QDateTime> &event, QChar code, const Clock &clock)
+    const std::optional<QDateTime> &event, QChar code, const QDateTime &now)
 {
     if (!event)
         return { 0, CountdownUnit::Days, false };
 
-    const QDateTime now = clock.now();
     if (const auto unit = unitFromCode(code))
         return { calendarDiff(*unit, now, *event), *unit };
 

@@ -6,7 +6,6 @@
 #include <QDateTime>
 #include <QString>
 
-class Clock;
 class UserLocale;
 
 enum class CountdownUnit { Days, Hours, Minutes, Seconds };
@@ -45,12 +44,13 @@ std::optional<QDateTime> countedMoment(
 std::optional<QDateTime> countedMoment(
     const EventEntry &entry, const QDateTime &now, const UserLocale &locale);
 
-// The countdown of an event at the clock's current time, to its next occurrence when it
-// comes back every year.
+// The countdown of an event at `now`, to its next occurrence when it comes back every year.
+// The clock is read once by the caller, so that the date text's reading and the count agree
+// on the moment even across a second's, or a day's, change.
 CountdownValue computeCountdown(
-    const EventEntry &entry, const Clock &clock, const UserLocale &locale);
+    const EventEntry &entry, const QDateTime &now, const UserLocale &locale);
 
 // The same for an event whose date text was converted already (nothing when it is not a
 // date), for windows that count down to one event many times.
 CountdownValue computeCountdown(
-    const std::optional<QDateTime> &event, QChar code, const Clock &clock);
+    const std::optional<QDateTime> &event, QChar code, const QDateTime &now);

@@ -86,7 +86,8 @@ private Q_SLOTS:
         QFETCH(CountdownUnit, unit);
 
         const FakeClock clock(at(now));
-        const CountdownValue value = computeCountdown(entryOn(dateText, code), clock, m_locale);
+        const CountdownValue value
+            = computeCountdown(entryOn(dateText, code), clock.now(), m_locale);
         QVERIFY(value.hasValidDate);
         QCOMPARE(value.amount, amount);
         QCOMPARE(value.unit, unit);
@@ -122,7 +123,7 @@ private Q_SLOTS:
 
         const FakeClock clock(at(QStringLiteral("22/12/2026 14:05:09")));
         const CountdownValue value
-            = computeCountdown(entryOn(dateText, QStringLiteral("a")), clock, m_locale);
+            = computeCountdown(entryOn(dateText, QStringLiteral("a")), clock.now(), m_locale);
         QCOMPARE(value.amount, amount);
         QCOMPARE(value.unit, unit);
     }
@@ -159,7 +160,7 @@ private Q_SLOTS:
         QFETCH(qint64, amount);
 
         const FakeClock clock(at(now));
-        QCOMPARE(computeCountdown(entryOn(dateText, code), clock, m_locale).amount, amount);
+        QCOMPARE(computeCountdown(entryOn(dateText, code), clock.now(), m_locale).amount, amount);
     }
 
     void secondsFallByOneEachSecondAcrossTheChange()
@@ -168,7 +169,7 @@ private Q_SLOTS:
         const EventEntry entry
             = entryOn(QStringLiteral("28/03/2027 02:00:05"), QStringLiteral("s"));
         for (qint64 expected = 15; expected >= 0; --expected) {
-            QCOMPARE(computeCountdown(entry, clock, m_locale).amount, expected);
+            QCOMPARE(computeCountdown(entry, clock.now(), m_locale).amount, expected);
             clock.advance(1);
         }
     }
@@ -281,7 +282,8 @@ private Q_SLOTS:
         QFETCH(CountdownUnit, unit);
 
         const FakeClock clock(at(now));
-        const CountdownValue value = computeCountdown(entryOn(dateText, code), clock, m_locale);
+        const CountdownValue value
+            = computeCountdown(entryOn(dateText, code), clock.now(), m_locale);
         QVERIFY(value.hasValidDate);
         QCOMPARE(value.amount, amount);
         QCOMPARE(value.unit, unit);
@@ -313,8 +315,8 @@ private Q_SLOTS:
         QFETCH(QString, dateText);
         const FakeClock clock;
         for (const char *code : { "d", "a", "s" }) {
-            const CountdownValue value
-                = computeCountdown(entryOn(dateText, QString::fromLatin1(code)), clock, m_locale);
+            const CountdownValue value = computeCountdown(
+                entryOn(dateText, QString::fromLatin1(code)), clock.now(), m_locale);
             QVERIFY(!value.hasValidDate);
         }
     }

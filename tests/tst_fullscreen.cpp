@@ -457,10 +457,12 @@ private Q_SLOTS:
         QCOMPARE(m_fakes->clock.reads - readsBefore, 5);
         QCOMPARE(reading(), shown);
 
-        // The next second is worked out afresh.
+        // The next second is worked out afresh, from that one reading of the clock.
         m_fakes->clock.advance(1);
         tick();
-        QVERIFY(m_fakes->clock.reads - readsBefore > 6);
+        QCOMPARE(m_fakes->clock.reads - readsBefore, 6);
+        if (code == u"s")
+            QVERIFY(reading() != shown);
     }
 
     void labelsRepaintOnlyWhenTheirTextChanges_data()

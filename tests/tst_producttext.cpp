@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "dates/userlocale.h"
+#include "platform/core/clock.h"
 #include "text/countdowntexts.h"
 #include "text/popuplines.h"
 #include "text/producttext.h"
@@ -7,6 +8,21 @@
 #include <QTest>
 
 Q_DECLARE_METATYPE(CountdownUnit)
+
+namespace {
+
+// A clock that has moved on a second each time it is read, from one second before midnight.
+class TickingClock : public Clock
+{
+public:
+    QDateTime now() const override { return m_start.addSecs(m_reads++); }
+
+private:
+    QDateTime m_start { QDate(2026, 12, 22), QTime(23, 59, 59) };
+    mutable int m_reads = 0;
+};
+
+} // namespace
 
 // The product's words: the unit names in each face's form, and number grouping.
 class ProductTextTest : public QObject
@@ -73,6 +89,22 @@ private Q_SLOTS:
         QFETCH(qint64, amount);
         QFETCH(QString, grouped);
         QCOMPARE(formatGrouped(amount, UserLocale(locale).thousandsSeparator()), grouped);
+    }
+
+    // One reading of the clock for the whole list: the lines of equal events are equal
+    // even as the clock moves on, across midnight too.
+    void popupLinesCountFromOneMoment()
+    {
+        EventList events;
+        for (const char *code : { "s", "s", "d", "d" })
+            events.append(
+                { QStringLiteral("E"), QStringLiteral("23/12/2026"), QString::fromLatin1(code) });
+        const TickingClock clock;
+        const QStringList lines = popupLines(
+            events, clock, UserLocale(QLocale(QLocale::English, QLocale::UnitedKingdom)));
+        QCOMPARE(lines,
+            (QStringList {
+                "E in 1 seconds.", "E in 1 seconds.", "E in 1 days   .", "E in 1 days   ." }));
     }
 };
 

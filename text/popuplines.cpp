@@ -3,6 +3,7 @@
 
 #include "dates/userlocale.h"
 #include "model/fixedtext.h"
+#include "platform/core/clock.h"
 #include "text/producttext.h"
 
 QString popupLine(
@@ -23,8 +24,9 @@ QString popupLine(
 QStringList popupLines(const EventList &events, const Clock &clock, const UserLocale &locale)
 {
     QStringList lines;
+    const QDateTime now = clock.now();
     for (int i = 1; i <= events.count(); ++i)
-        lines.append(popupLine(events[i].name, computeCountdown(events[i], clock, locale),
-            locale.thousandsSeparator()));
+        lines.append(popupLine(
+            events[i].name, computeCountdown(events[i], now, locale), locale.thousandsSeparator()));
     return lines;
 }

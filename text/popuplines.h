@@ -5,6 +5,8 @@
 
 #include <QStringList>
 
+class Clock;
+
 // The popup's line for one event: "Dentist in 12 days   .", "Exam happened 3 hours   ago.",
 // "Party today.", with the unit word padded to eight characters and no singular form.
 QString popupLine(
