@@ -10,8 +10,6 @@
 
 namespace {
 
-constexpr int kShortestShowFor = 1;
-constexpr int kLongestShowFor = 30;
 
 // The keys of one event, before its number.
 constexpr std::array<QStringView, 3> kEntryKeys = { u"E", u"Date", u"CDT" };

@@ -82,6 +82,10 @@ private:
     SettingsStore &m_store;
 };
 
+// The popup's durations the setup window offers, in seconds; a stored one is kept within them.
+inline constexpr int kShortestShowFor = 1;
+inline constexpr int kLongestShowFor = 30;
+
 // The popup's duration in whole milliseconds from its stored text: a decimal number of
 // seconds, kept within the 1 to 30 seconds the setup window offers; the default where the
 // text is not a number.

@@ -50,7 +50,7 @@ SetupWindow::SetupWindow(const WindowServices &services, QWidget *parent)
         frame2, "Label1", twipsRect(120, 240, 1215, 255), QStringLiteral("Display box for:"));
     m_showForSlider
         = control<QSlider>(frame2, "sldShowFor", twipsRect(120, 480, 4215, 495), Qt::Horizontal);
-    m_showForSlider->setRange(1, 30);
+    m_showForSlider->setRange(kShortestShowFor, kLongestShowFor);
     m_showForSlider->setSingleStep(1);
     m_showForSlider->setPageStep(5);
     m_showForSlider->setTickInterval(1);

@@ -165,7 +165,9 @@ private Q_SLOTS:
     void holdKeepsThePopupAndRefreshesEveryFiveSeconds()
     {
         m_fakes->store.putEvents({ { "Dentist", "03/01/2027", "d" } });
+        m_fakes->store.put("ShowFor", QStringLiteral("12")); // not the five seconds of a hold
         QVERIFY(load());
+        QCOMPARE(m_timer->interval(), 12000);
         QTest::mouseClick(m_holdButton, Qt::LeftButton);
 
         QVERIFY(!m_holdButton->isEnabled());
