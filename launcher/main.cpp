@@ -2,9 +2,9 @@
 #include "launcher/launchnote.h"
 #include "platform/core/processstarter.h"
 #include "platform/core/programend.h"
-#include "platform/widgets/readablestyle.h"
 #include "platform/widgets/programicon.h"
 #include "platform/widgets/qtmessageboxes.h"
+#include "platform/widgets/readablestyle.h"
 
 #include <QApplication>
 

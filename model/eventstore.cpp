@@ -10,7 +10,6 @@
 
 namespace {
 
-
 // The keys of one event, before its number.
 constexpr std::array<QStringView, 3> kEntryKeys = { u"E", u"Date", u"CDT" };
 

@@ -407,7 +407,7 @@ const IniFile::GroupLines &IniFile::linesOf(const QString &group) const
         lines.lastRegion = r;
         lines.lastKeyLine = keyLines.empty() ? std::nullopt : std::optional(keyLines.back());
     }
-    return *m_groups.insert(group, std::move(lines));
+    return *m_groups.insert(group, lines);
 }
 
 QString IniFile::keyOf(const Line &line) const
@@ -584,10 +584,11 @@ bool IniFile::setValues(const QString &group, const Changes &changes)
 {
     // The last change of a key counts; new keys are added in the order first given.
     QList<std::pair<QString, std::optional<QByteArray>>> final;
-    for (const auto &[key, value] : changes) {
+    for (const auto &change : changes) {
+        const QString &key = change.first;
         std::optional<QByteArray> stored;
-        if (value)
-            stored = storedForm(*value);
+        if (change.second)
+            stored = storedForm(*change.second);
         const auto same = std::find_if(
             final.begin(), final.end(), [&](const auto &earlier) { return earlier.first == key; });
         if (same != final.end())

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# The installed tree: programs in bin, the icon in the hicolor theme, and desktop entries
+# The installed tree: programs in bin, the icon in the hicolor theme, the copyright file, and desktop entries
 # that validate and start programs that are there.
 set -euo pipefail
 build=$1
@@ -15,6 +15,12 @@ for program in kelvara2 kelvara2-setup kelvara2-fullscreen kelvara2-list; do
     [ -x "$prefix/bin/$program" ] || fail "$program is not installed"
 done
 [ -f "$prefix/share/icons/hicolor/scalable/apps/kelvara2.svg" ] || fail "no icon"
+copyright=$prefix/share/doc/kelvara2/copyright
+[ -f "$copyright" ] || fail "no copyright file"
+grep -q '^License: MIT$' "$copyright" || fail "the copyright file names no licence"
+# Each line of the licence, after its title and holder, is in the copyright file.
+tail -n +5 "$(dirname "$0")/../LICENSE" | sed 's/^$/./; s/^/ /' | diff - <(sed -n '/^License: MIT$/,$p' "$copyright" | tail -n +2) \
+    || fail "the copyright file's licence text differs from LICENSE"
 
 entries=("$prefix"/share/applications/*.desktop)
 [ ${#entries[@]} = 3 ] || fail "expected three desktop entries, found ${#entries[@]}"

@@ -12,8 +12,8 @@ QColor markColour(const QPalette &palette)
     return colour;
 }
 
-void ReadableStyle::drawPrimitive(
-    PrimitiveElement element, const QStyleOption *option, QPainter *painter, const QWidget *widget) const
+void ReadableStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *option,
+    QPainter *painter, const QWidget *widget) const
 {
     QProxyStyle::drawPrimitive(element, option, painter, widget);
     if (element != PE_IndicatorRadioButton && element != PE_IndicatorCheckBox)
@@ -53,7 +53,8 @@ void ReadableStyle::drawComplexControl(ComplexControl control, const QStyleOptio
     painter->setPen(markColour(slider->palette));
     for (int value = slider->minimum; value <= slider->maximum; value += interval) {
         const int x = handle.width() / 2
-            + sliderPositionFromValue(slider->minimum, slider->maximum, value, span, slider->upsideDown);
+            + sliderPositionFromValue(
+                slider->minimum, slider->maximum, value, span, slider->upsideDown);
         painter->drawLine(x, tickTop, x, tickBottom);
     }
     painter->restore();

@@ -20,10 +20,11 @@ constexpr double kStandardLineHeight = 18.5;
 double twipScaleFor(const QFont &font)
 {
     const QFontMetricsF metrics(font);
-    const double letterWidth
-        = metrics.horizontalAdvance(QStringLiteral("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ"))
+    const double letterWidth = metrics.horizontalAdvance(QStringLiteral(
+                                   "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ"))
         / 52;
-    return std::max({ 1.0, letterWidth / kStandardLetterWidth, metrics.height() / kStandardLineHeight });
+    return std::max(
+        { 1.0, letterWidth / kStandardLetterWidth, metrics.height() / kStandardLineHeight });
 }
 
 double twipScale()
