@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <chrono>
 #include <map>
 #include <memory>
 #include <optional>
@@ -67,11 +68,16 @@ public:
 class IniSettingsStore : public SettingsStore
 {
 public:
+    static constexpr std::chrono::milliseconds kDefaultLockWait { 3000 };
+
     // The user's configuration folder.
     IniSettingsStore();
-    explicit IniSettingsStore(const QString &folder);
+    // A write waits `lockWait` at most for another writer's lock.
+    explicit IniSettingsStore(
+        const QString &folder, std::chrono::milliseconds lockWait = kDefaultLockWait);
     // A folder given by the bytes of its path, which need not be UTF-8.
-    explicit IniSettingsStore(const QByteArray &nativeFolder);
+    explicit IniSettingsStore(
+        const QByteArray &nativeFolder, std::chrono::milliseconds lockWait = kDefaultLockWait);
     ~IniSettingsStore() override;
 
     // $XDG_CONFIG_HOME when it is an absolute path, else $HOME/.config, else the .config
@@ -96,5 +102,6 @@ private:
     const IniFile &fileFor(const QString &application);
 
     QByteArray m_folder;
+    std::chrono::milliseconds m_lockWait;
     std::map<QString, std::unique_ptr<LoadedFile>> m_files;
 };

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "store/inifile.h"
 #include "support/optionaltext.h"
+#include "support/scratchfolder.h"
 
 #include <QFile>
 #include <QSettings>
@@ -94,7 +95,7 @@ class IniFileTest : public QObject
     Q_OBJECT
 
 private:
-    QTemporaryDir m_folder;
+    QTemporaryDir m_folder { scratchFolderTemplate() };
     int m_files = 0;
 
     QString newPath() { return m_folder.filePath(QString::number(++m_files) + ".conf"); }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "model/eventstore.h"
 #include "store/settingsstore.h"
+#include "support/scratchfolder.h"
 #include "support/settingsfile.h"
 #include "support/storewriterprocess.h"
 
@@ -21,7 +22,7 @@ class KillStressTest : public QObject
     Q_OBJECT
 
 private:
-    QTemporaryDir m_root;
+    QTemporaryDir m_root { scratchFolderTemplate() };
 
     QString configFolder() const { return m_root.filePath(QStringLiteral("config")); }
     QString filePath() const { return SettingsFile::pathIn(configFolder()); }

@@ -4,6 +4,7 @@
 #include "setup/setupwindow.h"
 #include "support/fakes.h"
 #include "support/modalwatcher.h"
+#include "support/scratchfolder.h"
 #include "support/settingsfile.h"
 #include "support/storewriterprocess.h"
 #include "support/windowfixture.h"
@@ -57,7 +58,7 @@ private:
 private Q_SLOTS:
     void init()
     {
-        m_root = std::make_unique<QTemporaryDir>();
+        m_root = std::make_unique<QTemporaryDir>(scratchFolderTemplate());
         QVERIFY(m_root->isValid());
     }
 

@@ -1,23 +1,21 @@
 // SPDX-License-Identifier: MIT
 #include "model/eventstore.h"
 #include "store/settingsstore.h"
+#include "support/lockfixtures.h"
 #include "support/optionaltext.h"
+#include "support/scratchfolder.h"
 
 #include <QDir>
 #include <QFile>
 #include <QLockFile>
 #include <QProcess>
-#include <QScopeGuard>
-#include <QSysInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <cerrno>
-#include <csignal>
 #include <cstring>
 #include <fcntl.h>
 #include <pwd.h>
-#include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -134,19 +132,6 @@ QByteArray fingerprintOf(const QByteArray &path)
         + QByteArray::number(qint64(info.st_mtim.tv_nsec));
 }
 
-bool setAgeInSeconds(const QByteArray &path, time_t seconds)
-{
-    const timespec then[2] = { { ::time(nullptr) - seconds, 0 }, { ::time(nullptr) - seconds, 0 } };
-    return ::utimensat(AT_FDCWD, path.constData(), then, AT_SYMLINK_NOFOLLOW) == 0;
-}
-
-// A lock as this program's writers make it, naming the process and the program.
-QByteArray lockText(qint64 pid, const QByteArray &program)
-{
-    return QByteArray::number(pid) + '\n' + program + '\n' + QSysInfo::machineHostName().toUtf8()
-        + '\n' + QSysInfo::machineUniqueId() + '\n' + QSysInfo::bootUniqueId() + '\n';
-}
-
 QByteArray errorText(int error)
 {
     return QByteArray(std::strerror(error));
@@ -210,18 +195,10 @@ private:
         return reader.errors;
     }
 
-    // Starts a program that is none of ours and lives until the test ends it.
-    static std::unique_ptr<QProcess> startSleeper()
-    {
-        auto sleeper = std::make_unique<QProcess>();
-        sleeper->start(QStringLiteral("sleep"), { QStringLiteral("30") });
-        return sleeper->waitForStarted() ? std::move(sleeper) : nullptr;
-    }
-
 private Q_SLOTS:
     void init()
     {
-        m_root = std::make_unique<QTemporaryDir>();
+        m_root = std::make_unique<QTemporaryDir>(scratchFolderTemplate());
         QVERIFY(m_root->isValid());
         QVERIFY(QDir().mkpath(QFile::decodeName(folder())));
     }
@@ -313,78 +290,30 @@ private Q_SLOTS:
         QCOMPARE(permissionsOf(storePath()), mode_t(0604));
     }
 
+    // How the write ends on each kind of lock; the lock's own rules are tested with it alone.
     void locksThatCannotBeTakenEndTheWrite_data()
     {
         QTest::addColumn<QString>("lock");
         QTest::addColumn<bool>("written");
         QTest::newRow("a folder") << "folder" << false;
-        QTest::newRow("a dangling link") << "dangling link" << false;
-        QTest::newRow("another host's old lock") << "other host" << false;
+        // Waits out the store's own wait for a lock, as the program does.
         QTest::newRow("held by a live QLockFile") << "QLockFile" << false;
-        QTest::newRow("left by a process that is gone") << "gone process" << true;
-        QTest::newRow("left before the machine started") << "other boot" << true;
-        QTest::newRow("left empty by a killed writer") << "empty" << true;
-        QTest::newRow("naming a live program that is not ours") << "foreign process" << true;
-        QTest::newRow("naming a live program as it recorded") << "recorded process" << false;
-        QTest::newRow("fresh, of a live writer of this program") << "this program" << false;
-        QTest::newRow("a minute old, of a live writer of this program") << "old" << true;
-        QTest::newRow("held a minute by a live writer of this program") << "old held" << true;
+        QTest::newRow("left by a process that has ended") << "ended process" << true;
     }
     void locksThatCannotBeTakenEndTheWrite()
     {
         QFETCH(QString, lock);
         QFETCH(bool, written);
-        const QByteArray host = QSysInfo::machineHostName().toUtf8();
-        const QByteArray boot = QSysInfo::bootUniqueId();
         std::unique_ptr<QLockFile> held;
-        std::unique_ptr<QProcess> sleeper;
-        int holder = -1;
-        const auto endSleeper = qScopeGuard([&] {
-            if (holder >= 0)
-                ::close(holder);
-            if (sleeper) {
-                ::kill(pid_t(sleeper->processId()), SIGKILL);
-                sleeper->waitForFinished();
-            }
-        });
-        if (lock == u"foreign process" || lock == u"recorded process") {
-            sleeper = startSleeper();
-            QVERIFY(sleeper);
-            const QByteArray program
-                = lock == u"foreign process" ? "/usr/bin/kelvara2" : "/usr/bin/sleep";
-            QVERIFY(writeBytes(lockPath(), lockText(sleeper->processId(), program)));
-        } else if (lock == u"this program" || lock == u"old") {
-            QVERIFY(writeBytes(lockPath(), lockText(::getpid(), "kelvara2")));
-            if (lock == u"old")
-                QVERIFY(setAgeInSeconds(lockPath(), 60));
-        } else if (lock == u"old held") {
-            QVERIFY(writeBytes(lockPath(), lockText(::getpid(), "kelvara2")));
-            holder = ::open(lockPath().constData(), O_RDONLY | O_CLOEXEC);
-            QCOMPARE(::flock(holder, LOCK_EX | LOCK_NB), 0);
-            QVERIFY(setAgeInSeconds(lockPath(), 60));
-        } else if (lock == u"folder") {
+        if (lock == u"folder") {
             QCOMPARE(::mkdir(lockPath().constData(), 0755), 0);
-        } else if (lock == u"dangling link") {
-            QCOMPARE(::symlink("nowhere", lockPath().constData()), 0);
-        } else if (lock == u"other host") {
-            QVERIFY(writeBytes(lockPath(), "1234\nkelvara2\nsomewhere-else\n"));
         } else if (lock == u"QLockFile") {
             held = std::make_unique<QLockFile>(QFile::decodeName(lockPath()));
             QVERIFY(held->tryLock());
-        } else if (lock == u"gone process") {
-            QProcess gone;
-            gone.start(QStringLiteral("true"), {});
-            QVERIFY(gone.waitForFinished());
-            QVERIFY(writeBytes(lockPath(),
-                QByteArray::number(gone.processId()) + "\ntrue\n" + host + "\n\n" + boot + '\n'));
-        } else if (lock == u"other boot") {
-            QVERIFY(writeBytes(lockPath(),
-                QByteArray::number(::getpid()) + "\nkelvara2\n" + host + "\nm\nanother-boot\n"));
         } else {
-            QVERIFY(writeBytes(lockPath(), QByteArray()));
-            const timespec aMinuteAgo[2]
-                = { { ::time(nullptr) - 60, 0 }, { ::time(nullptr) - 60, 0 } };
-            QCOMPARE(::utimensat(AT_FDCWD, lockPath().constData(), aMinuteAgo, 0), 0);
+            const qint64 ended = endedProcessId();
+            QVERIFY(ended > 0);
+            QVERIFY(writeBytes(lockPath(), lockText(ended, "true")));
         }
 
         IniSettingsStore store(folder());
