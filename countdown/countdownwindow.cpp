@@ -270,29 +270,39 @@ void CountdownWindow::setDelayChosen()
     m_timer->stop();
     const int interval = speedDialog().showModal(m_timer->interval());
     m_timer->start(interval);
-    if (m_pause != Pause::Running)
-        resume(); // the timer runs again, so the caption says so
+    follow(m_minimisePause.runAgain()); // the timer runs again, so the caption says so
 }
 
 void CountdownWindow::minimiseChosen()
 {
-    // The state change runs the resize step, which resumes; the pause follows it.
+    // The window's own report of the state it asked for arrives at once, while the screen
+    // still runs; the pause follows it.
     setWindowState(windowState() | Qt::WindowMinimized);
-    pause();
+    follow(m_minimisePause.minimiseAsked(size()));
+}
+
+void CountdownWindow::follow(MinimisePause::Decision decision)
+{
+    switch (decision) {
+    case MinimisePause::Decision::Keep:
+        return;
+    case MinimisePause::Decision::Pause:
+        pause();
+        return;
+    case MinimisePause::Decision::Resume:
+        resume();
+        return;
+    }
 }
 
 void CountdownWindow::pause()
 {
     m_timer->stop();
     setWindowTitle(QStringLiteral("[Paused] ") + kCaption);
-    m_pause = Pause::Asked;
-    m_pausedSize = size();
-    m_lostFocusWhilePaused = false;
 }
 
 void CountdownWindow::resume()
 {
-    m_pause = Pause::Running;
     windowResized();
 }
 
@@ -340,54 +350,22 @@ void CountdownWindow::resizeEvent(QResizeEvent *event)
     // The window manager maximises the window after it is shown, so the large texts follow
     // the window's width rather than keeping the width it had at load.
     stretchLabels();
-    if (m_pause == Pause::Running)
+    if (m_minimisePause.isPaused())
+        follow(m_minimisePause.resized(size(), isMinimized()));
+    else
         windowResized();
-    else if (m_pause == Pause::Gone && !isMinimized() && size() != m_pausedSize)
-        resume(); // resized by the user once the window came back
-    // While the request is under way the window system may report the normal state and
-    // give the window its normal size for a moment: that is not the user's doing.
 }
 
 void CountdownWindow::changeEvent(QEvent *event)
 {
     QWidget::changeEvent(event);
-    if (event->type() == QEvent::WindowStateChange)
-        windowStateChanged();
-    else if (event->type() == QEvent::ActivationChange)
-        activationChanged();
-}
-
-void CountdownWindow::windowStateChanged()
-{
-    switch (m_pause) {
-    case Pause::Running:
-        windowResized();
-        return;
-    case Pause::Asked:
-        // A state other than minimised can only be one reported before the request took
-        // effect.
-        if (isMinimized())
-            m_pause = Pause::Gone;
-        return;
-    case Pause::Gone:
-        if (!isMinimized())
-            resume();
-        return;
-    }
-}
-
-void CountdownWindow::activationChanged()
-{
-    // Some window systems never report the minimised state (Wayland's compositors keep it
-    // to themselves); there the window losing the focus shows that it went, and getting it
-    // back after that, that it returned.
-    if (m_pause == Pause::Running)
-        return;
-    if (!isActiveWindow()) {
-        m_pause = Pause::Gone;
-        m_lostFocusWhilePaused = true;
-    } else if (m_pause == Pause::Gone && m_lostFocusWhilePaused) {
-        resume();
+    if (event->type() == QEvent::WindowStateChange) {
+        if (m_minimisePause.isPaused())
+            follow(m_minimisePause.stateReported(isMinimized()));
+        else
+            windowResized();
+    } else if (event->type() == QEvent::ActivationChange) {
+        follow(isActiveWindow() ? m_minimisePause.focusGained() : m_minimisePause.focusLost());
     }
 }
 

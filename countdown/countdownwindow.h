@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "countdown/minimisepause.h"
 #include "model/eventstore.h"
 #include "platform/core/services.h"
 
@@ -48,8 +49,7 @@ private Q_SLOTS:
 
 private:
     void windowResized();
-    void windowStateChanged();
-    void activationChanged();
+    void follow(MinimisePause::Decision decision);
     void pause();
     void resume();
     void backgroundClicked(); // also a click on any of the four large labels
@@ -77,14 +77,7 @@ private:
     };
     Shown m_shown;
 
-    // Minimise pauses the screen. The window system answers the request some time later,
-    // and notifications it queued before may still arrive first; so the screen resumes only
-    // once the window has really gone (reported minimised, or lost the focus) and then comes
-    // back, or when its size changes.
-    enum class Pause { Running, Asked, Gone };
-    Pause m_pause = Pause::Running;
-    QSize m_pausedSize;
-    bool m_lostFocusWhilePaused = false;
+    MinimisePause m_minimisePause;
 
     QLabel *m_checkMark;
     QComboBox *m_eventCombo;
