@@ -9,9 +9,9 @@
 #include "store/writelock.h"
 
 #include <QFile>
+#include <QLoggingCategory>
 #include <QSet>
 
-#include <cstdio>
 #include <unistd.h>
 #include <utility>
 
@@ -19,10 +19,13 @@ using namespace store;
 
 namespace {
 
+// The store's messages, on standard error unless the user's logging rules turn them off
+// (QT_LOGGING_RULES="kelvara.store=false").
+Q_LOGGING_CATEGORY(lcStore, "kelvara.store", QtWarningMsg)
+
 void tell(const QByteArray &path, const QByteArray &what)
 {
-    const QByteArray line = path + ": " + what + '\n';
-    std::fwrite(line.constData(), 1, size_t(line.size()), stderr);
+    qCWarning(lcStore).noquote() << QString::fromLocal8Bit(path + ": " + what);
 }
 
 // Says a reader's problem with a path once per run, not once per value read.

@@ -24,6 +24,9 @@
 
 namespace {
 
+// How the store's messages begin on standard error.
+const QByteArray kStoreCategory = "kelvara.store: ";
+
 const QString kApplication = QStringLiteral("TorvikApps");
 const QString kSection = QStringLiteral("Kelvara v2");
 
@@ -244,7 +247,7 @@ private Q_SLOTS:
             QCOMPARE(errors, QByteArray());
         } else {
             QCOMPARE(errors.count('\n'), 1);
-            QVERIFY2(errors.startsWith(storePath() + ": is a"), errors.constData());
+            QVERIFY2(errors.startsWith(kStoreCategory + storePath() + ": is a"), errors.constData());
         }
 
         IniSettingsStore store(folder());
@@ -396,7 +399,7 @@ private Q_SLOTS:
         QCOMPARE(writer.exitCode, 1);
         const QByteArray place = failing == u"lock" ? lockPath() : storePath();
         QVERIFY2(
-            writer.errors.contains(place + ": " + errorText(EFBIG)), writer.errors.constData());
+            writer.errors.contains(kStoreCategory + place + ": " + errorText(EFBIG)), writer.errors.constData());
         QCOMPARE(entriesOf(folder()), entries);
         QCOMPARE(fingerprintOf(storePath()), bytes);
 
@@ -432,7 +435,7 @@ private Q_SLOTS:
             QVERIFY(writeBytes(storeFolder, "not a folder\n"));
         }
         const QByteArray path = storeFolder + "/TorvikApps.conf";
-        const QByteArray why = path + ": " + errorText(error);
+        const QByteArray why = kStoreCategory + path + ": " + errorText(error);
         const QByteArray before = fingerprintOf(storeFolder);
 
         const StoreWriterRun reader = runStoreWriter(storeFolder, { QStringLiteral("read") });
@@ -518,7 +521,7 @@ private Q_SLOTS:
             storeFolder, { QStringLiteral("add"), QStringLiteral("Lost"), QStringLiteral("1") });
         QCOMPARE(writer.exitCode, 1);
         QCOMPARE(writer.errors,
-            place + ": " + why
+            kStoreCategory + place + ": " + why
                 + ", which root does not write through; the settings were not saved\n");
         QCOMPARE(entriesOf(folder()), entries);
         QCOMPARE(fingerprintOf(storePath()), stored);
