@@ -247,7 +247,8 @@ private Q_SLOTS:
             QCOMPARE(errors, QByteArray());
         } else {
             QCOMPARE(errors.count('\n'), 1);
-            QVERIFY2(errors.startsWith(kStoreCategory + storePath() + ": is a"), errors.constData());
+            QVERIFY2(
+                errors.startsWith(kStoreCategory + storePath() + ": is a"), errors.constData());
         }
 
         IniSettingsStore store(folder());
@@ -398,8 +399,8 @@ private Q_SLOTS:
                 QStringLiteral("1") });
         QCOMPARE(writer.exitCode, 1);
         const QByteArray place = failing == u"lock" ? lockPath() : storePath();
-        QVERIFY2(
-            writer.errors.contains(kStoreCategory + place + ": " + errorText(EFBIG)), writer.errors.constData());
+        QVERIFY2(writer.errors.contains(kStoreCategory + place + ": " + errorText(EFBIG)),
+            writer.errors.constData());
         QCOMPARE(entriesOf(folder()), entries);
         QCOMPARE(fingerprintOf(storePath()), bytes);
 
