@@ -11,6 +11,7 @@
 #include "platform/widgets/windowsystem.h"
 #include "text/countdowntexts.h"
 #include "text/producttext.h"
+#include "text/showntext.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -104,8 +105,10 @@ CountdownWindow::CountdownWindow(const WindowServices &services, QWidget *parent
     m_eventCombo->view()->setAccessibleName(QStringLiteral("Events"));
     setTabOrderOf({ m_checkMark, m_eventCombo });
     // The keyboard's ways to a context menu open the options menu.
-    for (const QKeySequence &keys : { QKeySequence(Qt::Key_Menu), QKeySequence(Qt::SHIFT | Qt::Key_F10) })
-        connect(new QShortcut(keys, this), &QShortcut::activated, this, &CountdownWindow::menuKeyPressed);
+    for (const QKeySequence &keys :
+        { QKeySequence(Qt::Key_Menu), QKeySequence(Qt::SHIFT | Qt::Key_F10) })
+        connect(new QShortcut(keys, this), &QShortcut::activated, this,
+            &CountdownWindow::menuKeyPressed);
     m_agoLabel->hide();
     m_timer->setObjectName(QStringLiteral("Timer1"));
     fitCaptions(this);
@@ -187,7 +190,7 @@ void CountdownWindow::load()
     for (int i = 1; i <= m_events.count(); ++i) {
         m_eventDates.append(
             m_services.locale.toDateTime(m_events[i].dateText, m_services.clock.now().date()));
-        m_eventCombo->addItem(m_events[i].name);
+        m_eventCombo->addItem(shownText(m_events[i].name));
     }
     m_eventCombo->setCurrentIndex(0);
 }
