@@ -11,6 +11,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <algorithm>
+
 namespace {
 
 const QByteArray kUsage = "Usage: kelvara2-list [--json]\n"
@@ -22,6 +24,11 @@ const QByteArray kUsage = "Usage: kelvara2-list [--json]\n"
 // The text with each lone surrogate, which no UTF-8 can carry, as U+FFFD.
 QString wellFormed(QString text)
 {
+    // Most texts have no surrogate at all, and a name may be megabytes long: such a text is
+    // passed on as it is, never copied.
+    const auto isSurrogate = [](QChar c) { return c.isSurrogate(); };
+    if (std::none_of(text.cbegin(), text.cend(), isSurrogate))
+        return text;
     for (qsizetype i = 0; i < text.size(); ++i) {
         if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
             ++i;
