@@ -7,10 +7,6 @@
 #include "text/popuplines.h"
 #include "text/producttext.h"
 
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
-
 #include <algorithm>
 
 namespace {
@@ -77,10 +73,10 @@ QString terminalSafe(const QString &line)
 
 // The moment counted to, in local time with its offset from UTC, "+00:00" rather than "Z"
 // in winter: 2027-06-01T09:30:00+01:00.
-QJsonValue occurrenceText(const std::optional<QDateTime> &moment)
+std::optional<QString> occurrenceText(const std::optional<QDateTime> &moment)
 {
     if (!moment)
-        return QJsonValue();
+        return std::nullopt;
     const int offsetMinutes = moment->offsetFromUtc() / 60;
     const QString offset = QStringLiteral("%1%2:%3")
                                .arg(QChar(offsetMinutes < 0 ? u'-' : u'+'))
@@ -89,33 +85,119 @@ QJsonValue occurrenceText(const std::optional<QDateTime> &moment)
     return moment->toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss")) + offset;
 }
 
+// The listing writes its JSON itself, as QJsonDocument writes it indented, byte for byte:
+// QJsonDocument holds and converts each text several times over, which for a name of
+// 100 MB took most of a second and gigabytes of memory.
+
+QByteArray jsonEscape(uchar c)
+{
+    switch (c) {
+    case '"':
+        return "\\\"";
+    case '\\':
+        return "\\\\";
+    case '\b':
+        return "\\b";
+    case '\f':
+        return "\\f";
+    case '\n':
+        return "\\n";
+    case '\r':
+        return "\\r";
+    case '\t':
+        return "\\t";
+    default:
+        break;
+    }
+    static const char digits[] = "0123456789abcdef";
+    return QByteArray("\\u00") + digits[c >> 4] + digits[c & 0xf];
+}
+
+// A text as a JSON string: the quote, the backslash and the controls below U+0020 escaped as
+// QJsonDocument escapes them, everything else as UTF-8.
+QByteArray jsonString(const QString &text)
+{
+    const QByteArray utf8 = wellFormed(text).toUtf8();
+    QByteArray json;
+    json.reserve(utf8.size() + 2);
+    json += '"';
+    qsizetype plainFrom = 0;
+    for (qsizetype i = 0; i < utf8.size(); ++i) {
+        const auto c = uchar(utf8[i]);
+        if (c >= 0x20 && c != '"' && c != '\\')
+            continue;
+        json.append(utf8.constData() + plainFrom, i - plainFrom);
+        json += jsonEscape(c);
+        plainFrom = i + 1;
+    }
+    json.append(utf8.constData() + plainFrom, utf8.size() - plainFrom);
+    json += '"';
+    return json;
+}
+
+QByteArray jsonString(const std::optional<QString> &text)
+{
+    return text ? jsonString(*text) : QByteArrayLiteral("null");
+}
+
+QByteArray jsonNumber(std::optional<qint64> number)
+{
+    return number ? QByteArray::number(*number) : QByteArrayLiteral("null");
+}
+
+QByteArray jsonBool(bool value)
+{
+    return value ? QByteArrayLiteral("true") : QByteArrayLiteral("false");
+}
+
+using JsonMember = std::pair<const char *, QByteArray>;
+
+// One object of the top-level array, its members in the order given.
+void appendJsonObject(QByteArray &json, const QList<JsonMember> &members)
+{
+    json += "    {\n";
+    for (qsizetype i = 0; i < members.size(); ++i) {
+        json += "        \"";
+        json += members[i].first;
+        json += "\": ";
+        json += members[i].second;
+        json += i + 1 < members.size() ? ",\n" : "\n";
+    }
+    json += "    }";
+}
+
+// The members of an event, in QJsonDocument's order: sorted by key.
+QList<JsonMember> eventMembers(
+    int index, const EventEntry &entry, const Clock &clock, const UserLocale &locale)
+{
+    const auto moment = countedMoment(entry, clock.now(), locale);
+    const CountdownValue countdown = computeCountdown(moment, entry.code.first(), clock);
+    const QChar code = entry.code.first();
+    const bool valid = countdown.hasValidDate;
+    return {
+        { "amount", jsonNumber(valid ? std::optional(countdown.amount) : std::nullopt) },
+        { "date_text", jsonString(entry.dateText) },
+        { "index", jsonNumber(index) },
+        { "line", jsonString(popupLine(entry.name, countdown, locale.thousandsSeparator())) },
+        { "name", jsonString(entry.name) },
+        { "occurrence", jsonString(occurrenceText(moment)) },
+        { "unit", jsonString(valid ? std::optional(unitName(countdown.unit)) : std::nullopt) },
+        { "unit_code", jsonString(code.isNull() || code.isSpace() ? QString() : QString(code)) },
+        { "yearly", jsonBool(isYearly(entry.code)) },
+    };
+}
+
 } // namespace
 
 QByteArray listingJson(const EventList &events, const Clock &clock, const UserLocale &locale)
 {
-    QJsonArray array;
+    QByteArray json = "[\n";
     for (int i = 1; i <= events.count(); ++i) {
-        const EventEntry &entry = events[i];
-        const auto moment = countedMoment(entry, clock.now(), locale);
-        const CountdownValue countdown = computeCountdown(moment, entry.code.first(), clock);
-        const QChar code = entry.code.first();
-        array.append(QJsonObject {
-            { QStringLiteral("index"), i },
-            { QStringLiteral("name"), wellFormed(entry.name) },
-            { QStringLiteral("date_text"), wellFormed(entry.dateText) },
-            { QStringLiteral("unit_code"),
-                code.isNull() || code.isSpace() ? QString() : wellFormed(QString(code)) },
-            { QStringLiteral("amount"),
-                countdown.hasValidDate ? QJsonValue(countdown.amount) : QJsonValue() },
-            { QStringLiteral("unit"),
-                countdown.hasValidDate ? QJsonValue(unitName(countdown.unit)) : QJsonValue() },
-            { QStringLiteral("yearly"), isYearly(entry.code) },
-            { QStringLiteral("occurrence"), occurrenceText(moment) },
-            { QStringLiteral("line"),
-                wellFormed(popupLine(entry.name, countdown, locale.thousandsSeparator())) },
-        });
+        appendJsonObject(json, eventMembers(i, events[i], clock, locale));
+        json += i < events.count() ? ",\n" : "\n";
     }
-    return QJsonDocument(array).toJson(QJsonDocument::Indented);
+    json += "]\n";
+    return json;
 }
 
 int runListing(const QStringList &arguments, const EventList &events, const Clock &clock,

@@ -156,6 +156,32 @@ private Q_SLOTS:
         QCOMPARE(json.array()[0].toObject()["name"].toString(), name);
     }
 
+    void jsonIsWrittenAsQJsonDocumentWritesIt_data()
+    {
+        QTest::addColumn<QList<QStringList>>("events");
+        QTest::newRow("none") << QList<QStringList> {};
+        QTest::newRow("one") << QList<QStringList> { { "Dentist", "03/01/2027 09:30", "d" } };
+        QTest::newRow("two, one not a date")
+            << QList<QStringList> { { "Dentist", "03/01/2027", "h" }, { "Broken", " ", "dy" } };
+        QTest::newRow("every escape")
+            << QList<QStringList> { { QStringLiteral("q\" b\\ \b\f\n\r\t \x01\x1f\x7f / \u00e9"),
+                   QStringLiteral("\x02 03/01/2027"), QStringLiteral("\x03") } };
+        QTest::newRow("beyond ASCII")
+            << QList<QStringList> { { QStringLiteral("\u4e2d \U0001F389 \u202E \u2028 \uFEFF"),
+                   QStringLiteral("03/01/2027"), QStringLiteral("\u00e9") } };
+    }
+
+    void jsonIsWrittenAsQJsonDocumentWritesIt()
+    {
+        QFETCH(QList<QStringList>, events);
+        const QByteArray out = run({ "--json" }, eventsOf(events), 0);
+        QJsonParseError error;
+        const QJsonDocument json = QJsonDocument::fromJson(out, &error);
+        QCOMPARE(error.error, QJsonParseError::NoError);
+        QCOMPARE(json.array().size(), events.size());
+        QCOMPARE(out, json.toJson(QJsonDocument::Indented));
+    }
+
     void jsonIsUtf8EvenForALoneSurrogate()
     {
         const QString name = QStringLiteral("lone ") + QChar(0xd800) + QStringLiteral(" end");
