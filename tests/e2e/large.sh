@@ -16,8 +16,10 @@ if [ -n "${CI:-}" ]; then
 fi
 
 new_store
+# The popup's time counts from before it reads the file, so that it leaves it seconds on the
+# screen after a slow read.
 {
-    printf '[Kelvara%%20v2]\nNumber=2\nShowFor=1\nE1=Launch '
+    printf '[Kelvara%%20v2]\nNumber=2\nShowFor=8\nE1=Launch '
     yes 'abcdefghij' | tr -d '\n' | head -c 50000000 || true
     printf '\nDate1=01/01/2040\nCDT1=d\nE2=Exam\nDate2=01/01/2041\nCDT2=h\n'
 } >"$store"
