@@ -77,24 +77,27 @@ void sendPing(xcb_connection_t *connection, xcb_window_t window, xcb_atom_t prot
     xcb_flush(connection);
 }
 
-// Whether the child has ended, leaving it to be waited for.
+// Whether the child has ended, leaving it to be waited for (or already gone, where
+// children are reaped by themselves).
 bool hasEnded(pid_t child)
 {
     siginfo_t info {};
-    return waitid(P_PID, id_t(child), &info, WEXITED | WNOHANG | WNOWAIT) == 0
-        && info.si_pid == child;
+    if (waitid(P_PID, id_t(child), &info, WEXITED | WNOHANG | WNOWAIT) != 0)
+        return true;
+    return info.si_pid == child;
 }
 
 // Pings the window one ping at a time and returns when, in milliseconds from the start, the
 // last slow answer (over kSlowMs) came, once a full kSteadyMs of quick answers followed it;
-// the first answer's time when none was slow; -1 when the program ends first.
+// the first answer's time when none was slow; -1 when the program ends first or no steady
+// answers come within kGiveUpMs.
 double answeredAt(xcb_connection_t *connection, xcb_window_t root, xcb_window_t window, pid_t child,
     std::chrono::steady_clock::time_point start)
 {
     // Answers go to the root window as structure notifications.
     const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_STRUCTURE_NOTIFY;
     xcb_change_window_attributes(connection, root, XCB_CW_EVENT_MASK, &mask);
-    constexpr double kSlowMs = 100, kSteadyMs = 1000;
+    constexpr double kSlowMs = 100, kSteadyMs = 1000, kGiveUpMs = 60'000;
     const xcb_atom_t protocols = atomNamed(connection, "WM_PROTOCOLS");
     const xcb_atom_t ping = atomNamed(connection, "_NET_WM_PING");
     uint32_t serial = 1;
@@ -102,7 +105,7 @@ double answeredAt(xcb_connection_t *connection, xcb_window_t root, xcb_window_t 
     sendPing(connection, window, protocols, ping, serial);
     pollfd connectionFd { xcb_get_file_descriptor(connection), POLLIN, 0 };
     for (;;) {
-        if (hasEnded(child))
+        if (hasEnded(child) || millisecondsSince(start) > kGiveUpMs)
             return -1;
         xcb_generic_event_t *event = xcb_poll_for_event(connection);
         if (!event) {
