@@ -59,7 +59,8 @@ QString terminalSafe(const QString &line)
     QString safe;
     safe.reserve(text.size());
     for (qsizetype i = 0; i < text.size(); ++i) {
-        const bool pair = text[i].isHighSurrogate() && i + 1 < text.size();
+        const bool pair
+            = text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate();
         const char32_t codePoint
             = pair ? QChar::surrogateToUcs4(text[i], text[i + 1]) : text[i].unicode();
         if (actsOnTerminal(codePoint))
