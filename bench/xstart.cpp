@@ -5,16 +5,19 @@
 // it waits for the program to end by itself (or ends it after --kill-after seconds) and
 // reports its peak resident memory. With --drop-caches it empties the kernel's page cache
 // just before the start, for a start from a cold cache (it needs the right to write
-// /proc/sys/vm/drop_caches).
+// /proc/sys/vm/drop_caches). With --answers it also tells when the program, having drawn,
+// answers its window's pings (_NET_WM_PING) at once: a window on the screen whose program
+// is still busy loading is not yet of use.
 //
-//   xstart [--kill-after SECONDS] [--drop-caches] PROGRAM [ARGUMENTS...]
-// prints: map_ms draw_ms peak_rss_kib
+//   xstart [--kill-after SECONDS] [--drop-caches] [--answers] PROGRAM [ARGUMENTS...]
+// prints: map_ms draw_ms peak_rss_kib, and with --answers answer_ms after them
 #include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <poll.h>
 #include <set>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -47,23 +50,108 @@ void dropCaches()
     close(file);
 }
 
+xcb_atom_t atomNamed(xcb_connection_t *connection, const char *name)
+{
+    xcb_intern_atom_reply_t *reply = xcb_intern_atom_reply(
+        connection, xcb_intern_atom(connection, 0, uint16_t(std::strlen(name)), name), nullptr);
+    if (!reply)
+        die("cannot intern an atom");
+    const xcb_atom_t atom = reply->atom;
+    std::free(reply);
+    return atom;
+}
+
+void sendPing(xcb_connection_t *connection, xcb_window_t window, xcb_atom_t protocols,
+    xcb_atom_t ping, uint32_t serial)
+{
+    xcb_client_message_event_t message {};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = window;
+    message.type = protocols;
+    message.data.data32[0] = ping;
+    message.data.data32[1] = serial; // stands in for the timestamp, which comes back as sent
+    message.data.data32[2] = window;
+    xcb_send_event(
+        connection, 0, window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char *>(&message));
+    xcb_flush(connection);
+}
+
+// Whether the child has ended, leaving it to be waited for (or already gone, where
+// children are reaped by themselves).
+bool hasEnded(pid_t child)
+{
+    siginfo_t info {};
+    if (waitid(P_PID, id_t(child), &info, WEXITED | WNOHANG | WNOWAIT) != 0)
+        return true;
+    return info.si_pid == child;
+}
+
+// Pings the window one ping at a time and returns when, in milliseconds from the start, the
+// last slow answer (over kSlowMs) came, once a full kSteadyMs of quick answers followed it;
+// the first answer's time when none was slow; -1 when the program ends first or no steady
+// answers come within kGiveUpMs.
+double answeredAt(xcb_connection_t *connection, xcb_window_t root, xcb_window_t window, pid_t child,
+    std::chrono::steady_clock::time_point start)
+{
+    // Answers go to the root window as structure notifications.
+    const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_STRUCTURE_NOTIFY;
+    xcb_change_window_attributes(connection, root, XCB_CW_EVENT_MASK, &mask);
+    constexpr double kSlowMs = 100, kSteadyMs = 1000, kGiveUpMs = 60'000;
+    const xcb_atom_t protocols = atomNamed(connection, "WM_PROTOCOLS");
+    const xcb_atom_t ping = atomNamed(connection, "_NET_WM_PING");
+    uint32_t serial = 1;
+    double sentMs = millisecondsSince(start), answeredMs = -1;
+    sendPing(connection, window, protocols, ping, serial);
+    pollfd connectionFd { xcb_get_file_descriptor(connection), POLLIN, 0 };
+    for (;;) {
+        if (hasEnded(child) || millisecondsSince(start) > kGiveUpMs)
+            return -1;
+        xcb_generic_event_t *event = xcb_poll_for_event(connection);
+        if (!event) {
+            if (xcb_connection_has_error(connection))
+                die("lost the X server");
+            poll(&connectionFd, 1, 50);
+            continue;
+        }
+        auto *message = reinterpret_cast<xcb_client_message_event_t *>(event);
+        const bool pong = (event->response_type & 0x7f) == XCB_CLIENT_MESSAGE
+            && message->type == protocols && message->data.data32[0] == ping
+            && message->data.data32[1] == serial;
+        std::free(event);
+        if (!pong)
+            continue;
+        const double nowMs = millisecondsSince(start);
+        if (answeredMs < 0 || nowMs - sentMs > kSlowMs)
+            answeredMs = nowMs;
+        if (nowMs - answeredMs >= kSteadyMs)
+            return answeredMs;
+        usleep(10'000);
+        sentMs = millisecondsSince(start);
+        sendPing(connection, window, protocols, ping, ++serial);
+    }
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
     int first = 1;
     double killAfter = -1;
-    bool coldCache = false;
+    bool coldCache = false, answers = false;
     for (; first < argc; ++first) {
         if (std::strcmp(argv[first], "--kill-after") == 0 && first + 1 < argc)
             killAfter = std::atof(argv[++first]);
         else if (std::strcmp(argv[first], "--drop-caches") == 0)
             coldCache = true;
+        else if (std::strcmp(argv[first], "--answers") == 0)
+            answers = true;
         else
             break;
     }
     if (first >= argc)
-        die("usage: xstart [--kill-after SECONDS] [--drop-caches] PROGRAM [ARGUMENTS...]");
+        die("usage: xstart [--kill-after SECONDS] [--drop-caches] [--answers] PROGRAM "
+            "[ARGUMENTS...]");
 
     xcb_connection_t *connection = xcb_connect(nullptr, nullptr);
     if (xcb_connection_has_error(connection))
@@ -88,6 +176,7 @@ int main(int argc, char *argv[])
 
     std::set<xcb_window_t> mapped;
     double mapMs = -1, drawMs = -1;
+    xcb_window_t drawnWindow = XCB_WINDOW_NONE;
     while (drawMs < 0) {
         xcb_generic_event_t *event = xcb_wait_for_event(connection);
         if (!event)
@@ -106,12 +195,16 @@ int main(int argc, char *argv[])
                 mapMs = millisecondsSince(start);
         } else if (type == damage->first_event + XCB_DAMAGE_NOTIFY) {
             auto *drawn = reinterpret_cast<xcb_damage_notify_event_t *>(event);
-            if (mapped.count(drawn->drawable))
+            if (mapped.count(drawn->drawable)) {
                 drawMs = millisecondsSince(start);
+                drawnWindow = drawn->drawable;
+            }
         }
         std::free(event);
     }
 
+    const double answerMs
+        = answers ? answeredAt(connection, screen->root, drawnWindow, child, start) : 0;
     if (killAfter >= 0) {
         usleep(useconds_t(killAfter * 1e6));
         kill(child, SIGTERM);
@@ -119,7 +212,10 @@ int main(int argc, char *argv[])
     int status = 0;
     rusage usage {};
     wait4(child, &status, 0, &usage);
-    std::printf("%.1f %.1f %ld\n", mapMs, drawMs, usage.ru_maxrss);
+    if (answers)
+        std::printf("%.1f %.1f %ld %.1f\n", mapMs, drawMs, usage.ru_maxrss, answerMs);
+    else
+        std::printf("%.1f %.1f %ld\n", mapMs, drawMs, usage.ru_maxrss);
     xcb_disconnect(connection);
     return 0;
 }

@@ -12,6 +12,7 @@
 #include "platform/widgets/twips.h"
 #include "text/countdowntexts.h"
 #include "text/producttext.h"
+#include "text/showntext.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -190,7 +191,7 @@ void CountdownWindow::load()
     for (int i = 1; i <= m_events.count(); ++i) {
         m_eventDates.append(
             m_services.locale.toDateTime(m_events[i].dateText, m_services.clock.now().date()));
-        m_eventCombo->addItem(m_events[i].name);
+        m_eventCombo->addItem(shownText(m_events[i].name));
     }
     m_eventCombo->setCurrentIndex(0);
 }

@@ -7,9 +7,7 @@
 #include "text/popuplines.h"
 #include "text/producttext.h"
 
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
+#include <algorithm>
 
 namespace {
 
@@ -22,6 +20,11 @@ const QByteArray kUsage = "Usage: kelvara2-list [--json]\n"
 // The text with each lone surrogate, which no UTF-8 can carry, as U+FFFD.
 QString wellFormed(QString text)
 {
+    // Most texts have no surrogate at all, and a name may be megabytes long: such a text is
+    // passed on as it is, never copied.
+    const auto isSurrogate = [](QChar c) { return c.isSurrogate(); };
+    if (std::none_of(text.cbegin(), text.cend(), isSurrogate))
+        return text;
     for (qsizetype i = 0; i < text.size(); ++i) {
         if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
             ++i;
@@ -31,24 +34,50 @@ QString wellFormed(QString text)
     return text;
 }
 
-// A line as it may go to a terminal: control characters, which could move the cursor or
-// start an escape sequence, are shown as U+FFFD.
+// Whether a terminal would act on the character rather than show it: controls move the
+// cursor or start escape sequences; format characters (direction overrides and isolates,
+// zero-width marks, tags) and line or paragraph separators make a line read otherwise
+// than it is stored.
+bool actsOnTerminal(char32_t codePoint)
+{
+    switch (QChar::category(codePoint)) {
+    case QChar::Other_Control:
+    case QChar::Other_Format:
+    case QChar::Separator_Line:
+    case QChar::Separator_Paragraph:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// A line as it may go to a terminal: each character a terminal would act on is shown as
+// U+FFFD, one for each code point.
 QString terminalSafe(const QString &line)
 {
-    QString safe = wellFormed(line);
-    for (QChar &c : safe) {
-        if (c.category() == QChar::Other_Control)
-            c = QChar::ReplacementCharacter;
+    const QString text = wellFormed(line);
+    QString safe;
+    safe.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const bool pair
+            = text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate();
+        const char32_t codePoint
+            = pair ? QChar::surrogateToUcs4(text[i], text[i + 1]) : text[i].unicode();
+        if (actsOnTerminal(codePoint))
+            safe += QChar::ReplacementCharacter;
+        else
+            safe += pair ? text.sliced(i, 2) : QString(text[i]);
+        i += pair ? 1 : 0;
     }
     return safe;
 }
 
 // The moment counted to, in local time with its offset from UTC, "+00:00" rather than "Z"
 // in winter: 2027-06-01T09:30:00+01:00.
-QJsonValue occurrenceText(const std::optional<QDateTime> &moment)
+std::optional<QString> occurrenceText(const std::optional<QDateTime> &moment)
 {
     if (!moment)
-        return QJsonValue();
+        return std::nullopt;
     const int offsetMinutes = moment->offsetFromUtc() / 60;
     const QString offset = QStringLiteral("%1%2:%3")
                                .arg(QChar(offsetMinutes < 0 ? u'-' : u'+'))
@@ -57,34 +86,120 @@ QJsonValue occurrenceText(const std::optional<QDateTime> &moment)
     return moment->toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss")) + offset;
 }
 
+// The listing writes its JSON itself, as QJsonDocument writes it indented, byte for byte:
+// QJsonDocument holds and converts each text several times over, which for a name of
+// 100 MB took most of a second and gigabytes of memory.
+
+QByteArray jsonEscape(uchar c)
+{
+    switch (c) {
+    case '"':
+        return "\\\"";
+    case '\\':
+        return "\\\\";
+    case '\b':
+        return "\\b";
+    case '\f':
+        return "\\f";
+    case '\n':
+        return "\\n";
+    case '\r':
+        return "\\r";
+    case '\t':
+        return "\\t";
+    default:
+        break;
+    }
+    static const char digits[] = "0123456789abcdef";
+    return QByteArray("\\u00") + digits[c >> 4] + digits[c & 0xf];
+}
+
+// A text as a JSON string: the quote, the backslash and the controls below U+0020 escaped as
+// QJsonDocument escapes them, everything else as UTF-8.
+QByteArray jsonString(const QString &text)
+{
+    const QByteArray utf8 = wellFormed(text).toUtf8();
+    QByteArray json;
+    json.reserve(utf8.size() + 2);
+    json += '"';
+    qsizetype plainFrom = 0;
+    for (qsizetype i = 0; i < utf8.size(); ++i) {
+        const auto c = uchar(utf8[i]);
+        if (c >= 0x20 && c != '"' && c != '\\')
+            continue;
+        json.append(utf8.constData() + plainFrom, i - plainFrom);
+        json += jsonEscape(c);
+        plainFrom = i + 1;
+    }
+    json.append(utf8.constData() + plainFrom, utf8.size() - plainFrom);
+    json += '"';
+    return json;
+}
+
+QByteArray jsonString(const std::optional<QString> &text)
+{
+    return text ? jsonString(*text) : QByteArrayLiteral("null");
+}
+
+QByteArray jsonNumber(std::optional<qint64> number)
+{
+    return number ? QByteArray::number(*number) : QByteArrayLiteral("null");
+}
+
+QByteArray jsonBool(bool value)
+{
+    return value ? QByteArrayLiteral("true") : QByteArrayLiteral("false");
+}
+
+using JsonMember = std::pair<const char *, QByteArray>;
+
+// One object of the top-level array, its members in the order given.
+void appendJsonObject(QByteArray &json, const QList<JsonMember> &members)
+{
+    json += "    {\n";
+    for (qsizetype i = 0; i < members.size(); ++i) {
+        json += "        \"";
+        json += members[i].first;
+        json += "\": ";
+        json += members[i].second;
+        json += i + 1 < members.size() ? ",\n" : "\n";
+    }
+    json += "    }";
+}
+
+// The members of an event, in QJsonDocument's order: sorted by key.
+QList<JsonMember> eventMembers(
+    int index, const EventEntry &entry, const QDateTime &now, const UserLocale &locale)
+{
+    const auto moment = countedMoment(entry, now, locale);
+    const CountdownValue countdown = computeCountdown(moment, entry.code.first(), now);
+    const QChar code = entry.code.first();
+    const bool valid = countdown.hasValidDate;
+    return {
+        { "amount", jsonNumber(valid ? std::optional(countdown.amount) : std::nullopt) },
+        { "date_text", jsonString(entry.dateText) },
+        { "index", jsonNumber(index) },
+        { "line", jsonString(popupLine(entry.name, countdown, locale.thousandsSeparator())) },
+        { "name", jsonString(entry.name) },
+        { "occurrence", jsonString(occurrenceText(moment)) },
+        { "unit", jsonString(valid ? std::optional(unitName(countdown.unit)) : std::nullopt) },
+        { "unit_code", jsonString(code.isNull() || code.isSpace() ? QString() : QString(code)) },
+        { "yearly", jsonBool(isYearly(entry.code)) },
+    };
+}
+
 } // namespace
 
 QByteArray listingJson(const EventList &events, const Clock &clock, const UserLocale &locale)
 {
-    QJsonArray array;
+    QByteArray json = "[\n";
     const QDateTime now = clock.now();
     for (int i = 1; i <= events.count(); ++i) {
-        const EventEntry &entry = events[i];
-        const auto moment = countedMoment(entry, now, locale);
-        const CountdownValue countdown = computeCountdown(moment, entry.code.first(), now);
-        const QChar code = entry.code.first();
-        array.append(QJsonObject {
-            { QStringLiteral("index"), i },
-            { QStringLiteral("name"), wellFormed(entry.name) },
-            { QStringLiteral("date_text"), wellFormed(entry.dateText) },
-            { QStringLiteral("unit_code"),
-                code.isNull() || code.isSpace() ? QString() : wellFormed(QString(code)) },
-            { QStringLiteral("amount"),
-                countdown.hasValidDate ? QJsonValue(countdown.amount) : QJsonValue() },
-            { QStringLiteral("unit"),
-                countdown.hasValidDate ? QJsonValue(unitName(countdown.unit)) : QJsonValue() },
-            { QStringLiteral("yearly"), isYearly(entry.code) },
-            { QStringLiteral("occurrence"), occurrenceText(moment) },
-            { QStringLiteral("line"),
-                wellFormed(popupLine(entry.name, countdown, locale.thousandsSeparator())) },
-        });
+        appendJsonObject(json, eventMembers(i, events[i], now, locale));
+        json += i < events.count() ? ",\n" : "\n";
     }
-    return QJsonDocument(array).toJson(QJsonDocument::Indented);
+    json += "]\n";
+    return json;
 }
 
 int runListing(const QStringList &arguments, const EventList &events, const Clock &clock,

@@ -78,11 +78,14 @@ void EventDialog::setTexts(const QString &eventText, const QString &dateText)
 
 QString EventDialog::eventText() const
 {
-    // The box holds at most the length the user may type; a longer stored name that the
-    // user left alone is kept whole.
-    if (!m_nameEdit->isModified() && m_nameEdit->text() == m_givenName.left(kLongestEventName))
-        return m_givenName;
-    return m_nameEdit->text();
+    return isNameEdited() ? m_nameEdit->text() : m_givenName;
+}
+
+bool EventDialog::isNameEdited() const
+{
+    // The box holds at most the length the user may type, so a longer given name is only
+    // its start there; Cancel's "CANCEL" is a change too.
+    return m_nameEdit->isModified() || m_nameEdit->text() != m_givenName.left(kLongestEventName);
 }
 
 QString EventDialog::dateText() const

@@ -23,7 +23,10 @@ public:
     EventDialog(const WindowServices &services, ChosenUnit &chosenUnit, QWidget *parent = nullptr);
 
     void setTexts(const QString &eventText, const QString &dateText);
+    // The name as given to setTexts while the user has not changed it, however long;
+    // else the box's text.
     QString eventText() const;
+    bool isNameEdited() const;
     QString dateText() const;
     // Selects the option of a unit code's letter; any letter outside the options is Days.
     void selectUnit(QChar code);

@@ -11,6 +11,7 @@
 #include "platform/widgets/twips.h"
 #include "setup/eventdialog.h"
 #include "text/producttext.h"
+#include "text/showntext.h"
 
 #include <QCloseEvent>
 #include <QGroupBox>
@@ -25,7 +26,8 @@ constexpr int kDefaultShowFor = 7;
 
 QString listLine(const QString &name, const QString &dateText, const QString &code)
 {
-    return name + QStringLiteral(" @ ") + dateText + QStringLiteral(" (") + code + u')';
+    return shownText(name) + QStringLiteral(" @ ") + shownText(dateText) + QStringLiteral(" (")
+        + code + u')';
 }
 
 } // namespace

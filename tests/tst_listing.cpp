@@ -156,6 +156,32 @@ private Q_SLOTS:
         QCOMPARE(json.array()[0].toObject()["name"].toString(), name);
     }
 
+    void jsonIsWrittenAsQJsonDocumentWritesIt_data()
+    {
+        QTest::addColumn<QList<QStringList>>("events");
+        QTest::newRow("none") << QList<QStringList> {};
+        QTest::newRow("one") << QList<QStringList> { { "Dentist", "03/01/2027 09:30", "d" } };
+        QTest::newRow("two, one not a date")
+            << QList<QStringList> { { "Dentist", "03/01/2027", "h" }, { "Broken", " ", "dy" } };
+        QTest::newRow("every escape")
+            << QList<QStringList> { { QStringLiteral("q\" b\\ \b\f\n\r\t \x01\x1f\x7f / \u00e9"),
+                   QStringLiteral("\x02 03/01/2027"), QStringLiteral("\x03") } };
+        QTest::newRow("beyond ASCII")
+            << QList<QStringList> { { QStringLiteral("\u4e2d \U0001F389 \u202E \u2028 \uFEFF"),
+                   QStringLiteral("03/01/2027"), QStringLiteral("\u00e9") } };
+    }
+
+    void jsonIsWrittenAsQJsonDocumentWritesIt()
+    {
+        QFETCH(QList<QStringList>, events);
+        const QByteArray out = run({ "--json" }, eventsOf(events), 0);
+        QJsonParseError error;
+        const QJsonDocument json = QJsonDocument::fromJson(out, &error);
+        QCOMPARE(error.error, QJsonParseError::NoError);
+        QCOMPARE(json.array().size(), events.size());
+        QCOMPARE(out, json.toJson(QJsonDocument::Indented));
+    }
+
     void jsonIsUtf8EvenForALoneSurrogate()
     {
         const QString name = QStringLiteral("lone ") + QChar(0xd800) + QStringLiteral(" end");
@@ -172,6 +198,62 @@ private Q_SLOTS:
         const QString name = QStringLiteral("a\x1b[31mred\tb\nc\x7f\u009b");
         QCOMPARE(run({}, eventsOf({ { name, "03/01/2027", "d" } }), 0),
             QStringLiteral("a\ufffd[31mred\ufffdb\ufffdc\ufffd\ufffd in 12 days   .\n").toUtf8());
+    }
+
+    void plainLinesShowWhatATerminalWouldActOnAsReplacements_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("shown");
+
+        const QString r(QChar::ReplacementCharacter);
+        QTest::newRow("right-to-left override")
+            << QStringLiteral("ab\u202Edc") << QStringLiteral("ab") + r + QStringLiteral("dc");
+        for (char16_t isolate = 0x2066; isolate <= 0x2069; ++isolate)
+            QTest::addRow("isolate U+%04X", unsigned(isolate))
+                << QStringLiteral("x") + QChar(isolate) + u'y' << QStringLiteral("x") + r + u'y';
+        for (char16_t mark = 0x200B; mark <= 0x200F; ++mark)
+            QTest::addRow("zero-width or mark U+%04X", unsigned(mark))
+                << QStringLiteral("x") + QChar(mark) + u'y' << QStringLiteral("x") + r + u'y';
+        QTest::newRow("line separator") << QStringLiteral("one\u2028two") << "one" + r + "two";
+        QTest::newRow("paragraph separator") << QStringLiteral("one\u2029two") << "one" + r + "two";
+        QTest::newRow("byte order mark") << QStringLiteral("\uFEFFname") << r + "name";
+        // Tags lie beyond the basic plane: one replacement for the pair, not two.
+        QTest::newRow("tags") << QStringLiteral("flag\U000E0001\U000E0067end")
+                              << "flag" + r + r + "end";
+        QTest::newRow("escape") << QStringLiteral("a\x1b[31mb") << "a" + r + "[31mb";
+        QTest::newRow("lone low surrogate")
+            << QStringLiteral("a") + QChar(0xDC00) + u'b' << "a" + r + "b";
+        QTest::newRow("accents pass")
+            << QStringLiteral("Caf\u00E9 cre\u0301me") << QStringLiteral("Caf\u00E9 cre\u0301me");
+        QTest::newRow("CJK passes")
+            << QStringLiteral("\u65B0\u5E74\u4F1A") << QStringLiteral("\u65B0\u5E74\u4F1A");
+        QTest::newRow("emoji pass")
+            << QStringLiteral("Party \U0001F389 \u2764\uFE0F \U0001F1EC\U0001F1E7")
+            << QStringLiteral("Party \U0001F389 \u2764\uFE0F \U0001F1EC\U0001F1E7");
+        // The joiner is a format character like the others: the two show side by side.
+        QTest::newRow("joined emoji")
+            << QStringLiteral("\U0001F468\u200D\U0001F469")
+            << QStringLiteral("\U0001F468") + r + QStringLiteral("\U0001F469");
+    }
+
+    void plainLinesShowWhatATerminalWouldActOnAsReplacements()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, shown);
+
+        QCOMPARE(QString::fromUtf8(run({}, eventsOf({ { name, "03/01/2027", "d" } }), 0)),
+            shown + QStringLiteral(" in 12 days   .\n"));
+    }
+
+    void jsonKeepsFormatCharactersEscapedOrAsThemselves()
+    {
+        const QString name = QStringLiteral("a\u202Eb\u2066c\u200Bd\u2028e\uFEFFf\U000E0001g");
+        const QByteArray out = run({ "--json" }, eventsOf({ { name, "03/01/2027", "d" } }), 0);
+        const QJsonObject object = QJsonDocument::fromJson(out).array()[0].toObject();
+        QCOMPARE(object["name"].toString(), name);
+        QCOMPARE(object["line"].toString(), name + QStringLiteral(" in 12 days   ."));
+        // QJsonDocument writes them as UTF-8, not as \u escapes; only controls are escaped.
+        QVERIFY(out.contains(QStringLiteral("\u202E").toUtf8()));
     }
 
     void builtProgramReportsOutputItCannotWrite_data()

@@ -6,6 +6,7 @@
 #include "support/modalwatcher.h"
 #include "support/widgetchecks.h"
 #include "support/windowfixture.h"
+#include "text/showntext.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -606,19 +607,28 @@ private Q_SLOTS:
 
     void editKeepsALongStoredNameUnlessItIsChanged_data()
     {
+        QTest::addColumn<QString>("longName");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("stored");
+        // Longer than the box takes, and the second longer than the list shows and than
+        // any line edit holds.
         const QString longName = QString(50, u'L') + QString(30, u'R');
-        QTest::newRow("only the date changed") << QString() << longName;
-        QTest::newRow("the name typed anew") << "Short"
-                                             << "Short";
-        QTest::newRow("one letter taken away") << "-" << longName.left(59);
+        const QString veryLongName = QString(20'000, u'L') + QString(20'000, u'R');
+        for (const QString &name : { longName, veryLongName }) {
+            const QByteArray length = QByteArray::number(name.size());
+            QTest::addRow("%s: only the date changed", length.constData())
+                << name << QString() << name;
+            QTest::addRow("%s: the name typed anew", length.constData()) << name << "Short"
+                                                                         << "Short";
+            QTest::addRow("%s: one letter taken away", length.constData())
+                << name << "-" << name.left(59);
+        }
     }
     void editKeepsALongStoredNameUnlessItIsChanged()
     {
+        QFETCH(QString, longName);
         QFETCH(QString, typed);
         QFETCH(QString, stored);
-        const QString longName = QString(50, u'L') + QString(30, u'R');
         m_fakes->store.putEvents({ { longName, "01/01/2027", "d" } });
         load();
         whenDialogOpens([&](EventDialog &dialog) {
@@ -639,6 +649,16 @@ private Q_SLOTS:
         QTest::mouseClick(own<QPushButton>("Command2"), Qt::LeftButton);
         QCOMPARE(m_fakes->store.get("E1"), stored);
         QCOMPARE(m_fakes->store.get("Date1"), QStringLiteral("02/02/2027"));
+    }
+
+    void aNameTooLongToShowIsListedClipped()
+    {
+        const QString name = QString(kLongestShownText + 1000, u'N');
+        m_fakes->store.putEvents({ { name, "01/01/2027", "d" } });
+        load();
+        QCOMPARE(lines(),
+            QStringList {
+                name.left(kLongestShownText) + QStringLiteral("\u2026 @ 01/01/2027 (d )") });
     }
 
     void messageBoxesBelongToTheirWindow()

@@ -16,6 +16,6 @@ struct CountdownTexts
 };
 
 // An amount of exactly one reads in the singular (" day"); a date that is not a date reads
-// "?" and "has no valid date".
+// "?" and "has no valid date". A name too long to show is clipped (shownText).
 CountdownTexts countdownScreenTexts(
     const QString &name, const CountdownValue &countdown, const QString &thousandsSeparator);

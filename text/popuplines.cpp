@@ -5,20 +5,22 @@
 #include "model/fixedtext.h"
 #include "platform/core/clock.h"
 #include "text/producttext.h"
+#include "text/showntext.h"
 
 QString popupLine(
     const QString &name, const CountdownValue &countdown, const QString &thousandsSeparator)
 {
+    const QString shownName = shownText(name);
     if (!countdown.hasValidDate)
-        return name + QStringLiteral(" has no valid date.");
+        return shownName + QStringLiteral(" has no valid date.");
     if (countdown.amount == 0)
-        return name + QStringLiteral(" today.");
+        return shownName + QStringLiteral(" today.");
 
     const QString unitField = FixedText<8>(u' ' + unitName(countdown.unit)).text();
     const QString amount = formatGrouped(qAbs(countdown.amount), thousandsSeparator);
     if (countdown.amount > 0)
-        return name + QStringLiteral(" in ") + amount + unitField + u'.';
-    return name + QStringLiteral(" happened ") + amount + unitField + QStringLiteral(" ago.");
+        return shownName + QStringLiteral(" in ") + amount + unitField + u'.';
+    return shownName + QStringLiteral(" happened ") + amount + unitField + QStringLiteral(" ago.");
 }
 
 QStringList popupLines(const EventList &events, const Clock &clock, const UserLocale &locale)

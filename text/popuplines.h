@@ -8,7 +8,8 @@
 class Clock;
 
 // The popup's line for one event: "Dentist in 12 days   .", "Exam happened 3 hours   ago.",
-// "Party today.", with the unit word padded to eight characters and no singular form.
+// "Party today.", with the unit word padded to eight characters and no singular form. A name
+// too long to show is clipped (shownText).
 QString popupLine(
     const QString &name, const CountdownValue &countdown, const QString &thousandsSeparator);
 
