@@ -12,6 +12,8 @@
 #include <QTest>
 #include <QTimeZone>
 
+#include <ctime>
+
 namespace {
 
 EventList eventsOf(const QList<QStringList> &rows)
@@ -20,6 +22,30 @@ EventList eventsOf(const QList<QStringList> &rows)
     for (const QStringList &row : rows)
         events.append({ row[0], row[1], row[2] });
     return events;
+}
+
+// Runs the built kelvara2-list on a settings folder, with no display and the environment
+// given on top of this one's; its standard output, or "failed" when it did not end well.
+QByteArray runBuiltProgram(
+    const QString &configFolder, const QList<std::pair<QString, QString>> &variables)
+{
+    QProcess program;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char *name : { "DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "LC_ALL" })
+        environment.remove(QString::fromLatin1(name));
+    for (const auto &[name, value] : variables)
+        environment.insert(name, value);
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), configFolder);
+    program.setProcessEnvironment(environment);
+    program.start(QStringLiteral(KELVARA_LIST_PROGRAM), {});
+    if (!program.waitForFinished(10000)) {
+        program.kill();
+        program.waitForFinished();
+        return "failed: still running";
+    }
+    if (program.exitStatus() != QProcess::NormalExit || program.exitCode() != 0)
+        return "failed: " + program.readAllStandardError();
+    return program.readAllStandardOutput();
 }
 
 } // namespace
@@ -144,6 +170,41 @@ private Q_SLOTS:
         QCOMPARE(object["line"], QJsonValue(line));
         QCOMPARE(object["yearly"], QJsonValue(yearly));
         QCOMPARE(object["occurrence"], occurrence);
+    }
+
+    // The occurrence carries the offset of the zone the user is in, with its sign and its
+    // minutes, in winter and in summer.
+    void jsonOccurrenceCarriesTheZonesOffset_data()
+    {
+        QTest::addColumn<QByteArray>("zone");
+        QTest::addColumn<QString>("dateText");
+        QTest::addColumn<QString>("occurrence");
+        QTest::newRow("London") << QByteArray("Europe/London") << "03/01/2027 09:30"
+                                << "2027-01-03T09:30:00+00:00";
+        QTest::newRow("London in summer") << QByteArray("Europe/London") << "14/07/2027 15:00"
+                                          << "2027-07-14T15:00:00+01:00";
+        QTest::newRow("New York") << QByteArray("America/New_York") << "03/01/2027 09:30"
+                                  << "2027-01-03T09:30:00-05:00";
+        QTest::newRow("New York in summer") << QByteArray("America/New_York") << "14/07/2027 15:00"
+                                            << "2027-07-14T15:00:00-04:00";
+        QTest::newRow("Kolkata") << QByteArray("Asia/Kolkata") << "03/01/2027 09:30"
+                                 << "2027-01-03T09:30:00+05:30";
+        QTest::newRow("St John's") << QByteArray("America/St_Johns") << "03/01/2027 09:30"
+                                   << "2027-01-03T09:30:00-03:30";
+    }
+    void jsonOccurrenceCarriesTheZonesOffset()
+    {
+        QFETCH(QByteArray, zone);
+        QFETCH(QString, dateText);
+        QFETCH(QString, occurrence);
+        const QByteArray before = qgetenv("TZ");
+        qputenv("TZ", zone);
+        tzset();
+        const QByteArray json = run({ "--json" }, eventsOf({ { "E", dateText, "d" } }), 0);
+        qputenv("TZ", before);
+        tzset();
+        QCOMPARE(QJsonDocument::fromJson(json).array()[0].toObject()["occurrence"],
+            QJsonValue(occurrence));
     }
 
     void jsonStaysValidForAnyName()
@@ -323,21 +384,8 @@ private Q_SLOTS:
                 .arg(german(today.addDays(1234)), german(today.addDays(-3)))
                 .toUtf8()));
 
-        QProcess program;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.remove("DISPLAY");
-        environment.remove("WAYLAND_DISPLAY");
-        environment.remove("QT_QPA_PLATFORM");
-        environment.remove("LC_ALL");
-        environment.insert("LANG", "de_DE.UTF-8");
-        environment.insert("TZ", "Europe/Berlin");
-        environment.insert("XDG_CONFIG_HOME", config.path());
-        program.setProcessEnvironment(environment);
-        program.start(QStringLiteral(KELVARA_LIST_PROGRAM), {});
-        QVERIFY(program.waitForFinished(10000));
-        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
-        QCOMPARE(program.exitCode(), 0);
-        QCOMPARE(program.readAllStandardOutput(),
+        QCOMPARE(runBuiltProgram(
+                     config.path(), { { "LANG", "de_DE.UTF-8" }, { "TZ", "Europe/Berlin" } }),
             QByteArray("Reise in 1.234 days   .\n"
                        "Alt happened 3 days    ago.\n"
                        "Kaputt has no valid date.\n"));
@@ -358,21 +406,9 @@ private Q_SLOTS:
                     hungarian.toString(today.addDays(3), QLocale::ShortFormat))
                 .toUtf8()));
 
-        QProcess program;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.remove("DISPLAY");
-        environment.remove("WAYLAND_DISPLAY");
-        environment.remove("QT_QPA_PLATFORM");
-        environment.remove("LC_ALL");
-        environment.insert("LANG", "en_GB.UTF-8");
-        environment.insert("LC_TIME", "hu_HU.UTF-8");
-        environment.insert("TZ", "Europe/Budapest");
-        environment.insert("XDG_CONFIG_HOME", config.path());
-        program.setProcessEnvironment(environment);
-        program.start(QStringLiteral(KELVARA_LIST_PROGRAM), {});
-        QVERIFY(program.waitForFinished(10000));
-        QCOMPARE(program.exitCode(), 0);
-        QCOMPARE(QString::fromUtf8(program.readAllStandardOutput()),
+        QCOMPARE(QString::fromUtf8(runBuiltProgram(config.path(),
+                     { { "LANG", "en_GB.UTF-8" }, { "LC_TIME", "hu_HU.UTF-8" },
+                         { "TZ", "Europe/Budapest" } })),
             QStringLiteral("Utazás in 1,234 days   .\n"
                            "Vizsga in 3 days   .\n"));
     }
