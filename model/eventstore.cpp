@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "model/eventstore.h"
 
+#include "model/reminder.h"
 #include "store/settingsstore.h"
 
 #include <algorithm>
@@ -11,7 +12,7 @@
 namespace {
 
 // The keys of one event, before its number.
-constexpr std::array<QStringView, 3> kEntryKeys = { u"E", u"Date", u"CDT" };
+constexpr std::array<QStringView, 4> kEntryKeys = { u"E", u"Date", u"CDT", u"Remind" };
 
 QString indexed(QStringView key, int index)
 {
@@ -24,6 +25,18 @@ SettingsValue valueToWrite(const QString &text, const std::optional<QByteArray> 
     if (stored)
         return StoredBytes { *stored };
     return text;
+}
+
+// The reminder to write: none takes the key out, so that a new event never inherits the
+// reminder a removal left in its place.
+std::optional<SettingsValue> reminderToWrite(
+    const std::optional<int> &minutes, const std::optional<QByteArray> &stored)
+{
+    if (stored)
+        return StoredBytes { *stored };
+    if (minutes)
+        return reminderLeadText(*minutes);
+    return std::nullopt;
 }
 
 // The bytes of a value the user kept as it was; none for one that changed.
@@ -110,7 +123,8 @@ SettingsStore::KeyValues EventStore::entryValues(
 {
     return { { indexed(u"E", number), valueToWrite(texts.name, stored.name) },
         { indexed(u"Date", number), valueToWrite(texts.dateText, stored.dateText) },
-        { indexed(u"CDT", number), valueToWrite(texts.code, stored.code) } };
+        { indexed(u"CDT", number), valueToWrite(texts.code, stored.code) },
+        { indexed(u"Remind", number), reminderToWrite(texts.remindMinutes, stored.remind) } };
 }
 
 int EventStore::readCount()
@@ -139,6 +153,8 @@ EventEntry EventStore::readEntry(int number, const QString &nameDefault)
     entry.name = read(indexed(u"E", number), nameDefault);
     entry.dateText = read(indexed(u"Date", number), QStringLiteral(" "));
     entry.code = read(indexed(u"CDT", number), QStringLiteral("d"));
+    if (const auto remind = m_store.value(application(), section(), indexed(u"Remind", number)))
+        entry.remindMinutes = reminderLeadFromText(*remind);
     return entry;
 }
 
@@ -149,7 +165,7 @@ StoredEntry EventStore::readStoredEntry(int number)
             = m_store.storedValue(application(), section(), indexed(key, number));
         return stored ? std::optional(stored->bytes) : std::nullopt;
     };
-    return { bytesOf(u"E"), bytesOf(u"Date"), bytesOf(u"CDT") };
+    return { bytesOf(u"E"), bytesOf(u"Date"), bytesOf(u"CDT"), bytesOf(u"Remind") };
 }
 
 QString EventStore::readShowFor(const QString &defaultText)
@@ -183,16 +199,17 @@ int EventStore::lastStoredNumber()
     return last;
 }
 
-bool EventStore::appendEvent(
-    EventList &list, const QString &name, const QString &dateText, const QString &code)
+bool EventStore::appendEvent(EventList &list, const QString &name, const QString &dateText,
+    const QString &code, std::optional<int> remindMinutes)
 {
     const int number = nextNumber(list);
     if (number > kEventCapacity)
         return false;
-    if (!write(entryValues(number, { name, dateText, code }, {}) << countValue(number)))
+    if (!write(
+            entryValues(number, { name, dateText, code, remindMinutes }, {}) << countValue(number)))
         return false;
     if (number == list.count() + 1)
-        list.append({ name, dateText, code });
+        list.append({ name, dateText, code, remindMinutes });
     else
         list = loadList(list.nameDefault());
     return true;
@@ -204,10 +221,11 @@ bool EventStore::updateEvent(EventList &list, int number, const EventTexts &edit
     const StoredEntry &stored = list.storedAt(number);
     const StoredEntry kept { keptBytes(edited.name == old.name, stored.name),
         keptBytes(edited.dateText == old.dateText, stored.dateText),
-        keptBytes(UnitCodeField(edited.code) == old.code, stored.code) };
+        keptBytes(UnitCodeField(edited.code) == old.code, stored.code),
+        keptBytes(edited.remindMinutes == old.remindMinutes, stored.remind) };
     if (!write(entryValues(number, edited, kept)))
         return false;
-    list[number] = { edited.name, edited.dateText, edited.code };
+    list[number] = { edited.name, edited.dateText, edited.code, edited.remindMinutes };
     list.setStored(number, kept);
     return true;
 }
@@ -255,8 +273,9 @@ bool EventStore::removeEvent(EventList &list, int number)
         count = list.count();
     SettingsStore::KeyValues values;
     for (int i = 1; i <= count; ++i)
-        values += entryValues(
-            i, { list[i].name, list[i].dateText, list[i].code.text() }, list.storedAt(i));
+        values += entryValues(i,
+            { list[i].name, list[i].dateText, list[i].code.text(), list[i].remindMinutes },
+            list.storedAt(i));
     if (stored > kEventCapacity)
         count = shiftEventsBeyondCapacity(values, stored, count);
     values.append(countValue(count));

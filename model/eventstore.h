@@ -13,6 +13,7 @@ struct EventTexts
     QString name;
     QString dateText;
     QString code;
+    std::optional<int> remindMinutes = std::nullopt;
 };
 
 // Where and how the events and the popup's duration are kept in the settings store:
@@ -56,8 +57,8 @@ public:
     // is never stored without its event); false when that number is beyond what a window
     // holds. On success the list holds it too: the list is read again when the event did not
     // go right after the list's last one.
-    [[nodiscard]] bool appendEvent(
-        EventList &list, const QString &name, const QString &dateText, const QString &code);
+    [[nodiscard]] bool appendEvent(EventList &list, const QString &name, const QString &dateText,
+        const QString &code, std::optional<int> remindMinutes = std::nullopt);
     // Rewrites the three keys of event `number` of the list, and the list with them; a value
     // the edit leaves as it was keeps its stored bytes.
     [[nodiscard]] bool updateEvent(EventList &list, int number, const EventTexts &edited);

@@ -177,7 +177,8 @@ void SetupWindow::editClicked()
         return;
 
     const QString code = storedCode(m_chosenUnit.text(), dialog.isYearly());
-    if (!m_store.updateEvent(m_events, number, { dialog.eventText(), dialog.dateText(), code }))
+    if (!m_store.updateEvent(m_events, number,
+            { dialog.eventText(), dialog.dateText(), code, m_events[number].remindMinutes }))
         reportUnsaved();
     refreshList();
 }

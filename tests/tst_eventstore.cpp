@@ -47,6 +47,71 @@ private Q_SLOTS:
         m_settings = std::make_unique<IniSettingsStore>(m_folder->path());
     }
 
+    // A stored reminder reads as its minutes; anything else is no reminder.
+    void remindersReadAsTheirMinutes_data()
+    {
+        QTest::addColumn<QByteArray>("value");
+        QTest::addColumn<int>("minutes"); // -1 for none
+        QTest::newRow("at the time") << QByteArray("0") << 0;
+        QTest::newRow("15 minutes") << QByteArray("15") << 15;
+        QTest::newRow("a day, with blanks") << QByteArray(" 1440 ") << 1440;
+        QTest::newRow("hand-edited 30") << QByteArray("30") << 30;
+        QTest::newRow("a year and a day") << QByteArray("527040") << 527040;
+        QTest::newRow("beyond that") << QByteArray("527041") << -1;
+        QTest::newRow("negative") << QByteArray("-5") << -1;
+        QTest::newRow("words") << QByteArray("soon") << -1;
+        QTest::newRow("a fraction") << QByteArray("1.5") << -1;
+        QTest::newRow("empty") << QByteArray("") << -1;
+        QTest::newRow("a variant") << QByteArray("@Variant(garbage)") << -1;
+    }
+    void remindersReadAsTheirMinutes()
+    {
+        QFETCH(QByteArray, value);
+        QFETCH(int, minutes);
+        writeFile(
+            "[Kelvara%20v2]\nNumber=1\nE1=a\nDate1=01/01/2027\nCDT1=d\nRemind1=" + value + "\n");
+        const EventList list = freshStore().loadList(blankName());
+        QCOMPARE(list.count(), 1);
+        QCOMPARE(list[1].remindMinutes, minutes < 0 ? std::nullopt : std::optional(minutes));
+    }
+
+    // The reminder goes with its event through Add, Edit and Remove's shifting, and Add
+    // never takes over one that a removal left behind in its place.
+    void remindersStayWithTheirEvents()
+    {
+        writeFile("[Kelvara%20v2]\nNumber=3\n"
+                  "E1=One\nDate1=01/01/2027\nCDT1=d\n"
+                  "E2=Two\nDate2=02/01/2027\nCDT2=d\nRemind2=\" 15\"\n"
+                  "E3=Three\nDate3=03/01/2027\nCDT3=d\nRemind3=60\n");
+        EventStore store(*m_settings);
+        EventList list = store.loadList(blankName());
+        QCOMPARE(list[2].remindMinutes, std::optional(15));
+
+        // Edit of the name keeps the reminder's stored bytes.
+        QVERIFY(
+            store.updateEvent(list, 2, { "Two!", list[2].dateText, "d", list[2].remindMinutes }));
+        QCOMPARE(SettingsFile::readFrom(m_folder->path()).count("\nRemind2=\" 15\"\n"), 1);
+        // Removing the first moves each reminder down with its event; the old last place keeps
+        // its keys, as the other keys of a removed place stay.
+        QVERIFY(store.removeEvent(list, 1));
+        list = store.loadList(blankName());
+        QCOMPARE(list.count(), 2);
+        QCOMPARE(list[1].name, QStringLiteral("Two!"));
+        QCOMPARE(list[1].remindMinutes, std::optional(15));
+        QCOMPARE(list[2].remindMinutes, std::optional(60));
+        QCOMPARE(stored("Remind3").toString(), QStringLiteral("60"));
+
+        // Add in the third place again: no reminder chosen, none inherited.
+        QVERIFY(store.appendEvent(list, "New", "04/01/2027", "d"));
+        QVERIFY(!stored("Remind3").isValid());
+        QCOMPARE(store.loadList(blankName())[3].remindMinutes, std::nullopt);
+        // ... and a chosen one is stored as its minutes; Edit can take it away.
+        QVERIFY(store.appendEvent(list, "Later", "05/01/2027", "d", 5));
+        QCOMPARE(stored("Remind4").toString(), QStringLiteral("5"));
+        QVERIFY(store.updateEvent(list, 4, { "Later", "05/01/2027", "d", std::nullopt }));
+        QVERIFY(!stored("Remind4").isValid());
+    }
+
     void emptyStoreGivesTheDefaults()
     {
         EventStore store(*m_settings);

@@ -1,0 +1,23 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+
+#include <array>
+#include <optional>
+
+// The reminders the event dialog offers, as minutes before the event's moment: at the
+// time, 5 and 15 minutes, an hour and a day before.
+inline constexpr std::array<int, 5> kReminderLeads = { 0, 5, 15, 60, 24 * 60 };
+// The longest lead a stored reminder may have (a hand-edited one may be any up to this).
+inline constexpr int kLongestReminderLead = 366 * 24 * 60;
+
+// A stored reminder's minutes ("15"): a whole number from 0 to kLongestReminderLead, blanks
+// around it allowed; nothing for anything else, which counts as no reminder.
+std::optional<int> reminderLeadFromText(const QString &text);
+// The text a reminder is stored as.
+QString reminderLeadText(int minutes);
+
+// When the reminder of an occurrence is due: `minutes` before it.
+QDateTime reminderDue(const QDateTime &occurrence, int minutes);
