@@ -33,8 +33,7 @@ wait_until 10 grep -q '^Number=0$' "$store" || fail "event not removed: $(cat "$
 end_setup
 
 printf '[Kelvara%%20v2]\nNumber=1\nE1=Dentist\nDate1=%s 09:30\nCDT1=d\n' "$tomorrow" >"$store"
-LC_ALL=en_GB.UTF-8 "$kelvara2" /c &
-pid=$!
+LC_ALL=en_GB.UTF-8 spawn "$kelvara2" /c
 wait_for_window "Full-Screen Countdown" 10
 tree=$(accessible_tree " day")
 printf '%s\n' "$tree" | grep -Eq '	 days?	' || fail "no day count shown in:
@@ -45,6 +44,6 @@ xdotool key --delay 200 Menu Down Right Down Return
 accessible_tree " hours" | grep -q '	 hours	' || { screenshot keyboard-hours; fail "the unit did not change to hours"; }
 # Shift+F10 opens it too, and Escape closes it again without a choice.
 xdotool key --delay 150 shift+F10 Escape Escape
-kill -0 $pid || fail "Escape ended the countdown screen"
-kill "$pid"
+sync_program "$(xdotool getactivewindow)" && ! gone "$pid" || fail "Escape ended the countdown screen"
+end_process "$pid"
 echo "keyboard end-to-end: ok"
