@@ -52,9 +52,14 @@ spawn() {
     e2e_pids+=("$pid")
 }
 
-# gone PID: whether the process has ended.
+# gone PID: whether the process has ended, reaped or not: a process whose parent ended
+# before it waits for the system's first process to reap it, which can take a second.
 gone() {
-    ! kill -0 "$1" 2>/dev/null
+    kill -0 "$1" 2>/dev/null || return 0
+    local stat
+    stat=$(cat "/proc/$1/stat" 2>/dev/null) || return 0
+    stat=${stat##*) }
+    [ "${stat%% *}" = Z ]
 }
 
 # descendants PID: the ids of the processes the process started, and of theirs.
@@ -77,6 +82,17 @@ end_process() {
         wait_until 5 gone "$member" || kill -KILL "$member" 2>/dev/null || true
     done
     wait "$1" 2>/dev/null || true
+    forget "$1"
+}
+
+# forget PID: the process has ended; its id, free for the system to give to another, is
+# no longer the test's to end.
+forget() {
+    local kept=() member
+    for member in "${e2e_pids[@]}"; do
+        [ "$member" = "$1" ] || kept+=("$member")
+    done
+    e2e_pids=("${kept[@]}")
 }
 
 # sync_program WINDOW: returns once the window's program has acted on everything that
@@ -194,6 +210,7 @@ wait_for_exit() {
     wait_until "$2" gone "$1" || { end_process "$1"; fail "process still running after ${2}s"; }
     exit_status=0
     wait "$1" || exit_status=$?
+    forget "$1"
 }
 
 # store_one_event: a fresh store holding one event far ahead, counted in seconds, so that the
@@ -326,10 +343,11 @@ absolute_geometry() {
 
 # check_popup_place SCREEN-W SCREEN-H WORKAREA-BOTTOM: starts the popup and checks that it
 # maps with its right edge 20 pixels in from the screen's and its bottom edge 50 pixels up,
-# or on the work area's bottom where a panel reaches higher.
+# or on the work area's bottom where a panel reaches higher, and ends by itself. It stays
+# for 3 s: time enough to be looked at, little spent waiting for it to go.
 check_popup_place() {
     local screen_width=$1 screen_height=$2 work_bottom=$3
-    store_two_events
+    store_two_events 3
     local pid window
     LC_ALL=en_GB.UTF-8 spawn "$kelvara2"
     window=$(popup_window $pid) || fail "the popup mapped no window"
