@@ -23,6 +23,7 @@ trap 'exit 143' TERM
 trap 'exit 130' INT
 trap 'exit 129' HUP
 
+# unavailable REASON: a server or tool the test needs cannot be had here.
 unavailable() {
     [ -z "${CI:-}" ] || fail "$* (on CI every server must start)"
     echo "SKIP: $*"
@@ -232,6 +233,13 @@ visible_windows() {
     xdotool search --onlyvisible --pid "$1" 2>/dev/null | grep -c . || true
 }
 
+# wait_for_windows PID COUNT: waits until the process has at least that many windows
+# mapped (its menus among them), then until it has caught up with them.
+wait_for_windows() {
+    wait_until 5 sh -c "[ \$(xdotool search --onlyvisible --pid $1 2>/dev/null | grep -c .) -ge $2 ]" \
+        && sync_program "$(xdotool search --onlyvisible --pid "$1" 2>/dev/null | head -n 1)"
+}
+
 # choose_minimise WINDOW: opens the countdown screen's menu from the check mark in its
 # top-left corner and picks Minimise from the keyboard once the menu is shown.
 choose_minimise() {
@@ -239,9 +247,7 @@ choose_minimise() {
     owner=$(xdotool getwindowpid "$1")
     before=$(visible_windows "$owner")
     xdotool mousemove --window "$1" 12 12 click 1
-    wait_until 5 sh -c "[ \$(xdotool search --onlyvisible --pid $owner 2>/dev/null | grep -c .) -gt $before ]" \
-        || fail "the check mark opened no menu"
-    sync_program "$1" || fail "the countdown screen does not answer"
+    wait_for_windows "$owner" $((before + 1)) || fail "the check mark opened no menu"
     xdotool key --delay 100 Down Down Down Return
 }
 
