@@ -96,6 +96,14 @@ forget() {
     e2e_pids=("${kept[@]}")
 }
 
+# ready_or_gone PID COMMAND...: whether the command succeeds or the process has ended, for
+# waits on a server that need not go on once it has failed.
+ready_or_gone() {
+    local server=$1
+    shift
+    "$@" || gone "$server"
+}
+
 # sync_program WINDOW: returns once the window's program has acted on everything that
 # happened to its windows before the call.
 sync_program() {
@@ -108,7 +116,8 @@ start_xvfb() {
     local fd_file="$e2e_work/display"
     local pid
     spawn Xvfb -displayfd 3 -screen 0 "${1}x24" -nolisten tcp 3>"$fd_file" 2>/dev/null
-    wait_until 10 test -s "$fd_file" || unavailable "Xvfb did not start"
+    wait_until 10 ready_or_gone "$pid" test -s "$fd_file" && test -s "$fd_file" \
+        || unavailable "Xvfb did not start"
     export DISPLAY=":$(cat "$fd_file")"
     unset WAYLAND_DISPLAY
     export QT_QPA_PLATFORM=xcb
@@ -121,7 +130,8 @@ start_window_manager() {
     spawn openbox --sm-disable >"$e2e_work/openbox.log" 2>&1
     # A window manager announces itself on the root window once it manages windows; with the
     # compositor tests running alongside, that can take a while.
-    wait_until 30 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"' \
+    wait_until 30 ready_or_gone "$pid" sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"' \
+        && ! gone "$pid" \
         || unavailable "openbox did not start: $(tail -n 3 "$e2e_work/openbox.log")"
 }
 
@@ -399,7 +409,8 @@ start_mutter() {
     # The session mutter runs (it ends with it) is a sleep, ended with the test as well.
     spawn mutter --headless --wayland --virtual-monitor "$1" --wayland-display=wl-kelvara \
         -- sh -c 'echo $$ >"$0"; exec sleep 110' "$e2e_work/session.pid" >"$log" 2>&1
-    wait_for_log "$log" 'Using public X11 display :[0-9]+' 20 \
+    wait_until 20 ready_or_gone "$pid" grep -Eq 'Using public X11 display :[0-9]+' "$log" \
+        && ! gone "$pid" \
         || unavailable "mutter did not start with XWayland: $(tail -n 3 "$log" | tr '\n' ' ')"
     export DISPLAY=$(grep -Eo 'Using public X11 display :[0-9]+' "$log" | grep -Eo ':[0-9]+')
     export WAYLAND_DISPLAY=wl-kelvara XDG_SESSION_TYPE=wayland
