@@ -291,9 +291,10 @@ window_name() {
 check_minimise_pauses() {
     local window=$1 spy="$e2e_work/wm_name.$1" pid spy_pid
     # A property of the test's own that the spy reports too shows when it has caught up.
+    xprop -id "$window" -f _KELVARA_E2E 8s -set _KELVARA_E2E start
     spawn xprop -id "$window" -spy WM_NAME _KELVARA_E2E >"$spy" 2>/dev/null
     spy_pid=$pid
-    wait_until 5 grep -q '^WM_NAME' "$spy" || fail "xprop did not start"
+    wait_until 5 grep -q '^_KELVARA_E2E(STRING) = "start"' "$spy" || fail "xprop did not start"
     choose_minimise "$window"
     wait_until 5 sh -c "xprop -id $window WM_NAME | grep -q Paused" \
         || fail "Minimise did not pause: $(window_name "$window")"
@@ -301,7 +302,7 @@ check_minimise_pauses() {
         || fail "the window manager did not minimise the window: $(xprop -id "$window" WM_STATE _NET_WM_STATE)"
     sync_program "$window" || fail "the countdown screen does not answer"
     xprop -id "$window" -f _KELVARA_E2E 8s -set _KELVARA_E2E seen
-    wait_until 5 grep -q '^_KELVARA_E2E' "$spy" || fail "xprop stopped reporting"
+    wait_until 5 grep -q '^_KELVARA_E2E(STRING) = "seen"' "$spy" || fail "xprop stopped reporting"
     [ "$(window_name "$window")" = "[Paused] Kelvara 2 Full-Screen Countdown" ] \
         || fail "pause lost: $(tr '\n' '|' <"$spy")"
     # After the first paused title, no other title may follow.
