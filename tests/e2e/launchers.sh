@@ -25,7 +25,8 @@ wait_for_window "^Kelvara 2$" 10
 main=$(xdotool getactivewindow getwindowpid)
 e2e_pids+=("$main")
 xdotool key alt+d
-wait_until 10 sh -c "! kill -0 $main 2>/dev/null" || fail "setup window did not end"
+wait_until 10 gone "$main" || fail "setup window did not end"
+forget "$main"
 grep -q '^ShowFor=7$' "$store" || fail "the setup window that opened was not the real one"
 
 printf '[Kelvara%%20v2]\nNumber=1\nE1=Launch\nDate1=01/01/2040\nCDT1=d\n' >"$store"
@@ -34,7 +35,8 @@ wait_for_window "^Kelvara 2 Full-Screen Countdown$" 10
 main=$(xdotool getactivewindow getwindowpid)
 e2e_pids+=("$main")
 xdotool mousemove 600 900 click 1
-wait_until 10 sh -c "! kill -0 $main 2>/dev/null" || fail "countdown did not end"
+wait_until 10 gone "$main" || fail "countdown did not end"
+forget "$main"
 echo "launchers beside the main program: ok"
 
 # Alone in a folder, with a decoy in the current folder and none on the search path.

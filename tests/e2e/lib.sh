@@ -383,11 +383,6 @@ check_popup_place() {
     [ "$exit_status" = 0 ] || fail "popup ended with status $exit_status"
 }
 
-# wait_for_log FILE REGEX SECONDS: waits until a server's log has a line matching.
-wait_for_log() {
-    wait_until "$3" grep -Eq "$2" "$1"
-}
-
 # start_session_bus: a session bus of the test's own, exported as DBUS_SESSION_BUS_ADDRESS,
 # that ends with the test.
 start_session_bus() {
