@@ -18,8 +18,7 @@ expect_all_named() {
 }
 
 new_store
-"$kelvara2" /s &
-pid=$!
+spawn "$kelvara2" /s
 wait_for_window "^Kelvara 2$" 10
 tree=$(accessible_tree "Kelvara 2")
 echo "$tree"
@@ -38,21 +37,19 @@ expect_accessible "$tree" text "Event:"
 for name in Days Hours Minutes Seconds Auto; do expect_accessible "$tree" "radio button" "$name"; done
 xdotool key Escape
 wait_for_window "^Kelvara 2$" 10
-kill "$pid"
+end_process "$pid"
 
 new_store
 printf '[Kelvara%%20v2]\nNumber=1\nE1=Dentist\nDate1=%s 09:30\nCDT1=d\nShowFor=30\n' "$tomorrow" >"$store"
-"$kelvara2" &
-pid=$!
+spawn "$kelvara2"
 tree=$(accessible_tree "Upcoming events")
 echo "$tree"
 expect_all_named "$tree"
 expect_accessible "$tree" "(dialog|window|frame)" "Kelvara 2 upcoming events"
 expect_accessible "$tree" list "Upcoming events"
-kill "$pid"
+end_process "$pid"
 
-LC_ALL=en_GB.UTF-8 "$kelvara2" /c &
-pid=$!
+LC_ALL=en_GB.UTF-8 spawn "$kelvara2" /c
 wait_for_window "Full-Screen Countdown" 10
 tree=$(accessible_tree "Options")
 echo "$tree"
@@ -60,5 +57,5 @@ expect_all_named "$tree"
 expect_accessible "$tree" "[a-z ]+" "Options"
 # A drop-down list is named by its chosen line; its label is told as the label relation.
 printf '%s\n' "$tree" | grep -Eq '^ *combo box	Dentist	.*	Event:$' || fail "the event list is not labelled Event:"
-kill "$pid"
+end_process "$pid"
 echo "accessibility end-to-end: ok"

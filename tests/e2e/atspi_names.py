@@ -1,8 +1,9 @@
 # SPDX-License-Identifier: MIT
 """Prints the accessible tree of the running programs as role<TAB>name<TAB>description<TAB>labels lines,
-windows first, each control indented under its window; it waits up to a few seconds for a
-window whose name matches the first argument."""
+windows first, each control indented under its window; it waits up to 15 seconds for a
+control whose whole name matches the first argument, a regular expression."""
 import os
+import re
 import sys
 import time
 
@@ -53,12 +54,15 @@ def dump_when_ready():
         return []
 
 
-wanted = sys.argv[1] if len(sys.argv) > 1 else ""
-deadline = time.time() + 15
+def has_wanted(lines):
+    return not wanted or any(wanted.fullmatch(line.split("\t")[1]) for line in lines)
+
+
+wanted = re.compile(sys.argv[1]) if len(sys.argv) > 1 and sys.argv[1] else None
+deadline = time.monotonic() + 15
 lines = dump_when_ready()
-while (not lines or (wanted and not any("\t%s\t" % wanted in line for line in lines))) \
-        and time.time() < deadline:
-    time.sleep(0.3)
+while (not lines or not has_wanted(lines)) and time.monotonic() < deadline:
+    time.sleep(0.1)
     lines = dump_when_ready()
 try:
     print("\n".join(lines))

@@ -5,13 +5,11 @@
 # focus_window TITLE-REGEX SECONDS: waits for a visible window with that title and gives it
 # the focus, as a click on it would (a compositor may not focus a new window by itself).
 focus_window() {
-    local title=$1 limit=$2 id=
-    for _ in $(seq $((limit * 10))); do
-        id=$(xdotool search --onlyvisible --name "$title" 2>/dev/null | tail -n 1) || true
-        [ -n "$id" ] && break
-        sleep 0.1
-    done
-    [ -n "$id" ] || fail "no window titled $title"
+    local title=$1 limit=$2
+    wait_until "$limit" sh -c "xdotool search --onlyvisible --name '$title' 2>/dev/null | grep -q ." \
+        || fail "no window titled $title"
+    local id
+    id=$(xdotool search --onlyvisible --name "$title" 2>/dev/null | tail -n 1)
     xdotool windowactivate "$id" 2>/dev/null || true
     wait_for_window "$title" 5
 }
@@ -30,22 +28,20 @@ check_faces_under_compositor() {
     check_popup_place 1280 1024 1024
 
     store_one_event
-    LC_ALL=en_GB.UTF-8 "$kelvara2" /C &
-    local pid=$!
+    local pid
+    LC_ALL=en_GB.UTF-8 spawn "$kelvara2" /C
     focus_window "^Kelvara 2 Full-Screen Countdown$" 15
     local window
     window=$(xdotool getactivewindow)
     wait_until 5 sh -c "xprop -id $window _NET_WM_STATE | grep -q _NET_WM_STATE_MAXIMIZED_HORZ" \
         || fail "countdown screen not maximised: $(xprop -id "$window" _NET_WM_STATE)"
-    sleep 1
+    wait_until 10 is_settled "$window" || fail "countdown screen not settled: $(absolute_geometry "$window")"
     screenshot "countdown-$name" "$window"
     check_minimise_pauses "$window"
-    kill "$pid"
-    wait "$pid" 2>/dev/null || true
+    end_process "$pid"
 
     new_store
-    LC_ALL=en_GB.UTF-8 "$kelvara2" /s &
-    pid=$!
+    LC_ALL=en_GB.UTF-8 spawn "$kelvara2" /s
     focus_window "^Kelvara 2$" 15
     screenshot "setup-$name" "$(xdotool getactivewindow)"
     local tomorrow
@@ -74,8 +70,11 @@ check_wayland_alone() {
     store_two_events
     sed -i 's/^ShowFor=.*/ShowFor=1/' "$store"
     local status=0
-    env -u DISPLAY -u XAUTHORITY QT_LOGGING_RULES='qt.qpa.plugin=true' LC_ALL=en_GB.UTF-8 \
-        timeout 20 "$kelvara2" >"$e2e_work/native.log" 2>&1 || status=$?
+    local pid
+    spawn env -u DISPLAY -u XAUTHORITY QT_LOGGING_RULES='qt.qpa.plugin=true' LC_ALL=en_GB.UTF-8 \
+        "$kelvara2" >"$e2e_work/native.log" 2>&1
+    wait_for_exit "$pid" 20
+    status=$exit_status
     [ "$status" = 0 ] || fail "native Wayland popup: status $status: $(tail -n 5 "$e2e_work/native.log")"
     grep -q 'Successfully loaded Qt platform plugin "wayland"' "$e2e_work/native.log" \
         || fail "not run on Wayland: $(grep qt.qpa.plugin "$e2e_work/native.log" | tail -n 3)"

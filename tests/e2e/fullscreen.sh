@@ -17,8 +17,7 @@ Date2=01/01/2020
 CDT2=h
 INI
 
-LC_ALL=en_GB.UTF-8 "$kelvara2" /C &
-pid=$!
+LC_ALL=en_GB.UTF-8 spawn "$kelvara2" /C
 wait_for_window "^Kelvara 2 Full-Screen Countdown$" 10
 window=$(xdotool getactivewindow)
 wait_until 5 sh -c "xprop -id $window _NET_WM_STATE | grep -q _NET_WM_STATE_MAXIMIZED_HORZ" \

@@ -33,18 +33,27 @@ wait_until 10 grep -q '^Number=0$' "$store" || fail "event not removed: $(cat "$
 end_setup
 
 printf '[Kelvara%%20v2]\nNumber=1\nE1=Dentist\nDate1=%s 09:30\nCDT1=d\n' "$tomorrow" >"$store"
-LC_ALL=en_GB.UTF-8 "$kelvara2" /c &
-pid=$!
+LC_ALL=en_GB.UTF-8 spawn "$kelvara2" /c
 wait_for_window "Full-Screen Countdown" 10
 tree=$(accessible_tree " day")
 printf '%s\n' "$tree" | grep -Eq '	 days?	' || fail "no day count shown in:
 $tree"
+window=$(xdotool getactivewindow)
 # Menu opens the menu; Down reaches its first item, the unit submenu; Right opens that on
 # "In Days", and the next line down is "In Hours".
-xdotool key --delay 200 Menu Down Right Down Return
+xdotool key Menu
+wait_for_windows "$pid" 2 || fail "Menu opened no menu"
+xdotool key Down Right
+wait_for_windows "$pid" 3 || fail "Right opened no submenu"
+xdotool key Down Return
 accessible_tree " hours" | grep -q '	 hours	' || { screenshot keyboard-hours; fail "the unit did not change to hours"; }
 # Shift+F10 opens it too, and Escape closes it again without a choice.
-xdotool key --delay 150 shift+F10 Escape Escape
-kill -0 $pid || fail "Escape ended the countdown screen"
-kill "$pid"
+xdotool key shift+F10
+wait_for_windows "$pid" 2 || fail "Shift+F10 opened no menu"
+xdotool key Escape
+wait_until 5 sh -c "[ \$(xdotool search --onlyvisible --pid $pid 2>/dev/null | grep -c .) = 1 ]" \
+    || fail "Escape did not close the menu"
+xdotool key Escape
+sync_program "$window" && ! gone "$pid" || fail "Escape ended the countdown screen"
+end_process "$pid"
 echo "keyboard end-to-end: ok"

@@ -14,7 +14,7 @@ type_new_event 1 "$tomorrow 09:30" "Dentist"
 # Name box, OK, Cancel.
 xdotool key --delay 100 Tab Tab Return
 wait_for_window "^Kelvara 2$" 10
-sleep 0.5
+sync_program "$(xdotool getactivewindow)" || fail "the setup window does not answer"
 grep -q '^E1=' "$store" 2>/dev/null && fail "Enter on Cancel stored the event: $(cat "$store")"
 echo "Enter on the focused Cancel cancelled"
 

@@ -6,7 +6,7 @@ source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/compositor.sh"
 kelvara2=$1
 
-command -v xdotool >/dev/null || skip "xdotool is not installed"
+command -v xdotool >/dev/null || unavailable "xdotool is not installed"
 start_kwin 1280x1024
 check_faces_under_compositor kwin
 check_wayland_alone

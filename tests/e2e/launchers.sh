@@ -12,8 +12,8 @@ start_desktop 1280x1024
 
 # run_launcher NAME: starts a launcher and waits for it to end by itself, with status 0.
 run_launcher() {
-    "$@" &
-    local pid=$!
+    local pid
+    spawn "$@"
     wait_for_exit $pid 10
     [ "$exit_status" = 0 ] || fail "$1 ended with status $exit_status"
 }
@@ -23,16 +23,20 @@ new_store
 run_launcher "$bin/kelvara2-setup"
 wait_for_window "^Kelvara 2$" 10
 main=$(xdotool getactivewindow getwindowpid)
+e2e_pids+=("$main")
 xdotool key alt+d
-wait_until 10 sh -c "! kill -0 $main 2>/dev/null" || fail "setup window did not end"
+wait_until 10 gone "$main" || fail "setup window did not end"
+forget "$main"
 grep -q '^ShowFor=7$' "$store" || fail "the setup window that opened was not the real one"
 
 printf '[Kelvara%%20v2]\nNumber=1\nE1=Launch\nDate1=01/01/2040\nCDT1=d\n' >"$store"
 run_launcher "$bin/kelvara2-fullscreen"
 wait_for_window "^Kelvara 2 Full-Screen Countdown$" 10
 main=$(xdotool getactivewindow getwindowpid)
+e2e_pids+=("$main")
 xdotool mousemove 600 900 click 1
-wait_until 10 sh -c "! kill -0 $main 2>/dev/null" || fail "countdown did not end"
+wait_until 10 gone "$main" || fail "countdown did not end"
+forget "$main"
 echo "launchers beside the main program: ok"
 
 # Alone in a folder, with a decoy in the current folder and none on the search path.
@@ -46,8 +50,7 @@ cd "$decoy"
 
 for answer in No Yes; do
     for launcher in kelvara2-setup kelvara2-fullscreen; do
-        PATH=".::$e2e_work/empty" "$alone/$launcher" &
-        pid=$!
+        PATH=".::$e2e_work/empty" spawn "$alone/$launcher"
         wait_for_window "^Whoops$" 10
         if [ $answer = Yes ]; then
             xdotool key alt+y

@@ -1,6 +1,7 @@
 # SPDX-License-Identifier: MIT
 # Helpers for end-to-end tests of the real programs on a private X server.
-# Each test sources this file; it exits 77 (skipped) where no X server can be started.
+# Each test sources this file. Where a server it needs cannot be had, the test is skipped
+# (status 77), except on CI (CI set), where everything is installed and that is a failure.
 
 set -euo pipefail
 
@@ -8,9 +9,23 @@ e2e_work=$(mktemp -d)
 e2e_pids=()
 export XDG_RUNTIME_DIR="$e2e_work/runtime"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
-trap 'for p in "${e2e_pids[@]}"; do kill "$p" 2>/dev/null || true; done; rm -rf "$e2e_work"' EXIT
 
-skip() {
+# end_all: ends every process the test started, the last started first, each by its id.
+end_all() {
+    local i
+    for ((i = ${#e2e_pids[@]} - 1; i >= 0; i--)); do
+        end_process "${e2e_pids[i]}"
+    done
+}
+trap 'end_all; rm -rf "$e2e_work"' EXIT
+# Ended from outside (a time limit, Ctrl+C): through the exit above all the same.
+trap 'exit 143' TERM
+trap 'exit 130' INT
+trap 'exit 129' HUP
+
+# unavailable REASON: a server or tool the test needs cannot be had here.
+unavailable() {
+    [ -z "${CI:-}" ] || fail "$* (on CI every server must start)"
     echo "SKIP: $*"
     exit 77
 }
@@ -20,13 +35,89 @@ fail() {
     exit 1
 }
 
+# wait_until SECONDS COMMAND...: runs the command until it succeeds; fails when it never does.
+wait_until() {
+    local end=$((${EPOCHREALTIME//[!0-9]/} + $1 * 1000000))
+    shift
+    until "$@"; do
+        [ "${EPOCHREALTIME//[!0-9]/}" -lt "$end" ] || return 1
+        sleep 0.05
+    done
+}
+
+# spawn COMMAND...: starts the command in the background, its process id in pid; it is
+# ended with the test if it is still running then.
+spawn() {
+    "$@" &
+    pid=$!
+    e2e_pids+=("$pid")
+}
+
+# gone PID: whether the process has ended, reaped or not: a process whose parent ended
+# before it waits for the system's first process to reap it, which can take a second.
+gone() {
+    kill -0 "$1" 2>/dev/null || return 0
+    local stat
+    stat=$(cat "/proc/$1/stat" 2>/dev/null) || return 0
+    stat=${stat##*) }
+    [ "${stat%% *}" = Z ]
+}
+
+# descendants PID: the ids of the processes the process started, and of theirs.
+descendants() {
+    local child
+    for child in $(pgrep -P "$1" 2>/dev/null); do
+        echo "$child"
+        descendants "$child"
+    done
+}
+
+# end_process PID: asks the process to end and waits until it has, killing it after 5 s;
+# then the same for what it started and left running (a compositor's XWayland, a bus's
+# services), by their ids as they were before it ended.
+end_process() {
+    local family member
+    family=$(descendants "$1")
+    for member in "$1" $family; do
+        kill "$member" 2>/dev/null || continue
+        wait_until 5 gone "$member" || kill -KILL "$member" 2>/dev/null || true
+    done
+    wait "$1" 2>/dev/null || true
+    forget "$1"
+}
+
+# forget PID: the process has ended; its id, free for the system to give to another, is
+# no longer the test's to end.
+forget() {
+    local kept=() member
+    for member in "${e2e_pids[@]}"; do
+        [ "$member" = "$1" ] || kept+=("$member")
+    done
+    e2e_pids=("${kept[@]}")
+}
+
+# ready_or_gone PID COMMAND...: whether the command succeeds or the process has ended, for
+# waits on a server that need not go on once it has failed.
+ready_or_gone() {
+    local server=$1
+    shift
+    "$@" || gone "$server"
+}
+
+# sync_program WINDOW: returns once the window's program has acted on everything that
+# happened to its windows before the call.
+sync_program() {
+    /usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/xping.py" "$1"
+}
+
 # start_xvfb WIDTHxHEIGHT: a private X server on a free display, exported as DISPLAY.
 start_xvfb() {
-    command -v Xvfb >/dev/null || skip "Xvfb is not installed"
+    command -v Xvfb >/dev/null || unavailable "Xvfb is not installed"
     local fd_file="$e2e_work/display"
-    Xvfb -displayfd 3 -screen 0 "${1}x24" -nolisten tcp 3>"$fd_file" 2>/dev/null &
-    e2e_pids+=($!)
-    wait_until 10 test -s "$fd_file" || skip "Xvfb did not start"
+    local pid
+    spawn Xvfb -displayfd 3 -screen 0 "${1}x24" -nolisten tcp 3>"$fd_file" 2>/dev/null
+    wait_until 10 ready_or_gone "$pid" test -s "$fd_file" && test -s "$fd_file" \
+        || unavailable "Xvfb did not start"
     export DISPLAY=":$(cat "$fd_file")"
     unset WAYLAND_DISPLAY
     export QT_QPA_PLATFORM=xcb
@@ -34,24 +125,14 @@ start_xvfb() {
 
 # start_window_manager: openbox, so that windows take the keyboard focus as on a desktop.
 start_window_manager() {
-    command -v openbox >/dev/null || skip "openbox is not installed"
-    openbox --sm-disable >"$e2e_work/openbox.log" 2>&1 &
-    e2e_pids+=($!)
+    command -v openbox >/dev/null || unavailable "openbox is not installed"
+    local pid
+    spawn openbox --sm-disable >"$e2e_work/openbox.log" 2>&1
     # A window manager announces itself on the root window once it manages windows; with the
     # compositor tests running alongside, that can take a while.
-    wait_until 30 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"' \
-        || fail "openbox did not start: $(tail -n 3 "$e2e_work/openbox.log")"
-}
-
-# wait_until SECONDS COMMAND...: runs the command until it succeeds; fails when it never does.
-wait_until() {
-    local limit=$1 i
-    shift
-    for i in $(seq $((limit * 10))); do
-        "$@" && return 0
-        sleep 0.1
-    done
-    return 1
+    wait_until 30 ready_or_gone "$pid" sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"' \
+        && ! gone "$pid" \
+        || unavailable "openbox did not start: $(tail -n 3 "$e2e_work/openbox.log")"
 }
 
 # wait_for_window TITLE-REGEX SECONDS: waits until a visible window with that title has
@@ -65,15 +146,15 @@ wait_for_window() {
 # start_desktop WIDTHxHEIGHT: an X server with a window manager, for tests that type and
 # click with xdotool.
 start_desktop() {
-    command -v xdotool >/dev/null || skip "xdotool is not installed"
+    command -v xdotool >/dev/null || unavailable "xdotool is not installed"
     start_xvfb "$1"
     start_window_manager
 }
 
 # watch_windows: records every top-level window created, configured and mapped from now on.
 watch_windows() {
-    xev -root -event substructure -event property >"$e2e_work/xev.log" 2>/dev/null &
-    e2e_pids+=($!)
+    local pid
+    spawn xev -root -event substructure -event property >"$e2e_work/xev.log" 2>/dev/null
     # Ready once it reports a change made to the root window after it started.
     wait_until 10 sh -c "xprop -root -f _KELVARA_E2E 8s -set _KELVARA_E2E ready; \
         grep -q PropertyNotify '$e2e_work/xev.log'" || fail "xev did not start"
@@ -102,8 +183,7 @@ window_geometry() {
 
 # start_setup: the setup window in a UK locale, its process id in pid, once it has the focus.
 start_setup() {
-    LC_ALL=en_GB.UTF-8 "$kelvara2" /s &
-    pid=$!
+    LC_ALL=en_GB.UTF-8 spawn "$kelvara2" /s
     wait_for_window "^Kelvara 2$" 10
 }
 
@@ -138,14 +218,10 @@ new_store() {
 # wait_for_exit PID SECONDS: waits for the process, failing when it outlives the time;
 # leaves its exit status in exit_status.
 wait_for_exit() {
-    local pid=$1 limit=$2 waited=0
-    while kill -0 "$pid" 2>/dev/null; do
-        sleep 0.1
-        waited=$((waited + 1))
-        [ "$waited" -le $((limit * 10)) ] || { kill "$pid"; fail "process still running after ${limit}s"; }
-    done
+    wait_until "$2" gone "$1" || { end_process "$1"; fail "process still running after ${2}s"; }
     exit_status=0
-    wait "$pid" || exit_status=$?
+    wait "$1" || exit_status=$?
+    forget "$1"
 }
 
 # store_one_event: a fresh store holding one event far ahead, counted in seconds, so that the
@@ -162,12 +238,46 @@ CDT1=s
 INI
 }
 
+# visible_windows PID: how many windows of the process are mapped.
+visible_windows() {
+    xdotool search --onlyvisible --pid "$1" 2>/dev/null | grep -c . || true
+}
+
+# wait_for_windows PID COUNT: waits until the process has at least that many windows
+# mapped (its menus among them), then until it has caught up with them.
+wait_for_windows() {
+    wait_until 5 sh -c "[ \$(xdotool search --onlyvisible --pid $1 2>/dev/null | grep -c .) -ge $2 ]" \
+        && sync_program "$(xdotool search --onlyvisible --pid "$1" 2>/dev/null | head -n 1)"
+}
+
 # choose_minimise WINDOW: opens the countdown screen's menu from the check mark in its
-# top-left corner and picks Minimise from the keyboard.
+# top-left corner and picks Minimise from the keyboard once the menu is shown.
 choose_minimise() {
+    local owner before
+    owner=$(xdotool getwindowpid "$1")
+    before=$(visible_windows "$owner")
     xdotool mousemove --window "$1" 12 12 click 1
-    sleep 0.5
+    wait_for_windows "$owner" $((before + 1)) || fail "the check mark opened no menu"
     xdotool key --delay 100 Down Down Down Return
+}
+
+# is_minimised WINDOW: whether the window manager has told all it tells of a minimised
+# window: iconic, hidden, and without the keyboard focus.
+is_minimised() {
+    xprop -id "$1" WM_STATE 2>/dev/null | grep -q 'window state: Iconic' \
+        && xprop -id "$1" _NET_WM_STATE 2>/dev/null | grep -q _NET_WM_STATE_HIDDEN \
+        && [ "$(xdotool getactivewindow 2>/dev/null)" != "$(($1))" ]
+}
+
+# is_settled WINDOW: whether the window is on the screen, maximised, with the keyboard focus,
+# and stays where it is while its program catches up with the window manager.
+is_settled() {
+    xwininfo -id "$1" 2>/dev/null | grep -q 'Map State: IsViewable' \
+        && [ "$(xdotool getactivewindow 2>/dev/null)" = "$(($1))" ] \
+        && xprop -id "$1" _NET_WM_STATE | grep -q _NET_WM_STATE_MAXIMIZED_HORZ || return 1
+    local before
+    before=$(absolute_geometry "$1")
+    sync_program "$1" && [ "$(absolute_geometry "$1")" = "$before" ]
 }
 
 # window_name WINDOW: the window's title as the X server holds it.
@@ -175,28 +285,36 @@ window_name() {
     xprop -id "$1" WM_NAME 2>/dev/null | sed -n 's/^WM_NAME([A-Z_]*) = "\(.*\)"$/\1/p'
 }
 
-# check_minimise_pauses WINDOW: Minimise leaves the title "[Paused] ..." for the next
-# seconds, whatever the window manager reports meanwhile; activating the window again
-# takes the screen back to running.
+# check_minimise_pauses WINDOW: Minimise leaves the title "[Paused] ..." once the window
+# manager has minimised the window and the program has taken in every report of it, with no
+# other title in between; activating the window again takes the screen back to running.
 check_minimise_pauses() {
-    local window=$1 spy="$e2e_work/wm_name.$1"
-    xprop -id "$window" -spy WM_NAME >"$spy" 2>/dev/null &
-    local spy_pid=$!
-    e2e_pids+=($spy_pid)
+    local window=$1 spy="$e2e_work/wm_name.$1" pid spy_pid
+    # A property of the test's own that the spy reports too shows when it has caught up.
+    xprop -id "$window" -f _KELVARA_E2E 8s -set _KELVARA_E2E start
+    spawn xprop -id "$window" -spy WM_NAME _KELVARA_E2E >"$spy" 2>/dev/null
+    spy_pid=$pid
+    wait_until 5 grep -q '^_KELVARA_E2E(STRING) = "start"' "$spy" || fail "xprop did not start"
     choose_minimise "$window"
     wait_until 5 sh -c "xprop -id $window WM_NAME | grep -q Paused" \
         || fail "Minimise did not pause: $(window_name "$window")"
-    sleep 2.5
+    wait_until 10 is_minimised "$window" \
+        || fail "the window manager did not minimise the window: $(xprop -id "$window" WM_STATE _NET_WM_STATE)"
+    sync_program "$window" || fail "the countdown screen does not answer"
+    xprop -id "$window" -f _KELVARA_E2E 8s -set _KELVARA_E2E seen
+    wait_until 5 grep -q '^_KELVARA_E2E(STRING) = "seen"' "$spy" || fail "xprop stopped reporting"
     [ "$(window_name "$window")" = "[Paused] Kelvara 2 Full-Screen Countdown" ] \
         || fail "pause lost: $(tr '\n' '|' <"$spy")"
     # After the first paused title, no other title may follow.
-    sed -n '/Paused/,$p' "$spy" | grep -v -q Paused && fail "title changed while paused: $(tr '\n' '|' <"$spy")"
-    echo "paused for 2.5 s; titles seen: $(tr '\n' '|' <"$spy")"
-    kill "$spy_pid" 2>/dev/null || true
+    sed -n '/Paused/,$p' "$spy" | grep -v -e Paused -e '^_KELVARA_E2E' -q \
+        && fail "title changed while paused: $(tr '\n' '|' <"$spy")"
+    echo "paused through the window manager's reports; titles seen: $(grep '^WM_NAME' "$spy" | tr '\n' '|')"
+    end_process "$spy_pid"
 
     xdotool windowactivate "$window" 2>/dev/null || xdotool windowmap "$window"
     wait_until 10 sh -c "[ \"\$(xprop -id $window WM_NAME)\" = 'WM_NAME(STRING) = \"Kelvara 2 Full-Screen Countdown\"' ]" \
         || fail "restoring did not resume: $(window_name "$window")"
+    wait_until 10 is_settled "$window" || fail "the restored window is not back, maximised, with the focus"
     echo "restored: running again"
 }
 
@@ -230,13 +348,8 @@ INI
 
 # popup_window PID: the id of the popup's mapped window, once there is one.
 popup_window() {
-    local id
-    for _ in $(seq 50); do
-        id=$(xdotool search --onlyvisible --pid "$1" 2>/dev/null | head -n 1) || true
-        [ -n "$id" ] && { echo "$id"; return 0; }
-        sleep 0.1
-    done
-    return 1
+    wait_until 5 sh -c "xdotool search --onlyvisible --pid $1 2>/dev/null | grep -q ." || return 1
+    xdotool search --onlyvisible --pid "$1" 2>/dev/null | head -n 1
 }
 
 # absolute_geometry WINDOW: "x y width height" of the window on the screen.
@@ -247,13 +360,13 @@ absolute_geometry() {
 
 # check_popup_place SCREEN-W SCREEN-H WORKAREA-BOTTOM: starts the popup and checks that it
 # maps with its right edge 20 pixels in from the screen's and its bottom edge 50 pixels up,
-# or on the work area's bottom where a panel reaches higher.
+# or on the work area's bottom where a panel reaches higher, and ends by itself. It stays
+# for 3 s: time enough to be looked at, little spent waiting for it to go.
 check_popup_place() {
     local screen_width=$1 screen_height=$2 work_bottom=$3
-    store_two_events
-    LC_ALL=en_GB.UTF-8 "$kelvara2" &
-    local pid=$!
-    local window
+    store_two_events 3
+    local pid window
+    LC_ALL=en_GB.UTF-8 spawn "$kelvara2"
     window=$(popup_window $pid) || fail "the popup mapped no window"
     local bottom=$((screen_height - 50))
     [ "$work_bottom" -lt "$bottom" ] && bottom=$work_bottom
@@ -270,18 +383,13 @@ check_popup_place() {
     [ "$exit_status" = 0 ] || fail "popup ended with status $exit_status"
 }
 
-# wait_for_log FILE REGEX SECONDS: waits until a server's log has a line matching.
-wait_for_log() {
-    wait_until "$3" grep -Eq "$2" "$1"
-}
-
 # start_session_bus: a session bus of the test's own, exported as DBUS_SESSION_BUS_ADDRESS,
 # that ends with the test.
 start_session_bus() {
-    command -v dbus-daemon >/dev/null || skip "dbus-daemon is not installed"
+    command -v dbus-daemon >/dev/null || unavailable "dbus-daemon is not installed"
     local pid_file="$e2e_work/bus.pid" address_file="$e2e_work/bus.address"
     dbus-daemon --session --fork --print-pid 3 --print-address 4 3>"$pid_file" 4>"$address_file" \
-        || skip "no session bus could be started"
+        || unavailable "no session bus could be started"
     e2e_pids+=("$(cat "$pid_file")")
     DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$address_file")
     export DBUS_SESSION_BUS_ADDRESS
@@ -290,25 +398,25 @@ start_session_bus() {
 # start_mutter WIDTHxHEIGHT: GNOME's compositor, headless, with XWayland, in a session bus
 # of its own; exports WAYLAND_DISPLAY, DISPLAY and XAUTHORITY as a GNOME session has them.
 start_mutter() {
-    command -v mutter >/dev/null || skip "mutter is not installed"
-    command -v Xwayland >/dev/null || skip "Xwayland is not installed"
-    local log="$e2e_work/mutter.log"
+    command -v mutter >/dev/null || unavailable "mutter is not installed"
+    command -v Xwayland >/dev/null || unavailable "Xwayland is not installed"
+    local log="$e2e_work/mutter.log" pid
     start_session_bus
     # The session mutter runs (it ends with it) is a sleep, ended with the test as well.
-    mutter --headless --wayland --virtual-monitor "$1" --wayland-display=wl-kelvara \
-        -- sh -c 'echo $$ >"$0"; exec sleep 110' "$e2e_work/session.pid" >"$log" 2>&1 &
-    e2e_pids+=($!)
-    wait_for_log "$log" 'Using public X11 display :[0-9]+' 20 \
-        || skip "mutter did not start with XWayland: $(tail -n 3 "$log" | tr '\n' ' ')"
+    spawn mutter --headless --wayland --virtual-monitor "$1" --wayland-display=wl-kelvara \
+        -- sh -c 'echo $$ >"$0"; exec sleep 110' "$e2e_work/session.pid" >"$log" 2>&1
+    wait_until 20 ready_or_gone "$pid" grep -Eq 'Using public X11 display :[0-9]+' "$log" \
+        && ! gone "$pid" \
+        || unavailable "mutter did not start with XWayland: $(tail -n 3 "$log" | tr '\n' ' ')"
     export DISPLAY=$(grep -Eo 'Using public X11 display :[0-9]+' "$log" | grep -Eo ':[0-9]+')
     export WAYLAND_DISPLAY=wl-kelvara XDG_SESSION_TYPE=wayland
     wait_until 10 test -s "$e2e_work/session.pid" && e2e_pids+=("$(cat "$e2e_work/session.pid")")
     wait_until 10 sh -c 'ls "$XDG_RUNTIME_DIR"/.mutter-Xwaylandauth.* >/dev/null 2>&1' \
-        || skip "mutter left no XWayland auth file"
+        || unavailable "mutter left no XWayland auth file"
     export XAUTHORITY=$(ls "$XDG_RUNTIME_DIR"/.mutter-Xwaylandauth.* | head -n 1)
     unset QT_QPA_PLATFORM
     wait_until 20 xprop -root _NET_SUPPORTING_WM_CHECK >/dev/null 2>&1 \
-        || skip "XWayland under mutter did not answer"
+        || unavailable "XWayland under mutter did not answer"
 }
 
 # is_kwin_display DISPLAY: whether KWin manages the windows of that X server.
@@ -319,32 +427,35 @@ is_kwin_display() {
     DISPLAY=$1 XAUTHORITY= xprop -id "$check" _NET_WM_NAME 2>/dev/null | grep -q '"KWin"'
 }
 
+# kwin_xwayland_named: whether kwin ($kwin) has started XWayland, on the display left in
+# display; gives up at once when kwin has ended.
+kwin_xwayland_named() {
+    local xwayland
+    gone "$kwin" && return 0
+    xwayland=$(pgrep -P "$kwin" -x Xwayland | head -n 1) || true
+    [ -n "$xwayland" ] || return 1
+    display=$(tr '\0' '\n' <"/proc/$xwayland/cmdline" 2>/dev/null | grep -E '^:[0-9]+$' | head -n 1) || true
+    [ -n "$display" ]
+}
+
 # start_kwin WIDTHxHEIGHT: KDE's compositor on a virtual output, with XWayland, in a session
 # bus of its own; exports WAYLAND_DISPLAY and DISPLAY as a Plasma session has them. The
 # installed program carries a file capability that an unprivileged exec here refuses, so a
 # plain copy of it runs.
 start_kwin() {
-    local installed
-    installed=$(command -v kwin_wayland) || skip "kwin_wayland is not installed"
-    command -v Xwayland >/dev/null || skip "Xwayland is not installed"
+    local installed kwin display=
+    installed=$(command -v kwin_wayland) || unavailable "kwin_wayland is not installed"
+    command -v Xwayland >/dev/null || unavailable "Xwayland is not installed"
     cp "$installed" "$e2e_work/kwin_wayland"
-    local log="$e2e_work/kwin.log"
+    local log="$e2e_work/kwin.log" pid
     start_session_bus
-    "$e2e_work/kwin_wayland" --virtual --xwayland --socket wl-kelvara-kw \
-        --width "${1%x*}" --height "${1#*x}" >"$log" 2>&1 &
-    local kwin=$!
-    e2e_pids+=($kwin)
+    spawn "$e2e_work/kwin_wayland" --virtual --xwayland --socket wl-kelvara-kw \
+        --width "${1%x*}" --height "${1#*x}" >"$log" 2>&1
+    kwin=$pid
     # KWin starts XWayland as its child, on the first free display, named on its command line.
-    local display= xwayland
-    for _ in $(seq 300); do
-        xwayland=$(pgrep -P "$kwin" -x Xwayland | head -n 1) || true
-        [ -n "$xwayland" ] && display=$(tr '\0' '\n' <"/proc/$xwayland/cmdline" | grep -E '^:[0-9]+$' | head -n 1)
-        [ -n "$display" ] && break
-        kill -0 "$kwin" 2>/dev/null || skip "kwin_wayland did not start: $(tail -n 3 "$log" | tr '\n' ' ')"
-        sleep 0.1
-    done
-    [ -n "$display" ] || skip "kwin_wayland started no XWayland: $(tail -n 3 "$log" | tr '\n' ' ')"
-    wait_until 20 is_kwin_display "$display" || skip "XWayland under kwin_wayland did not answer"
+    wait_until 30 kwin_xwayland_named || true
+    [ -n "$display" ] || unavailable "kwin_wayland started no XWayland: $(tail -n 3 "$log" | tr '\n' ' ')"
+    wait_until 20 is_kwin_display "$display" || unavailable "XWayland under kwin_wayland did not answer"
     export DISPLAY=$display WAYLAND_DISPLAY=wl-kelvara-kw XDG_SESSION_TYPE=wayland
     unset QT_QPA_PLATFORM XAUTHORITY
 }
@@ -354,20 +465,23 @@ start_kwin() {
 # AT-SPI; exits 77 where that cannot be set up.
 in_accessibility_session() {
     if [ -z "${KELVARA_E2E_SESSION:-}" ]; then
-        command -v dbus-run-session >/dev/null || skip "dbus-run-session is not installed"
-        [ -x /usr/libexec/at-spi-bus-launcher ] || skip "at-spi2-core is not installed"
-        /usr/bin/python3 -c 'import pyatspi' 2>/dev/null || skip "python3-pyatspi is not installed"
+        command -v dbus-run-session >/dev/null || unavailable "dbus-run-session is not installed"
+        [ -x /usr/libexec/at-spi-bus-launcher ] || unavailable "at-spi2-core is not installed"
+        /usr/bin/python3 -c 'import pyatspi' 2>/dev/null || unavailable "python3-pyatspi is not installed"
         # Standard error is passed on as it is: a filter in between can lose the last lines,
         # the test's FAIL among them, when the session ends.
+        rm -rf "$e2e_work"
         KELVARA_E2E_SESSION=1 exec dbus-run-session -- bash "$0" "$@"
     fi
-    /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
-    e2e_pids+=($!)
+    local pid
+    spawn /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1
+    wait_until 10 dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
+        org.a11y.Bus.GetAddress >/dev/null 2>&1 || unavailable "the accessibility bus did not start"
     export QT_ACCESSIBILITY=1 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 }
 
-# accessible_tree [NAME]: the programs' accessible controls, one "role<TAB>name<TAB>
-# description" line each, once a control of that name is there (or after 15 s).
+# accessible_tree [NAME-REGEX]: the programs' accessible controls, one "role<TAB>name<TAB>
+# description" line each, once a control whose whole name matches is there (or after 15 s).
 accessible_tree() {
     /usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/atspi_names.py" "${1:-}" 2>/dev/null
 }

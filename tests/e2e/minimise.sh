@@ -7,15 +7,13 @@ kelvara2=$1
 
 start_desktop 1280x1024
 store_one_event
-LC_ALL=en_GB.UTF-8 "$kelvara2" /C &
-pid=$!
+LC_ALL=en_GB.UTF-8 spawn "$kelvara2" /C
 wait_for_window "^Kelvara 2 Full-Screen Countdown$" 10
 window=$(xdotool getactivewindow)
-sleep 1
+wait_until 10 is_settled "$window" || fail "countdown screen not maximised: $(xprop -id "$window" _NET_WM_STATE)"
 for try in 1 2 3; do
     echo "try $try"
     check_minimise_pauses "$window"
-    sleep 1
 done
-kill "$pid"
+end_process "$pid"
 echo "minimise under openbox: ok"

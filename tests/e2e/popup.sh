@@ -9,8 +9,7 @@ start_xvfb 1280x1024
 watch_windows
 
 store_two_events 1
-LC_ALL=en_GB.UTF-8 "$kelvara2" &
-pid=$!
+LC_ALL=en_GB.UTF-8 spawn "$kelvara2"
 wait_for_exit $pid 5
 [ "$exit_status" = 0 ] || fail "popup ended with status $exit_status"
 
@@ -22,8 +21,7 @@ echo "popup mapped at $x,$y size ${width}x$height"
 [ $((y + height)) = $((1024 - 50)) ] || fail "bottom edge at $((y + height))"
 
 new_store
-"$kelvara2" &
-pid=$!
+spawn "$kelvara2"
 wait_for_exit $pid 5
 [ "$exit_status" = 0 ] || fail "empty store: status $exit_status"
 sync_watch

@@ -19,17 +19,17 @@ add_event() {
     xdotool key Return
 }
 
-LC_ALL=en_GB.UTF-8 "$kelvara2" /s 2>"$e2e_work/err" &
-pid=$!
-e2e_pids+=($pid)
+LC_ALL=en_GB.UTF-8 spawn "$kelvara2" /s 2>"$e2e_work/err"
 wait_for_window "^Kelvara 2$" 10
 
 add_event "Lost"
 wait_for_window "^Curses$" 10
 xdotool key Return
-sleep 1
-kill -0 $pid 2>/dev/null || fail "answering Curses ended the program"
+wait_until 10 sh -c "! kill -0 $pid 2>/dev/null || \
+    xdotool getactivewindow getwindowname 2>/dev/null | grep -q '^Kelvara 2$'" || true
+gone "$pid" && fail "answering Curses ended the program"
 wait_for_window "^Kelvara 2$" 10
+sync_program "$(xdotool getactivewindow)" && ! gone "$pid" || fail "answering Curses ended the program"
 cmp -s "$store" "$e2e_work/before" || fail "the failed write changed the file: $(cat -A "$store")"
 grep -q 'TorvikApps.conf.lock: is a folder' "$e2e_work/err" || fail "no reason given: $(cat "$e2e_work/err")"
 

@@ -10,9 +10,7 @@ start_desktop 1280x1024
 new_store
 export LC_ALL=en_GB.UTF-8
 
-"$kelvara2" /s &
-pid=$!
-e2e_pids+=($pid)
+spawn "$kelvara2" /s
 wait_for_window "^Kelvara 2$" 10
 
 type_new_event 1 "14/07/1990 09:30" "Birthday"

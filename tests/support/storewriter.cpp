@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: MIT
 // Writes to a settings folder the way the setup window does, for the store-fault tests:
-//   storewriter FOLDER loop           rewrites events 1 to 10 with ever newer values, forever
+//   storewriter FOLDER loop [SECONDS]  rewrites events 1 to 10 with ever newer values until
+//                                      it is killed, or for SECONDS (60 when not given) and
+//                                      then ends with status 3, so that no writer outlives
+//                                      the test that lost track of it
 //   storewriter FOLDER add NAME COUNT  appends COUNT events named NAME 1, NAME 2, ...
 //   storewriter FOLDER churn NAME COUNT  COUNT times adds, edits or removes an event, as a
 //                                        setup window does, reloading after edits and removals
@@ -13,8 +16,10 @@
 #include "text/producttext.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QStringList>
 
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <sys/resource.h>
@@ -28,9 +33,10 @@ QString numbered(const QString &name, int k)
 
 // Rewrites events 1 to 10 with ever newer values: an event's three keys carry the same
 // generation (its code the last two digits), so a reader can tell a half-written event.
-int loop(SettingsStore &settings)
+int loop(SettingsStore &settings, int seconds)
 {
-    for (qint64 generation = 1;; ++generation) {
+    const QDeadlineTimer deadline(std::chrono::seconds { seconds });
+    for (qint64 generation = 1; !deadline.hasExpired(); ++generation) {
         const QString number = QString::number(generation % 10 + 1);
         const QString value
             = QStringLiteral("generation %1").arg(generation, 12, 10, QLatin1Char('0'));
@@ -40,6 +46,7 @@ int loop(SettingsStore &settings)
                     { QStringLiteral("CDT") + number, SettingsValue(value.right(2)) } }))
             return 1;
     }
+    return 3;
 }
 
 int add(EventStore &store, const QString &name, int count)
@@ -107,8 +114,13 @@ int main(int argc, char *argv[])
 
     if (arguments[2] == u"read")
         return read(store);
-    if (arguments[2] == u"loop")
-        return loop(settings);
+    if (arguments[2] == u"loop" && arguments.size() <= 4) {
+        bool isNumber = true;
+        const int seconds = arguments.size() == 4 ? arguments[3].toInt(&isNumber) : 60;
+        if (!isNumber || seconds <= 0)
+            return 2;
+        return loop(settings, seconds);
+    }
     if (arguments[2] == u"add" && arguments.size() == 5)
         return add(store, arguments[3], arguments[4].toInt());
     if (arguments[2] == u"churn" && arguments.size() == 5)
