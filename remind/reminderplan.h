@@ -1,0 +1,54 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "model/evententry.h"
+
+#include <QDateTime>
+#include <QList>
+#include <QMap>
+#include <QSet>
+#include <QString>
+
+#include <optional>
+
+class UserLocale;
+
+// One reminder of one occurrence of an event. The key names it for as long as the event
+// keeps its name, date text and reminder, so that a changed or removed event's reminder is
+// told apart from the new one, and a yearly event's reminder of one year from the next.
+struct Reminder
+{
+    QString key;
+    int number = 0; // the event's place in the list
+    QString title; // the event's name, as the popup shows it
+    QDateTime occurrence; // the moment the event counts to
+    QDateTime due; // when the reminder is due: its lead before the occurrence
+
+    friend bool operator==(const Reminder &, const Reminder &) = default;
+};
+
+// What the reminder agent keeps between runs: the reminders delivered (never delivered
+// again) and the snoozed ones with the moment they come back.
+struct ReminderState
+{
+    QSet<QString> delivered;
+    QMap<QString, QDateTime> snoozedUntil;
+
+    friend bool operator==(const ReminderState &, const ReminderState &) = default;
+};
+
+// What is to be done at `now`.
+struct ReminderPlan
+{
+    QList<Reminder> dueNow; // due within the last minute or snoozed until now: one each
+    QList<Reminder> missed; // due earlier (asleep, off), at most a day gone: told together
+    // The keys of every reminder the events have now, due or not: a notification on
+    // screen, or a snooze, whose key is not among them is withdrawn.
+    QSet<QString> liveKeys;
+    std::optional<QDateTime> wakeAt; // the next moment a reminder falls due; none for none
+};
+
+// Works out the reminders of the events at `now`: pure, so that every rule can be tested
+// with a table; the agent delivers what it says and records the keys as delivered.
+ReminderPlan planReminders(const EventList &events, const ReminderState &state,
+    const QDateTime &now, const UserLocale &locale);
