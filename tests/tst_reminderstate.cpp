@@ -139,7 +139,7 @@ private Q_SLOTS:
         auto *words = reinterpret_cast<quint32 *>(garbage.data());
         QRandomGenerator(7).fillRange(words, garbage.size() / 4);
         bytes += garbage;
-        // Past the part read, a line is left out even when it is good.
+        // Past the bytes read, a line is left out even when it is good.
         bytes
             += "\ndelivered " + keyAt(QStringLiteral("Past the limit"), kJune10).toLatin1() + '\n';
         QVERIFY(writeBytes(path, bytes));
