@@ -213,8 +213,8 @@ void EventDialog::okClicked()
 
 bool EventDialog::isStillAhead(const QDateTime &moment, const QDateTime &now) const
 {
-    // A reminder is worth having for a moment later today; without one the event counts in
-    // whole days, so it has to be on a later day.
+    // A reminder makes a moment later today worth storing; without one an event has always
+    // had to be on a later day.
     if (reminder())
         return moment > now;
     return calendarDiff(CountdownUnit::Days, now.date().startOfDay(), moment) > 0;

@@ -6,8 +6,8 @@ class QWidget;
 // Gives each caption of a designed window the room it needs at the window's font, without
 // making any text smaller: a button, one-line label, option button or check box too narrow
 // for its caption, or a drop-down too narrow for its longest line, widens into the free room
-// beside it (never over another control, nor past
-// its container's edge), and a control under a frame's caption starts below it. Where that
+// beside it (never over another control, nor past its container's edge), and a control
+// under a frame's caption starts below it. Where that
 // is not enough, the whole window grows by the least factor (in steps of 5 %) that makes room,
 // every place and size alike, so the layout stays the designed one; only beyond twice the
 // size would the window's font get smaller, all its texts together. A window with a title
