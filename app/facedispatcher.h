@@ -2,6 +2,7 @@
 #pragma once
 
 #include "app/startmode.h"
+#include "platform/core/processstarter.h"
 #include "platform/core/services.h"
 
 #include <memory>
@@ -22,6 +23,7 @@ public:
 
 private:
     WindowServices m_services;
+    DetachedProcessStarter m_processes;
     std::unique_ptr<SetupWindow> m_setup;
     std::unique_ptr<PopupWindow> m_popup;
     std::unique_ptr<CountdownWindow> m_countdown;

@@ -3,6 +3,7 @@
 
 #include "dates/userlocale.h"
 #include "model/countdown.h"
+#include "model/reminder.h"
 #include "platform/core/clock.h"
 #include "text/popuplines.h"
 #include "text/producttext.h"
@@ -151,6 +152,16 @@ QByteArray jsonBool(bool value)
     return value ? QByteArrayLiteral("true") : QByteArrayLiteral("false");
 }
 
+// When the event's reminder is due, as its occurrence is written; none without a reminder or
+// without a date.
+std::optional<QString> reminderDueText(
+    const std::optional<QDateTime> &occurrence, std::optional<int> remindMinutes)
+{
+    if (!occurrence || !remindMinutes)
+        return std::nullopt;
+    return occurrenceText(reminderDue(*occurrence, *remindMinutes));
+}
+
 using JsonMember = std::pair<const char *, QByteArray>;
 
 // One object of the top-level array, its members in the order given.
@@ -182,6 +193,8 @@ QList<JsonMember> eventMembers(
         { "line", jsonString(popupLine(entry.name, countdown, locale.thousandsSeparator())) },
         { "name", jsonString(entry.name) },
         { "occurrence", jsonString(occurrenceText(moment)) },
+        { "reminder", jsonNumber(entry.remindMinutes) },
+        { "reminder_due", jsonString(reminderDueText(moment, entry.remindMinutes)) },
         { "unit", jsonString(valid ? std::optional(unitName(countdown.unit)) : std::nullopt) },
         { "unit_code", jsonString(code.isNull() || code.isSpace() ? QString() : QString(code)) },
         { "yearly", jsonBool(isYearly(entry.code)) },

@@ -3,27 +3,41 @@
 
 #include "dates/userlocale.h"
 #include "model/countdown.h"
+#include "model/reminder.h"
 #include "platform/core/clock.h"
 #include "platform/core/messageboxes.h"
 #include "platform/widgets/captionfit.h"
 #include "platform/widgets/controls.h"
 #include "platform/widgets/twips.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <algorithm>
+
+namespace {
+
 constexpr int kLongestEventName = 60;
+
+bool isOfferedLead(int minutes)
+{
+    return std::find(kReminderLeads.begin(), kReminderLeads.end(), minutes) != kReminderLeads.end();
+}
+
+} // namespace
 
 EventDialog::EventDialog(const WindowServices &services, ChosenUnit &chosenUnit, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
     , m_services(services)
     , m_chosenUnit(chosenUnit)
 {
-    designWindow(this, "Form2", QStringLiteral("Add/Edit Event"), 1380, 2160, 3630, 2730);
+    designWindow(this, "Form2", QStringLiteral("Add/Edit Event"), 1380, 2160, 3630, 3165);
 
     auto *label1 = control<QLabel>(
         this, "Label1", twipsRect(120, 120, 855, 255), QStringLiteral("Date/Time:"));
@@ -54,6 +68,13 @@ EventDialog::EventDialog(const WindowServices &services, ChosenUnit &chosenUnit,
     m_autoOption->setFont(bold);
     m_yearlyBox = control<QCheckBox>(
         this, "chkYearly", twipsRect(120, 2400, 2175, 255), QStringLiteral("Every &year"));
+    auto *remindLabel
+        = control<QLabel>(this, "lblRemind", twipsRect(120, 2790, 1095, 270), tr("Remind &me"));
+    remindLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    m_remindBox = control<QComboBox>(this, "cboRemind", twipsRect(1320, 2760, 2175, 330));
+    remindLabel->setBuddy(m_remindBox);
+    m_remindBox->view()->setAccessibleName(tr("Reminders"));
+    addReminderChoices();
 
     auto *okButton = control<QPushButton>(
         this, "Command1", twipsRect(2400, 1080, 1095, 375), QStringLiteral("OK"));
@@ -62,7 +83,7 @@ EventDialog::EventDialog(const WindowServices &services, ChosenUnit &chosenUnit,
         this, "Command2", twipsRect(2400, 1560, 1095, 375), QStringLiteral("Cancel"));
 
     setTabOrderOf({ m_dateEdit, m_nameEdit, okButton, cancelButton, m_daysOption, m_hoursOption,
-        m_minutesOption, m_secondsOption, m_autoOption, m_yearlyBox });
+        m_minutesOption, m_secondsOption, m_autoOption, m_yearlyBox, m_remindBox });
     fitCaptions(this);
 
     connect(okButton, &QPushButton::clicked, this, &EventDialog::okClicked);
@@ -120,6 +141,51 @@ bool EventDialog::isYearly() const
     return m_yearlyBox->isChecked();
 }
 
+void EventDialog::addReminderChoices()
+{
+    m_remindBox->addItem(tr("No reminder"));
+    const QString texts[] = { tr("At the time"), tr("5 minutes before"), tr("15 minutes before"),
+        tr("1 hour before"), tr("1 day before") };
+    static_assert(std::size(texts) == kReminderLeads.size());
+    for (size_t i = 0; i < kReminderLeads.size(); ++i)
+        m_remindBox->addItem(texts[i], kReminderLeads[i]);
+}
+
+void EventDialog::setReminder(std::optional<int> minutes)
+{
+    removeUnofferedReminderChoice();
+    if (!minutes) {
+        m_remindBox->setCurrentIndex(0);
+        return;
+    }
+    const int offered = m_remindBox->findData(*minutes);
+    m_remindBox->setCurrentIndex(offered >= 0 ? offered : insertUnofferedReminderChoice(*minutes));
+}
+
+std::optional<int> EventDialog::reminder() const
+{
+    const QVariant minutes = m_remindBox->currentData();
+    return minutes.isValid() ? std::optional(minutes.toInt()) : std::nullopt;
+}
+
+// Among the offered leads in order of their length; returns its index.
+int EventDialog::insertUnofferedReminderChoice(int minutes)
+{
+    const int index = 1
+        + int(std::count_if(kReminderLeads.begin(), kReminderLeads.end(),
+            [minutes](int lead) { return lead < minutes; }));
+    m_remindBox->insertItem(index, tr("%n minutes before", nullptr, minutes), minutes);
+    return index;
+}
+
+void EventDialog::removeUnofferedReminderChoice()
+{
+    for (int i = m_remindBox->count() - 1; i > 0; --i) {
+        if (!isOfferedLead(m_remindBox->itemData(i).toInt()))
+            m_remindBox->removeItem(i);
+    }
+}
+
 bool EventDialog::showModal()
 {
     m_dateEdit->setFocus();
@@ -128,8 +194,8 @@ bool EventDialog::showModal()
 
 void EventDialog::okClicked()
 {
-    const auto date
-        = m_services.locale.toDateTime(m_dateEdit->text(), m_services.clock.now().date());
+    const QDateTime now = m_services.clock.now();
+    const auto date = m_services.locale.toDateTime(m_dateEdit->text(), now.date());
     if (!date) {
         refuseDate(QStringLiteral("You have not entered a valid date. Try using the "
                                   "DD/MM/YY(YY) format."),
@@ -137,12 +203,21 @@ void EventDialog::okClicked()
         return;
     }
     // A yearly event's date may be long gone: a birthday is a date of birth.
-    if (!isYearly() && calendarDiff(CountdownUnit::Days, m_services.clock.today(), *date) <= 0) {
+    if (!isYearly() && !isStillAhead(*date, now)) {
         refuseDate(QStringLiteral("That date has already gone!"), MessageIcon::Information);
         return;
     }
     takeChosenUnit();
     done(Accepted);
+}
+
+bool EventDialog::isStillAhead(const QDateTime &moment, const QDateTime &now) const
+{
+    // A reminder makes a moment later today worth storing; without one an event has always
+    // had to be on a later day.
+    if (reminder())
+        return moment > now;
+    return calendarDiff(CountdownUnit::Days, now.date().startOfDay(), moment) > 0;
 }
 
 void EventDialog::refuseDate(const QString &text, MessageIcon icon)

@@ -7,14 +7,18 @@
 
 #include <QDialog>
 
+#include <optional>
+
 class QCheckBox;
+class QComboBox;
 class QLineEdit;
 class QRadioButton;
 
-// The Add/Edit event dialog: a date, a name, a display unit and whether the event comes
-// back every year. OK refuses a date that is not a date, and for a one-off event one that
-// is not on a later day; it is hidden, not destroyed, between uses, so its
-// caption, texts and option carry over to the next.
+// The Add/Edit event dialog: a date, a name, a display unit, whether the event comes back
+// every year, and when to be reminded of it. OK refuses a date that is not a date, and for
+// a one-off event one that is not on a later day, or with a reminder one that is not still
+// ahead; it is hidden, not destroyed, between uses, so its caption, texts and option carry
+// over to the next.
 class EventDialog : public QDialog
 {
     Q_OBJECT
@@ -33,6 +37,11 @@ public:
     // The "Every year" box; like the other contents it carries over between uses.
     void setYearly(bool yearly);
     bool isYearly() const;
+    // The reminder, in minutes before the moment; none for no reminder. A lead the
+    // choices do not offer (a hand-edited one) shows as a choice of its own, so that an
+    // Edit that leaves it alone keeps it.
+    void setReminder(std::optional<int> minutes);
+    std::optional<int> reminder() const;
 
     // Shows the dialog modally; true when OK took the texts, false on Cancel.
     bool showModal();
@@ -47,6 +56,10 @@ private Q_SLOTS:
 private:
     // The options with the unit code each stands for, Days first.
     QList<std::pair<QRadioButton *, QChar>> unitOptions() const;
+    void addReminderChoices();
+    void removeUnofferedReminderChoice();
+    int insertUnofferedReminderChoice(int minutes);
+    bool isStillAhead(const QDateTime &moment, const QDateTime &now) const;
     void refuseDate(const QString &text, MessageIcon icon);
     void takeChosenUnit();
 
@@ -62,4 +75,5 @@ private:
     QRadioButton *m_secondsOption;
     QRadioButton *m_autoOption;
     QCheckBox *m_yearlyBox;
+    QComboBox *m_remindBox;
 };

@@ -4,6 +4,7 @@
 #include "dates/userlocale.h"
 #include "platform/core/clock.h"
 #include "platform/core/messageboxes.h"
+#include "platform/core/processstarter.h"
 #include "platform/core/programend.h"
 #include "platform/widgets/captionfit.h"
 #include "platform/widgets/controls.h"
@@ -14,6 +15,7 @@
 #include "text/showntext.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
@@ -23,6 +25,8 @@
 namespace {
 
 constexpr int kDefaultShowFor = 7;
+// The reminder agent's program, installed beside this one.
+constexpr auto kReminderAgent = "kelvara2-remind";
 
 QString listLine(const QString &name, const QString &dateText, const QString &code)
 {
@@ -32,10 +36,11 @@ QString listLine(const QString &name, const QString &dateText, const QString &co
 
 } // namespace
 
-SetupWindow::SetupWindow(const WindowServices &services, QWidget *parent)
+SetupWindow::SetupWindow(const WindowServices &services, ProcessStarter &processes, QWidget *parent)
     : QDialog(parent,
         Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
     , m_services(services)
+    , m_processes(processes)
     , m_store(services.store)
 {
     designWindow(this, "Form1", QStringLiteral("Kelvara 2"), 2010, 2445, 6090, 3945);
@@ -146,13 +151,15 @@ void SetupWindow::addClicked()
     EventDialog &dialog = eventDialog();
     dialog.setWindowTitle(QStringLiteral("Add Event (Number: %1)").arg(number));
     dialog.setTexts(QString(), m_services.locale.generalDateText(m_services.clock.now()));
+    dialog.setReminder(std::nullopt);
     if (!dialog.showModal())
         return;
 
     const QString name = dialog.eventText();
     const QString dateText = dialog.dateText();
     const QString code = storedCode(m_chosenUnit.text(), dialog.isYearly());
-    if (!m_store.appendEvent(m_events, name, dateText, code)) {
+    const std::optional<int> reminder = dialog.reminder();
+    if (!m_store.appendEvent(m_events, name, dateText, code, reminder)) {
         reportUnsaved();
         refreshList();
         return;
@@ -161,6 +168,8 @@ void SetupWindow::addClicked()
         m_eventList->addItem(listLine(name, dateText, code));
     else
         showEvents(); // stored after events the list did not count
+    if (reminder)
+        startReminderAgent();
 }
 
 void SetupWindow::editClicked()
@@ -173,14 +182,19 @@ void SetupWindow::editClicked()
     dialog.setTexts(m_events[number].name, m_events[number].dateText);
     dialog.selectUnit(m_events[number].code.first());
     dialog.setYearly(isYearly(m_events[number].code));
+    dialog.setReminder(m_events[number].remindMinutes);
     if (!dialog.showModal())
         return;
 
     const QString code = storedCode(m_chosenUnit.text(), dialog.isYearly());
-    if (!m_store.updateEvent(m_events, number,
-            { dialog.eventText(), dialog.dateText(), code, m_events[number].remindMinutes }))
+    const std::optional<int> reminder = dialog.reminder();
+    const bool stored = m_store.updateEvent(
+        m_events, number, { dialog.eventText(), dialog.dateText(), code, reminder });
+    if (!stored)
         reportUnsaved();
     refreshList();
+    if (stored && reminder)
+        startReminderAgent();
 }
 
 void SetupWindow::removeClicked()
@@ -229,6 +243,13 @@ int SetupWindow::selectedNumber() const
     // current without the user choosing it.
     const QList<QListWidgetItem *> selected = m_eventList->selectedItems();
     return selected.isEmpty() ? 0 : m_eventList->row(selected.first()) + 1;
+}
+
+void SetupWindow::startReminderAgent()
+{
+    // A start that fails goes untold: the agent also starts at log-on.
+    m_processes.start(
+        QCoreApplication::applicationDirPath() + u'/' + QLatin1String(kReminderAgent));
 }
 
 void SetupWindow::reportUnsaved()

@@ -10,19 +10,22 @@
 #include <memory>
 
 class EventDialog;
+class ProcessStarter;
 class QLabel;
 class QListWidget;
 class QSlider;
 
 // The setup window: the list of events with Add, Remove and Edit, and how long the popup
 // stays. Every change to the list is stored at once; Done stores the duration and ends
-// the program.
+// the program. Storing an event with a reminder starts the reminder agent, so that the
+// reminder arrives without the user starting anything.
 class SetupWindow : public QDialog
 {
     Q_OBJECT
 
 public:
-    explicit SetupWindow(const WindowServices &services, QWidget *parent = nullptr);
+    SetupWindow(
+        const WindowServices &services, ProcessStarter &processes, QWidget *parent = nullptr);
     ~SetupWindow() override;
 
     // Shows the window, then reads the duration and the list.
@@ -45,9 +48,11 @@ private:
     EventDialog &eventDialog();
     int selectedNumber() const; // 0 when no line is selected
     void reportUnsaved();
+    void startReminderAgent();
     void showEvents();
 
     WindowServices m_services;
+    ProcessStarter &m_processes;
     EventStore m_store;
     EventList m_events;
     ChosenUnit m_chosenUnit;

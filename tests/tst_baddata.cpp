@@ -130,6 +130,8 @@ private:
                 { "soon", " ", "", "01/01/0100", "31/12/9999 23:59:59", "29/02/2027",
                     "@Variant(garbage)" } },
             { "CDT1", { "", " ", "zzzzzz", "H" } },
+            { "Remind1",
+                { "15", "30", " 15 ", "abc", "", "-5", "99999999", "1e3", "@Variant(garbage)" } },
             { "E1",
                 { QByteArray(5000, 'x'), "Dentist, 9am", "a,b", "\"Exam, maths\"", "two\\nlines",
                     "\xd0\x94\xd0\xb5\xd0\xbd\xd1\x8c \xe6\x97\xa5", "\\", "\"", "Caf\xe9",
@@ -211,7 +213,7 @@ private Q_SLOTS:
         QFETCH(QByteArray, value);
         writeCase(key, value);
         const int events = expectedEvents(key, value);
-        SetupWindow form(services());
+        SetupWindow form(services(), m_fakes->processes);
         form.load();
         QVERIFY(form.isVisible());
         QCOMPARE(form.findChild<QListWidget *>("lstEvents")->count(), events);
@@ -247,6 +249,8 @@ private Q_SLOTS:
             QCOMPARE(after.count("\nDate" + n + "=01/02/2027\n"), 1);
             QVERIFY(m_fakes->messages.asked.isEmpty());
             QCOMPARE(form.findChild<QListWidget *>("lstEvents")->count(), number);
+            // Added without a reminder, whatever another event has.
+            QVERIFY(m_fakes->processes.started.isEmpty());
         } else {
             QCOMPARE(after, m_before);
             QCOMPARE(m_fakes->messages.asked.last().title, QStringLiteral("Oops"));
@@ -260,34 +264,46 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("name");
         QTest::addColumn<QByteArray>("date");
         QTest::addColumn<QByteArray>("code");
+        QTest::addColumn<QByteArray>("remind");
         QTest::newRow("Latin-1 name")
-            << QByteArray("Caf\xe9") << QByteArray("03/01/2027") << QByteArray("h");
-        QTest::newRow("backslashes")
-            << QByteArray("C:\\Users\\bob\\x.txt") << QByteArray("03/01/2027") << QByteArray("h");
+            << QByteArray("Caf\xe9") << QByteArray("03/01/2027") << QByteArray("h") << kMissing;
+        QTest::newRow("backslashes") << QByteArray("C:\\Users\\bob\\x.txt")
+                                     << QByteArray("03/01/2027") << QByteArray("h") << kMissing;
         QTest::newRow("a serialised name")
-            << QByteArray("@Variant(garbage)") << QByteArray("03/01/2027") << QByteArray("h");
+            << QByteArray("@Variant(garbage)") << QByteArray("03/01/2027") << QByteArray("h")
+            << kMissing;
         QTest::newRow("escapes and quotes everywhere")
             << QByteArray("\"Exam, maths\" \\x41") << QByteArray("\\x30\x33/01/2027")
-            << QByteArray("\"h\"");
+            << QByteArray("\"h\"") << kMissing;
         QTest::newRow("Windows-1252 name")
-            << QByteArray("\x93Quoted\x94 \x80 5") << QByteArray("03/01/2027") << QByteArray("hy");
+            << QByteArray("\x93Quoted\x94 \x80 5") << QByteArray("03/01/2027") << QByteArray("hy")
+            << kMissing;
+        // A reminder the dialog does not offer, or that reads as none, is kept as stored.
+        for (const QByteArray &remind : { QByteArray("30"), QByteArray(" 15 "), QByteArray("abc"),
+                 QByteArray(""), QByteArray("@Variant(garbage)"), QByteArray("\"60\"") }) {
+            QTest::addRow("reminder %s", remind.constData())
+                << QByteArray("Dentist") << QByteArray("03/01/2027") << QByteArray("h") << remind;
+        }
     }
     void untouchedValuesKeepTheirBytes()
     {
         QFETCH(QByteArray, name);
         QFETCH(QByteArray, date);
         QFETCH(QByteArray, code);
+        QFETCH(QByteArray, remind);
         SettingsFile file;
         file.before("[Other]\nk=v\n\n");
         file.key("Number", "3").key("E1", "Dentist").key("Date1", "02/01/2027").key("CDT1", "d");
         file.key("E2", name).key("Date2", date).key("CDT2", code);
+        if (remind != kMissing)
+            file.key("Remind2", remind);
         file.key("E3", "Exam").key("Date3", "04/01/2027").key("CDT3", "a");
         m_folder = std::make_unique<QTemporaryDir>();
         QVERIFY(SettingsFile::writeBytes(m_folder->path(), file.bytes()));
         m_before = fileNow();
         m_store = std::make_unique<IniSettingsStore>(m_folder->path());
         m_fakes = std::make_unique<FakeServices>();
-        SetupWindow form(services());
+        SetupWindow form(services(), m_fakes->processes);
         form.load();
         auto *events = form.findChild<QListWidget *>("lstEvents");
         QCOMPARE(events->count(), 3);
@@ -313,10 +329,15 @@ private Q_SLOTS:
         QCOMPARE(storedBytes(removed, "E1"), name);
         QCOMPARE(storedBytes(removed, "Date1"), QByteArray("05/01/2027"));
         QCOMPARE(storedBytes(removed, "CDT1"), code);
+        QCOMPARE(removed.contains("\nRemind1="), remind != kMissing);
+        if (remind != kMissing)
+            QCOMPARE(storedBytes(removed, "Remind1"), remind);
+        // The third event, moved into the second place, has no reminder: none is left there.
+        QVERIFY(!removed.contains("\nRemind2="));
         QCOMPARE(storedBytes(removed, "E2"), QByteArray("Exam"));
         QCOMPARE(storedBytes(removed, "Number"), QByteArray("2"));
         const QList<QByteArray> rewritten
-            = { "Number", "E1", "Date1", "CDT1", "E2", "Date2", "CDT2" };
+            = { "Number", "E1", "Date1", "CDT1", "Remind1", "E2", "Date2", "CDT2", "Remind2" };
         QCOMPARE(withoutKeyLines(removed, rewritten), withoutKeyLines(m_before, rewritten));
         QCOMPARE(events->count(), 2);
         QVERIFY(m_fakes->messages.asked.size() == 1); // the question, no failure

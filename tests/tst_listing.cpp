@@ -16,11 +16,15 @@
 
 namespace {
 
+// Events from { name, date text, unit code } and, where a row has a fourth, its reminder's
+// minutes.
 EventList eventsOf(const QList<QStringList> &rows)
 {
     EventList events;
-    for (const QStringList &row : rows)
-        events.append({ row[0], row[1], row[2] });
+    for (const QStringList &row : rows) {
+        events.append({ row[0], row[1], row[2],
+            row.size() > 3 ? std::optional(row[3].toInt()) : std::nullopt });
+    }
     return events;
 }
 
@@ -207,6 +211,52 @@ private Q_SLOTS:
             QJsonValue(occurrence));
     }
 
+    void jsonTellsTheReminderAndWhenItIsDue_data()
+    {
+        QTest::addColumn<QStringList>("event");
+        QTest::addColumn<QJsonValue>("reminder");
+        QTest::addColumn<QJsonValue>("due");
+        QTest::newRow("no reminder")
+            << QStringList { "Dentist", "03/01/2027 09:30", "d" } << QJsonValue() << QJsonValue();
+        QTest::newRow("at the time") << QStringList { "Dentist", "03/01/2027 09:30", "d", "0" }
+                                     << QJsonValue(0) << QJsonValue("2027-01-03T09:30:00+00:00");
+        QTest::newRow("15 minutes before") << QStringList { "Dentist", "03/01/2027 09:30", "d",
+            "15" } << QJsonValue(15) << QJsonValue("2027-01-03T09:15:00+00:00");
+        QTest::newRow("a day before, into the previous month")
+            << QStringList { "Dentist", "01/02/2027 00:10", "d", "1440" } << QJsonValue(1440)
+            << QJsonValue("2027-01-31T00:10:00+00:00");
+        QTest::newRow("hand-edited 30") << QStringList { "Dentist", "03/01/2027 09:30", "h",
+            "30" } << QJsonValue(30) << QJsonValue("2027-01-03T09:00:00+00:00");
+        // A day's lead is 24 real hours, across the change to summer time too.
+        QTest::newRow("across the change of clocks") << QStringList { "Clocks", "28/03/2027 03:00",
+            "d", "1440" } << QJsonValue(1440) << QJsonValue("2027-03-27T02:00:00+00:00");
+        QTest::newRow("yearly, to the next occurrence")
+            << QStringList { "Wedding", "14/07/2001 15:00", "dy", "60" } << QJsonValue(60)
+            << QJsonValue("2027-07-14T14:00:00+01:00");
+        QTest::newRow("already gone") << QStringList { "Exam", "22/12/2026 11:05:09", "a", "5" }
+                                      << QJsonValue(5) << QJsonValue("2026-12-22T11:00:09+00:00");
+        QTest::newRow("not a date")
+            << QStringList { "Broken", " ", "h", "15" } << QJsonValue(15) << QJsonValue();
+    }
+
+    void jsonTellsTheReminderAndWhenItIsDue()
+    {
+        QFETCH(QStringList, event);
+        QFETCH(QJsonValue, reminder);
+        QFETCH(QJsonValue, due);
+        QJsonParseError error;
+        const QJsonDocument json
+            = QJsonDocument::fromJson(run({ "--json" }, eventsOf({ event }), 0), &error);
+        QCOMPARE(error.error, QJsonParseError::NoError);
+        const QJsonObject object = json.array()[0].toObject();
+        // Present even when null.
+        QVERIFY(object.contains("reminder"));
+        QVERIFY(object.contains("reminder_due"));
+        QCOMPARE(object["reminder"], reminder);
+        QCOMPARE(object["reminder_due"], due);
+        QCOMPARE(object["date_text"], QJsonValue(event[1]));
+    }
+
     void jsonStaysValidForAnyName()
     {
         const QString name
@@ -224,6 +274,10 @@ private Q_SLOTS:
         QTest::newRow("one") << QList<QStringList> { { "Dentist", "03/01/2027 09:30", "d" } };
         QTest::newRow("two, one not a date")
             << QList<QStringList> { { "Dentist", "03/01/2027", "h" }, { "Broken", " ", "dy" } };
+        QTest::newRow("reminders")
+            << QList<QStringList> { { "Dentist", "03/01/2027 09:30", "h", "15" },
+                   { "Broken", " ", "dy", "1440" }, { "Plain", "04/01/2027", "d" },
+                   { "Long", "04/01/2028", "d", "527040" } };
         QTest::newRow("every escape")
             << QList<QStringList> { { QStringLiteral("q\" b\\ \b\f\n\r\t \x01\x1f\x7f / \u00e9"),
                    QStringLiteral("\x02 03/01/2027"), QStringLiteral("\x03") } };

@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QItemSelectionModel>
 #include <QLabel>
@@ -17,6 +18,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSet>
 #include <QSlider>
 #include <QTest>
 #include <QTimer>
@@ -37,7 +39,7 @@ private:
 
     SetupWindow &load()
     {
-        m_form = std::make_unique<SetupWindow>(m_fakes->services());
+        m_form = std::make_unique<SetupWindow>(m_fakes->services(), m_fakes->processes);
         m_form->load();
         return *m_form;
     }
@@ -87,6 +89,46 @@ private:
     static QCheckBox *yearlyBox(QDialog &dialog)
     {
         return findNamed<QCheckBox>(&dialog, "chkYearly");
+    }
+
+    static QComboBox *remindBox(QDialog &dialog)
+    {
+        return findNamed<QComboBox>(&dialog, "cboRemind");
+    }
+
+    // Chooses the reminder shown as `choice`; a choice the drop-down does not have fails.
+    static void chooseReminder(QDialog &dialog, const QString &choice)
+    {
+        QComboBox *remind = remindBox(dialog);
+        const int index = remind->findText(choice);
+        QVERIFY2(index >= 0, qPrintable(choice));
+        remind->setCurrentIndex(index);
+    }
+
+    // The control Tab moves on to; the labels between take no focus.
+    static QWidget *nextTabStop(QWidget *control)
+    {
+        QWidget *next = control->nextInFocusChain();
+        while (next != control && !(next->focusPolicy() & Qt::TabFocus))
+            next = next->nextInFocusChain();
+        return next;
+    }
+
+    static QStringList choices(const QComboBox *box)
+    {
+        QStringList texts;
+        for (int i = 0; i < box->count(); ++i)
+            texts.append(box->itemText(i));
+        return texts;
+    }
+
+    inline static const QStringList kChoices = { "No reminder", "At the time", "5 minutes before",
+        "15 minutes before", "1 hour before", "1 day before" };
+
+    // Where the setup window starts the reminder agent from: beside the running program.
+    static QString reminderAgent()
+    {
+        return QCoreApplication::applicationDirPath() + QStringLiteral("/kelvara2-remind");
     }
 
 private Q_SLOTS:
@@ -489,13 +531,17 @@ private Q_SLOTS:
                 "Two @ 02/01/1990 (hy)", "Three @ 03/01/2027 (a )", "Four @ 04/01/1980 ( y)" }));
     }
 
-    void yearlyBoxSitsBelowTheFrameAndTheDesignedControlsStay()
+    // The yearly box and the reminder's row were added below the frame: the dialog grew by
+    // just their rows, and no designed control moved.
+    void addedControlsSitBelowTheFrameAndTheDesignedControlsStay()
     {
         ChosenUnit unit;
         EventDialog dialog(m_fakes->services(), unit);
         QCheckBox *box = yearlyBox(dialog);
         QCOMPARE(box->text(), QStringLiteral("Every &year"));
         QVERIFY(!box->isChecked());
+        KELVARA_CHILD(remindLabel, QLabel, &dialog, "lblRemind");
+        KELVARA_CHILD(remind, QComboBox, &dialog, "cboRemind");
         const QRect frame = findNamed<QGroupBox>(&dialog, "Frame1")->geometry();
         // Where the font is too wide for the design's captions the whole dialog is larger
         // by one factor; the designed controls keep their places at that factor.
@@ -514,13 +560,397 @@ private Q_SLOTS:
         QVERIFY(near(frame, atGrowth(twipsRect(120, 960, 2175, 1335))));
         QVERIFY(near(findNamed<QPushButton>(&dialog, "Command2")->geometry(),
             atGrowth(twipsRect(2400, 1560, 1095, 375))));
+        QVERIFY(near(findNamed<QLineEdit>(&dialog, "txtDate")->geometry(),
+            atGrowth(twipsRect(1080, 120, 2415, 285))));
         QVERIFY(box->geometry().top() > frame.bottom());
         QCOMPARE(box->geometry().left(), frame.left());
-        // Grown to hold the box, and no more than a margin beyond it.
-        QVERIFY(dialog.height() > box->geometry().bottom());
-        QVERIFY(dialog.height() - box->geometry().bottom() <= qRound(twips(120) * growth) + 1);
-        // Last in the keyboard order, after the options.
+
+        // The reminder's row: below the box, its label level with the drop-down, which
+        // lines up with the date box above.
+        const QRect row = remindLabel->geometry().united(remind->geometry());
+        QVERIFY(row.top() > box->geometry().bottom());
+        QVERIFY(remindLabel->geometry().left() >= frame.left());
+        QVERIFY(remindLabel->geometry().right() < remind->geometry().left());
+        QVERIFY(
+            std::abs(remindLabel->geometry().center().y() - remind->geometry().center().y()) <= 1);
+        QVERIFY(near(remind->geometry(), atGrowth(twipsRect(1320, 2760, 2175, 330)))
+            || remind->geometry().width() > atGrowth(twipsRect(1320, 2760, 2175, 330)).width());
+        QVERIFY(remind->geometry().right()
+            >= findNamed<QLineEdit>(&dialog, "txtDate")->geometry().right() - 1);
+        // Grown to hold the row, and no more than a margin beyond it.
+        QVERIFY(dialog.height() > row.bottom());
+        QVERIFY(dialog.height() - row.bottom() <= qRound(twips(120) * growth) + 1);
+        // Last in the keyboard order, after the options: the box, then the drop-down.
         QCOMPARE(findNamed<QRadioButton>(&dialog, "Option5")->nextInFocusChain(), box);
+        QCOMPARE(nextTabStop(box), remind);
+    }
+
+    void reminderIsChosenFromItsDropDown()
+    {
+        ChosenUnit unit;
+        EventDialog dialog(m_fakes->services(), unit);
+        QComboBox *remind = remindBox(dialog);
+        KELVARA_CHILD(remindLabel, QLabel, &dialog, "lblRemind");
+        QCOMPARE(remindLabel->text(), QStringLiteral("Remind &me"));
+        QCOMPARE(remindLabel->buddy(), remind);
+        QCOMPARE(choices(remind), kChoices);
+        QVERIFY(!remind->isEditable());
+        QCOMPARE(dialog.reminder(), std::nullopt);
+        const std::optional<int> leads[] = { std::nullopt, 0, 5, 15, 60, 1440 };
+        for (int i = 0; i < remind->count(); ++i) {
+            remind->setCurrentIndex(i);
+            QCOMPARE(dialog.reminder(), leads[i]);
+        }
+
+        // Alt+M reaches the drop-down from wherever the focus is.
+        dialog.show();
+        dialog.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        findNamed<QLineEdit>(&dialog, "txtEvent")->setFocus();
+        QTest::keyClick(&dialog, Qt::Key_M, Qt::AltModifier);
+        QCOMPARE(QApplication::focusWidget(), remind);
+        dialog.hide();
+    }
+
+    // Each access key of the dialog leads to one control only.
+    void accessKeysOfTheDialogDiffer()
+    {
+        ChosenUnit unit;
+        EventDialog dialog(m_fakes->services(), unit);
+        QStringList keys;
+        auto addKey = [&keys](const QString &caption) {
+            const qsizetype at = caption.indexOf(u'&');
+            if (at >= 0 && at + 1 < caption.size())
+                keys.append(caption.mid(at + 1, 1).toLower());
+        };
+        for (const QAbstractButton *button : dialog.findChildren<QAbstractButton *>())
+            addKey(button->text());
+        for (const QLabel *label : dialog.findChildren<QLabel *>())
+            addKey(label->text());
+        for (const QGroupBox *frame : dialog.findChildren<QGroupBox *>())
+            addKey(frame->title());
+        QVERIFY(keys.contains(QStringLiteral("m")));
+        QVERIFY(keys.contains(QStringLiteral("y")));
+        QCOMPARE(QSet<QString>(keys.begin(), keys.end()).size(), keys.size());
+    }
+
+    void addStoresTheChosenReminder_data()
+    {
+        QTest::addColumn<QString>("choice");
+        QTest::addColumn<std::optional<QString>>("stored");
+        QTest::newRow("none") << "No reminder" << std::optional<QString>();
+        QTest::newRow("at the time") << "At the time" << std::optional<QString>("0");
+        QTest::newRow("5 minutes") << "5 minutes before" << std::optional<QString>("5");
+        QTest::newRow("15 minutes") << "15 minutes before" << std::optional<QString>("15");
+        QTest::newRow("an hour") << "1 hour before" << std::optional<QString>("60");
+        QTest::newRow("a day") << "1 day before" << std::optional<QString>("1440");
+    }
+
+    void addStoresTheChosenReminder()
+    {
+        QFETCH(QString, choice);
+        QFETCH(std::optional<QString>, stored);
+        load();
+        whenDialogOpens([&](EventDialog &dialog) {
+            dialog.setTexts("Dentist", "24/12/2026 10:00");
+            chooseReminder(dialog, choice);
+            pressOk(dialog);
+        });
+        clickAdd();
+        QCOMPARE(m_fakes->store.get("Remind1"), stored);
+        QCOMPARE(m_fakes->store.get("E1"), QStringLiteral("Dentist"));
+        QCOMPARE(m_form->findChild<EventDialog *>()->reminder(),
+            stored ? std::optional(stored->toInt()) : std::nullopt);
+    }
+
+    // Unlike the unit and the yearly box, a reminder never carries over to the next Add.
+    void addOpensWithNoReminderWhateverTheLastUseLeft()
+    {
+        m_fakes->store.putEvents({ { "One", "01/01/2027", "d" } });
+        m_fakes->store.put("Remind1", "30");
+        load();
+        QString firstShown, afterAdd, afterEdit;
+        int countAfterEdit = 0;
+        whenDialogOpens([&](EventDialog &dialog) {
+            firstShown = remindBox(dialog)->currentText();
+            chooseReminder(dialog, "1 day before");
+            dialog.setTexts("Two", "02/01/2027");
+            pressOk(dialog);
+        });
+        clickAdd();
+        whenDialogOpens([&](EventDialog &dialog) {
+            afterAdd = remindBox(dialog)->currentText();
+            pressCancel(dialog);
+        });
+        clickAdd();
+        whenDialogOpens([&](EventDialog &dialog) { pressCancel(dialog); });
+        list()->setCurrentRow(0);
+        clickEdit();
+        whenDialogOpens([&](EventDialog &dialog) {
+            afterEdit = remindBox(dialog)->currentText();
+            countAfterEdit = remindBox(dialog)->count();
+            pressCancel(dialog);
+        });
+        clickAdd();
+
+        QCOMPARE(firstShown, QStringLiteral("No reminder"));
+        QCOMPARE(afterAdd, QStringLiteral("No reminder"));
+        // The extra choice of the edited event's 30 minutes has gone again.
+        QCOMPARE(afterEdit, QStringLiteral("No reminder"));
+        QCOMPARE(countAfterEdit, kChoices.size());
+        QCOMPARE(m_fakes->store.get("Remind2"), QStringLiteral("1440"));
+    }
+
+    void editShowsTheStoredReminderAndKeepsIt_data()
+    {
+        QTest::addColumn<std::optional<QString>>("stored");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QStringList>("offered");
+        const QStringList designed = kChoices;
+        QStringList withThirty = kChoices;
+        withThirty.insert(4, "30 minutes before");
+        QStringList withTwoDays = kChoices;
+        withTwoDays.append("2880 minutes before");
+        QStringList withOne = kChoices;
+        withOne.insert(2, "1 minutes before");
+        QTest::newRow("none") << std::optional<QString>() << "No reminder" << designed;
+        QTest::newRow("0") << std::optional<QString>("0") << "At the time" << designed;
+        QTest::newRow("5") << std::optional<QString>("5") << "5 minutes before" << designed;
+        QTest::newRow("15") << std::optional<QString>("15") << "15 minutes before" << designed;
+        QTest::newRow("60") << std::optional<QString>("60") << "1 hour before" << designed;
+        QTest::newRow("1440") << std::optional<QString>("1440") << "1 day before" << designed;
+        QTest::newRow("blanks around")
+            << std::optional<QString>(" 15 ") << "15 minutes before" << designed;
+        QTest::newRow("hand-edited 30")
+            << std::optional<QString>("30") << "30 minutes before" << withThirty;
+        QTest::newRow("hand-edited 2 days")
+            << std::optional<QString>("2880") << "2880 minutes before" << withTwoDays;
+        // Without a translation the plural form is the English source's.
+        QTest::newRow("hand-edited 1")
+            << std::optional<QString>("1") << "1 minutes before" << withOne;
+        QTest::newRow("not a number") << std::optional<QString>("abc") << "No reminder" << designed;
+        QTest::newRow("empty") << std::optional<QString>("") << "No reminder" << designed;
+    }
+
+    void editShowsTheStoredReminderAndKeepsIt()
+    {
+        QFETCH(std::optional<QString>, stored);
+        QFETCH(QString, shown);
+        QFETCH(QStringList, offered);
+        m_fakes->store.putEvents(
+            { { "One", "01/01/2027", "d" }, { "Exam", "02/02/2027 09:00", "h" } });
+        if (stored)
+            m_fakes->store.put("Remind2", *stored);
+        load();
+        QString shownThen;
+        QStringList offeredThen;
+        whenDialogOpens([&](EventDialog &dialog) {
+            shownThen = remindBox(dialog)->currentText();
+            offeredThen = choices(remindBox(dialog));
+            pressOk(dialog);
+        });
+        list()->setCurrentRow(1);
+        clickEdit();
+
+        QCOMPARE(shownThen, shown);
+        QCOMPARE(offeredThen, offered);
+        // Untouched, the reminder is written back as it was stored.
+        QCOMPARE(m_fakes->store.get("Remind2"), stored);
+        QCOMPARE(m_fakes->store.get("CDT2"), QStringLiteral("h"));
+    }
+
+    void editChangesTheReminder_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("choice");
+        QTest::addColumn<std::optional<QString>>("written");
+        QTest::newRow("30 to an hour") << "30"
+                                       << "1 hour before" << std::optional<QString>("60");
+        QTest::newRow("30 to none") << "30"
+                                    << "No reminder" << std::optional<QString>();
+        QTest::newRow("15 to at the time") << "15"
+                                           << "At the time" << std::optional<QString>("0");
+        QTest::newRow("not a number to 5") << "abc"
+                                           << "5 minutes before" << std::optional<QString>("5");
+    }
+
+    void editChangesTheReminder()
+    {
+        QFETCH(QString, stored);
+        QFETCH(QString, choice);
+        QFETCH(std::optional<QString>, written);
+        m_fakes->store.putEvents({ { "Exam", "02/02/2027 09:00", "h" } });
+        m_fakes->store.put("Remind1", stored);
+        load();
+        whenDialogOpens([&](EventDialog &dialog) {
+            chooseReminder(dialog, choice);
+            pressOk(dialog);
+        });
+        list()->setCurrentRow(0);
+        clickEdit();
+        QCOMPARE(m_fakes->store.get("Remind1"), written);
+    }
+
+    // A reminder makes a moment later today worth storing; without one the event has to
+    // be on a later day, and a moment gone is refused either way.
+    void okAcceptsLaterTodayOnlyWithAReminder_data()
+    {
+        QTest::addColumn<QString>("date");
+        QTest::addColumn<QString>("choice");
+        QTest::addColumn<QString>("refusal"); // empty when accepted
+
+        const QString gone = "That date has already gone!";
+        const QString notADate
+            = "You have not entered a valid date. Try using the DD/MM/YY(YY) format.";
+        const struct
+        {
+            const char *name;
+            const char *date;
+            QString withoutReminder;
+            QString withReminder;
+        } moments[] = {
+            { "later today", "22/12/2026 23:59", gone, {} },
+            { "a minute ahead", "22/12/2026 14:06", gone, {} },
+            { "a second ahead", "22/12/2026 14:05:10", gone, {} },
+            { "this second", "22/12/2026 14:05:09", gone, gone },
+            { "a second ago", "22/12/2026 14:05:08", gone, gone },
+            { "this morning", "22/12/2026 09:00", gone, gone },
+            { "today, no time", "22/12/2026", gone, gone },
+            { "yesterday", "21/12/2026 23:00", gone, gone },
+            { "tomorrow at midnight", "23/12/2026 00:00", {}, {} },
+            { "next year", "14/07/2027", {}, {} },
+            { "not a date", "next Tuesday", notADate, notADate },
+        };
+        for (const auto &moment : moments) {
+            QTest::addRow("%s, no reminder", moment.name)
+                << moment.date << "No reminder" << moment.withoutReminder;
+            for (const char *choice : { "At the time", "1 day before" })
+                QTest::addRow("%s, %s", moment.name, choice)
+                    << moment.date << choice << moment.withReminder;
+        }
+    }
+
+    void okAcceptsLaterTodayOnlyWithAReminder()
+    {
+        QFETCH(QString, date);
+        QFETCH(QString, choice);
+        QFETCH(QString, refusal);
+        load();
+        bool stayedOpen = false;
+        whenDialogOpens([&](EventDialog &dialog) {
+            dialog.setTexts("Dentist", date);
+            findNamed<QRadioButton>(&dialog, "Option3")->setChecked(true);
+            chooseReminder(dialog, choice);
+            pressOk(dialog);
+            stayedOpen = dialog.isVisible();
+            if (stayedOpen)
+                pressCancel(dialog);
+        });
+        clickAdd();
+
+        const bool accepted = refusal.isEmpty();
+        QCOMPARE(stayedOpen, !accepted);
+        if (accepted) {
+            QVERIFY(m_fakes->messages.asked.isEmpty());
+            QCOMPARE(m_fakes->store.get("Date1"), date);
+        } else {
+            QCOMPARE(m_fakes->messages.asked.size(), 1);
+            QCOMPARE(m_fakes->messages.asked[0].title, QStringLiteral("Oops"));
+            QCOMPARE(m_fakes->messages.asked[0].text, refusal);
+            QVERIFY(m_fakes->store.writtenKeys.isEmpty());
+        }
+    }
+
+    void reminderAgentStartsAfterAnEventWithAReminderIsStored_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QString>("choice"); // empty: the dialog's choice left as shown
+        QTest::addColumn<bool>("refuseWrites");
+        QTest::addColumn<bool>("started");
+        QTest::newRow("add with a reminder") << "add"
+                                             << "15 minutes before" << false << true;
+        QTest::newRow("add without") << "add"
+                                     << "" << false << false;
+        QTest::newRow("add not stored") << "add"
+                                        << "15 minutes before" << true << false;
+        QTest::newRow("add cancelled") << "add cancelled"
+                                       << "15 minutes before" << false << false;
+        QTest::newRow("edit keeping the stored reminder") << "edit reminded"
+                                                          << "" << false << true;
+        QTest::newRow("edit choosing one") << "edit"
+                                           << "At the time" << false << true;
+        QTest::newRow("edit without") << "edit"
+                                      << "" << false << false;
+        QTest::newRow("edit taking it away") << "edit reminded"
+                                             << "No reminder" << false << false;
+        QTest::newRow("edit not stored") << "edit reminded"
+                                         << "" << true << false;
+        QTest::newRow("remove") << "remove"
+                                << "" << false << false;
+    }
+
+    void reminderAgentStartsAfterAnEventWithAReminderIsStored()
+    {
+        QFETCH(QString, action);
+        QFETCH(QString, choice);
+        QFETCH(bool, refuseWrites);
+        QFETCH(bool, started);
+        m_fakes->store.putEvents(
+            { { "Plain", "01/01/2027", "d" }, { "Reminded", "02/01/2027 09:00", "h" } });
+        m_fakes->store.put("Remind2", "60");
+        load();
+        m_fakes->store.refuseWrites = refuseWrites;
+        QCOMPARE(m_fakes->processes.started, QStringList());
+
+        if (action == u"remove") {
+            m_fakes->messages.answerYes();
+            list()->setCurrentRow(1);
+            QTest::mouseClick(own<QPushButton>("Command1"), Qt::LeftButton);
+        } else {
+            whenDialogOpens([&](EventDialog &dialog) {
+                if (!choice.isEmpty())
+                    chooseReminder(dialog, choice);
+                if (action == u"add")
+                    dialog.setTexts("Added", "03/01/2027");
+                action == u"add cancelled" ? pressCancel(dialog) : pressOk(dialog);
+            });
+            if (action.startsWith(u"add")) {
+                clickAdd();
+            } else {
+                list()->setCurrentRow(action == u"edit reminded" ? 1 : 0);
+                clickEdit();
+            }
+        }
+
+        QCOMPARE(
+            m_fakes->processes.started, started ? QStringList { reminderAgent() } : QStringList());
+        QCOMPARE(m_fakes->messages.asked.isEmpty(), !refuseWrites && action != u"remove");
+    }
+
+    // The agent also starts at log-on: one that cannot be started is not the user's concern.
+    void aFailedAgentStartSaysNothing_data()
+    {
+        QTest::addColumn<StartResult>("result");
+        QTest::newRow("not found") << StartResult::NotFound;
+        QTest::newRow("failed") << StartResult::Failed;
+    }
+
+    void aFailedAgentStartSaysNothing()
+    {
+        QFETCH(StartResult, result);
+        m_fakes->processes.result = result;
+        load();
+        whenDialogOpens([&](EventDialog &dialog) {
+            dialog.setTexts("Dentist", "24/12/2026 10:00");
+            chooseReminder(dialog, "5 minutes before");
+            pressOk(dialog);
+        });
+        clickAdd();
+        QCOMPARE(m_fakes->processes.started, QStringList { reminderAgent() });
+        QVERIFY(m_fakes->messages.asked.isEmpty());
+        QCOMPARE(m_fakes->store.get("Remind1"), QStringLiteral("5"));
+        QCOMPARE(lines(), QStringList { "Dentist @ 24/12/2026 10:00 ()" });
+        QVERIFY(m_form->isVisible());
     }
 
     void eventNameIsAtMostSixtyCharacters()

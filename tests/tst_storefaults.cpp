@@ -124,7 +124,8 @@ private Q_SLOTS:
 
         IniSettingsStore settings(configFolder());
         FakeServices fakes;
-        SetupWindow form({ settings, fakes.clock, fakes.locale, fakes.messages, fakes.programEnd });
+        SetupWindow form({ settings, fakes.clock, fakes.locale, fakes.messages, fakes.programEnd },
+            fakes.processes);
         form.load();
         ModalWatcher dialogs;
         dialogs.expect<EventDialog>(QStringLiteral("Form2"), [](EventDialog &dialog) {

@@ -13,6 +13,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -20,6 +21,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QSlider>
+#include <QStyleOptionComboBox>
 #include <QStyleOptionGroupBox>
 #include <QTest>
 
@@ -91,7 +93,7 @@ private:
             return popup;
         }
         if (name == QLatin1String("setup")) {
-            auto setup = std::make_unique<SetupWindow>(m_fakes.services());
+            auto setup = std::make_unique<SetupWindow>(m_fakes.services(), m_processes);
             setup->load();
             return setup;
         }
@@ -154,6 +156,22 @@ private:
         QVERIFY2(box->fontMetrics().horizontalAdvance(box->text()) <= room,
             qPrintable(where(box, box->text())));
         QVERIFY2(box->fontMetrics().height() <= box->height(), qPrintable(where(box, "height")));
+    }
+
+    // Each line of a drop-down fits the room the closed drop-down shows it in.
+    static void verifyDropDownShowsItsLines(const QComboBox *box)
+    {
+        QStyleOptionComboBox option;
+        option.initFrom(box);
+        option.editable = box->isEditable();
+        option.frame = box->hasFrame();
+        const QRect room = box->style()->subControlRect(
+            QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, box);
+        for (int i = 0; i < box->count(); ++i) {
+            QVERIFY2(box->fontMetrics().horizontalAdvance(box->itemText(i)) <= room.width(),
+                qPrintable(where(box, box->itemText(i))));
+        }
+        QVERIFY2(box->fontMetrics().height() <= room.height(), qPrintable(where(box, "height")));
     }
 
     static void verifyFrameCaptionClear(const QGroupBox *frame)
@@ -261,6 +279,8 @@ private slots:
                 return;
             if (const auto *box = qobject_cast<const QLineEdit *>(control))
                 verifyTextBoxShowsItsText(box);
+            if (const auto *box = qobject_cast<const QComboBox *>(control))
+                verifyDropDownShowsItsLines(box);
             if (const auto *frame = qobject_cast<const QGroupBox *>(control)) {
                 verifyFrameCaptionClear(frame);
                 verifyNoOverlaps(frame);
@@ -300,7 +320,7 @@ private slots:
             QVERIFY(twipScale() > 1.3);
             QCOMPARE(twips(6090), qRound(6090 * twipScale() / 15));
         }
-        SetupWindow setup(m_fakes.services());
+        SetupWindow setup(m_fakes.services(), m_processes);
         QCOMPARE(setup.size(), QSize(twips(6090), twips(3945)));
         const auto *add = setup.findChild<QWidget *>(QStringLiteral("btnAdd"));
         QCOMPARE(add->geometry(), twipsRect(4680, 240, 1335, 375));

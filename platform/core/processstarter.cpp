@@ -6,8 +6,19 @@
 
 StartResult DetachedProcessStarter::start(const QString &programFile, const QString &argument)
 {
+    return startDetached(programFile, { argument });
+}
+
+StartResult DetachedProcessStarter::start(const QString &programFile)
+{
+    return startDetached(programFile, {});
+}
+
+StartResult DetachedProcessStarter::startDetached(
+    const QString &programFile, const QStringList &arguments)
+{
     if (!QFileInfo(programFile).isFile())
         return StartResult::NotFound;
-    return QProcess::startDetached(programFile, { argument }) ? StartResult::Started
-                                                              : StartResult::Failed;
+    return QProcess::startDetached(programFile, arguments) ? StartResult::Started
+                                                           : StartResult::Failed;
 }

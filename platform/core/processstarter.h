@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 enum class StartResult { Started, NotFound, Failed };
 
@@ -13,10 +14,16 @@ public:
 
     // The argument reaches the program unchanged, as its one argument; no shell is involved.
     virtual StartResult start(const QString &programFile, const QString &argument) = 0;
+    // The same with no argument.
+    virtual StartResult start(const QString &programFile) = 0;
 };
 
 class DetachedProcessStarter : public ProcessStarter
 {
 public:
     StartResult start(const QString &programFile, const QString &argument) override;
+    StartResult start(const QString &programFile) override;
+
+private:
+    static StartResult startDetached(const QString &programFile, const QStringList &arguments);
 };

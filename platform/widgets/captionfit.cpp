@@ -6,6 +6,7 @@
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFontMetrics>
@@ -15,6 +16,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QStyleOptionGroupBox>
 #include <QVariant>
 #include <QWidget>
@@ -48,6 +50,23 @@ QList<QWidget *> designedControls(const QWidget *window)
             controls.append(child);
     }
     return controls;
+}
+
+int dropDownWidthNeeded(const QComboBox *box)
+{
+    const QFontMetrics metrics(box->font());
+    int longest = 0;
+    for (int i = 0; i < box->count(); ++i)
+        longest = std::max(longest, metrics.horizontalAdvance(box->itemText(i)));
+    if (longest == 0)
+        return 0;
+    QStyleOptionComboBox option;
+    option.initFrom(box);
+    option.editable = box->isEditable();
+    option.frame = box->hasFrame();
+    return box->style()
+        ->sizeFromContents(QStyle::CT_ComboBox, &option, QSize(longest, metrics.height()), box)
+        .width();
 }
 
 bool fits(const QWidget *control)
@@ -252,6 +271,8 @@ int captionWidthNeeded(const QWidget *control)
             + list->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list)
             + 2 * list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list);
     }
+    if (const auto *box = qobject_cast<const QComboBox *>(control))
+        return dropDownWidthNeeded(box);
     const QString caption = captionOf(control);
     if (caption.isEmpty())
         return 0;

@@ -35,6 +35,8 @@ expect_all_named "$tree"
 expect_accessible "$tree" text "Date/Time:"
 expect_accessible "$tree" text "Event:"
 for name in Days Hours Minutes Seconds Auto; do expect_accessible "$tree" "radio button" "$name"; done
+printf '%s\n' "$tree" | grep -Eq '^ *combo box	No reminder	.*	Remind me$' \
+    || fail "the reminder's drop-down is not labelled Remind me"
 xdotool key Escape
 wait_for_window "^Kelvara 2$" 10
 end_process "$pid"

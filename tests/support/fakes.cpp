@@ -87,3 +87,9 @@ StartResult FakeProcessStarter::start(const QString &programFile, const QString 
     started.append(programFile + u' ' + argument);
     return result;
 }
+
+StartResult FakeProcessStarter::start(const QString &programFile)
+{
+    started.append(programFile);
+    return result;
+}

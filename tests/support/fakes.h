@@ -97,9 +97,11 @@ class FakeProcessStarter : public ProcessStarter
 {
 public:
     StartResult start(const QString &programFile, const QString &argument) override;
+    StartResult start(const QString &programFile) override;
 
     StartResult result = StartResult::Started;
-    QStringList started; // program and argument, joined by a blank
+    // Program and argument, joined by a blank; the program alone when started without one.
+    QStringList started;
 };
 
 // A full set of fakes with a pinned English (UK) locale and a fixed clock.
@@ -110,6 +112,7 @@ struct FakeServices
     UserLocale locale { QLocale(QLocale::English, QLocale::UnitedKingdom) };
     FakeMessageBoxes messages;
     FakeProgramEnd programEnd;
+    FakeProcessStarter processes; // handed to the windows that start other programs
 
     WindowServices services() { return { store, clock, locale, messages, programEnd }; }
 };
