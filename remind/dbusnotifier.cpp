@@ -28,10 +28,8 @@ QVariantMap notificationHints()
 
 QStringList notificationActions()
 {
-    return { Notifier::kSnoozeAction.toString(),
-        DBusNotifier::tr("Snooze 10 minutes"),
-        Notifier::kOpenAction.toString(),
-        DBusNotifier::tr("Open") };
+    return { Notifier::kSnoozeAction.toString(), DBusNotifier::tr("Snooze 10 minutes"),
+        Notifier::kOpenAction.toString(), DBusNotifier::tr("Open") };
 }
 
 } // namespace
@@ -64,8 +62,8 @@ bool DBusNotifier::isAvailable() const
 
 uint DBusNotifier::show(const QString &summary, const QString &body)
 {
-    QDBusMessage call = QDBusMessage::createMethodCall(kService, kPath, kInterface,
-        QStringLiteral("Notify"));
+    QDBusMessage call
+        = QDBusMessage::createMethodCall(kService, kPath, kInterface, QStringLiteral("Notify"));
     const int serverDecidesWhenItGoes = -1;
     call << QStringLiteral("Kelvara 2") << uint(0) << QStringLiteral("kelvara2") << summary << body
          << notificationActions() << notificationHints() << serverDecidesWhenItGoes;
@@ -79,8 +77,8 @@ uint DBusNotifier::show(const QString &summary, const QString &body)
 
 void DBusNotifier::withdraw(uint id)
 {
-    QDBusMessage call = QDBusMessage::createMethodCall(kService, kPath, kInterface,
-        QStringLiteral("CloseNotification"));
+    QDBusMessage call = QDBusMessage::createMethodCall(
+        kService, kPath, kInterface, QStringLiteral("CloseNotification"));
     call << id;
     m_connection.asyncCall(call, kCallTimeoutMs);
 }

@@ -34,7 +34,10 @@ void tell(FILE *stream, const QString &text)
 class StateFile : public ReminderStateKeeper
 {
 public:
-    ReminderState load() override { return readReminderState(m_path); }
+    ReminderState load() override
+    {
+        return withoutOldReminders(readReminderState(m_path), QDateTime::currentDateTime());
+    }
     bool save(const ReminderState &state) override
     {
         QByteArray why;

@@ -64,8 +64,9 @@ void ReminderAgent::replan()
     const ReminderPlan plan = planNow(now);
     withdrawGone(plan.liveKeys);
     dropGoneSnoozes(plan.liveKeys);
-    const bool waiting = m_notifier.isAvailable() ? !deliverDue(plan, now)
-                                                  : !plan.dueNow.isEmpty() || !plan.missed.isEmpty();
+    const bool waiting = m_notifier.isAvailable()
+        ? !deliverDue(plan, now)
+        : !plan.dueNow.isEmpty() || !plan.missed.isEmpty();
     setWakeUp(plan, now);
     if (!waiting)
         finishWhenIdle(plan);
@@ -112,7 +113,8 @@ void ReminderAgent::saveState()
     m_warnedOfState = true;
 }
 
-bool ReminderAgent::showRecorded(const QStringList &keys, const QString &summary, const QString &body)
+bool ReminderAgent::showRecorded(
+    const QStringList &keys, const QString &summary, const QString &body)
 {
     // Recorded first: a kill between the two loses a notification rather than showing it twice.
     recordDelivered(keys);
@@ -159,7 +161,8 @@ void ReminderAgent::withdrawGone(const QSet<QString> &liveKeys)
 void ReminderAgent::dropGoneSnoozes(const QSet<QString> &liveKeys)
 {
     const qsizetype before = m_state.snoozedUntil.size();
-    m_state.snoozedUntil.removeIf([&](const auto &snooze) { return !liveKeys.contains(snooze.key()); });
+    m_state.snoozedUntil.removeIf(
+        [&](const auto &snooze) { return !liveKeys.contains(snooze.key()); });
     if (m_state.snoozedUntil.size() != before)
         saveState();
 }
@@ -250,7 +253,8 @@ void ReminderAgent::watchFolders()
         if (QFileInfo(folder).isDir())
             m_watcher->addPath(folder);
     }
-    connect(m_watcher, &QFileSystemWatcher::directoryChanged, this, &ReminderAgent::takeFolderChange);
+    connect(
+        m_watcher, &QFileSystemWatcher::directoryChanged, this, &ReminderAgent::takeFolderChange);
 }
 
 void ReminderAgent::takeFolderChange(const QString &folder)

@@ -13,9 +13,9 @@
 
 class UserLocale;
 
-// One reminder of one occurrence of an event. The key names it for as long as the event
-// keeps its name, date text and reminder, so that a changed or removed event's reminder is
-// told apart from the new one, and a yearly event's reminder of one year from the next.
+// One reminder of one occurrence of an event. The key (remind/reminderkey.h) names it for as long
+// as the event keeps its name, date text and reminder, so that a changed or removed event's
+// reminder is told apart from the new one, and a yearly event's reminder of one year from the next.
 struct Reminder
 {
     QString key;
@@ -23,6 +23,7 @@ struct Reminder
     QString title; // the event's name, as the popup shows it
     QDateTime occurrence; // the moment the event counts to
     QDateTime due; // when the reminder is due: its lead before the occurrence
+    QChar unitCode; // the unit letter of the event's code, for the popup's line
 
     friend bool operator==(const Reminder &, const Reminder &) = default;
 };

@@ -25,14 +25,18 @@ QByteArray passwdHome()
 
 } // namespace
 
+QByteArray homeFolder()
+{
+    const QByteArray home = qgetenv("HOME");
+    return home.startsWith('/') ? home : passwdHome();
+}
+
 QByteArray defaultSettingsFolder()
 {
     const QByteArray configHome = qgetenv("XDG_CONFIG_HOME");
     if (configHome.startsWith('/'))
         return configHome;
-    QByteArray home = qgetenv("HOME");
-    if (!home.startsWith('/'))
-        home = passwdHome();
+    const QByteArray home = homeFolder();
     if (home.isEmpty())
         return {};
     return home + (home.endsWith('/') ? ".config" : "/.config");

@@ -6,6 +6,10 @@
 // Where the settings files live, and making that folder.
 namespace store {
 
+// $HOME when it is an absolute path, else the home folder of the user's passwd entry; empty
+// when there is none.
+QByteArray homeFolder();
+
 // $XDG_CONFIG_HOME when it is an absolute path, else $HOME/.config, else the .config folder
 // in the home folder of the user's passwd entry; the path's bytes as they are. Empty when
 // there is no home folder at all.

@@ -130,8 +130,8 @@ public:
 
 QDateTime london(int year, int month, int day, int hour, int minute)
 {
-    return QDateTime(
-        QDate(year, month, day), QTime(hour, minute), QTimeZone(QByteArrayLiteral("Europe/London")));
+    return QDateTime(QDate(year, month, day), QTime(hour, minute),
+        QTimeZone(QByteArrayLiteral("Europe/London")));
 }
 
 // One event line for the settings file: name, date text, reminder minutes (none for no reminder).
@@ -186,10 +186,10 @@ private:
         places.settingsFolder = m_config.path();
         places.popupProgram = QStringLiteral("/opt/kelvara/bin/kelvara2");
         places.zoneFiles.clear();
-        m_agent = std::make_unique<ReminderAgent>(
-            ReminderAgentServices {
-                *m_store, m_clock, m_locale, m_timer, m_notifier, m_processes, m_keeper },
-            places);
+        m_agent
+            = std::make_unique<ReminderAgent>(ReminderAgentServices { *m_store, m_clock, m_locale,
+                                                  m_timer, m_notifier, m_processes, m_keeper },
+                places);
         m_finished = std::make_unique<QSignalSpy>(m_agent.get(), &ReminderAgent::finished);
         m_agent->start();
     }
@@ -289,7 +289,8 @@ private slots:
         m_clock.set(chosen);
         m_notifier.choose(id, QStringLiteral("snooze"));
         QVERIFY(m_notifier.withdrawn.contains(id));
-        QCOMPARE(m_keeper.saved.snoozedUntil.values(), { chosen.addSecs(10 * 60) });
+        QCOMPARE(
+            m_keeper.saved.snoozedUntil.values(), QList<QDateTime> { chosen.addSecs(10 * 60) });
         QCOMPARE(m_timer.moment, chosen.addSecs(10 * 60));
         QCOMPARE(m_finished->count(), 0);
 
@@ -328,8 +329,10 @@ private slots:
         startBeforeTheDentist();
         ringAtWakeUp();
         QCOMPARE(m_notifier.shown.size(), 1);
-        storeEvents({ { QStringLiteral("Exam"), QStringLiteral("01/06/2031 09:00"), std::nullopt } });
-        QTRY_COMPARE_WITH_TIMEOUT(m_notifier.withdrawn, { m_notifier.shown.first().id }, 1000);
+        storeEvents(
+            { { QStringLiteral("Exam"), QStringLiteral("01/06/2031 09:00"), std::nullopt } });
+        const QList<uint> shownIds { m_notifier.shown.first().id };
+        QTRY_COMPARE_WITH_TIMEOUT(m_notifier.withdrawn, shownIds, 1000);
         QCOMPARE(m_finished->count(), 1);
         QVERIFY(!m_timer.moment);
     }
@@ -385,7 +388,8 @@ private slots:
     void noReminderAtAllEndsAtOnce()
     {
         m_clock.set(london(2030, 1, 3, 9, 0));
-        storeEvents({ { QStringLiteral("Dentist"), QStringLiteral("03/01/2030 09:30"), std::nullopt } });
+        storeEvents(
+            { { QStringLiteral("Dentist"), QStringLiteral("03/01/2030 09:30"), std::nullopt } });
         m_store = std::make_unique<IniSettingsStore>(m_config.path());
         QVERIFY(!hasAnyReminder(EventStore(*m_store).loadList(QString())));
         startAgent();

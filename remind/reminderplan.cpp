@@ -1,0 +1,145 @@
+// SPDX-License-Identifier: MIT
+#include "remind/reminderplan.h"
+
+#include "dates/userlocale.h"
+#include "model/countdown.h"
+#include "model/reminder.h"
+#include "remind/reminderkey.h"
+
+#include <algorithm>
+
+namespace {
+
+// A reminder is due now for this long after its moment, so that a wake a little late
+// still shows it as it happens rather than as missed.
+constexpr qint64 kDueWindowSecs = 60;
+// A reminder not shown for longer than this is no longer worth telling.
+constexpr qint64 kMissedWindowSecs = 24 * 60 * 60;
+// The longest lead is a year and a day, so two years on always reach a reminder to come.
+constexpr int kYearsLookedAhead = 3;
+
+Reminder reminderOf(int number, const EventEntry &entry, const QDateTime &occurrence)
+{
+    const int lead = *entry.remindMinutes;
+    return { reminderKey(entry, lead, occurrence), number, entry.name, occurrence,
+        reminderDue(occurrence, lead), entry.code.first() };
+}
+
+bool isDelivered(const Reminder &reminder, const ReminderState &state)
+{
+    return state.delivered.contains(reminder.key);
+}
+
+bool isTooLongGone(const Reminder &reminder, const QDateTime &now)
+{
+    return reminder.due < now.addSecs(-kMissedWindowSecs);
+}
+
+// The occurrence of a yearly event after the given one.
+QDateTime followingOccurrence(const QDateTime &event, const QDateTime &occurrence)
+{
+    return nextOccurrence(event, occurrence.date().addDays(1).startOfDay());
+}
+
+class Planner
+{
+public:
+    Planner(const ReminderState &state, const QDateTime &now)
+        : m_state(state)
+        , m_now(now)
+        , m_dueFrom(now.addSecs(-kDueWindowSecs))
+    { }
+
+    void addEvent(int number, const EventEntry &entry, const UserLocale &locale)
+    {
+        if (!entry.remindMinutes)
+            return;
+        const std::optional<QDateTime> event = locale.toDateTime(entry.dateText, m_now.date());
+        if (!event)
+            return;
+        Reminder reminder = reminderOf(number, entry, *countedMoment(*event, entry.code, m_now));
+        if (isYearly(entry.code)) {
+            for (int year = 0; year < kYearsLookedAhead && isSpent(reminder); ++year) {
+                if (isDelivered(reminder, m_state))
+                    addLive(reminder);
+                reminder
+                    = reminderOf(number, entry, followingOccurrence(*event, reminder.occurrence));
+            }
+        }
+        addLive(reminder);
+        placeReminder(reminder);
+    }
+
+    ReminderPlan finished()
+    {
+        addSnoozesDue();
+        std::stable_sort(m_plan.missed.begin(), m_plan.missed.end(),
+            [](const Reminder &a, const Reminder &b) { return a.due < b.due; });
+        return std::move(m_plan);
+    }
+
+private:
+    bool isSpent(const Reminder &reminder) const
+    {
+        return isDelivered(reminder, m_state) || isTooLongGone(reminder, m_now);
+    }
+
+    void addLive(const Reminder &reminder)
+    {
+        if (m_plan.liveKeys.contains(reminder.key))
+            return;
+        m_plan.liveKeys.insert(reminder.key);
+        m_live.append(reminder);
+    }
+
+    void placeReminder(const Reminder &reminder)
+    {
+        if (isDelivered(reminder, m_state) || m_state.snoozedUntil.contains(reminder.key)
+            || m_placed.contains(reminder.key))
+            return;
+        m_placed.insert(reminder.key);
+        if (reminder.due > m_now)
+            wakeNoLaterThan(reminder.due);
+        else if (reminder.due > m_dueFrom)
+            m_plan.dueNow.append(reminder);
+        else if (!isTooLongGone(reminder, m_now))
+            m_plan.missed.append(reminder);
+    }
+
+    void addSnoozesDue()
+    {
+        for (const Reminder &reminder : std::as_const(m_live)) {
+            const auto snooze = m_state.snoozedUntil.constFind(reminder.key);
+            if (snooze == m_state.snoozedUntil.cend())
+                continue;
+            if (*snooze > m_now)
+                wakeNoLaterThan(*snooze);
+            else
+                m_plan.dueNow.append(reminder);
+        }
+    }
+
+    void wakeNoLaterThan(const QDateTime &moment)
+    {
+        if (!m_plan.wakeAt || moment < *m_plan.wakeAt)
+            m_plan.wakeAt = moment;
+    }
+
+    const ReminderState &m_state;
+    const QDateTime m_now;
+    const QDateTime m_dueFrom;
+    ReminderPlan m_plan;
+    QList<Reminder> m_live;
+    QSet<QString> m_placed;
+};
+
+} // namespace
+
+ReminderPlan planReminders(const EventList &events, const ReminderState &state,
+    const QDateTime &now, const UserLocale &locale)
+{
+    Planner planner(state, now);
+    for (int number = 1; number <= events.count(); ++number)
+        planner.addEvent(number, events[number], locale);
+    return planner.finished();
+}

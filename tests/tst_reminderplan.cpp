@@ -1,0 +1,355 @@
+// SPDX-License-Identifier: MIT
+#include "dates/userlocale.h"
+#include "remind/reminderbody.h"
+#include "remind/reminderkey.h"
+#include "remind/reminderplan.h"
+
+#include <QTest>
+
+#include <ctime>
+
+Q_DECLARE_METATYPE(QList<EventEntry>)
+
+namespace {
+
+EventEntry oneOff(const QString &name, const QString &dateText, std::optional<int> lead,
+    bool yearly = false, const QString &unit = QStringLiteral("n"))
+{
+    return { name, dateText, storedCode(unit, yearly), lead };
+}
+
+EventEntry yearly(const QString &name, const QString &dateText, int lead)
+{
+    return oneOff(name, dateText, lead, true);
+}
+
+// Moments are written with their offset from UTC, so that either 01:30 of the night the
+// clocks go back can be named.
+QDateTime at(const QString &iso)
+{
+    const QDateTime moment = QDateTime::fromString(iso, Qt::ISODate);
+    Q_ASSERT(moment.isValid());
+    return moment.toLocalTime();
+}
+
+QString shown(const QDateTime &moment)
+{
+    return moment.toOffsetFromUtc(moment.offsetFromUtc()).toString(Qt::ISODate);
+}
+
+QStringList described(const QList<Reminder> &reminders)
+{
+    QStringList lines;
+    for (const Reminder &reminder : reminders)
+        lines.append(reminder.title + u' ' + shown(reminder.due));
+    return lines;
+}
+
+EventList listOf(const QList<EventEntry> &entries)
+{
+    EventList list;
+    for (const EventEntry &entry : entries)
+        list.append(entry);
+    return list;
+}
+
+// "Name@occurrence": the key of that event's reminder of that occurrence.
+QString keyOf(const QString &reference, const QList<EventEntry> &entries)
+{
+    const QString name = reference.section(u'@', 0, 0);
+    const QDateTime occurrence = at(reference.section(u'@', 1));
+    for (const EventEntry &entry : entries) {
+        if (entry.name == name)
+            return reminderKey(entry, *entry.remindMinutes, occurrence);
+    }
+    Q_ASSERT(false);
+    return {};
+}
+
+const QString kDentist = QStringLiteral("Dentist");
+
+} // namespace
+
+class ReminderPlanTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    const UserLocale m_locale { QLocale(QLocale::English, QLocale::UnitedKingdom) };
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        // The changes of clocks below are those of the UK.
+        qputenv("TZ", "Europe/London");
+        tzset();
+    }
+
+    void plansTheReminders_data()
+    {
+        QTest::addColumn<QList<EventEntry>>("events");
+        QTest::addColumn<QStringList>("delivered");
+        QTest::addColumn<QString>("now");
+        QTest::addColumn<QStringList>("dueNow");
+        QTest::addColumn<QStringList>("missed");
+        QTest::addColumn<QString>("wakeAt");
+
+        const QString june10 = QStringLiteral("10/06/2026 09:00");
+        const QList<EventEntry> atTheTime { oneOff(kDentist, june10, 0) };
+        QTest::newRow("at the time, half a minute on")
+            << atTheTime << QStringList() << "2026-06-10T09:00:30+01:00"
+            << QStringList { "Dentist 2026-06-10T09:00:00+01:00" } << QStringList() << QString();
+        QTest::newRow("at the time, a second early")
+            << atTheTime << QStringList() << "2026-06-10T08:59:59+01:00" << QStringList()
+            << QStringList() << "2026-06-10T09:00:00+01:00";
+        QTest::newRow("5 minutes before, on the moment")
+            << QList<EventEntry> { oneOff(kDentist, june10, 5) } << QStringList()
+            << "2026-06-10T08:55:00+01:00" << QStringList { "Dentist 2026-06-10T08:55:00+01:00" }
+            << QStringList() << QString();
+        QTest::newRow("15 minutes before, ahead")
+            << QList<EventEntry> { oneOff(kDentist, june10, 15) } << QStringList()
+            << "2026-06-10T08:00:00+01:00" << QStringList() << QStringList()
+            << "2026-06-10T08:45:00+01:00";
+        QTest::newRow("an hour before, a minute late is missed")
+            << QList<EventEntry> { oneOff(kDentist, june10, 60) } << QStringList()
+            << "2026-06-10T08:01:00+01:00" << QStringList()
+            << QStringList { "Dentist 2026-06-10T08:00:00+01:00" } << QString();
+        QTest::newRow("a day before")
+            << QList<EventEntry> { oneOff(kDentist, june10, 1440) } << QStringList()
+            << "2026-06-09T09:00:10+01:00" << QStringList { "Dentist 2026-06-09T09:00:00+01:00" }
+            << QStringList() << QString();
+        QTest::newRow("one-off delivered is not due again")
+            << atTheTime << QStringList { "Dentist@2026-06-10T09:00:00+01:00" }
+            << "2026-06-10T09:00:30+01:00" << QStringList() << QStringList() << QString();
+        QTest::newRow("one-off delivered is not missed either")
+            << atTheTime << QStringList { "Dentist@2026-06-10T09:00:00+01:00" }
+            << "2026-06-10T12:00:00+01:00" << QStringList() << QStringList() << QString();
+        QTest::newRow("no reminder or no date, nothing to plan")
+            << QList<EventEntry> { oneOff(kDentist, june10, std::nullopt),
+                   oneOff(QStringLiteral("Vague"), QStringLiteral("some day"), 0) }
+            << QStringList() << "2026-06-10T09:00:30+01:00" << QStringList() << QStringList()
+            << QString();
+        QTest::newRow("two due at once, in list order")
+            << QList<EventEntry> { oneOff(QStringLiteral("B"), june10, 5),
+                   oneOff(QStringLiteral("A"), QStringLiteral("10/06/2026 09:05"), 10) }
+            << QStringList() << "2026-06-10T08:55:00+01:00"
+            << QStringList { "B 2026-06-10T08:55:00+01:00", "A 2026-06-10T08:55:00+01:00" }
+            << QStringList() << QString();
+        QTest::newRow("the same event twice is reminded once")
+            << QList<EventEntry> { oneOff(kDentist, june10, 0), oneOff(kDentist, june10, 0) }
+            << QStringList() << "2026-06-10T09:00:30+01:00"
+            << QStringList { "Dentist 2026-06-10T09:00:00+01:00" } << QStringList() << QString();
+
+        const QString birthday = QStringLiteral("Birthday");
+        const QString birthDate = QStringLiteral("10/06/2000 09:00");
+        QTest::newRow("yearly counts to this year's occurrence")
+            << QList<EventEntry> { yearly(birthday, birthDate, 60) } << QStringList()
+            << "2026-06-01T12:00:00+01:00" << QStringList() << QStringList()
+            << "2026-06-10T08:00:00+01:00";
+        QTest::newRow("yearly due this year")
+            << QList<EventEntry> { yearly(birthday, birthDate, 0) } << QStringList()
+            << "2026-06-10T09:00:30+01:00" << QStringList { "Birthday 2026-06-10T09:00:00+01:00" }
+            << QStringList() << QString();
+        QTest::newRow("yearly delivered goes on to next year")
+            << QList<EventEntry> { yearly(birthday, birthDate, 0) }
+            << QStringList { "Birthday@2026-06-10T09:00:00+01:00" } << "2026-06-10T09:00:30+01:00"
+            << QStringList() << QStringList() << "2027-06-10T09:00:00+01:00";
+        QTest::newRow("yearly more than a day gone goes on to next year")
+            << QList<EventEntry> { yearly(birthday, birthDate, 1440) } << QStringList()
+            << "2026-06-10T09:30:00+01:00" << QStringList() << QStringList()
+            << "2027-06-09T09:00:00+01:00";
+        QTest::newRow("yearly not delivered, hours ago, is missed")
+            << QList<EventEntry> { yearly(birthday, birthDate, 0) } << QStringList()
+            << "2026-06-10T12:00:00+01:00" << QStringList()
+            << QStringList { "Birthday 2026-06-10T09:00:00+01:00" } << QString();
+
+        const QString leap = QStringLiteral("Leap");
+        const QList<EventEntry> leapYearly { yearly(
+            leap, QStringLiteral("29/02/2024 12:00"), 1440) };
+        QTest::newRow("29 February yearly, on 28 February in a common year")
+            << leapYearly << QStringList() << "2026-02-27T12:00:20Z"
+            << QStringList { "Leap 2026-02-27T12:00:00Z" } << QStringList() << QString();
+        QTest::newRow("29 February yearly, in a leap year")
+            << leapYearly << QStringList() << "2028-02-01T00:00:00Z" << QStringList()
+            << QStringList() << "2028-02-28T12:00:00Z";
+        QTest::newRow("29 February yearly, delivered in a common year")
+            << leapYearly << QStringList { "Leap@2026-02-28T12:00:00Z" } << "2026-02-27T12:00:20Z"
+            << QStringList() << QStringList() << "2027-02-27T12:00:00Z";
+        QTest::newRow("29 February one-off")
+            << QList<EventEntry> { oneOff(leap, QStringLiteral("29/02/2028 12:00"), 0) }
+            << QStringList() << "2027-03-01T00:00:00Z" << QStringList() << QStringList()
+            << "2028-02-29T12:00:00Z";
+
+        // The clocks go forward at 01:00 on 29 March 2026, back at 02:00 on 25 October.
+        QTest::newRow("at the time, in the spring gap: moved on by the gap")
+            << QList<EventEntry> { oneOff(kDentist, QStringLiteral("29/03/2026 01:30"), 0) }
+            << QStringList() << "2026-03-29T00:00:00Z" << QStringList() << QStringList()
+            << "2026-03-29T02:30:00+01:00";
+        QTest::newRow("an hour before 02:30 the day clocks go forward is real time")
+            << QList<EventEntry> { oneOff(kDentist, QStringLiteral("29/03/2026 02:30"), 60) }
+            << QStringList() << "2026-03-28T12:00:00Z" << QStringList() << QStringList()
+            << "2026-03-29T00:30:00Z";
+        QTest::newRow("an hour before 02:30 across the change, due")
+            << QList<EventEntry> { oneOff(kDentist, QStringLiteral("29/03/2026 02:30"), 60) }
+            << QStringList() << "2026-03-29T00:30:30Z"
+            << QStringList { "Dentist 2026-03-29T00:30:00Z" } << QStringList() << QString();
+        const QList<EventEntry> repeated { oneOff(
+            kDentist, QStringLiteral("25/10/2026 01:30"), 0) };
+        QTest::newRow("in the repeated hour: the first 01:30")
+            << repeated << QStringList() << "2026-10-25T00:00:00Z" << QStringList() << QStringList()
+            << "2026-10-25T01:30:00+01:00";
+        QTest::newRow("in the repeated hour: at the second 01:30 it is an hour gone")
+            << repeated << QStringList() << "2026-10-25T01:30:30Z" << QStringList()
+            << QStringList { "Dentist 2026-10-25T01:30:00+01:00" } << QString();
+        QTest::newRow("an hour before 02:30 the day clocks go back is the second 01:30")
+            << QList<EventEntry> { oneOff(kDentist, QStringLiteral("25/10/2026 02:30"), 60) }
+            << QStringList() << "2026-10-25T01:30:20Z"
+            << QStringList { "Dentist 2026-10-25T01:30:00Z" } << QStringList() << QString();
+
+        QTest::newRow("after a long sleep: the last day's missed, earliest first")
+            << QList<EventEntry> {
+                   oneOff(QStringLiteral("Late"), QStringLiteral("10/06/2026 06:00"), 60),
+                   oneOff(QStringLiteral("Evening"), QStringLiteral("09/06/2026 20:00"), 0),
+                   oneOff(QStringLiteral("Long ago"), QStringLiteral("08/06/2026 08:00"), 0),
+                   oneOff(QStringLiteral("Just over a day"), QStringLiteral("10/06/2026 08:59"),
+                       1440),
+                   oneOff(QStringLiteral("Delivered"), QStringLiteral("10/06/2026 07:00"), 0),
+                   oneOff(QStringLiteral("Ahead"), QStringLiteral("11/06/2026 09:00"), 15),
+               }
+            << QStringList { "Delivered@2026-06-10T07:00:00+01:00" } << "2026-06-10T09:00:00+01:00"
+            << QStringList()
+            << QStringList { "Evening 2026-06-09T20:00:00+01:00", "Late 2026-06-10T05:00:00+01:00" }
+            << "2026-06-11T08:45:00+01:00";
+        QTest::newRow("exactly a day gone is still missed")
+            << QList<EventEntry> { oneOff(kDentist, june10, 0) } << QStringList()
+            << "2026-06-11T09:00:00+01:00" << QStringList()
+            << QStringList { "Dentist 2026-06-10T09:00:00+01:00" } << QString();
+        QTest::newRow("wakes at the earliest of several")
+            << QList<EventEntry> { oneOff(QStringLiteral("B"), june10, 0),
+                   oneOff(QStringLiteral("A"), june10, 15), oneOff(QStringLiteral("C"), june10, 5) }
+            << QStringList() << "2026-06-10T08:30:00+01:00" << QStringList() << QStringList()
+            << "2026-06-10T08:45:00+01:00";
+    }
+
+    void plansTheReminders()
+    {
+        QFETCH(QList<EventEntry>, events);
+        QFETCH(QStringList, delivered);
+        QFETCH(QString, now);
+
+        ReminderState state;
+        for (const QString &reference : std::as_const(delivered))
+            state.delivered.insert(keyOf(reference, events));
+        const ReminderPlan plan = planReminders(listOf(events), state, at(now), m_locale);
+
+        QTEST(described(plan.dueNow), "dueNow");
+        QTEST(described(plan.missed), "missed");
+        QTEST(plan.wakeAt ? shown(*plan.wakeAt) : QString(), "wakeAt");
+    }
+
+    void keysFollowTheEvents_data()
+    {
+        QTest::addColumn<QList<EventEntry>>("events");
+        QTest::addColumn<QString>("now");
+        QTest::addColumn<QStringList>("dueNow");
+        QTest::addColumn<QString>("wakeAt");
+        QTest::addColumn<bool>("snoozedKeyLive");
+
+        // Snoozed, at the reminder 15 minutes before, until 09:00.
+        const QString date = QStringLiteral("10/06/2026 09:00");
+        const QList<EventEntry> same { oneOff(kDentist, date, 15) };
+        QTest::newRow("snooze's time come")
+            << same << "2026-06-10T09:00:00+01:00"
+            << QStringList { "Dentist 2026-06-10T08:45:00+01:00" } << QString() << true;
+        QTest::newRow("snooze's time ahead") << same << "2026-06-10T08:50:00+01:00" << QStringList()
+                                             << "2026-06-10T09:00:00+01:00" << true;
+        QTest::newRow("event removed") << QList<EventEntry>() << "2026-06-10T09:00:00+01:00"
+                                       << QStringList() << QString() << false;
+        QTest::newRow("event renamed")
+            << QList<EventEntry> { oneOff(QStringLiteral("Dentist, moved"), date, 15) }
+            << "2026-06-10T08:50:00+01:00" << QStringList() << QString() << false;
+        QTest::newRow("event moved to another day")
+            << QList<EventEntry> { oneOff(kDentist, QStringLiteral("11/06/2026 09:00"), 15) }
+            << "2026-06-10T09:00:00+01:00" << QStringList() << "2026-06-11T08:45:00+01:00" << false;
+        QTest::newRow("event given another lead")
+            << QList<EventEntry> { oneOff(kDentist, date, 5) } << "2026-06-10T08:50:00+01:00"
+            << QStringList() << "2026-06-10T08:55:00+01:00" << false;
+        QTest::newRow("event made yearly keeps its reminder")
+            << QList<EventEntry> { yearly(kDentist, date, 15) } << "2026-06-10T09:00:00+01:00"
+            << QStringList { "Dentist 2026-06-10T08:45:00+01:00" } << "2027-06-10T08:45:00+01:00"
+            << true;
+    }
+
+    void keysFollowTheEvents()
+    {
+        QFETCH(QList<EventEntry>, events);
+        QFETCH(QString, now);
+
+        const QString snoozedKey
+            = reminderKey(oneOff(kDentist, QStringLiteral("10/06/2026 09:00"), 15), 15,
+                at(QStringLiteral("2026-06-10T09:00:00+01:00")));
+        ReminderState state;
+        state.delivered.insert(snoozedKey);
+        state.snoozedUntil.insert(snoozedKey, at(QStringLiteral("2026-06-10T09:00:00+01:00")));
+        const ReminderPlan plan = planReminders(listOf(events), state, at(now), m_locale);
+
+        QTEST(described(plan.dueNow), "dueNow");
+        QTEST(plan.wakeAt ? shown(*plan.wakeAt) : QString(), "wakeAt");
+        QTEST(plan.liveKeys.contains(snoozedKey), "snoozedKeyLive");
+    }
+
+    void deliveredKeysStayLive()
+    {
+        // A notification just shown stays on screen: its key is still the event's.
+        const QList<EventEntry> events { oneOff(kDentist, QStringLiteral("10/06/2026 09:00"), 0),
+            yearly(QStringLiteral("Birthday"), QStringLiteral("10/06/2000 09:00"), 0) };
+        const QDateTime occurrence = at(QStringLiteral("2026-06-10T09:00:00+01:00"));
+        ReminderState state;
+        state.delivered
+            = { reminderKey(events[0], 0, occurrence), reminderKey(events[1], 0, occurrence) };
+        const ReminderPlan plan = planReminders(
+            listOf(events), state, at(QStringLiteral("2026-06-10T09:00:40+01:00")), m_locale);
+        QVERIFY(plan.liveKeys.contains(state.delivered));
+        QCOMPARE(plan.liveKeys.size(), 3); // and next year's birthday
+    }
+
+    void bodyIsThePopupLine_data()
+    {
+        QTest::addColumn<QString>("unit");
+        QTest::addColumn<QString>("now");
+        QTest::addColumn<QString>("body");
+
+        QTest::newRow("minutes, an hour before") << "n"
+                                                 << "2026-06-10T08:00:00+01:00"
+                                                 << "Dentist in 60 minutes.";
+        QTest::newRow("days, a day before") << "d"
+                                            << "2026-06-09T09:00:00+01:00"
+                                            << "Dentist in 1 days   .";
+        QTest::newRow("at the moment") << "n"
+                                       << "2026-06-10T09:00:00+01:00"
+                                       << "Dentist is now.";
+        QTest::newRow("after the moment") << "s"
+                                          << "2026-06-10T09:03:00+01:00"
+                                          << "Dentist is now.";
+        QTest::newRow("a second before") << "s"
+                                         << "2026-06-10T08:59:59+01:00"
+                                         << "Dentist in 1 seconds.";
+    }
+
+    void bodyIsThePopupLine()
+    {
+        QFETCH(QString, unit);
+        QFETCH(QString, now);
+
+        const EventEntry entry
+            = oneOff(kDentist, QStringLiteral("10/06/2026 09:00"), 0, false, unit);
+        const ReminderPlan plan = planReminders(
+            listOf({ entry }), {}, at(QStringLiteral("2026-06-10T09:00:00+01:00")), m_locale);
+        QCOMPARE(plan.dueNow.size(), 1);
+        const Reminder &reminder = plan.dueNow.front();
+        QTEST(reminderBody(reminder, at(now), m_locale), "body");
+    }
+};
+
+QTEST_GUILESS_MAIN(ReminderPlanTest)
+#include "tst_reminderplan.moc"
