@@ -37,7 +37,9 @@ TerminationSignals::TerminationSignals(QObject *parent)
     }
     readEnd = ends[0];
     writeEnd = ends[1];
-    struct sigaction action {};
+    struct sigaction action
+    {
+    };
     action.sa_handler = noteSignal;
     action.sa_flags = SA_RESTART;
     sigemptyset(&action.sa_mask);

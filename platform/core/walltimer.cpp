@@ -63,7 +63,7 @@ void SystemWallTimer::readExpiry()
     std::uint64_t expirations = 0;
     const ssize_t got = ::read(m_fd, &expirations, sizeof expirations);
     if (got == ssize_t(sizeof expirations)) {
-            emit rang();
+        emit rang();
         return;
     }
     if (got < 0 && errno == ECANCELED) {
