@@ -59,8 +59,8 @@ watch_bus() {
 notified() {
     awk '/member=Notify$/ {n = 1; next}
         n && /^   string "/ {n++; s = $0; sub(/^   string "/, "", s); sub(/"$/, "", s)
-            if (n == 4) summary = s
-            if (n == 5) { print summary "\t" s; n = 0 }; next}
+            if (n == 5) summary = s
+            if (n == 6) { print summary "\t" s; n = 0 }; next}
         n && /^   uint32/ {n++; next}
         n && /^[^ ]/ {n = 0}' "$e2e_work/bus.log"
 }
@@ -141,7 +141,7 @@ check_on() {
     shown=$(notified | head -n 1)
     echo "$service showed: $shown"
     [ "${shown%%	*}" = "Tea time" ] || fail "summary: $shown"
-    [ -n "${shown#*	}" ] || fail "no body: $shown"
+    [ "${shown#*	}" = "Tea time is now." ] || fail "body: $shown"
     grep -q '"desktop-entry"' "$e2e_work/bus.log" || fail "no desktop-entry hint"
     grep -q 'string "snooze"' "$e2e_work/bus.log" && grep -q 'string "Snooze 10 minutes"' "$e2e_work/bus.log" \
         || fail "no Snooze action"
@@ -169,6 +169,10 @@ check_on() {
     wait_until 10 sh -c "[ \"\$(grep -c 'member=Notify$' '$e2e_work/bus.log')\" -ge 2 ]" \
         || fail "the restarted agent did not show Walk"
     [ "$(notified_count Walk)" = 1 ] || fail "Walk notified $(notified_count Walk) times"
+    if [ "$service" = dunst ]; then
+        wait_until 5 sh -c '[ "$(dunstctl count displayed)" = 2 ]' \
+            || fail "dunst displays $(dunstctl count displayed) notifications, not Tea time and Walk"
+    fi
 
     # The event removed while its notification shows: it is taken back, and the agent, with
     # no reminder left, ends by itself.
@@ -179,6 +183,11 @@ check_on() {
     [ "$exit_status" = 0 ] || fail "the agent ended with status $exit_status"
     forget "$agent"
     [ "$(notified_count Walk)" = 1 ] || fail "Walk notified $(notified_count Walk) times"
+    if [ "$service" = dunst ]; then
+        wait_until 5 sh -c '[ "$(dunstctl count displayed)" = 1 ]' \
+            || fail "dunst still displays $(dunstctl count displayed) notifications"
+        dunstctl history | grep -q '"Walk"' || fail "Walk is not in dunst's history: $(dunstctl history)"
+    fi
 
     # SIGTERM ends an agent that waits for a reminder, with status 0.
     store_events "Later|01/06/2031 09:00|15"
