@@ -202,6 +202,17 @@ check_on() {
     echo "$service: ok"
 }
 
+# --help and --version answer without a bus or a display.
+(
+    unset DBUS_SESSION_BUS_ADDRESS DISPLAY
+    new_store
+    "$remind" --help | grep -q "$store" || fail "--help names no settings file"
+    "$remind" --version | grep -q '^kelvara2-remind [0-9]' || fail "--version: $("$remind" --version)"
+    status=0
+    "$remind" --no-such-option >/dev/null 2>&1 || status=$?
+    [ "$status" = 2 ] || fail "an unknown option ended with status $status"
+)
+
 command -v dunst >/dev/null || unavailable "dunst is not installed"
 cat >"$e2e_work/dunstrc" <<'RC'
 [urgency_normal]
