@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # The installed tree: programs in bin, the icon in the hicolor theme, the copyright file, and desktop entries
-# that validate and start programs that are there.
+# (the menu's and the reminder agent's autostart one) that validate and start programs that are there.
 set -euo pipefail
 build=$1
 command -v desktop-file-validate >/dev/null || { echo "SKIP: desktop-file-validate is not installed"; exit 77; }
@@ -11,7 +11,7 @@ trap 'rm -rf "$prefix"' EXIT
 cmake --install "$build" --prefix "$prefix" >/dev/null
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
-for program in kelvara2 kelvara2-setup kelvara2-fullscreen kelvara2-list; do
+for program in kelvara2 kelvara2-setup kelvara2-fullscreen kelvara2-list kelvara2-remind; do
     [ -x "$prefix/bin/$program" ] || fail "$program is not installed"
 done
 [ -f "$prefix/share/icons/hicolor/scalable/apps/kelvara2.svg" ] || fail "no icon"
@@ -24,7 +24,10 @@ tail -n +5 "$(dirname "$0")/../LICENSE" | sed 's/^$/./; s/^/ /' | diff - <(sed -
 
 entries=("$prefix"/share/applications/*.desktop)
 [ ${#entries[@]} = 3 ] || fail "expected three desktop entries, found ${#entries[@]}"
-for entry in "${entries[@]}"; do
+autostart=("$prefix"/etc/xdg/autostart/*.desktop)
+[ "${autostart[*]}" = "$prefix/etc/xdg/autostart/kelvara2-remind.desktop" ] \
+    || fail "expected the reminder agent's autostart entry alone, found ${autostart[*]}"
+for entry in "${entries[@]}" "${autostart[@]}"; do
     desktop-file-validate "$entry" || fail "$(basename "$entry") does not validate"
     exec=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$entry")
     # By its full path, so that it starts whether or not this bin/ is on the session's PATH.
@@ -35,12 +38,21 @@ for entry in "${entries[@]}"; do
         && fail "$(basename "$entry") has keys for one desktop only"
     echo "$(basename "$entry"): valid, starts $exec"
 done
-grep -q '^NoDisplay=true$' "$prefix/share/applications/kelvara2.desktop" \
-    || fail "the log-on entry would show in the applications menu"
+for entry in "$prefix/share/applications/kelvara2.desktop" "${autostart[@]}"; do
+    grep -q '^NoDisplay=true$' "$entry" || fail "$(basename "$entry") would show in the applications menu"
+done
 # A staged install (DESTDIR, as a package build does) names the final place, not the stage.
 stage=$(mktemp -d)
 trap 'rm -rf "$prefix" "$stage"' EXIT
 DESTDIR=$stage cmake --install "$build" --prefix /opt/kelvara >/dev/null
 grep -q '^Exec=/opt/kelvara/bin/kelvara2-setup$' "$stage/opt/kelvara/share/applications/kelvara2-setup.desktop" \
     || fail "staged entry: $(grep '^Exec=' "$stage/opt/kelvara/share/applications/kelvara2-setup.desktop" 2>&1)"
+grep -q '^Exec=/opt/kelvara/bin/kelvara2-remind$' "$stage/opt/kelvara/etc/xdg/autostart/kelvara2-remind.desktop" \
+    || fail "staged autostart entry is not in /opt/kelvara/etc/xdg/autostart"
+# Under /usr, as the Debian package installs, the autostart folder is the system's /etc/xdg.
+usr_stage=$(mktemp -d)
+trap 'rm -rf "$prefix" "$stage" "$usr_stage"' EXIT
+DESTDIR=$usr_stage cmake --install "$build" --prefix /usr >/dev/null
+grep -q '^Exec=/usr/bin/kelvara2-remind$' "$usr_stage/etc/xdg/autostart/kelvara2-remind.desktop" \
+    || fail "an install under /usr puts no autostart entry in /etc/xdg/autostart"
 echo "installed tree: ok"

@@ -1,0 +1,111 @@
+// SPDX-License-Identifier: MIT
+#include "dates/userlocale.h"
+#include "model/eventstore.h"
+#include "platform/core/clock.h"
+#include "platform/core/processstarter.h"
+#include "platform/core/terminationsignals.h"
+#include "platform/core/walltimer.h"
+#include "remind/agentinfo.h"
+#include "remind/dbusnotifier.h"
+#include "remind/reminderagent.h"
+#include "remind/reminderstate.h"
+#include "store/settingsstore.h"
+#include "text/producttext.h"
+
+#include <QCoreApplication>
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDir>
+#include <QFileInfo>
+
+#include <cstdio>
+
+namespace {
+
+const QString kAgentName = QStringLiteral("org.torvikapps.Kelvara2.Reminders");
+
+void tell(FILE *stream, const QString &text)
+{
+    std::fputs(text.toLocal8Bit().constData(), stream);
+    std::fflush(stream);
+}
+
+// The state file under XDG_STATE_HOME, replaced as a whole at each save.
+class StateFile : public ReminderStateKeeper
+{
+public:
+    ReminderState load() override
+    {
+        return withoutOldReminders(readReminderState(m_path), QDateTime::currentDateTime());
+    }
+    bool save(const ReminderState &state) override
+    {
+        QByteArray why;
+        if (writeReminderState(m_path, state, why))
+            return true;
+        tell(stderr, QStringLiteral("kelvara2-remind: %1\n").arg(QString::fromLocal8Bit(why)));
+        return false;
+    }
+
+private:
+    QByteArray m_path = reminderStatePath();
+};
+
+// Whether this is the session's one agent; false when another has the name already.
+bool takeAgentName(const QDBusConnection &bus)
+{
+    const QDBusReply<QDBusConnectionInterface::RegisterServiceReply> reply
+        = bus.interface()->registerService(kAgentName, QDBusConnectionInterface::DontQueueService,
+            QDBusConnectionInterface::DontAllowReplacement);
+    return reply.isValid() && reply.value() == QDBusConnectionInterface::ServiceRegistered;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("kelvara2-remind"));
+    QStringList arguments = QCoreApplication::arguments();
+    arguments.removeFirst();
+
+    IniSettingsStore store;
+    const AgentArguments asked
+        = readAgentArguments(arguments, store.filePath(EventStore::application()));
+    if (!asked.run) {
+        tell(stdout, asked.out);
+        tell(stderr, asked.err);
+        return asked.status;
+    }
+    // Nothing to wait for: a user who chose no reminder pays for no bus connection either.
+    if (!hasAnyReminder(EventStore(store).loadList(noEntryName())))
+        return 0;
+
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (!bus.isConnected()) {
+        tell(stderr,
+            QStringLiteral("kelvara2-remind: no session bus: %1\n").arg(bus.lastError().message()));
+        return 1;
+    }
+    if (!takeAgentName(bus))
+        return 0;
+
+    TerminationSignals endSignals;
+    QObject::connect(&endSignals, &TerminationSignals::endRequested, &app, &QCoreApplication::quit);
+    SystemClock clock;
+    UserLocale locale;
+    SystemWallTimer timer;
+    DBusNotifier notifier(bus);
+    DetachedProcessStarter processes;
+    StateFile stateFile;
+    ReminderAgentPlaces places;
+    places.settingsFolder = QFileInfo(store.filePath(EventStore::application())).absolutePath();
+    places.popupProgram
+        = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("kelvara2"));
+    ReminderAgent agent({ store, clock, locale, timer, notifier, processes, stateFile }, places);
+    // Queued: the agent may be done before the event loop runs.
+    QObject::connect(
+        &agent, &ReminderAgent::finished, &app, &QCoreApplication::quit, Qt::QueuedConnection);
+    agent.start();
+    return QCoreApplication::exec();
+}

@@ -1,0 +1,289 @@
+// SPDX-License-Identifier: MIT
+#include "remind/reminderagent.h"
+
+#include "model/eventstore.h"
+#include "platform/core/clock.h"
+#include "platform/core/processstarter.h"
+#include "platform/core/walltimer.h"
+#include "remind/notifier.h"
+#include "remind/reminderbody.h"
+#include "store/settingsstore.h"
+#include "text/producttext.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QFileSystemWatcher>
+
+#include <algorithm>
+#include <ctime>
+
+bool hasAnyReminder(const EventList &events)
+{
+    for (int number = 1; number <= events.count(); ++number) {
+        if (events[number].remindMinutes)
+            return true;
+    }
+    return false;
+}
+
+ReminderAgent::ReminderAgent(
+    const ReminderAgentServices &services, const ReminderAgentPlaces &places, QObject *parent)
+    : QObject(parent)
+    , m_store(services.store)
+    , m_clock(services.clock)
+    , m_locale(services.locale)
+    , m_timer(services.timer)
+    , m_notifier(services.notifier)
+    , m_processes(services.processes)
+    , m_stateKeeper(services.stateKeeper)
+    , m_places(places)
+{
+    connect(&m_timer, &WallTimer::rang, this, &ReminderAgent::replan);
+    connect(&m_timer, &WallTimer::clockSet, this, &ReminderAgent::takeZoneChange);
+    connect(&m_notifier, &Notifier::appeared, this, &ReminderAgent::replan);
+    connect(&m_notifier, &Notifier::disappeared, this, &ReminderAgent::forgetAll);
+    connect(&m_notifier, &Notifier::actionInvoked, this, &ReminderAgent::takeAction);
+    connect(&m_notifier, &Notifier::closed, this, &ReminderAgent::forget);
+}
+
+ReminderAgent::~ReminderAgent() = default;
+
+void ReminderAgent::start()
+{
+    m_state = m_stateKeeper.load();
+    m_zone = zoneIdentity();
+    watchFolders();
+    replan();
+}
+
+void ReminderAgent::replan()
+{
+    if (m_finished)
+        return;
+    const QDateTime now = m_clock.now();
+    const ReminderPlan plan = planNow(now);
+    withdrawGone(plan.liveKeys);
+    dropGoneSnoozes(plan.liveKeys);
+    const bool waiting = m_notifier.isAvailable()
+        ? !deliverDue(plan, now)
+        : !plan.dueNow.isEmpty() || !plan.missed.isEmpty();
+    setWakeUp(plan, now);
+    if (!waiting)
+        finishWhenIdle(plan);
+}
+
+ReminderPlan ReminderAgent::planNow(const QDateTime &now)
+{
+    const EventList events = EventStore(m_store).loadList(noEntryName());
+    return planReminders(events, m_state, now, m_locale);
+}
+
+bool ReminderAgent::deliverDue(const ReminderPlan &plan, const QDateTime &now)
+{
+    bool allShown = true;
+    for (const Reminder &reminder : plan.dueNow)
+        allShown = showOne(reminder, now) && allShown;
+    if (!plan.missed.isEmpty())
+        allShown = showMissed(plan.missed, now) && allShown;
+    return allShown;
+}
+
+void ReminderAgent::recordDelivered(const QStringList &keys)
+{
+    for (const QString &key : keys) {
+        m_state.delivered.insert(key);
+        m_state.snoozedUntil.remove(key);
+    }
+    saveState();
+}
+
+void ReminderAgent::unrecordDelivered(const QStringList &keys)
+{
+    for (const QString &key : keys)
+        m_state.delivered.remove(key);
+    saveState();
+}
+
+void ReminderAgent::saveState()
+{
+    if (m_stateKeeper.save(m_state) || m_warnedOfState)
+        return;
+    // Reminders are still shown; a restart may show one of them again.
+    qWarning("kelvara2-remind: the reminders' state could not be saved");
+    m_warnedOfState = true;
+}
+
+bool ReminderAgent::showRecorded(
+    const QStringList &keys, const QString &summary, const QString &body)
+{
+    // Recorded first: a kill between the two loses a notification rather than showing it twice.
+    recordDelivered(keys);
+    const uint id = m_notifier.show(summary, body);
+    if (id == 0) {
+        unrecordDelivered(keys);
+        return false;
+    }
+    m_shown.insert(id, keys);
+    return true;
+}
+
+bool ReminderAgent::showOne(const Reminder &reminder, const QDateTime &now)
+{
+    return showRecorded({ reminder.key }, reminder.title, reminderBody(reminder, now, m_locale));
+}
+
+bool ReminderAgent::showMissed(const QList<Reminder> &missed, const QDateTime &now)
+{
+    QStringList keys, lines;
+    for (const Reminder &reminder : missed) {
+        keys.append(reminder.key);
+        lines.append(tr("%1: %2", "a missed reminder: the event's name, then the reminder")
+                         .arg(reminder.title, reminderBody(reminder, now, m_locale)));
+    }
+    const QString summary = tr("%n reminder(s) while you were away", "", int(missed.size()));
+    return showRecorded(keys, summary, lines.join(u'\n'));
+}
+
+void ReminderAgent::withdrawGone(const QSet<QString> &liveKeys)
+{
+    for (auto shown = m_shown.begin(); shown != m_shown.end();) {
+        const bool anyLive = std::any_of(shown->cbegin(), shown->cend(),
+            [&](const QString &key) { return liveKeys.contains(key); });
+        if (anyLive) {
+            ++shown;
+            continue;
+        }
+        m_notifier.withdraw(shown.key());
+        shown = m_shown.erase(shown);
+    }
+}
+
+void ReminderAgent::dropGoneSnoozes(const QSet<QString> &liveKeys)
+{
+    const qsizetype before = m_state.snoozedUntil.size();
+    m_state.snoozedUntil.removeIf(
+        [&](const auto &snooze) { return !liveKeys.contains(snooze.key()); });
+    if (m_state.snoozedUntil.size() != before)
+        saveState();
+}
+
+std::optional<QDateTime> ReminderAgent::nextWakeUp(const ReminderPlan &plan) const
+{
+    std::optional<QDateTime> next = plan.wakeAt;
+    for (const QDateTime &until : m_state.snoozedUntil) {
+        if (!next || until < *next)
+            next = until;
+    }
+    return next;
+}
+
+void ReminderAgent::setWakeUp(const ReminderPlan &plan, const QDateTime &now)
+{
+    const std::optional<QDateTime> next = nextWakeUp(plan);
+    if (!next) {
+        m_timer.stop();
+        return;
+    }
+    // A moment that has come already is looked at again a second on, not at once, over and over.
+    m_timer.ringAt(*next > now ? *next : now.addSecs(1));
+}
+
+void ReminderAgent::finishWhenIdle(const ReminderPlan &plan)
+{
+    if (nextWakeUp(plan) || !m_shown.isEmpty())
+        return;
+    m_finished = true;
+    m_timer.stop();
+    emit finished();
+}
+
+void ReminderAgent::takeAction(uint id, const QString &action)
+{
+    const auto shown = m_shown.constFind(id);
+    if (shown == m_shown.cend())
+        return; // another program's notification
+    if (action == Notifier::kSnoozeAction) {
+        const QStringList keys = *shown;
+        m_notifier.withdraw(id);
+        m_shown.remove(id);
+        snooze(keys);
+    } else if (action == Notifier::kOpenAction) {
+        openPopup();
+    }
+}
+
+void ReminderAgent::snooze(const QStringList &keys)
+{
+    const QDateTime until = m_clock.now().addSecs(kSnoozeMinutes * 60);
+    for (const QString &key : keys)
+        m_state.snoozedUntil.insert(key, until);
+    saveState();
+    replan();
+}
+
+void ReminderAgent::openPopup()
+{
+    // The popup is the main program started without a face's argument.
+    if (m_processes.start(m_places.popupProgram, QString()) != StartResult::Started)
+        qWarning("kelvara2-remind: %s could not be started", qPrintable(m_places.popupProgram));
+}
+
+void ReminderAgent::forget(uint id)
+{
+    if (m_shown.remove(id))
+        replan();
+}
+
+void ReminderAgent::forgetAll()
+{
+    m_shown.clear();
+    replan();
+}
+
+void ReminderAgent::watchFolders()
+{
+    m_watcher = new QFileSystemWatcher(this);
+    QStringList folders;
+    if (!m_places.settingsFolder.isEmpty())
+        folders.append(m_places.settingsFolder);
+    for (const QString &file : std::as_const(m_places.zoneFiles))
+        folders.append(QFileInfo(file).absolutePath());
+    folders.removeDuplicates();
+    for (const QString &folder : std::as_const(folders)) {
+        if (QFileInfo(folder).isDir())
+            m_watcher->addPath(folder);
+    }
+    connect(
+        m_watcher, &QFileSystemWatcher::directoryChanged, this, &ReminderAgent::takeFolderChange);
+}
+
+void ReminderAgent::takeFolderChange(const QString &folder)
+{
+    if (folder == m_places.settingsFolder) {
+        m_store.refresh();
+        replan();
+        return;
+    }
+    if (zoneIdentity() != m_zone)
+        takeZoneChange();
+}
+
+void ReminderAgent::takeZoneChange()
+{
+    m_zone = zoneIdentity();
+    // The C library reads the zone again only when asked to.
+    ::tzset();
+    replan();
+}
+
+QString ReminderAgent::zoneIdentity() const
+{
+    QString identity;
+    for (const QString &file : std::as_const(m_places.zoneFiles)) {
+        const QFileInfo info(file);
+        identity += info.symLinkTarget() + u'|'
+            + QString::number(info.lastModified().toMSecsSinceEpoch()) + u'|'
+            + QString::number(info.size()) + u'\n';
+    }
+    return identity;
+}

@@ -1,0 +1,226 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# kelvara2-remind on real notification services (dunst, then xfce4-notifyd), each on an X
+# server and a session bus of its own: a reminder due a few seconds ahead reaches a service
+# that appears late, with the event's name and the reminder's text; a second agent ends at
+# once; an agent killed around a due reminder and started again shows it exactly once; a
+# removed event's notification is taken back and the agent, with nothing left, ends.
+source "$(dirname "$0")/lib.sh"
+kelvara2=$1
+remind=$2
+export LC_ALL=en_GB.UTF-8
+agent_name=org.torvikapps.Kelvara2.Reminders
+
+command -v dbus-daemon >/dev/null || unavailable "dbus-daemon is not installed"
+command -v dbus-monitor >/dev/null || unavailable "dbus-monitor is not installed"
+command -v dbus-send >/dev/null || unavailable "dbus-send is not installed"
+
+# start_private_bus: a session bus that starts no service by itself (no service folders), so
+# that a notification service is there only when the test starts one.
+start_private_bus() {
+    local config="$e2e_work/bus.conf" pid_file="$e2e_work/bus.pid" address_file="$e2e_work/bus.address"
+    cat >"$config" <<CONF
+<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
+ "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
+<busconfig>
+  <type>session</type>
+  <listen>unix:dir=$e2e_work</listen>
+  <policy context="default">
+    <allow send_destination="*" eavesdrop="true"/>
+    <allow eavesdrop="true"/>
+    <allow own="*"/>
+  </policy>
+</busconfig>
+CONF
+    dbus-daemon --config-file="$config" --fork --print-pid 3 --print-address 4 \
+        3>"$pid_file" 4>"$address_file" || unavailable "no session bus could be started"
+    e2e_pids+=("$(cat "$pid_file")")
+    DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$address_file")
+    export DBUS_SESSION_BUS_ADDRESS
+}
+
+# has_owner NAME: whether a program holds the name on the session bus.
+has_owner() {
+    dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+        org.freedesktop.DBus.NameHasOwner "string:$1" 2>/dev/null | grep -q 'boolean true'
+}
+
+# watch_bus: every call to and signal of the notification service from now on, in bus.log.
+watch_bus() {
+    local pid
+    spawn dbus-monitor --session "interface='org.freedesktop.Notifications'" >"$e2e_work/bus.log" 2>&1
+    # Ready once it has seen a call of the test's own.
+    wait_until 10 sh -c "dbus-send --session --type=signal /kelvara/e2e org.freedesktop.Notifications.Ready; \
+        grep -q member=Ready '$e2e_work/bus.log'" || fail "dbus-monitor did not start"
+}
+
+# notified: "summary<TAB>body" of each Notify call seen so far, one line each, a body's line
+# breaks as "\n".
+notified() {
+    awk '/member=Notify$/ {n = 1; next}
+        n && /^   string "/ {n++; s = $0; sub(/^   string "/, "", s); sub(/"$/, "", s)
+            if (n == 5) summary = s
+            if (n == 6) { print summary "\t" s; n = 0 }; next}
+        n && /^   uint32/ {n++; next}
+        n && /^[^ ]/ {n = 0}' "$e2e_work/bus.log"
+}
+
+# notified_count SUMMARY: how many notifications with that summary were asked for.
+notified_count() {
+    notified | awk -F '\t' -v s="$1" '$1 == s' | wc -l
+}
+
+# store_events LINES...: the settings file replaced, as the store does, by one with these
+# events; each line "name|date text|reminder minutes".
+store_events() {
+    local text="[Kelvara%20v2]"$'\n'"Number=$#"$'\n' n=0 line
+    for line in "$@"; do
+        n=$((n + 1))
+        IFS='|' read -r name date minutes <<<"$line"
+        text+="E$n=$name"$'\n'"Date$n=$date"$'\n'"CDT$n=s"$'\n'"Remind$n=$minutes"$'\n'
+    done
+    printf '%s' "$text" >"$store.new"
+    mv "$store.new" "$store"
+}
+
+# seconds_ahead N: the date and time N seconds from now, as the event dialog takes it.
+seconds_ahead() {
+    date -d "@$(($(date +%s) + $1))" '+%d/%m/%Y %H:%M:%S'
+}
+
+# when_passed DATE-TEXT: whether that moment has come.
+when_passed() {
+    local day=${1%% *} time=${1#* }
+    IFS=/ read -r d m y <<<"$day"
+    [ "$(date +%s)" -ge "$(date -d "$y-$m-$d $time" +%s)" ]
+}
+
+start_agent() {
+    spawn "$remind" 2>>"$e2e_work/agent.log"
+    agent=$pid
+    wait_until 10 ready_or_gone "$agent" has_owner "$agent_name" && ! gone "$agent" \
+        || fail "the agent did not take its name: $(tail -n 3 "$e2e_work/agent.log")"
+}
+
+# check_on SERVICE-NAME COMMAND...: the whole story on a notification service that the
+# command starts.
+check_on() {
+    local service=$1 pid
+    shift
+    start_xvfb 800x600
+    start_private_bus
+    export XDG_STATE_HOME="$e2e_work/state-$service"
+    new_store
+    watch_bus
+
+    # No reminder at all: the agent ends at once, before it even looks at the bus.
+    store_events "Exam|01/06/2031 09:00|"
+    spawn "$remind"
+    wait_for_exit "$pid" 5
+    [ "$exit_status" = 0 ] || fail "without reminders the agent ended with status $exit_status"
+
+    # Due in a few seconds, while no service is there.
+    local tea_time
+    tea_time=$(seconds_ahead 3)
+    store_events "Tea time|$tea_time|0"
+    start_agent
+    spawn "$remind"
+    wait_for_exit "$pid" 5
+    [ "$exit_status" = 0 ] || fail "a second agent ended with status $exit_status"
+    gone "$agent" && fail "the first agent ended when the second one started"
+    wait_until 10 when_passed "$tea_time" || fail "the clock stands still"
+    [ "$(notified_count "Tea time")" = 0 ] || fail "notified with no service there"
+
+    spawn "$@" >"$e2e_work/$service.log" 2>&1
+    local server=$pid
+    wait_until 10 ready_or_gone "$server" has_owner org.freedesktop.Notifications && ! gone "$server" \
+        || unavailable "$service did not start: $(tail -n 3 "$e2e_work/$service.log" | tr '\n' ' ')"
+    wait_until 10 sh -c "[ \"\$(grep -c 'member=Notify$' '$e2e_work/bus.log')\" -ge 1 ]" \
+        || fail "the reminder never reached $service"
+    local shown
+    shown=$(notified | head -n 1)
+    echo "$service showed: $shown"
+    [ "${shown%%	*}" = "Tea time" ] || fail "summary: $shown"
+    [ "${shown#*	}" = "Tea time is now." ] || fail "body: $shown"
+    grep -q '"desktop-entry"' "$e2e_work/bus.log" || fail "no desktop-entry hint"
+    grep -q 'string "snooze"' "$e2e_work/bus.log" && grep -q 'string "Snooze 10 minutes"' "$e2e_work/bus.log" \
+        || fail "no Snooze action"
+
+    # Killed right after showing one, started again: not shown a second time, and with
+    # nothing left to wait for, the new agent ends.
+    end_process "$agent"
+    [ "$(notified_count "Tea time")" = 1 ] || fail "Tea time notified $(notified_count "Tea time") times"
+    spawn "$remind"
+    wait_for_exit "$pid" 10
+    [ "$exit_status" = 0 ] || fail "the restarted agent ended with status $exit_status"
+    [ "$(notified_count "Tea time")" = 1 ] || fail "the restart showed Tea time again"
+
+    # Killed a moment before one is due, started again after: shown once, by the new agent.
+    local walk_time
+    walk_time=$(seconds_ahead 3)
+    store_events "Tea time|$tea_time|0" "Walk|$walk_time|0"
+    start_agent
+    kill -KILL "$agent"
+    wait_until 5 gone "$agent" || fail "the agent outlived SIGKILL"
+    forget "$agent"
+    wait_until 10 when_passed "$walk_time" || fail "the clock stands still"
+    [ "$(notified_count Walk)" = 0 ] || fail "Walk shown before it was due"
+    start_agent
+    wait_until 10 sh -c "[ \"\$(grep -c 'member=Notify$' '$e2e_work/bus.log')\" -ge 2 ]" \
+        || fail "the restarted agent did not show Walk"
+    [ "$(notified_count Walk)" = 1 ] || fail "Walk notified $(notified_count Walk) times"
+    if [ "$service" = dunst ]; then
+        wait_until 5 sh -c '[ "$(dunstctl count displayed)" = 2 ]' \
+            || fail "dunst displays $(dunstctl count displayed) notifications, not Tea time and Walk"
+    fi
+
+    # The event removed while its notification shows: it is taken back, and the agent, with
+    # no reminder left, ends by itself.
+    store_events "Exam|01/06/2031 09:00|"
+    wait_until 5 grep -q 'member=CloseNotification$' "$e2e_work/bus.log" \
+        || fail "the removed event's notification was not taken back"
+    wait_for_exit "$agent" 5
+    [ "$exit_status" = 0 ] || fail "the agent ended with status $exit_status"
+    forget "$agent"
+    [ "$(notified_count Walk)" = 1 ] || fail "Walk notified $(notified_count Walk) times"
+    if [ "$service" = dunst ]; then
+        wait_until 5 sh -c '[ "$(dunstctl count displayed)" = 1 ]' \
+            || fail "dunst still displays $(dunstctl count displayed) notifications"
+        dunstctl history | grep -q '"Walk"' || fail "Walk is not in dunst's history: $(dunstctl history)"
+    fi
+
+    # SIGTERM ends an agent that waits for a reminder, with status 0.
+    store_events "Later|01/06/2031 09:00|15"
+    start_agent
+    kill -TERM "$agent"
+    wait_for_exit "$agent" 5
+    [ "$exit_status" = 0 ] || fail "SIGTERM: the agent ended with status $exit_status"
+    forget "$agent"
+    [ ! -s "$e2e_work/agent.log" ] || echo "agent said: $(cat "$e2e_work/agent.log")"
+
+    end_all
+    echo "$service: ok"
+}
+
+# --help and --version answer without a bus or a display.
+(
+    unset DBUS_SESSION_BUS_ADDRESS DISPLAY
+    new_store
+    "$remind" --help | grep -q "$store" || fail "--help names no settings file"
+    "$remind" --version | grep -q '^kelvara2-remind [0-9]' || fail "--version: $("$remind" --version)"
+    status=0
+    "$remind" --no-such-option >/dev/null 2>&1 || status=$?
+    [ "$status" = 2 ] || fail "an unknown option ended with status $status"
+)
+
+command -v dunst >/dev/null || unavailable "dunst is not installed"
+cat >"$e2e_work/dunstrc" <<'RC'
+[urgency_normal]
+    timeout = 0
+RC
+check_on dunst dunst -config "$e2e_work/dunstrc"
+
+xfce=/usr/lib/x86_64-linux-gnu/xfce4/notifyd/xfce4-notifyd
+[ -x "$xfce" ] || unavailable "xfce4-notifyd is not installed"
+check_on xfce4-notifyd "$xfce"
+echo "reminders end-to-end: ok"

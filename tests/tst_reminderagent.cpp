@@ -1,0 +1,414 @@
+// SPDX-License-Identifier: MIT
+// The reminder agent over fakes of the wall timer, the notification service, the process
+// starter and the state file, reading a real settings file in a temporary folder.
+#include "dates/userlocale.h"
+#include "model/eventstore.h"
+#include "platform/core/clock.h"
+#include "platform/core/processstarter.h"
+#include "platform/core/walltimer.h"
+#include "remind/notifier.h"
+#include "remind/reminderagent.h"
+#include "remind/reminderbody.h"
+#include "store/settingsstore.h"
+
+#include <QFile>
+#include <QSaveFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimeZone>
+
+#include <optional>
+
+namespace {
+
+class TestClock : public Clock
+{
+public:
+    QDateTime now() const override { return m_now; }
+    void set(const QDateTime &now) { m_now = now; }
+    void advanceMinutes(int minutes) { m_now = m_now.addSecs(minutes * 60); }
+
+private:
+    QDateTime m_now;
+};
+
+class FakeWallTimer : public WallTimer
+{
+public:
+    void ringAt(const QDateTime &moment) override { this->moment = moment; }
+    void stop() override { moment.reset(); }
+    // The kernel's part: the moment has come.
+    void ring()
+    {
+        moment.reset();
+        emit rang();
+    }
+
+    std::optional<QDateTime> moment;
+};
+
+struct Shown
+{
+    uint id;
+    QString summary;
+    QString body;
+    QSet<QString> recordedBefore; // what the state file held as the notification went up
+};
+
+class MemoryStateKeeper : public ReminderStateKeeper
+{
+public:
+    ReminderState load() override { return saved; }
+    bool save(const ReminderState &state) override
+    {
+        saved = state;
+        ++saves;
+        return true;
+    }
+
+    ReminderState saved;
+    int saves = 0;
+};
+
+class FakeNotifier : public Notifier
+{
+public:
+    explicit FakeNotifier(const MemoryStateKeeper &keeper)
+        : m_keeper(keeper)
+    { }
+
+    bool isAvailable() const override { return available; }
+    uint show(const QString &summary, const QString &body) override
+    {
+        if (!available)
+            return 0;
+        shown.append({ m_nextId, summary, body, m_keeper.saved.delivered });
+        onScreen.insert(m_nextId);
+        return m_nextId++;
+    }
+    void withdraw(uint id) override
+    {
+        withdrawn.append(id);
+        onScreen.remove(id);
+    }
+
+    void appear()
+    {
+        available = true;
+        emit appeared();
+    }
+    // What the service does when the user chooses an action: it tells, then takes it away.
+    void choose(uint id, const QString &action)
+    {
+        emit actionInvoked(id, action);
+        if (onScreen.remove(id))
+            emit closed(id);
+    }
+
+    bool available = true;
+    QList<Shown> shown;
+    QList<uint> withdrawn;
+    QSet<uint> onScreen;
+
+private:
+    const MemoryStateKeeper &m_keeper;
+    uint m_nextId = 7;
+};
+
+class FakeProcessStarter : public ProcessStarter
+{
+public:
+    StartResult start(const QString &programFile, const QString &argument) override
+    {
+        started.append({ programFile, argument });
+        return StartResult::Started;
+    }
+
+    QList<std::pair<QString, QString>> started;
+};
+
+QDateTime london(int year, int month, int day, int hour, int minute)
+{
+    return QDateTime(QDate(year, month, day), QTime(hour, minute),
+        QTimeZone(QByteArrayLiteral("Europe/London")));
+}
+
+// One event line for the settings file: name, date text, reminder minutes (none for no reminder).
+struct StoredEvent
+{
+    QString name;
+    QString date;
+    std::optional<int> remind;
+};
+
+} // namespace
+
+class ReminderAgentTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_config;
+    TestClock m_clock;
+    UserLocale m_locale { QLocale(QLocale::English, QLocale::UnitedKingdom) };
+    FakeWallTimer m_timer;
+    MemoryStateKeeper m_keeper;
+    FakeNotifier m_notifier { m_keeper };
+    FakeProcessStarter m_processes;
+    std::unique_ptr<IniSettingsStore> m_store;
+    std::unique_ptr<ReminderAgent> m_agent;
+    std::unique_ptr<QSignalSpy> m_finished;
+
+    QString settingsFile() const { return m_config.filePath(QStringLiteral("TorvikApps.conf")); }
+
+    // Replaces the file as the store does, by renaming a new one over it.
+    void storeEvents(const QList<StoredEvent> &events)
+    {
+        QByteArray text = "[Kelvara%20v2]\nNumber=" + QByteArray::number(events.size()) + '\n';
+        for (int i = 0; i < events.size(); ++i) {
+            const QByteArray n = QByteArray::number(i + 1);
+            text += "E" + n + '=' + events[i].name.toUtf8() + "\nDate" + n + '='
+                + events[i].date.toUtf8() + "\nCDT" + n + "=m\n";
+            if (events[i].remind)
+                text += "Remind" + n + '=' + QByteArray::number(*events[i].remind) + '\n';
+        }
+        QSaveFile file(settingsFile());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(text);
+        QVERIFY(file.commit());
+    }
+
+    void startAgent()
+    {
+        m_store = std::make_unique<IniSettingsStore>(m_config.path());
+        ReminderAgentPlaces places;
+        places.settingsFolder = m_config.path();
+        places.popupProgram = QStringLiteral("/opt/kelvara/bin/kelvara2");
+        places.zoneFiles.clear();
+        m_agent
+            = std::make_unique<ReminderAgent>(ReminderAgentServices { *m_store, m_clock, m_locale,
+                                                  m_timer, m_notifier, m_processes, m_keeper },
+                places);
+        m_finished = std::make_unique<QSignalSpy>(m_agent.get(), &ReminderAgent::finished);
+        m_agent->start();
+    }
+
+    // Stops the agent as a kill would: nothing of it is left but the state it saved.
+    void killAgent()
+    {
+        m_finished.reset();
+        m_agent.reset();
+        m_store.reset();
+    }
+
+    // The clock at the moment the agent asked to be woken at, and the timer ringing.
+    void ringAtWakeUp()
+    {
+        QVERIFY(m_timer.moment);
+        m_clock.set(*m_timer.moment);
+        m_timer.ring();
+    }
+
+    // The dentist at 09:30 with a reminder at the time, the clock at 09:00.
+    void startBeforeTheDentist()
+    {
+        m_clock.set(london(2030, 1, 3, 9, 0));
+        storeEvents({ { QStringLiteral("Dentist"), QStringLiteral("03/01/2030 09:30"), 0 } });
+        startAgent();
+    }
+
+private slots:
+    void init()
+    {
+        QVERIFY(m_config.isValid());
+        QFile::remove(settingsFile());
+        m_keeper = MemoryStateKeeper();
+        m_notifier.available = true;
+        m_notifier.shown.clear();
+        m_notifier.withdrawn.clear();
+        m_notifier.onScreen.clear();
+        m_processes.started.clear();
+        m_timer.moment.reset();
+    }
+
+    void cleanup() { killAgent(); }
+
+    void sleepsUntilTheReminderIsDue()
+    {
+        startBeforeTheDentist();
+        QVERIFY(m_notifier.shown.isEmpty());
+        QCOMPARE(m_timer.moment, london(2030, 1, 3, 9, 30));
+        QCOMPARE(m_finished->count(), 0);
+    }
+
+    void aDueReminderIsShownOnceAndRecordedFirst()
+    {
+        startBeforeTheDentist();
+        ringAtWakeUp();
+        QCOMPARE(m_notifier.shown.size(), 1);
+        const Shown shown = m_notifier.shown.first();
+        QCOMPARE(shown.summary, QStringLiteral("Dentist"));
+        const ReminderPlan plan = planReminders(
+            [&] {
+                EventList events;
+                events.append({ QStringLiteral("Dentist"), QStringLiteral("03/01/2030 09:30"),
+                    UnitCodeField(QStringLiteral("m")), 0 });
+                return events;
+            }(),
+            {}, m_clock.now(), m_locale);
+        QCOMPARE(plan.dueNow.size(), 1);
+        QCOMPARE(shown.body, reminderBody(plan.dueNow.first(), m_clock.now(), m_locale));
+        QCOMPARE(m_keeper.saved.delivered, QSet<QString> { plan.dueNow.first().key });
+        QCOMPARE(shown.recordedBefore, m_keeper.saved.delivered);
+
+        // Woken again within the minute, by the timer or by the file: nothing more.
+        m_clock.set(m_clock.now().addSecs(20));
+        m_agent->replan();
+        QCOMPARE(m_notifier.shown.size(), 1);
+    }
+
+    void aRestartDoesNotShowItAgain()
+    {
+        startBeforeTheDentist();
+        ringAtWakeUp();
+        QCOMPARE(m_notifier.shown.size(), 1);
+        killAgent();
+        m_clock.set(m_clock.now().addSecs(30));
+        startAgent();
+        QCOMPARE(m_notifier.shown.size(), 1);
+    }
+
+    void snoozeBringsItBackTenMinutesLater()
+    {
+        startBeforeTheDentist();
+        ringAtWakeUp();
+        QCOMPARE(m_notifier.shown.size(), 1);
+        const uint id = m_notifier.shown.first().id;
+        const QDateTime chosen = m_clock.now().addSecs(40);
+        m_clock.set(chosen);
+        m_notifier.choose(id, QStringLiteral("snooze"));
+        QVERIFY(m_notifier.withdrawn.contains(id));
+        QCOMPARE(
+            m_keeper.saved.snoozedUntil.values(), QList<QDateTime> { chosen.addSecs(10 * 60) });
+        QCOMPARE(m_timer.moment, chosen.addSecs(10 * 60));
+        QCOMPARE(m_finished->count(), 0);
+
+        ringAtWakeUp();
+        QCOMPARE(m_notifier.shown.size(), 2);
+        QCOMPARE(m_notifier.shown.last().summary, QStringLiteral("Dentist"));
+        QVERIFY(m_keeper.saved.snoozedUntil.isEmpty());
+        // Back once, not once a minute from then on.
+        m_clock.advanceMinutes(1);
+        m_agent->replan();
+        QCOMPARE(m_notifier.shown.size(), 2);
+    }
+
+    void openStartsThePopup()
+    {
+        startBeforeTheDentist();
+        ringAtWakeUp();
+        m_notifier.choose(m_notifier.shown.first().id, QStringLiteral("default"));
+        QCOMPARE(m_processes.started.size(), 1);
+        QCOMPARE(m_processes.started.first().first, QStringLiteral("/opt/kelvara/bin/kelvara2"));
+        QCOMPARE(m_processes.started.first().second, QString());
+    }
+
+    void anotherProgramsActionIsNotOurs()
+    {
+        startBeforeTheDentist();
+        ringAtWakeUp();
+        m_notifier.choose(99, QStringLiteral("default"));
+        m_notifier.choose(99, QStringLiteral("snooze"));
+        QVERIFY(m_processes.started.isEmpty());
+        QVERIFY(m_keeper.saved.snoozedUntil.isEmpty());
+    }
+
+    void removingTheEventWithdrawsItsNotificationAndEnds()
+    {
+        startBeforeTheDentist();
+        ringAtWakeUp();
+        QCOMPARE(m_notifier.shown.size(), 1);
+        storeEvents(
+            { { QStringLiteral("Exam"), QStringLiteral("01/06/2031 09:00"), std::nullopt } });
+        const QList<uint> shownIds { m_notifier.shown.first().id };
+        QTRY_COMPARE_WITH_TIMEOUT(m_notifier.withdrawn, shownIds, 1000);
+        QCOMPARE(m_finished->count(), 1);
+        QVERIFY(!m_timer.moment);
+    }
+
+    void changingTheDateMovesTheWakeUp()
+    {
+        startBeforeTheDentist();
+        storeEvents({ { QStringLiteral("Dentist"), QStringLiteral("03/01/2030 11:00"), 15 } });
+        QTRY_COMPARE_WITH_TIMEOUT(m_timer.moment, london(2030, 1, 3, 10, 45), 1000);
+    }
+
+    void aServiceThatAppearsLateGetsTheReminder()
+    {
+        m_notifier.available = false;
+        startBeforeTheDentist();
+        ringAtWakeUp();
+        QVERIFY(m_notifier.shown.isEmpty());
+        QVERIFY(m_keeper.saved.delivered.isEmpty());
+        QCOMPARE(m_finished->count(), 0);
+
+        m_clock.advanceMinutes(3);
+        m_notifier.appear();
+        QCOMPARE(m_notifier.shown.size(), 1);
+        QVERIFY(m_notifier.shown.first().body.contains(u"Dentist")
+            || m_notifier.shown.first().summary == u"Dentist");
+        QCOMPARE(m_keeper.saved.delivered.size(), 1);
+    }
+
+    void missedRemindersComeTogether()
+    {
+        m_clock.set(london(2030, 1, 3, 12, 0));
+        storeEvents({ { QStringLiteral("Dentist"), QStringLiteral("03/01/2030 09:30"), 0 },
+            { QStringLiteral("Call Ann"), QStringLiteral("03/01/2030 11:00"), 15 } });
+        startAgent();
+        QCOMPARE(m_notifier.shown.size(), 1);
+        const Shown shown = m_notifier.shown.first();
+        QCOMPARE(shown.summary, QStringLiteral("2 reminder(s) while you were away"));
+        const QStringList lines = shown.body.split(u'\n');
+        QCOMPARE(lines.size(), 2);
+        QVERIFY2(lines[0].startsWith(u"Dentist: ") || lines[1].startsWith(u"Dentist: "),
+            qPrintable(shown.body));
+        QVERIFY2(lines[0].startsWith(u"Call Ann: ") || lines[1].startsWith(u"Call Ann: "),
+            qPrintable(shown.body));
+        QCOMPARE(m_keeper.saved.delivered.size(), 2);
+        QCOMPARE(shown.recordedBefore.size(), 2);
+
+        // Closed by the user: nothing is left to wait for.
+        m_notifier.onScreen.remove(shown.id);
+        emit m_notifier.closed(shown.id);
+        QCOMPARE(m_finished->count(), 1);
+    }
+
+    void noReminderAtAllEndsAtOnce()
+    {
+        m_clock.set(london(2030, 1, 3, 9, 0));
+        storeEvents(
+            { { QStringLiteral("Dentist"), QStringLiteral("03/01/2030 09:30"), std::nullopt } });
+        m_store = std::make_unique<IniSettingsStore>(m_config.path());
+        QVERIFY(!hasAnyReminder(EventStore(*m_store).loadList(QString())));
+        startAgent();
+        QCOMPARE(m_finished->count(), 1);
+        QVERIFY(m_notifier.shown.isEmpty());
+        QVERIFY(!m_timer.moment);
+    }
+
+    void aSetClockIsPlannedAgain()
+    {
+        startBeforeTheDentist();
+        m_clock.set(london(2030, 1, 3, 9, 29));
+        emit m_timer.clockSet();
+        QVERIFY(m_notifier.shown.isEmpty());
+        m_clock.set(london(2030, 1, 3, 9, 30));
+        emit m_timer.clockSet();
+        QCOMPARE(m_notifier.shown.size(), 1);
+    }
+};
+
+QTEST_GUILESS_MAIN(ReminderAgentTest)
+#include "tst_reminderagent.moc"
