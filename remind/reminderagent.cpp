@@ -224,7 +224,7 @@ void ReminderAgent::snooze(const QStringList &keys)
 void ReminderAgent::openPopup()
 {
     // The popup is the main program started without a face's argument.
-    if (m_processes.start(m_places.popupProgram, QString()) != StartResult::Started)
+    if (m_processes.start(m_places.popupProgram) != StartResult::Started)
         qWarning("kelvara2-remind: %s could not be started", qPrintable(m_places.popupProgram));
 }
 

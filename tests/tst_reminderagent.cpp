@@ -124,6 +124,11 @@ public:
         started.append({ programFile, argument });
         return StartResult::Started;
     }
+    StartResult start(const QString &programFile) override
+    {
+        started.append({ programFile, QString() });
+        return StartResult::Started;
+    }
 
     QList<std::pair<QString, QString>> started;
 };
