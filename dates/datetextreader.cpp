@@ -3,7 +3,6 @@
 
 #include "dates/localmoment.h"
 
-#include <QRegularExpression>
 #include <QStringList>
 
 #include <algorithm>
@@ -443,16 +442,44 @@ QString firstCharacters(const QList<Name> &names)
     return characters;
 }
 
-QString widenYear(QString format)
+// Every run of "y" made "yyyy".
+QString widenYear(const QString &format)
 {
-    static const QRegularExpression years(QStringLiteral("y+"));
-    return format.replace(years, QStringLiteral("yyyy"));
+    QString widened;
+    widened.reserve(format.size() + 4);
+    for (qsizetype i = 0; i < format.size(); ++i) {
+        if (format[i] != u'y') {
+            widened += format[i];
+            continue;
+        }
+        while (i + 1 < format.size() && format[i + 1] == u'y')
+            ++i;
+        widened += QStringLiteral("yyyy");
+    }
+    return widened;
+}
+
+// The format without its time-zone fields ("t" runs) and the blanks before them.
+QString withoutZone(const QString &format)
+{
+    QString kept;
+    kept.reserve(format.size());
+    for (qsizetype i = 0; i < format.size(); ++i) {
+        if (format[i] != u't') {
+            kept += format[i];
+            continue;
+        }
+        while (!kept.isEmpty() && kept.back().isSpace())
+            kept.chop(1);
+        while (i + 1 < format.size() && format[i + 1] == u't')
+            ++i;
+    }
+    return kept;
 }
 
 QString withSeconds(QString format)
 {
-    static const QRegularExpression zone(QStringLiteral("\\s*t+"));
-    format.remove(zone);
+    format = withoutZone(format);
     if (!format.contains(u's')) {
         if (format.contains(QStringLiteral("mm")))
             format.replace(QStringLiteral("mm"), QStringLiteral("mm:ss"));

@@ -29,7 +29,6 @@ UserLocale::UserLocale(const QLocale &locale)
 UserLocale::UserLocale(const QLocale &locale, const QString &thousandsSeparator)
     : m_locale(locale)
     , m_thousandsSeparator(thousandsSeparator)
-    , m_generalFormat(generalDateTimeFormat(locale))
     , m_reader(locale)
 { }
 
@@ -40,7 +39,11 @@ std::optional<QDateTime> UserLocale::toDateTime(const QString &text, const QDate
 
 QString UserLocale::generalDateText(const QDateTime &dateTime) const
 {
-    return m_locale.toString(dateTime, m_generalFormat);
+    // Worked out at first use: the popup, the countdown screen and the reminder agent
+    // never write a date, and the form costs pattern matching to make.
+    if (!m_generalFormat)
+        m_generalFormat = generalDateTimeFormat(m_locale);
+    return m_locale.toString(dateTime, *m_generalFormat);
 }
 
 QLocale UserLocale::dateLocaleFromEnvironment()

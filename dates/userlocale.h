@@ -42,6 +42,6 @@ private:
 
     QLocale m_locale;
     QString m_thousandsSeparator;
-    QString m_generalFormat;
+    mutable std::optional<QString> m_generalFormat;
     DateTextReader m_reader;
 };
