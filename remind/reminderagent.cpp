@@ -124,6 +124,7 @@ bool ReminderAgent::showRecorded(
         return false;
     }
     m_shown.insert(id, keys);
+    m_ours.insert(id, keys);
     return true;
 }
 
@@ -199,14 +200,14 @@ void ReminderAgent::finishWhenIdle(const ReminderPlan &plan)
 
 void ReminderAgent::takeAction(uint id, const QString &action)
 {
-    const auto shown = m_shown.constFind(id);
-    if (shown == m_shown.cend())
+    // A service may tell of the notification's close before the action that closed it.
+    const auto ours = m_ours.constFind(id);
+    if (ours == m_ours.cend())
         return; // another program's notification
     if (action == Notifier::kSnoozeAction) {
-        const QStringList keys = *shown;
-        m_notifier.withdraw(id);
-        m_shown.remove(id);
-        snooze(keys);
+        if (m_shown.remove(id))
+            m_notifier.withdraw(id);
+        snooze(*ours);
     } else if (action == Notifier::kOpenAction) {
         openPopup();
     }

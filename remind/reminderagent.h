@@ -109,6 +109,7 @@ private:
 
     ReminderState m_state;
     QMap<uint, QStringList> m_shown; // the notifications on the screen and their reminders' keys
+    QMap<uint, QStringList> m_ours; // every notification this agent showed, and its keys
     QFileSystemWatcher *m_watcher = nullptr;
     QString m_zone;
     bool m_warnedOfState = false;

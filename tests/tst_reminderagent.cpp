@@ -314,6 +314,23 @@ private slots:
         QCOMPARE(m_processes.started.first().second, QString());
     }
 
+    void anActionToldAfterTheCloseStillCounts()
+    {
+        m_clock.set(london(2030, 1, 3, 9, 0));
+        storeEvents({ { QStringLiteral("Dentist"), QStringLiteral("03/01/2030 09:30"), 0 },
+            { QStringLiteral("Exam"), QStringLiteral("01/06/2031 09:00"), 60 } });
+        startAgent();
+        ringAtWakeUp();
+        QCOMPARE(m_notifier.shown.size(), 1);
+        const uint id = m_notifier.shown.first().id;
+        m_notifier.onScreen.remove(id);
+        emit m_notifier.closed(id);
+        emit m_notifier.actionInvoked(id, QStringLiteral("snooze"));
+        QCOMPARE(m_keeper.saved.snoozedUntil.size(), 1);
+        QVERIFY(!m_notifier.withdrawn.contains(id));
+        QCOMPARE(m_finished->count(), 0);
+    }
+
     void anotherProgramsActionIsNotOurs()
     {
         startBeforeTheDentist();
