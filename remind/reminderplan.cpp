@@ -41,6 +41,13 @@ QDateTime followingOccurrence(const QDateTime &event, const QDateTime &occurrenc
     return nextOccurrence(event, occurrence.date().addDays(1).startOfDay());
 }
 
+// The occurrence of a yearly event before the given one; the event's own date when that is
+// its first.
+QDateTime previousOccurrence(const QDateTime &event, const QDateTime &occurrence)
+{
+    return nextOccurrence(event, occurrence.date().addYears(-1).startOfDay());
+}
+
 class Planner
 {
 public:
@@ -59,6 +66,7 @@ public:
             return;
         Reminder reminder = reminderOf(number, entry, *countedMoment(*event, entry.code, m_now));
         if (isYearly(entry.code)) {
+            addLastOccurrence(number, entry, *event, reminder.occurrence);
             for (int year = 0; year < kYearsLookedAhead && isSpent(reminder); ++year) {
                 if (isDelivered(reminder, m_state))
                     addLive(reminder);
@@ -79,6 +87,21 @@ public:
     }
 
 private:
+    // A yearly event counts to next year's occurrence from the day after, but the reminder
+    // of last night's is still missed, or on screen, for a day.
+    void addLastOccurrence(
+        int number, const EventEntry &entry, const QDateTime &event, const QDateTime &counted)
+    {
+        const QDateTime previous = previousOccurrence(event, counted);
+        if (previous >= counted)
+            return;
+        const Reminder reminder = reminderOf(number, entry, previous);
+        if (isTooLongGone(reminder, m_now))
+            return;
+        addLive(reminder);
+        placeReminder(reminder);
+    }
+
     bool isSpent(const Reminder &reminder) const
     {
         return isDelivered(reminder, m_state) || isTooLongGone(reminder, m_now);

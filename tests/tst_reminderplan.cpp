@@ -163,6 +163,20 @@ private Q_SLOTS:
             << "2026-06-10T12:00:00+01:00" << QStringList()
             << QStringList { "Birthday 2026-06-10T09:00:00+01:00" } << QString();
 
+        const QList<EventEntry> lateBirthday { yearly(
+            birthday, QStringLiteral("09/06/2000 23:30"), 0) };
+        QTest::newRow("yearly missed last night, after midnight")
+            << lateBirthday << QStringList() << "2026-06-10T00:10:00+01:00" << QStringList()
+            << QStringList { "Birthday 2026-06-09T23:30:00+01:00" } << "2027-06-09T23:30:00+01:00";
+        QTest::newRow("yearly delivered last night is not missed")
+            << lateBirthday << QStringList { "Birthday@2026-06-09T23:30:00+01:00" }
+            << "2026-06-10T00:10:00+01:00" << QStringList() << QStringList()
+            << "2027-06-09T23:30:00+01:00";
+        QTest::newRow("yearly's first occurrence has none before it")
+            << QList<EventEntry> { yearly(birthday, QStringLiteral("10/06/2026 09:00"), 0) }
+            << QStringList() << "2026-06-10T08:00:00+01:00" << QStringList() << QStringList()
+            << "2026-06-10T09:00:00+01:00";
+
         const QString leap = QStringLiteral("Leap");
         const QList<EventEntry> leapYearly { yearly(
             leap, QStringLiteral("29/02/2024 12:00"), 1440) };
@@ -302,15 +316,17 @@ private Q_SLOTS:
     {
         // A notification just shown stays on screen: its key is still the event's.
         const QList<EventEntry> events { oneOff(kDentist, QStringLiteral("10/06/2026 09:00"), 0),
-            yearly(QStringLiteral("Birthday"), QStringLiteral("10/06/2000 09:00"), 0) };
+            yearly(QStringLiteral("Birthday"), QStringLiteral("10/06/2000 09:00"), 0),
+            yearly(QStringLiteral("Late"), QStringLiteral("09/06/2000 23:59"), 0) };
         const QDateTime occurrence = at(QStringLiteral("2026-06-10T09:00:00+01:00"));
         ReminderState state;
         state.delivered
-            = { reminderKey(events[0], 0, occurrence), reminderKey(events[1], 0, occurrence) };
+            = { reminderKey(events[0], 0, occurrence), reminderKey(events[1], 0, occurrence),
+                  reminderKey(events[2], 0, at(QStringLiteral("2026-06-09T23:59:00+01:00"))) };
         const ReminderPlan plan = planReminders(
             listOf(events), state, at(QStringLiteral("2026-06-10T09:00:40+01:00")), m_locale);
         QVERIFY(plan.liveKeys.contains(state.delivered));
-        QCOMPARE(plan.liveKeys.size(), 3); // and next year's birthday
+        QCOMPARE(plan.liveKeys.size(), 5); // and both yearly events' next
     }
 
     void bodyIsThePopupLine_data()

@@ -75,6 +75,18 @@ private Q_SLOTS:
             QStringList { QStringLiteral("reminders") });
     }
 
+    void failedWriteLeavesNothingBeside()
+    {
+        const QString folder = m_folder.filePath(QStringLiteral("taken"));
+        QVERIFY(QDir().mkpath(folder + QStringLiteral("/reminders")));
+        QByteArray why;
+        QVERIFY(!writeReminderState(
+            QFile::encodeName(folder + QStringLiteral("/reminders")), sampleState(), why));
+        QVERIFY(!why.isEmpty());
+        QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+            QStringList { QStringLiteral("reminders") });
+    }
+
     void missingFileIsEmpty()
     {
         QCOMPARE(readReminderState(pathIn(QStringLiteral("nowhere/reminders"))), ReminderState());
@@ -90,12 +102,13 @@ private Q_SLOTS:
         QTest::newRow("key cut short") << "delivered " + key.chopped(1);
         QTest::newRow("key with an upper-case digit") << "delivered " + key.chopped(1) + 'A';
         QTest::newRow("key without its moment") << "delivered " + key.mid(key.indexOf('-'));
+        QTest::newRow("key with a plus") << "delivered +" + key;
+        QTest::newRow("key after a tab") << "delivered \t" + key;
         QTest::newRow("two blanks") << "delivered  " + key;
         QTest::newRow("trailing blank") << "delivered " + key + ' ';
         QTest::newRow("snooze without its moment") << "snoozed " + key;
         QTest::newRow("snooze at no number") << "snoozed " + key + " soon";
         QTest::newRow("snooze too far out") << "snoozed " + key + " 99999999999999999999999";
-        QTest::newRow("a line without its newline") << "delivered " + key;
         QTest::newRow("bytes of nothing") << QByteArray("\0\xff\xfe delivered", 14);
     }
 
@@ -104,10 +117,17 @@ private Q_SLOTS:
         QFETCH(QByteArray, line);
 
         const QByteArray good = "delivered " + keyAt(QStringLiteral("Good"), kJune10).toLatin1();
-        const bool lastLine = QByteArray(QTest::currentDataTag()).contains("newline");
-        const ReminderState state
-            = parseReminderState(good + '\n' + line + (lastLine ? "" : "\n") + good + "2\n");
+        const ReminderState state = parseReminderState(good + '\n' + line + '\n');
         QCOMPARE(state.delivered, QSet<QString> { QString::fromLatin1(good.mid(10)) });
+        QVERIFY(state.snoozedUntil.isEmpty());
+    }
+
+    void lineCutShortIsLeftOut()
+    {
+        // A snooze's moment cut short would bring the reminder back years early.
+        const QByteArray whole = serialisedReminderState(sampleState());
+        const ReminderState state = parseReminderState(whole.chopped(5));
+        QCOMPARE(state.delivered, sampleState().delivered);
         QVERIFY(state.snoozedUntil.isEmpty());
     }
 
@@ -119,6 +139,9 @@ private Q_SLOTS:
         auto *words = reinterpret_cast<quint32 *>(garbage.data());
         QRandomGenerator(7).fillRange(words, garbage.size() / 4);
         bytes += garbage;
+        // Past the bytes read, a line is left out even when it is good.
+        bytes
+            += "\ndelivered " + keyAt(QStringLiteral("Past the limit"), kJune10).toLatin1() + '\n';
         QVERIFY(writeBytes(path, bytes));
 
         const ReminderState state = readReminderState(QFile::encodeName(path));
