@@ -69,7 +69,7 @@ void ReminderAgent::replan()
         : !plan.dueNow.isEmpty() || !plan.missed.isEmpty();
     setWakeUp(plan, now);
     if (!waiting)
-        finishWhenIdle(plan);
+        finishWhenIdle(plan, now);
 }
 
 ReminderPlan ReminderAgent::planNow(const QDateTime &now)
@@ -168,11 +168,14 @@ void ReminderAgent::dropGoneSnoozes(const QSet<QString> &liveKeys)
         saveState();
 }
 
-std::optional<QDateTime> ReminderAgent::nextWakeUp(const ReminderPlan &plan) const
+std::optional<QDateTime> ReminderAgent::nextWakeUp(
+    const ReminderPlan &plan, const QDateTime &now) const
 {
     std::optional<QDateTime> next = plan.wakeAt;
+    // A snooze that has run out is the planner's to deliver: waking for it again would only
+    // wake again and again.
     for (const QDateTime &until : m_state.snoozedUntil) {
-        if (!next || until < *next)
+        if (until > now && (!next || until < *next))
             next = until;
     }
     return next;
@@ -180,7 +183,7 @@ std::optional<QDateTime> ReminderAgent::nextWakeUp(const ReminderPlan &plan) con
 
 void ReminderAgent::setWakeUp(const ReminderPlan &plan, const QDateTime &now)
 {
-    const std::optional<QDateTime> next = nextWakeUp(plan);
+    const std::optional<QDateTime> next = nextWakeUp(plan, now);
     if (!next) {
         m_timer.stop();
         return;
@@ -189,9 +192,9 @@ void ReminderAgent::setWakeUp(const ReminderPlan &plan, const QDateTime &now)
     m_timer.ringAt(*next > now ? *next : now.addSecs(1));
 }
 
-void ReminderAgent::finishWhenIdle(const ReminderPlan &plan)
+void ReminderAgent::finishWhenIdle(const ReminderPlan &plan, const QDateTime &now)
 {
-    if (nextWakeUp(plan) || !m_shown.isEmpty())
+    if (nextWakeUp(plan, now) || !m_shown.isEmpty())
         return;
     m_finished = true;
     m_timer.stop();

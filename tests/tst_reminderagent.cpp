@@ -179,13 +179,13 @@ private:
         QVERIFY(file.commit());
     }
 
-    void startAgent()
+    void startAgent(const QStringList &zoneFiles = {})
     {
         m_store = std::make_unique<IniSettingsStore>(m_config.path());
         ReminderAgentPlaces places;
         places.settingsFolder = m_config.path();
         places.popupProgram = QStringLiteral("/opt/kelvara/bin/kelvara2");
-        places.zoneFiles.clear();
+        places.zoneFiles = zoneFiles;
         m_agent
             = std::make_unique<ReminderAgent>(ReminderAgentServices { *m_store, m_clock, m_locale,
                                                   m_timer, m_notifier, m_processes, m_keeper },
@@ -413,6 +413,27 @@ private slots:
         QCOMPARE(m_finished->count(), 1);
         QVERIFY(m_notifier.shown.isEmpty());
         QVERIFY(!m_timer.moment);
+    }
+
+    void aChangedTimeZoneIsPlannedAgain()
+    {
+        QTemporaryDir etc;
+        const QString zoneFile = etc.filePath(QStringLiteral("timezone"));
+        const auto writeZone = [&](const QByteArray &zone) {
+            QSaveFile file(zoneFile);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(zone);
+            QVERIFY(file.commit());
+        };
+        writeZone("Europe/London\n");
+        m_clock.set(london(2030, 1, 3, 9, 0));
+        storeEvents({ { QStringLiteral("Dentist"), QStringLiteral("03/01/2030 09:30"), 0 } });
+        startAgent({ zoneFile });
+        m_clock.set(london(2030, 1, 3, 9, 30));
+        QTest::qWait(0);
+        QVERIFY(m_notifier.shown.isEmpty());
+        writeZone("America/St_Johns\n");
+        QTRY_COMPARE_WITH_TIMEOUT(m_notifier.shown.size(), 1, 1000);
     }
 
     void aSetClockIsPlannedAgain()
