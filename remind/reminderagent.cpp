@@ -10,7 +10,6 @@
 #include "store/settingsstore.h"
 #include "text/producttext.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QFileSystemWatcher>
 
