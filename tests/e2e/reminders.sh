@@ -240,7 +240,7 @@ check_actions_on_dunst() {
     wait_until 10 notified_times Snack 1 || fail "Snack was not shown"
     choose_action Snack default
     wait_until 10 sh -c 'xdotool search --onlyvisible --classname kelvara2 >/dev/null 2>&1' \
-        || fail "Open started no popup"
+        || fail "Open started no popup: $(tail -n 2 "$e2e_work/agent.log")"
     popup=$(xdotool search --onlyvisible --classname kelvara2 | head -n 1 | xargs xdotool getwindowpid)
     e2e_pids+=("$popup")
     echo "Snooze kept in the state file; Open started the popup (process $popup)"
