@@ -10,7 +10,6 @@
 #include "store/settingsstore.h"
 #include "text/producttext.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QFileSystemWatcher>
 
@@ -69,7 +68,7 @@ void ReminderAgent::replan()
         : !plan.dueNow.isEmpty() || !plan.missed.isEmpty();
     setWakeUp(plan, now);
     if (!waiting)
-        finishWhenIdle(plan);
+        finishWhenIdle(plan, now);
 }
 
 ReminderPlan ReminderAgent::planNow(const QDateTime &now)
@@ -124,6 +123,7 @@ bool ReminderAgent::showRecorded(
         return false;
     }
     m_shown.insert(id, keys);
+    m_ours.insert(id, keys);
     return true;
 }
 
@@ -167,11 +167,14 @@ void ReminderAgent::dropGoneSnoozes(const QSet<QString> &liveKeys)
         saveState();
 }
 
-std::optional<QDateTime> ReminderAgent::nextWakeUp(const ReminderPlan &plan) const
+std::optional<QDateTime> ReminderAgent::nextWakeUp(
+    const ReminderPlan &plan, const QDateTime &now) const
 {
     std::optional<QDateTime> next = plan.wakeAt;
+    // A snooze that has run out is the planner's to deliver: waking for it again would only
+    // wake again and again.
     for (const QDateTime &until : m_state.snoozedUntil) {
-        if (!next || until < *next)
+        if (until > now && (!next || until < *next))
             next = until;
     }
     return next;
@@ -179,7 +182,7 @@ std::optional<QDateTime> ReminderAgent::nextWakeUp(const ReminderPlan &plan) con
 
 void ReminderAgent::setWakeUp(const ReminderPlan &plan, const QDateTime &now)
 {
-    const std::optional<QDateTime> next = nextWakeUp(plan);
+    const std::optional<QDateTime> next = nextWakeUp(plan, now);
     if (!next) {
         m_timer.stop();
         return;
@@ -188,9 +191,9 @@ void ReminderAgent::setWakeUp(const ReminderPlan &plan, const QDateTime &now)
     m_timer.ringAt(*next > now ? *next : now.addSecs(1));
 }
 
-void ReminderAgent::finishWhenIdle(const ReminderPlan &plan)
+void ReminderAgent::finishWhenIdle(const ReminderPlan &plan, const QDateTime &now)
 {
-    if (nextWakeUp(plan) || !m_shown.isEmpty())
+    if (nextWakeUp(plan, now) || !m_shown.isEmpty())
         return;
     m_finished = true;
     m_timer.stop();
@@ -199,14 +202,14 @@ void ReminderAgent::finishWhenIdle(const ReminderPlan &plan)
 
 void ReminderAgent::takeAction(uint id, const QString &action)
 {
-    const auto shown = m_shown.constFind(id);
-    if (shown == m_shown.cend())
+    // A service may tell of the notification's close before the action that closed it.
+    const auto ours = m_ours.constFind(id);
+    if (ours == m_ours.cend())
         return; // another program's notification
     if (action == Notifier::kSnoozeAction) {
-        const QStringList keys = *shown;
-        m_notifier.withdraw(id);
-        m_shown.remove(id);
-        snooze(keys);
+        if (m_shown.remove(id))
+            m_notifier.withdraw(id);
+        snooze(*ours);
     } else if (action == Notifier::kOpenAction) {
         openPopup();
     }

@@ -84,9 +84,9 @@ private:
     void saveState();
     void withdrawGone(const QSet<QString> &liveKeys);
     void dropGoneSnoozes(const QSet<QString> &liveKeys);
-    std::optional<QDateTime> nextWakeUp(const ReminderPlan &plan) const;
+    std::optional<QDateTime> nextWakeUp(const ReminderPlan &plan, const QDateTime &now) const;
     void setWakeUp(const ReminderPlan &plan, const QDateTime &now);
-    void finishWhenIdle(const ReminderPlan &plan);
+    void finishWhenIdle(const ReminderPlan &plan, const QDateTime &now);
 
     void takeAction(uint id, const QString &action);
     void snooze(const QStringList &keys);
@@ -109,6 +109,7 @@ private:
 
     ReminderState m_state;
     QMap<uint, QStringList> m_shown; // the notifications on the screen and their reminders' keys
+    QMap<uint, QStringList> m_ours; // every notification this agent showed, and its keys
     QFileSystemWatcher *m_watcher = nullptr;
     QString m_zone;
     bool m_warnedOfState = false;

@@ -184,13 +184,13 @@ private:
         QVERIFY(file.commit());
     }
 
-    void startAgent()
+    void startAgent(const QStringList &zoneFiles = {})
     {
         m_store = std::make_unique<IniSettingsStore>(m_config.path());
         ReminderAgentPlaces places;
         places.settingsFolder = m_config.path();
         places.popupProgram = QStringLiteral("/opt/kelvara/bin/kelvara2");
-        places.zoneFiles.clear();
+        places.zoneFiles = zoneFiles;
         m_agent
             = std::make_unique<ReminderAgent>(ReminderAgentServices { *m_store, m_clock, m_locale,
                                                   m_timer, m_notifier, m_processes, m_keeper },
@@ -319,6 +319,23 @@ private slots:
         QCOMPARE(m_processes.started.first().second, QString());
     }
 
+    void anActionToldAfterTheCloseStillCounts()
+    {
+        m_clock.set(london(2030, 1, 3, 9, 0));
+        storeEvents({ { QStringLiteral("Dentist"), QStringLiteral("03/01/2030 09:30"), 0 },
+            { QStringLiteral("Exam"), QStringLiteral("01/06/2031 09:00"), 60 } });
+        startAgent();
+        ringAtWakeUp();
+        QCOMPARE(m_notifier.shown.size(), 1);
+        const uint id = m_notifier.shown.first().id;
+        m_notifier.onScreen.remove(id);
+        emit m_notifier.closed(id);
+        emit m_notifier.actionInvoked(id, QStringLiteral("snooze"));
+        QCOMPARE(m_keeper.saved.snoozedUntil.size(), 1);
+        QVERIFY(!m_notifier.withdrawn.contains(id));
+        QCOMPARE(m_finished->count(), 0);
+    }
+
     void anotherProgramsActionIsNotOurs()
     {
         startBeforeTheDentist();
@@ -401,6 +418,27 @@ private slots:
         QCOMPARE(m_finished->count(), 1);
         QVERIFY(m_notifier.shown.isEmpty());
         QVERIFY(!m_timer.moment);
+    }
+
+    void aChangedTimeZoneIsPlannedAgain()
+    {
+        QTemporaryDir etc;
+        const QString zoneFile = etc.filePath(QStringLiteral("timezone"));
+        const auto writeZone = [&](const QByteArray &zone) {
+            QSaveFile file(zoneFile);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(zone);
+            QVERIFY(file.commit());
+        };
+        writeZone("Europe/London\n");
+        m_clock.set(london(2030, 1, 3, 9, 0));
+        storeEvents({ { QStringLiteral("Dentist"), QStringLiteral("03/01/2030 09:30"), 0 } });
+        startAgent({ zoneFile });
+        m_clock.set(london(2030, 1, 3, 9, 30));
+        QTest::qWait(0);
+        QVERIFY(m_notifier.shown.isEmpty());
+        writeZone("America/St_Johns\n");
+        QTRY_COMPARE_WITH_TIMEOUT(m_notifier.shown.size(), 1, 1000);
     }
 
     void aSetClockIsPlannedAgain()

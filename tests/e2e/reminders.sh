@@ -70,6 +70,11 @@ notified_count() {
     notified | awk -F '\t' -v s="$1" '$1 == s' | wc -l
 }
 
+# notified_times SUMMARY N: whether exactly N notifications with that summary were asked for.
+notified_times() {
+    [ "$(notified_count "$1")" = "$2" ]
+}
+
 # store_events LINES...: the settings file replaced, as the store does, by one with these
 # events; each line "name|date text|reminder minutes".
 store_events() {
@@ -198,8 +203,49 @@ check_on() {
     forget "$agent"
     [ ! -s "$e2e_work/agent.log" ] || echo "agent said: $(cat "$e2e_work/agent.log")"
 
+    [ "$service" = dunst ] && check_actions_on_dunst
     end_all
     echo "$service: ok"
+}
+
+# choose_action EVENT ACTION: the action of the event's notification chosen from dunst's
+# context menu, which the menu program in dunstrc answers.
+choose_action() {
+    printf '%s\n%s\n' "($1) [" ",$2]" >"$e2e_work/choice"
+    dunstctl context
+}
+
+# check_actions_on_dunst: Snooze takes the notification away and keeps the snooze in the state
+# file, the agent waiting for it; Open starts the popup on the test's display.
+check_actions_on_dunst() {
+    command -v xdotool >/dev/null || unavailable "xdotool is not installed"
+    local closes nap_time
+    nap_time=$(seconds_ahead 2)
+    store_events "Nap|$nap_time|0"
+    start_agent
+    wait_until 10 notified_times Nap 1 || fail "Nap was not shown"
+    closes=$(grep -c 'member=CloseNotification$' "$e2e_work/bus.log" || true)
+    choose_action Nap snooze
+    wait_until 5 grep -q 'string "snooze"' "$e2e_work/bus.log" || fail "dunst did not pass Snooze on"
+    wait_until 5 sh -c "[ \"\$(grep -c 'member=CloseNotification$' '$e2e_work/bus.log')\" -gt $closes ]" \
+        || fail "the snoozed notification stayed"
+    wait_until 5 grep -q '^snoozed ' "$XDG_STATE_HOME/kelvara2/reminders" \
+        || fail "no snooze in the state file: $(cat "$XDG_STATE_HOME/kelvara2/reminders" 2>&1)"
+    gone "$agent" && fail "the agent ended with a snooze to wait for"
+
+    local snack_time popup
+    snack_time=$(seconds_ahead 2)
+    # The popup lists the events still ahead: one of them keeps it on the screen.
+    store_events "Nap|$nap_time|0" "Snack|$snack_time|0" "Exam|01/06/2031 09:00|"
+    wait_until 10 notified_times Snack 1 || fail "Snack was not shown"
+    choose_action Snack default
+    wait_until 10 sh -c 'xdotool search --onlyvisible --classname kelvara2 >/dev/null 2>&1' \
+        || fail "Open started no popup: $(tail -n 2 "$e2e_work/agent.log")"
+    popup=$(xdotool search --onlyvisible --classname kelvara2 | head -n 1 | xargs xdotool getwindowpid)
+    e2e_pids+=("$popup")
+    echo "Snooze kept in the state file; Open started the popup (process $popup)"
+    end_process "$popup"
+    end_process "$agent"
 }
 
 # --help and --version answer without a bus or a display.
@@ -214,7 +260,15 @@ check_on() {
 )
 
 command -v dunst >/dev/null || unavailable "dunst is not installed"
-cat >"$e2e_work/dunstrc" <<'RC'
+# The context menu's program picks the line that holds both lines of the choice file.
+cat >"$e2e_work/menu.sh" <<MENU
+#!/bin/sh
+grep -F "\$(sed -n 1p '$e2e_work/choice')" | grep -F "\$(sed -n 2p '$e2e_work/choice')" | head -n 1
+MENU
+chmod +x "$e2e_work/menu.sh"
+cat >"$e2e_work/dunstrc" <<RC
+[global]
+    dmenu = $e2e_work/menu.sh
 [urgency_normal]
     timeout = 0
 RC
