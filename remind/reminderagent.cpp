@@ -137,10 +137,12 @@ bool ReminderAgent::showMissed(const QList<Reminder> &missed, const QDateTime &n
     QStringList keys, lines;
     for (const Reminder &reminder : missed) {
         keys.append(reminder.key);
-        lines.append(tr("%1: %2", "a missed reminder: the event's name, then the reminder")
-                         .arg(reminder.title, reminderBody(reminder, now, m_locale)));
+        lines.append(reminderBody(reminder, now, m_locale)); // each line names its event
     }
-    const QString summary = tr("%n reminder(s) while you were away", "", int(missed.size()));
+    // Whole sentences for each number, as English reads without a translation loaded.
+    const QString summary = missed.size() == 1
+        ? tr("1 reminder while you were away")
+        : tr("%n reminders while you were away", nullptr, int(missed.size()));
     return showRecorded(keys, summary, lines.join(u'\n'));
 }
 

@@ -9,5 +9,6 @@
 class UserLocale;
 
 // A reminder notification's text at `now`: the popup's line for the event ("Dentist in 15
-// minutes."), in the event's own unit; from the moment itself on, "Dentist is now.".
+// minutes.", "Dentist happened 3 hours ago." for one shown late), in the event's own unit;
+// in the minute of the moment itself, "Dentist is now.".
 QString reminderBody(const Reminder &reminder, const QDateTime &now, const UserLocale &locale);

@@ -391,13 +391,9 @@ private slots:
         startAgent();
         QCOMPARE(m_notifier.shown.size(), 1);
         const Shown shown = m_notifier.shown.first();
-        QCOMPARE(shown.summary, QStringLiteral("2 reminder(s) while you were away"));
-        const QStringList lines = shown.body.split(u'\n');
-        QCOMPARE(lines.size(), 2);
-        QVERIFY2(lines[0].startsWith(u"Dentist: ") || lines[1].startsWith(u"Dentist: "),
-            qPrintable(shown.body));
-        QVERIFY2(lines[0].startsWith(u"Call Ann: ") || lines[1].startsWith(u"Call Ann: "),
-            qPrintable(shown.body));
+        QCOMPARE(shown.summary, QStringLiteral("2 reminders while you were away"));
+        // The popup's lines at the moment they are shown, in the order they fell due.
+        QCOMPARE(shown.body, QStringLiteral("Dentist today.\nCall Ann today."));
         QCOMPARE(m_keeper.saved.delivered.size(), 2);
         QCOMPARE(shown.recordedBefore.size(), 2);
 

@@ -344,9 +344,12 @@ private Q_SLOTS:
         QTest::newRow("at the moment") << "n"
                                        << "2026-06-10T09:00:00+01:00"
                                        << "Dentist is now.";
-        QTest::newRow("after the moment") << "s"
-                                          << "2026-06-10T09:03:00+01:00"
-                                          << "Dentist is now.";
+        QTest::newRow("within its minute") << "s"
+                                           << "2026-06-10T09:00:59+01:00"
+                                           << "Dentist is now.";
+        QTest::newRow("missed, later") << "s"
+                                       << "2026-06-10T09:03:00+01:00"
+                                       << "Dentist happened 180 seconds ago.";
         QTest::newRow("a second before") << "s"
                                          << "2026-06-10T08:59:59+01:00"
                                          << "Dentist in 1 seconds.";
