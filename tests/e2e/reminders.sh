@@ -204,6 +204,7 @@ check_on() {
     [ ! -s "$e2e_work/agent.log" ] || echo "agent said: $(cat "$e2e_work/agent.log")"
 
     [ "$service" = dunst ] && check_actions_on_dunst
+    [ "$service" = dunst ] && check_setup_on_dunst
     end_all
     echo "$service: ok"
 }
@@ -246,6 +247,34 @@ check_actions_on_dunst() {
     echo "Snooze kept in the state file; Open started the popup (process $popup)"
     end_process "$popup"
     end_process "$agent"
+}
+
+# check_setup_on_dunst: an event a few seconds ahead, with "At the time" chosen under Remind
+# me, added through the setup window with the keyboard alone; the setup window starts the
+# agent, and the reminder arrives with the event's name and its text.
+check_setup_on_dunst() {
+    command -v xdotool >/dev/null || unavailable "xdotool is not installed"
+    start_window_manager
+    new_store
+    start_setup
+    local setup=$pid call_time owner
+    call_time=$(seconds_ahead 12)
+    type_new_event 1 "$call_time" "Call Ann"
+    # Remind me: the drop-down's second choice, "At the time".
+    xdotool key --delay 100 alt+m Down Return
+    wait_until 10 grep -q '^Remind1=0$' "$store" 2>/dev/null \
+        || fail "the reminder was not stored: $(cat "$store" 2>&1)"
+    wait_until 10 has_owner "$agent_name" || fail "the setup window started no agent"
+    owner=$(dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+        org.freedesktop.DBus.GetConnectionUnixProcessID "string:$agent_name" | awk '/uint32/ { print $2 }')
+    e2e_pids+=("$owner")
+    wait_until 20 notified_times "Call Ann" 1 || fail "the reminder set in the setup window never came"
+    [ "$(notified | grep '^Call Ann' | head -n 1)" = "Call Ann	Call Ann is now." ] \
+        || fail "Call Ann showed: $(notified | grep '^Call Ann')"
+    echo "the setup window's reminder came: $(notified | grep '^Call Ann' | head -n 1)"
+    pid=$setup
+    end_setup
+    end_process "$owner"
 }
 
 # --help and --version answer without a bus or a display.
