@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+#include "dates/dateadvice.h"
 #include "dates/userlocale.h"
 
 #include <QProcess>
@@ -424,6 +425,32 @@ private Q_SLOTS:
         if (written != text)
             QCOMPARE(userLocale.toDateTime(written, kToday.addYears(3)),
                 userLocale.toDateTime(text, kToday));
+    }
+
+    // The advice on a date that cannot be read names the locale's own order.
+    void adviceNamesTheLocalesDateOrder_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QString>("advice");
+        const QString dayFirst
+            = "You have not entered a valid date. Try using the DD/MM/YY(YY) format.";
+        const QString monthFirst
+            = "You have not entered a valid date. Try using the MM/DD/YY(YY) format.";
+        const QString yearFirst
+            = "You have not entered a valid date. Try using the YY(YY)/MM/DD format.";
+        QTest::newRow("en_GB") << kBritish << dayFirst;
+        QTest::newRow("de_DE") << kGerman << dayFirst;
+        QTest::newRow("en_US") << kAmerican << monthFirst;
+        QTest::newRow("ja_JP") << QLocale(QLocale::Japanese, QLocale::Japan) << yearFirst;
+        QTest::newRow("zh_CN") << QLocale(QLocale::Chinese, QLocale::China) << yearFirst;
+        QTest::newRow("hu_HU") << QLocale(QLocale::Hungarian, QLocale::Hungary) << yearFirst;
+    }
+
+    void adviceNamesTheLocalesDateOrder()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(QString, advice);
+        QCOMPARE(DateAdvice::invalidDateText(locale), advice);
     }
 
     void readsHungarianTexts_data()
