@@ -21,6 +21,8 @@ enum class Field : quint8 {
     Marker, // am or pm
     Separator, // one of the numeric date's separators, the same each time
     Literal,
+    Ordinal, // an English day's "st", "nd", "rd" or "th", optional
+    YearPlace, // where a date without a year would have it, with the text that joins it
 };
 
 struct Piece
@@ -31,6 +33,12 @@ struct Piece
     // Literals: whether each of their characters and words may be left out.
     bool lenient = false;
     QString text;
+    // Literals: the text as the format writes it. Year places: the joiner so written.
+    QString written;
+    // Year places: the year comes before the rest of the date; its joiner is the numeric
+    // date's separator rather than a literal.
+    bool yearFirst = false;
+    bool joinedBySeparator = false;
 
     friend bool operator==(const Piece &, const Piece &) = default;
 };
@@ -38,17 +46,17 @@ using Form = QList<Piece>;
 
 Piece fieldPiece(Field field)
 {
-    return { field, 0, 0, false, {} };
+    return { field, 0, 0, false, {}, {}, false, false };
 }
 
 Piece numberPiece(Field field, qsizetype minDigits, qsizetype maxDigits = 2)
 {
-    return { field, minDigits, maxDigits, false, {} };
+    return { field, minDigits, maxDigits, false, {}, {}, false, false };
 }
 
 Piece literalPiece(const QString &text, bool lenient)
 {
-    return { Field::Literal, 0, 0, lenient, text };
+    return { Field::Literal, 0, 0, lenient, text, {}, false, false };
 }
 
 struct Name
@@ -71,6 +79,10 @@ struct Reading
     int second = 0;
     Marker marker = Marker::None;
     QStringView separator;
+    // Where the year would go, in the compared text: the joiner typed spans the two.
+    const Piece *yearPlace = nullptr;
+    qsizetype yearStart = -1;
+    qsizetype yearEnd = -1;
 };
 
 bool isDigit(QChar c)
@@ -211,7 +223,8 @@ QList<FormatToken> formatTokens(const QString &format)
 
 bool isRequired(Field field)
 {
-    return field != Field::Weekday && field != Field::Marker && field != Field::Literal;
+    return field != Field::Weekday && field != Field::Marker && field != Field::Literal
+        && field != Field::Ordinal && field != Field::YearPlace;
 }
 
 // Literals at either end of a form, and every literal of a form with a month name (which
@@ -240,10 +253,13 @@ void appendLiteral(Form &form, const QString &text)
     const QString literal = comparable(text);
     if (literal.isEmpty())
         return;
-    if (!form.isEmpty() && form.last().field == Field::Literal)
+    if (!form.isEmpty() && form.last().field == Field::Literal) {
         form.last().text += u' ' + literal;
-    else
+        form.last().written += text;
+    } else {
         form.append(literalPiece(literal, false));
+        form.last().written = text;
+    }
 }
 
 // The form a format describes; nothing for a format this reader cannot follow. The time
@@ -291,21 +307,65 @@ std::optional<Form> compiledFormat(const QString &format)
     return withLenientLiterals(form);
 }
 
-// The same form without its year ("dd/MM" from "dd/MM/yyyy"); the literal that joined
-// the year stays, at the end or the start where anything may be left out ("24.12.").
+// The same form without its year ("dd/MM" from "dd/MM/yyyy"). The year's place takes the
+// year's joiner with it, which may still be typed ("24.12."), so that the year can be
+// written back there with its joiner.
 std::optional<Form> withoutYear(Form form)
 {
     const auto year = std::find_if(
         form.begin(), form.end(), [](const Piece &piece) { return piece.field == Field::Year; });
     if (year == form.end())
         return std::nullopt;
-    const qsizetype at = form.erase(year) - form.begin();
-    if (at > 0 && at < form.size() && form[at - 1].field == Field::Literal
-        && form[at].field == Field::Literal) {
-        form[at - 1].text += u' ' + form[at].text;
-        form.removeAt(at);
+    const qsizetype at = year - form.begin();
+    Piece place = fieldPiece(Field::YearPlace);
+    place.yearFirst = std::none_of(form.cbegin(), form.cbegin() + at, [](const Piece &piece) {
+        return piece.field == Field::Day || piece.field == Field::Month
+            || piece.field == Field::MonthName;
+    });
+    const qsizetype joinerAt = place.yearFirst ? at + 1 : at - 1;
+    if (joinerAt >= 0 && joinerAt < form.size()
+        && (form[joinerAt].field == Field::Literal || form[joinerAt].field == Field::Separator)) {
+        place.joinedBySeparator = form[joinerAt].field == Field::Separator;
+        place.text = form[joinerAt].text;
+        place.written = form[joinerAt].written;
+        const qsizetype first = std::min(at, joinerAt);
+        form.remove(first, 2);
+        form.insert(first, place);
+    } else {
+        // Only blanks, which forms leave out, stood between the year and its neighbour.
+        place.written = QStringLiteral(" ");
+        form[at] = place;
     }
     return withLenientLiterals(form);
+}
+
+// English days in a form with a month name may carry their ordinal suffix ("23rd").
+Form withOrdinals(Form form)
+{
+    if (std::none_of(form.cbegin(), form.cend(),
+            [](const Piece &piece) { return piece.field == Field::MonthName; }))
+        return form;
+    for (qsizetype i = form.size() - 1; i >= 0; --i) {
+        if (form[i].field == Field::Day)
+            form.insert(i + 1, fieldPiece(Field::Ordinal));
+    }
+    return form;
+}
+
+QStringView ordinalSuffix(int day)
+{
+    if (day % 100 >= 11 && day % 100 <= 13)
+        return u"th";
+    switch (day % 10) {
+    case 1:
+        return u"st";
+    case 2:
+        return u"nd";
+    case 3:
+        return u"rd";
+    default:
+        return u"th";
+    }
 }
 
 bool hasWeekday(const Form &form)
@@ -367,6 +427,34 @@ std::pair<QStringList, QString> shortDateSeparators(const QString &format)
         }
     }
     return { inner, comparable(trailing) };
+}
+
+// The literal that joins the year to the rest of the short date, as the format writes it
+// (". " in "yyyy. MM. dd.", "/" in "dd/MM/yyyy").
+QString yearJoiner(const QString &shortDate, bool yearFirst)
+{
+    const QList<FormatToken> tokens = formatTokens(shortDate);
+    for (qsizetype i = 0; i < tokens.size(); ++i) {
+        if (tokens[i].letter != u'y')
+            continue;
+        const qsizetype joiner = yearFirst ? i + 1 : i - 1;
+        if (joiner >= 0 && joiner < tokens.size() && tokens[joiner].letter.isNull())
+            return tokens[joiner].literal;
+        return {};
+    }
+    return {};
+}
+
+DateOrder dateOrderOf(const QString &shortDate)
+{
+    const auto day = shortDate.indexOf(u'd');
+    const auto month = shortDate.indexOf(u'M');
+    const auto year = shortDate.indexOf(u'y');
+    if (year >= 0 && year < month && year < day)
+        return DateOrder::YearFirst;
+    if (month >= 0 && month < day)
+        return DateOrder::MonthFirst;
+    return DateOrder::DayFirst;
 }
 
 Form numericForm(std::initializer_list<Field> fields, const QString &trailing)
@@ -497,7 +585,8 @@ struct DateTextReader::Tables
 {
     explicit Tables(const QLocale &locale);
 
-    std::optional<QDateTime> read(QStringView text, const QDate &today) const;
+    std::optional<QDateTime> read(
+        QStringView text, const QDate &today, Reading *found = nullptr) const;
 
     qsizetype matchForm(const Form &form, QStringView text, qsizetype pos, Reading &r) const;
     qsizetype matchPiece(const Piece &piece, QStringView text, qsizetype pos, Reading &r) const;
@@ -511,8 +600,10 @@ struct DateTextReader::Tables
     void buildDateForms(const QLocale &locale, const QString &shortDate, const QString &trailing);
     void buildTimeForms(const QLocale &locale);
 
+    QLocale locale;
     QList<Form> dateForms; // tried in this order, the first real date wins
     QList<Form> timeForms;
+    QList<std::pair<QString, int>> namedTimes; // and their hours
     QStringList separators; // longest first
     bool blankSeparates = false;
 
@@ -529,6 +620,7 @@ struct DateTextReader::Tables
 };
 
 DateTextReader::Tables::Tables(const QLocale &locale)
+    : locale(locale)
 {
     buildNames(locale);
     const QString shortDate = locale.dateFormat(QLocale::ShortFormat);
@@ -591,34 +683,47 @@ void DateTextReader::Tables::buildDateForms(
     const auto longForm = compiledFormat(locale.dateFormat(QLocale::LongFormat));
     const auto place
         = longForm ? weekdayPlace(*longForm) : std::pair { WeekdayPlace::None, QString() };
-    const auto day = shortDate.indexOf(u'd');
-    const auto month = shortDate.indexOf(u'M');
-    const auto year = shortDate.indexOf(u'y');
     using enum Field;
-    Form numeric, numericWithoutYear;
-    if (year >= 0 && year < month && year < day) {
+    Form numeric;
+    const DateOrder order = dateOrderOf(shortDate);
+    if (order == DateOrder::YearFirst)
         numeric = numericForm({ Year, Month, Day }, trailing);
-        numericWithoutYear = numericForm({ Month, Day }, trailing);
-    } else if (month >= 0 && month < day) {
+    else if (order == DateOrder::MonthFirst)
         numeric = numericForm({ Month, Day, Year }, trailing);
-        numericWithoutYear = numericForm({ Month, Day }, trailing);
-    } else {
+    else
         numeric = numericForm({ Day, Month, Year }, trailing);
-        numericWithoutYear = numericForm({ Day, Month }, trailing);
+    Form numericWithoutYear = *withoutYear(numeric);
+    for (Piece &piece : numericWithoutYear) {
+        if (piece.field == YearPlace)
+            piece.written = yearJoiner(shortDate, order == DateOrder::YearFirst);
     }
     Form iso = numericForm({ Year, Month, Day }, trailing);
     iso[0].minDigits = 4;
+
+    // English month-name forms are read in every English locale, whichever it writes.
+    const bool english = locale.language() == QLocale::English;
+    QList<std::optional<Form>> englishForms;
+    if (english) {
+        for (const char *format : { "d MMMM yyyy", "MMMM d, yyyy", "d-MMM-yyyy" })
+            englishForms.append(compiledFormat(QString::fromLatin1(format)));
+    }
 
     QList<Form> forms;
     appendUnique(forms, numeric);
     appendUnique(forms, iso);
     appendUnique(forms, shortForm);
     appendUnique(forms, longForm);
+    for (const auto &form : std::as_const(englishForms))
+        appendUnique(forms, form);
     appendUnique(forms, numericWithoutYear);
     appendUnique(forms, shortForm ? withoutYear(*shortForm) : std::nullopt);
     appendUnique(forms, longForm ? withoutYear(*longForm) : std::nullopt);
-    for (const Form &form : std::as_const(forms))
-        appendUnique(dateForms, withWeekday(form, place));
+    for (const auto &form : std::as_const(englishForms))
+        appendUnique(forms, form ? withoutYear(*form) : std::nullopt);
+    for (const Form &form : std::as_const(forms)) {
+        const Form weekdayed = withWeekday(form, place);
+        appendUnique(dateForms, english ? withOrdinals(weekdayed) : weekdayed);
+    }
 }
 
 void DateTextReader::Tables::buildTimeForms(const QLocale &locale)
@@ -637,6 +742,32 @@ void DateTextReader::Tables::buildTimeForms(const QLocale &locale)
     for (const QString &format :
         { shortTime, locale.timeFormat(QLocale::LongFormat), withSeconds(shortTime) })
         appendUnique(timeForms, compiledFormat(format));
+
+    const Piece hour = numberPiece(Field::Hour, 1);
+    const Piece minute = numberPiece(Field::Minute, 2);
+    const Piece second = numberPiece(Field::Second, 2);
+    const auto literal
+        = [](const char *text) { return literalPiece(QString::fromLatin1(text), false); };
+    switch (locale.language()) {
+    case QLocale::French:
+        appendUnique(timeForms, Form { hour, literal("h"), minute });
+        appendUnique(timeForms, Form { hour, literal("h") });
+        break;
+    case QLocale::German: {
+        // The dotted time only with "Uhr", which tells it from a date's numbers.
+        const Piece uhr = literal("uhr");
+        appendUnique(timeForms, Form { hour, literal(":"), minute, uhr });
+        appendUnique(timeForms, Form { hour, literal(":"), minute, literal(":"), second, uhr });
+        appendUnique(timeForms, Form { hour, literal("."), minute, uhr });
+        appendUnique(timeForms, Form { hour, uhr });
+        break;
+    }
+    case QLocale::English:
+        namedTimes = { { QStringLiteral("noon"), 12 }, { QStringLiteral("midnight"), 0 } };
+        break;
+    default:
+        break;
+    }
 }
 
 qsizetype DateTextReader::Tables::Names::match(QStringView text, qsizetype pos, int &value) const
@@ -767,6 +898,32 @@ qsizetype DateTextReader::Tables::matchPiece(
         r.marker = Marker(marker);
         return end;
     }
+    case Field::Ordinal: {
+        qsizetype end = pos;
+        while (end < text.size() && isCased(text[end]))
+            ++end;
+        const QStringView suffix = text.sliced(pos, end - pos);
+        for (const QStringView known : { u"st", u"nd", u"rd", u"th" }) {
+            if (suffix == known)
+                return suffix == ordinalSuffix(r.day) ? end : -1;
+        }
+        return pos;
+    }
+    case Field::YearPlace: {
+        r.yearPlace = &piece;
+        r.yearStart = pos;
+        qsizetype end = pos;
+        if (!piece.yearFirst) {
+            if (piece.joinedBySeparator) {
+                const qsizetype after = matchSeparator(text, pos, r);
+                end = after < 0 ? pos : after;
+            } else if (!piece.text.isEmpty()) {
+                end = matchPiece(literalPiece(piece.text, true), text, pos, r);
+            }
+        }
+        r.yearEnd = end;
+        return end;
+    }
     case Field::Literal:
         break;
     default:
@@ -806,6 +963,12 @@ bool DateTextReader::Tables::readTime(QStringView text, qsizetype dateEnd, Readi
     // word such as the "日" of a Japanese date ("24.12.9" is no date and time).
     if (pos == dateEnd && text[pos - 1] != u',' && !isWordCharacter(text[pos - 1]))
         return false;
+    for (const auto &[name, hour] : namedTimes) {
+        if (text.sliced(pos) == name) {
+            r.hour = hour;
+            return true;
+        }
+    }
     for (const Form &form : timeForms) {
         Reading timed = r;
         if (matchForm(form, text, pos, timed) == text.size()) {
@@ -816,7 +979,8 @@ bool DateTextReader::Tables::readTime(QStringView text, qsizetype dateEnd, Readi
     return false;
 }
 
-std::optional<QDateTime> DateTextReader::Tables::read(QStringView text, const QDate &today) const
+std::optional<QDateTime> DateTextReader::Tables::read(
+    QStringView text, const QDate &today, Reading *found) const
 {
     for (const Form &form : dateForms) {
         Reading r;
@@ -840,6 +1004,8 @@ std::optional<QDateTime> DateTextReader::Tables::read(QStringView text, const QD
             if (!time.isValid())
                 continue;
         }
+        if (found)
+            *found = r;
         return localMoment(date, time);
     }
     return std::nullopt;
@@ -855,6 +1021,55 @@ std::optional<QDateTime> DateTextReader::read(const QString &text, const QDate &
     if (normalized.isEmpty())
         return std::nullopt;
     return m_tables->read(normalized, today);
+}
+
+namespace {
+
+// Where a position in the compared form of a text falls in the text itself: after the
+// shortest start of it that compares as long, and after any accents there.
+qsizetype typedPosition(const QString &text, qsizetype at)
+{
+    qsizetype k = 0;
+    if (at == 0) {
+        while (k < text.size() && (text[k].isSpace() || text[k].category() == QChar::Other_Format))
+            ++k;
+        return k;
+    }
+    while (k < text.size() && comparable(QStringView(text).first(k)).size() < at)
+        ++k;
+    while (k < text.size() && (text[k].isMark() || text[k].isLowSurrogate()))
+        ++k;
+    return k;
+}
+
+} // namespace
+
+QString DateTextReader::withYearWritten(const QString &text, const QDate &today) const
+{
+    const QString compared = comparable(text);
+    Reading r;
+    if (compared.isEmpty())
+        return text;
+    const auto moment = m_tables->read(compared, today, &r);
+    if (!moment || !r.yearPlace)
+        return text;
+    const Piece &place = *r.yearPlace;
+    QString joiner = place.written;
+    if (place.joinedBySeparator && r.separator != comparable(place.written))
+        joiner = r.separator.toString();
+    const QString year = m_tables->locale.toString(QDate(today.year(), 1, 1), u"yyyy");
+    const QString inserted = place.yearFirst ? year + joiner : joiner + year;
+    const qsizetype start = typedPosition(text, r.yearStart);
+    const qsizetype end = r.yearEnd == r.yearStart ? start : typedPosition(text, r.yearEnd);
+    QString written = text;
+    written.replace(start, end - start, inserted);
+    // Only a text that reads as the same moment is worth writing.
+    return read(written, today) == moment ? written : text;
+}
+
+DateOrder shortDateOrder(const QLocale &locale)
+{
+    return dateOrderOf(locale.dateFormat(QLocale::ShortFormat));
 }
 
 // --- The general form ----------------------------------------------------------------

@@ -20,6 +20,11 @@
 // without the year. Times: H, H:mm or H:mm:ss with ":" or the locale's own separator, and
 // the locale's own short and long time forms, 24-hour or with an am/pm marker before or
 // after. Blanks of any kind count as one; digits of any script count as digits.
+//
+// English locales also read the month-name forms of the others ("23 Dec 2027",
+// "December 23rd", "23-Dec-2027"), ordinal days whose suffix fits the number, and "noon"
+// and "midnight" as times. French locales read "21h30" and "9 h"; German ones "9:30 Uhr"
+// and "9.30 Uhr".
 class DateTextReader
 {
 public:
@@ -29,10 +34,20 @@ public:
     // of today; a date alone stands for the start of that day.
     std::optional<QDateTime> read(const QString &text, const QDate &today) const;
 
+    // A date text without a year with the year it is read in written where the locale
+    // puts it ("26/12 9am" -> "26/12/2026 9am", "Dec 25" -> "Dec 25, 2026"); any other text
+    // as it is.
+    QString withYearWritten(const QString &text, const QDate &today) const;
+
 private:
     struct Tables;
     std::shared_ptr<const Tables> m_tables; // shared by copies, never changed
 };
+
+enum class DateOrder { DayFirst, MonthFirst, YearFirst };
+
+// The order of the fields of the locale's numeric short date.
+DateOrder shortDateOrder(const QLocale &locale);
 
 // The locale's general date-and-time format: its short date with a four-digit year, a
 // blank, and its short time with seconds.

@@ -37,6 +37,11 @@ std::optional<QDateTime> UserLocale::toDateTime(const QString &text, const QDate
     return m_reader.read(text, today);
 }
 
+QString UserLocale::withYearWritten(const QString &text, const QDate &today) const
+{
+    return m_reader.withYearWritten(text, today);
+}
+
 QString UserLocale::generalDateText(const QDateTime &dateTime) const
 {
     // Worked out at first use: the popup, the countdown screen and the reminder agent

@@ -23,6 +23,10 @@ public:
     // that are not a real date.
     std::optional<QDateTime> toDateTime(const QString &text, const QDate &today) const;
 
+    // A typed date without a year with the year of `today` written in, where and as the
+    // locale writes it; any other text as it is.
+    QString withYearWritten(const QString &text, const QDate &today) const;
+
     // The locale's short date with a four-digit year, a blank, and the time with seconds.
     // toDateTime() reads it back to the same second.
     QString generalDateText(const QDateTime &dateTime) const;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "setup/eventdialog.h"
 
+#include "dates/dateadvice.h"
 #include "dates/userlocale.h"
 #include "model/countdown.h"
 #include "model/reminder.h"
@@ -197,9 +198,7 @@ void EventDialog::okClicked()
     const QDateTime now = m_services.clock.now();
     const auto date = m_services.locale.toDateTime(m_dateEdit->text(), now.date());
     if (!date) {
-        refuseDate(QStringLiteral("You have not entered a valid date. Try using the "
-                                  "DD/MM/YY(YY) format."),
-            MessageIcon::Critical);
+        refuseDate(DateAdvice::invalidDateText(m_services.locale.locale()), MessageIcon::Critical);
         return;
     }
     // A yearly event's date may be long gone: a birthday is a date of birth.
@@ -207,6 +206,8 @@ void EventDialog::okClicked()
         refuseDate(QStringLiteral("That date has already gone!"), MessageIcon::Information);
         return;
     }
+    // Stored without its year, the date would mean a later year's once this one's is gone.
+    m_dateEdit->setText(m_services.locale.withYearWritten(m_dateEdit->text(), now.date()));
     takeChosenUnit();
     done(Accepted);
 }

@@ -346,7 +346,66 @@ private Q_SLOTS:
         clickAdd();
         QCOMPARE(m_fakes->messages.asked.size(), 1);
         QCOMPARE(m_fakes->messages.asked[0].text, QStringLiteral("That date has already gone!"));
-        QCOMPARE(m_fakes->store.get("Date1"), QStringLiteral("25 Dec 7pm"));
+        QCOMPARE(m_fakes->store.get("Date1"), QStringLiteral("25 Dec 2030 7pm"));
+    }
+
+    // A date typed without a year is stored with the year it was read in, as typed.
+    void addStoresTheYearOfADateTypedWithoutOne_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("numeric with a time") << "26/12 9am"
+                                             << "26/12/2026 9am";
+        QTest::newRow("month name") << "25 Dec"
+                                    << "25 Dec 2026";
+        QTest::newRow("ordinal and noon") << "December 23rd noon"
+                                          << "December 23rd, 2026 noon";
+        QTest::newRow("with a year") << "26/12/2027 9am"
+                                     << "26/12/2027 9am";
+        QTest::newRow("two-digit year") << "26/12/27"
+                                        << "26/12/27";
+    }
+
+    void addStoresTheYearOfADateTypedWithoutOne()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, stored);
+        load();
+        whenDialogOpensEnter(typed, "Party", "Option1");
+        clickAdd();
+        QVERIFY(m_fakes->messages.asked.isEmpty());
+        QCOMPARE(m_fakes->store.get("Date1"), stored);
+        QCOMPARE(lines(), QStringList { "Party @ " + stored + " (d)" });
+    }
+
+    // Only the dialog writes the year in: a date without one in the file is left as it is.
+    void loadLeavesAStoredDateWithoutAYearAsItIs()
+    {
+        m_fakes->store.putEvents({ { "Party", "26/12 9am", "d" } });
+        load();
+        QCOMPARE(lines().size(), 1);
+        QVERIFY2(lines()[0].startsWith("Party @ 26/12 9am ("), qPrintable(lines()[0]));
+        QVERIFY(m_fakes->store.writtenKeys.isEmpty());
+        QCOMPARE(m_fakes->store.get("Date1"), QStringLiteral("26/12 9am"));
+    }
+
+    // In a locale whose numeric date is not day first, the advice names its own order.
+    void dialogAdvisesTheLocalesDateOrder()
+    {
+        m_fakes->locale = UserLocale(QLocale(QLocale::English, QLocale::UnitedStates));
+        load();
+        whenDialogOpens([](EventDialog &dialog) {
+            dialog.findChild<QLineEdit *>("txtDate")->setText("26/12/2026");
+            dialog.findChild<QLineEdit *>("txtEvent")->setText("Party");
+            pressOk(dialog);
+            pressCancel(dialog);
+        });
+        clickAdd();
+        QCOMPARE(m_fakes->messages.asked.size(), 1);
+        QCOMPARE(m_fakes->messages.asked[0].text,
+            QStringLiteral(
+                "You have not entered a valid date. Try using the MM/DD/YY(YY) format."));
+        QCOMPARE(m_fakes->messages.asked[0].icon, MessageIcon::Critical);
     }
 
     void dialogAcceptsTomorrowAtMidnight()

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+#include "dates/dateadvice.h"
 #include "dates/userlocale.h"
 
 #include <QProcess>
@@ -190,6 +191,22 @@ private Q_SLOTS:
                 { "23/12/2027, 09:30", "2027-12-23 09:30:00 +00:00" },
                 { "23 / 12 / 2027", "2027-12-23 00:00:00 +00:00" },
                 { "22/12/2026 14:05:09", "2026-12-22 14:05:09 +00:00" },
+                { "23rd December 2027", "2027-12-23 00:00:00 +00:00" },
+                { "December 23rd", "2026-12-23 00:00:00 +00:00" },
+                { "December 23rd, 2027 9:30", "2027-12-23 09:30:00 +00:00" },
+                { "Dec 23 2027", "2027-12-23 00:00:00 +00:00" },
+                { "1st Jan 2027", "2027-01-01 00:00:00 +00:00" },
+                { "2nd Feb 2027", "2027-02-02 00:00:00 +00:00" },
+                { "3RD MARCH 2027", "2027-03-03 00:00:00 +00:00" },
+                { "11th Jan 2027", "2027-01-11 00:00:00 +00:00" },
+                { "12th Jan 2027", "2027-01-12 00:00:00 +00:00" },
+                { "22nd Dec 2027", "2027-12-22 00:00:00 +00:00" },
+                { "Thursday 23rd December 2027", "2027-12-23 00:00:00 +00:00" },
+                { "23-Dec-2027", "2027-12-23 00:00:00 +00:00" },
+                { "23-Dec-2027 18:00", "2027-12-23 18:00:00 +00:00" },
+                { "23/12/2027 noon", "2027-12-23 12:00:00 +00:00" },
+                { "23/12/2027 midnight", "2027-12-23 00:00:00 +00:00" },
+                { "23 Dec 2027 Noon", "2027-12-23 12:00:00 +00:00" },
                 // The clock goes from 01:00 to 02:00 on 28/03/2027: a time in the gap is
                 // moved on by the hour.
                 { "28/03/2027 01:30", "2027-03-28 02:30:00 +01:00" },
@@ -219,6 +236,18 @@ private Q_SLOTS:
                 { "23/12/2027 9.30", kRefused },
                 { "23.12.2027.9:30", kRefused },
                 { "2312 2027", kRefused },
+                { "23th December", kRefused },
+                { "23th December 2027", kRefused },
+                { "1nd Jan 2027", kRefused },
+                { "11st Jan 2027", kRefused },
+                { "2th Feb 2027", kRefused },
+                { "23rd/12/2027", kRefused },
+                { "23 rd December 2027", kRefused },
+                { "23/12/2027 noonish", kRefused },
+                { "23/12/2027 12 noon", kRefused },
+                { "23/12/2027 9 h 30", kRefused },
+                { "23/12/2027 9:30 Uhr", kRefused },
+                { "23-Dec 2027x", kRefused },
             });
     }
     void readsBritishTexts() { checkReading(); }
@@ -238,10 +267,23 @@ private Q_SLOTS:
                 { "Dec 25", "2026-12-25 00:00:00 +00:00" },
                 { "12/23/2027 7pm", "2027-12-23 19:00:00 +00:00" },
                 { "12/22/2026 2:05:09 PM", "2026-12-22 14:05:09 +00:00" },
+                { "23 Dec 2027", "2027-12-23 00:00:00 +00:00" },
+                { "23 December 2027 9:30 PM", "2027-12-23 21:30:00 +00:00" },
+                { "25 Dec", "2026-12-25 00:00:00 +00:00" },
+                { "23rd December 2027", "2027-12-23 00:00:00 +00:00" },
+                { "December 23rd", "2026-12-23 00:00:00 +00:00" },
+                { "Dec 1st, 2027", "2027-12-01 00:00:00 +00:00" },
+                { "Dec 22nd, 2027", "2027-12-22 00:00:00 +00:00" },
+                { "23-Dec-2027", "2027-12-23 00:00:00 +00:00" },
+                { "Dec 23, 2027 noon", "2027-12-23 12:00:00 +00:00" },
+                { "12/23/2027 midnight", "2027-12-23 00:00:00 +00:00" },
 
                 { "23/12/2027", kRefused },
                 { "Dec 32, 2027", kRefused },
-                { "Dec 23, 2027 noon", kRefused },
+                { "Dec 23th, 2027", kRefused },
+                { "23th December", kRefused },
+                { "Dec 23, 2027 noonish", kRefused },
+                { "Dec 23, 2027 midday", kRefused },
             });
     }
     void readsAmericanTexts() { checkReading(); }
@@ -264,7 +306,19 @@ private Q_SLOTS:
                 { "24.12", "2026-12-24 00:00:00 +00:00" },
                 { "23/12/2027", "2027-12-23 00:00:00 +00:00" },
                 { "22.12.2026 14:05:09", "2026-12-22 14:05:09 +00:00" },
+                { "23.12.2027 9.30 Uhr", "2027-12-23 09:30:00 +00:00" },
+                { "23.12.2027 9:30 Uhr", "2027-12-23 09:30:00 +00:00" },
+                { "23.12.2027 9:30:15 Uhr", "2027-12-23 09:30:15 +00:00" },
+                { "23.12.2027 21:30 uhr", "2027-12-23 21:30:00 +00:00" },
+                { "23.12.2027 9 Uhr", "2027-12-23 09:00:00 +00:00" },
+                { "24.12. 18.30 Uhr", "2026-12-24 18:30:00 +00:00" },
+                { "23. Dezember 2027, 9.30 Uhr", "2027-12-23 09:30:00 +00:00" },
 
+                { "23.12.2027 9.60 Uhr", kRefused },
+                { "23.12.2027 25 Uhr", kRefused },
+                { "23.12.2027 9.30 Uhrzeit", kRefused },
+                { "23rd Dezember 2027", kRefused },
+                { "23.12.2027 noon", kRefused },
                 { "23. Dezembr 2027", kRefused },
                 { "23.12-2027", kRefused },
                 { "23.12.2027 9.30", kRefused },
@@ -287,13 +341,117 @@ private Q_SLOTS:
                 { "23/12", "2026-12-23 00:00:00 +00:00" },
                 { "25 déc", "2026-12-25 00:00:00 +00:00" },
                 { "22/12/2026 14:05:09", "2026-12-22 14:05:09 +00:00" },
+                { "23/12/2027 21h30", "2027-12-23 21:30:00 +00:00" },
+                { "23/12/2027 9h", "2027-12-23 09:00:00 +00:00" },
+                { "23/12/2027 9 h 30", "2027-12-23 09:30:00 +00:00" },
+                { "23/12/2027 9H05", "2027-12-23 09:05:00 +00:00" },
+                { "23 décembre 2027 21h30", "2027-12-23 21:30:00 +00:00" },
+                { "25/12 9h", "2026-12-25 09:00:00 +00:00" },
 
+                { "23/12/2027 9 h 60", kRefused },
+                { "23/12/2027 25h", kRefused },
+                { "23/12/2027 9h5", kRefused },
+                { "23/12/2027 h30", kRefused },
+                { "23/12/2027 9h30h", kRefused },
+                { "23/12/2027 noon", kRefused },
                 { "23 jui 2027", kRefused },
                 { "vendredi 23 décembre 2027", kRefused },
                 { "demain", kRefused },
             });
     }
     void readsFrenchTexts() { checkReading(); }
+
+    // Dates without a year, as the event dialog stores them: with the year they are read
+    // in, typed as the locale writes it.
+    void writesTheYearIntoDatesWithoutOne_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("written");
+        const QLocale french(QLocale::French, QLocale::France);
+        const QLocale hungarian(QLocale::Hungarian, QLocale::Hungary);
+        const QLocale japanese(QLocale::Japanese, QLocale::Japan);
+        const struct
+        {
+            const char *name;
+            QLocale locale;
+            const char *text;
+            const char *written;
+        } cases[] = {
+            { "GB numeric and a time", kBritish, "26/12 9am", "26/12/2026 9am" },
+            { "GB numeric alone", kBritish, "26/12", "26/12/2026" },
+            { "GB dashes", kBritish, "26-12 18:00", "26-12-2026 18:00" },
+            { "GB blanks kept", kBritish, "  26/12   9am", "  26/12/2026   9am" },
+            { "GB month name", kBritish, "25 Dec", "25 Dec 2026" },
+            { "GB ordinal", kBritish, "25th December 9am", "25th December 2026 9am" },
+            { "GB month first", kBritish, "Dec 25", "Dec 25, 2026" },
+            { "GB dashed month", kBritish, "25-Dec", "25-Dec-2026" },
+            { "GB weekday", kBritish, "Friday 25 December", "Friday 25 December 2026" },
+            { "GB noon", kBritish, "25/12 noon", "25/12/2026 noon" },
+            { "US month first", kAmerican, "Dec 25", "Dec 25, 2026" },
+            { "US comma typed", kAmerican, "Dec 25, 7pm", "Dec 25, 2026 7pm" },
+            { "US numeric", kAmerican, "12/25 7pm", "12/25/2026 7pm" },
+            { "US day first", kAmerican, "25 Dec", "25 Dec 2026" },
+            { "DE dots", kGerman, "24.12.", "24.12.2026" },
+            { "DE dots and a time", kGerman, "24.12. 18:00", "24.12.2026 18:00" },
+            { "DE without the last dot", kGerman, "24.12", "24.12.2026" },
+            { "DE month name", kGerman, "24. Dezember", "24. Dezember 2026" },
+            { "FR numeric", french, "25/12 9h", "25/12/2026 9h" },
+            { "FR month name", french, "25 déc.", "25 déc. 2026" },
+            { "HU year first", hungarian, "12. 25.", "2026. 12. 25." },
+            { "JA year first", japanese, "12/23", "2026/12/23" },
+            { "JA month name", japanese, "12月23日", "2026年12月23日" },
+
+            { "GB with a year", kBritish, "26/12/2027 9am", "26/12/2027 9am" },
+            { "GB two-digit year", kBritish, "26/12/27", "26/12/27" },
+            { "US with a year", kAmerican, "Dec 25, 2027", "Dec 25, 2027" },
+            { "not a date", kBritish, "next Tuesday", "next Tuesday" },
+            { "impossible", kBritish, "31/02", "31/02" },
+            { "empty", kBritish, "", "" },
+        };
+        for (const auto &c : cases)
+            QTest::newRow(c.name) << c.locale << QString::fromUtf8(c.text)
+                                  << QString::fromUtf8(c.written);
+    }
+
+    void writesTheYearIntoDatesWithoutOne()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(QString, text);
+        QFETCH(QString, written);
+        const UserLocale userLocale(locale);
+        QCOMPARE(userLocale.withYearWritten(text, kToday), written);
+        // The written text stands for the same moment, whatever year it is read in later.
+        if (written != text)
+            QCOMPARE(userLocale.toDateTime(written, kToday.addYears(3)),
+                userLocale.toDateTime(text, kToday));
+    }
+
+    // The advice on a date that cannot be read names the locale's own order.
+    void adviceNamesTheLocalesDateOrder_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QString>("advice");
+        const QString dayFirst
+            = "You have not entered a valid date. Try using the DD/MM/YY(YY) format.";
+        const QString monthFirst
+            = "You have not entered a valid date. Try using the MM/DD/YY(YY) format.";
+        const QString yearFirst
+            = "You have not entered a valid date. Try using the YY(YY)/MM/DD format.";
+        QTest::newRow("en_GB") << kBritish << dayFirst;
+        QTest::newRow("de_DE") << kGerman << dayFirst;
+        QTest::newRow("en_US") << kAmerican << monthFirst;
+        QTest::newRow("ja_JP") << QLocale(QLocale::Japanese, QLocale::Japan) << yearFirst;
+        QTest::newRow("zh_CN") << QLocale(QLocale::Chinese, QLocale::China) << yearFirst;
+        QTest::newRow("hu_HU") << QLocale(QLocale::Hungarian, QLocale::Hungary) << yearFirst;
+    }
+
+    void adviceNamesTheLocalesDateOrder()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(QString, advice);
+        QCOMPARE(DateAdvice::invalidDateText(locale), advice);
+    }
 
     void readsHungarianTexts_data()
     {
