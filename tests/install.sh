@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# The installed tree: programs in bin, the icon in the hicolor theme, the copyright file, and desktop entries
+# The installed tree: programs in bin, their manual pages, the icon in the hicolor theme, the copyright file, and desktop entries
 # (the menu's and the reminder agent's autostart one) that validate and start programs that are there.
 set -euo pipefail
 build=$1
@@ -11,9 +11,26 @@ trap 'rm -rf "$prefix"' EXIT
 cmake --install "$build" --prefix "$prefix" >/dev/null
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
-for program in kelvara2 kelvara2-setup kelvara2-fullscreen kelvara2-list kelvara2-remind; do
+programs=(kelvara2 kelvara2-setup kelvara2-fullscreen kelvara2-list kelvara2-remind)
+for program in "${programs[@]}"; do
     [ -x "$prefix/bin/$program" ] || fail "$program is not installed"
 done
+# Each program's manual page, which man renders without a warning and which names the program.
+command -v man >/dev/null || { echo "SKIP: man is not installed"; exit 77; }
+for program in "${programs[@]}"; do
+    page=$prefix/share/man/man1/$program.1
+    [ -f "$page" ] || fail "no manual page for $program"
+    MANWIDTH=80 man --warnings -l "$page" >"$prefix/page.txt" 2>"$prefix/page.err" \
+        || fail "man cannot render $program.1: $(cat "$prefix/page.err")"
+    [ -s "$prefix/page.err" ] && fail "$program.1: $(cat "$prefix/page.err")"
+    for section in NAME SYNOPSIS DESCRIPTION OPTIONS; do
+        grep -q "^$section" "$prefix/page.txt" || fail "$program.1 has no $section"
+    done
+    grep -q -e "--version" "$prefix/page.txt" || fail "$program.1 does not tell of --version"
+    grep -q "^       $program " "$prefix/page.txt" || fail "$program.1 does not name $program"
+done
+rm -f "$prefix/page.txt" "$prefix/page.err"
+echo "manual pages: ${#programs[@]}, rendered without warnings"
 [ -f "$prefix/share/icons/hicolor/scalable/apps/kelvara2.svg" ] || fail "no icon"
 copyright=$prefix/share/doc/kelvara2/copyright
 [ -f "$copyright" ] || fail "no copyright file"
