@@ -92,7 +92,9 @@ int main(int argc, char *argv[])
     useReadableStyle();
     // Before any window paints: the frames' images are read without asking every image plugin.
     registerStyleImageReader();
-    QApplication::setApplicationName(QStringLiteral("Kelvara 2"));
+    // Each face its own window class (X11) and app id (Wayland), its desktop entry's name, so
+    // that a task bar groups it under that entry. No display name: Qt would add it to titles.
+    QApplication::setApplicationName(desktopEntry(mode));
     QApplication::setDesktopFileName(desktopEntry(mode));
     if (mode != StartMode::Popup) // the popup has neither title bar nor task-bar entry
         QApplication::setWindowIcon(programIcon());

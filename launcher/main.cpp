@@ -17,6 +17,9 @@ int main(int argc, char *argv[])
             [&] { return launcher::launcherUsage(mode); }))
         return 0;
     QApplication app(argc, argv);
+    // The note's window class and app id, its desktop entry's name, as the face's are.
+    QApplication::setApplicationName(launcher::launcherName(mode));
+    QApplication::setDesktopFileName(launcher::launcherName(mode));
     useReadableStyle();
     QApplication::setWindowIcon(programIcon());
     QtMessageBoxes messages;

@@ -55,6 +55,12 @@ for entry in "${entries[@]}" "${autostart[@]}"; do
         && fail "$(basename "$entry") has keys for one desktop only"
     echo "$(basename "$entry"): valid, starts $exec"
 done
+# The window class each face's windows have (tests/e2e/launchers.sh), so that a task bar
+# groups them under their own entry.
+for entry in "${entries[@]}"; do
+    grep -q "^StartupWMClass=$(basename "$entry" .desktop)\$" "$entry" \
+        || fail "$(basename "$entry") names another window class: $(grep StartupWMClass "$entry")"
+done
 for entry in "$prefix/share/applications/kelvara2.desktop" "${autostart[@]}"; do
     grep -q '^NoDisplay=true$' "$entry" || fail "$(basename "$entry") would show in the applications menu"
 done
