@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # The installed tree: programs in bin, their manual pages, the icon in the hicolor theme, the copyright file, and desktop entries
-# (the menu's and the reminder agent's autostart one) that validate and start programs that are there.
+# (the menu's and the reminder agent's autostart one) that validate and start programs that are there,
+# and the AppStream metadata.
 set -euo pipefail
 build=$1
 command -v desktop-file-validate >/dev/null || { echo "SKIP: desktop-file-validate is not installed"; exit 77; }
@@ -64,6 +65,17 @@ done
 for entry in "$prefix/share/applications/kelvara2.desktop" "${autostart[@]}"; do
     grep -q '^NoDisplay=true$' "$entry" || fail "$(basename "$entry") would show in the applications menu"
 done
+# The AppStream metadata: valid, and launching an entry that is installed.
+command -v appstreamcli >/dev/null || { echo "SKIP: appstreamcli is not installed"; exit 77; }
+metainfo=$prefix/share/metainfo/org.torvikapps.Kelvara2.metainfo.xml
+[ -f "$metainfo" ] || fail "no AppStream metainfo file"
+appstreamcli validate --no-net "$metainfo" >"$prefix/validate.txt" 2>&1 \
+    || fail "the metainfo file does not validate: $(cat "$prefix/validate.txt")"
+rm -f "$prefix/validate.txt"
+launchable=$(sed -n 's|.*<launchable type="desktop-id">\(.*\)</launchable>.*|\1|p' "$metainfo")
+[ -n "$launchable" ] && [ -f "$prefix/share/applications/$launchable" ] \
+    || fail "the metainfo file launches '$launchable', which is not installed"
+echo "metainfo: valid, launches $launchable"
 # A staged install (DESTDIR, as a package build does) names the final place, not the stage.
 stage=$(mktemp -d)
 trap 'rm -rf "$prefix" "$stage"' EXIT
