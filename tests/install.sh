@@ -40,6 +40,23 @@ grep -q '^License: MIT$' "$copyright" || fail "the copyright file names no licen
 tail -n +5 "$(dirname "$0")/../LICENSE" | sed 's/^$/./; s/^/ /' | diff - <(sed -n '/^License: MIT$/,$p' "$copyright" | tail -n +2) \
     || fail "the copyright file's licence text differs from LICENSE"
 
+# Beside it the changelog, as Debian keeps it: gzip -9n, its latest entry this version's.
+changelog=$prefix/share/doc/kelvara2/changelog.gz
+[ -f "$changelog" ] || fail "no changelog"
+gzip -t "$changelog" || fail "the changelog is not gzip data"
+version=$("$prefix/bin/kelvara2" --version | cut -d' ' -f2)
+[ "$(zcat "$changelog" | head -n 1)" = "kelvara2 ($version) unstable; urgency=medium" ] \
+    || fail "the changelog's latest entry is not $version's: $(zcat "$changelog" | head -n 1)"
+# No name or time in the gzip header (its flags and modification time, from the fourth byte).
+[ "$(od -An -tx1 -j3 -N5 "$changelog" | tr -d ' ')" = 0000000000 ] \
+    || fail "the changelog's gzip header carries a name or a time"
+if command -v dpkg-parsechangelog >/dev/null; then
+    zcat "$changelog" >"$prefix/changelog.txt"
+    dpkg-parsechangelog -l "$prefix/changelog.txt" -S Version | grep -qx "$version" \
+        || fail "dpkg-parsechangelog cannot read the changelog"
+    rm "$prefix/changelog.txt"
+fi
+
 entries=("$prefix"/share/applications/*.desktop)
 [ ${#entries[@]} = 3 ] || fail "expected three desktop entries, found ${#entries[@]}"
 autostart=("$prefix"/etc/xdg/autostart/*.desktop)
