@@ -16,10 +16,10 @@ programs=(kelvara2 kelvara2-setup kelvara2-fullscreen kelvara2-list kelvara2-rem
 for program in "${programs[@]}"; do
     [ -x "$prefix/bin/$program" ] || fail "$program is not installed"
 done
-# Each program's manual page, which man renders without a warning and which names the program.
+# Each program's manual page, compressed, which man renders without a warning and which names the program.
 command -v man >/dev/null || { echo "SKIP: man is not installed"; exit 77; }
 for program in "${programs[@]}"; do
-    page=$prefix/share/man/man1/$program.1
+    page=$prefix/share/man/man1/$program.1.gz
     [ -f "$page" ] || fail "no manual page for $program"
     MANWIDTH=80 man --warnings -l "$page" >"$prefix/page.txt" 2>"$prefix/page.err" \
         || fail "man cannot render $program.1: $(cat "$prefix/page.err")"
