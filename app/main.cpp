@@ -5,6 +5,7 @@
 #include "dates/userlocale.h"
 #include "model/eventstore.h"
 #include "platform/core/clock.h"
+#include "platform/core/commandline.h"
 #include "platform/core/programend.h"
 #include "platform/widgets/programicon.h"
 #include "platform/widgets/qtmessageboxes.h"
@@ -61,9 +62,8 @@ void endWithoutAbort(QtMsgType type, const QMessageLogContext &context, const QS
 
 int main(int argc, char *argv[])
 {
-    const QString arguments = argumentText(argc, argv);
-    if (const auto information
-        = programInformation(arguments, IniSettingsStore().filePath(EventStore::application()))) {
+    if (const auto information = programInformation(
+            commandArguments(argc, argv), IniSettingsStore().filePath(EventStore::application()))) {
         tell(stdout, *information);
         return 0;
     }
@@ -78,7 +78,7 @@ int main(int argc, char *argv[])
         break;
     }
 
-    const StartMode mode = startModeFromArguments(arguments);
+    const StartMode mode = startModeFromArguments(argumentText(argc, argv));
     if (mode == StartMode::Popup) {
         // It lives for seconds and works out local time many times.
         keepSystemTimeZoneForThisProcess();
@@ -92,7 +92,9 @@ int main(int argc, char *argv[])
     useReadableStyle();
     // Before any window paints: the frames' images are read without asking every image plugin.
     registerStyleImageReader();
-    QApplication::setApplicationName(QStringLiteral("Kelvara 2"));
+    // Each face its own window class (X11) and app id (Wayland), its desktop entry's name, so
+    // that a task bar groups it under that entry. No display name: Qt would add it to titles.
+    QApplication::setApplicationName(desktopEntry(mode));
     QApplication::setDesktopFileName(desktopEntry(mode));
     if (mode != StartMode::Popup) // the popup has neither title bar nor task-bar entry
         QApplication::setWindowIcon(programIcon());

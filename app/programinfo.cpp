@@ -1,23 +1,28 @@
 // SPDX-License-Identifier: MIT
 #include "app/programinfo.h"
 
-std::optional<QString> programInformation(const QString &argumentText, const QString &settingsFile)
+#include "platform/core/commandline.h"
+
+#include <QCoreApplication>
+
+std::optional<QString> programInformation(const QStringList &arguments, const QString &settingsFile)
 {
-    if (argumentText == u"--version")
-        return QStringLiteral("kelvara2 " KELVARA_VERSION "\n");
-    if (argumentText != u"--help")
+    if (arguments == QStringList { QStringLiteral("-h") })
         return std::nullopt;
-    return QStringLiteral(
-        "Usage: kelvara2 [/s | /c]\n"
-        "A personal countdown reminder.\n"
-        "\n"
-        "  kelvara2       the popup: how long until each event, near the bottom-right corner\n"
-        "                 of the screen; it closes itself after a few seconds (meant for log-on)\n"
-        "  kelvara2 /s    the setup window: add, edit and remove events (also /S)\n"
-        "  kelvara2 /c    the full-screen countdown of one event (also /C)\n"
-        "  kelvara2 --help, --version\n"
-        "\n"
-        "Any other argument text shows the popup.\n"
-        "The events are kept in %1\n")
-        .arg(settingsFile);
+    return informationAsked(arguments, QStringLiteral("kelvara2"), [&] {
+        return QCoreApplication::translate("kelvara2",
+            "Usage: kelvara2 [/s | /c]\n"
+            "A personal countdown reminder.\n"
+            "\n"
+            "  kelvara2       the popup: how long until each event, near the bottom-right corner\n"
+            "                 of the screen; it closes itself after a few seconds (meant for "
+            "log-on)\n"
+            "  kelvara2 /s    the setup window: add, edit and remove events (also /S)\n"
+            "  kelvara2 /c    the full-screen countdown of one event (also /C)\n"
+            "  kelvara2 --help, --version\n"
+            "\n"
+            "Any other argument text shows the popup.\n"
+            "The events are kept in %1\n")
+            .arg(settingsFile);
+    });
 }

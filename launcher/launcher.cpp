@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "launcher/launcher.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -23,6 +24,33 @@ const LauncherMode kSetup {
     QStringLiteral("Create a shortcut and point it at the kelvara2 file. Put '/S' on the "
                    "command line."),
 };
+
+QString launcherName(const LauncherMode &mode)
+{
+    return &mode == &kFullScreen ? QStringLiteral("kelvara2-fullscreen")
+                                 : QStringLiteral("kelvara2-setup");
+}
+
+QString launcherUsage(const LauncherMode &mode)
+{
+    if (&mode == &kFullScreen)
+        return QCoreApplication::translate("kelvara2-fullscreen",
+            "Usage: kelvara2-fullscreen\n"
+            "Starts Kelvara 2's full-screen countdown of one event (kelvara2 /c): it shows a\n"
+            "\"Please wait\" note, starts kelvara2 from its own folder or else from the PATH,\n"
+            "and ends.\n"
+            "\n"
+            "  --help      print this text\n"
+            "  --version   print the version\n");
+    return QCoreApplication::translate("kelvara2-setup",
+        "Usage: kelvara2-setup\n"
+        "Starts Kelvara 2's setup window, where events are added, edited and removed\n"
+        "(kelvara2 /s): it shows a \"Please wait\" note, starts kelvara2 from its own folder or\n"
+        "else from the PATH, and ends.\n"
+        "\n"
+        "  --help      print this text\n"
+        "  --version   print the version\n");
+}
 
 namespace {
 

@@ -26,6 +26,10 @@ struct LauncherMode
 extern const LauncherMode kFullScreen;
 extern const LauncherMode kSetup;
 
+// The launcher's own program name, and what its --help prints.
+QString launcherName(const LauncherMode &mode);
+QString launcherUsage(const LauncherMode &mode);
+
 inline constexpr auto kMainProgram = "kelvara2";
 
 // The main program's file: first beside the launcher, then in the absolute folders of the

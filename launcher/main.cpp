@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "launcher/launchnote.h"
+#include "platform/core/commandline.h"
 #include "platform/core/processstarter.h"
 #include "platform/core/programend.h"
 #include "platform/widgets/programicon.h"
@@ -11,13 +12,20 @@
 // Built twice: KELVARA_LAUNCHER_MODE is kFullScreen or kSetup.
 int main(int argc, char *argv[])
 {
+    const launcher::LauncherMode &mode = launcher::KELVARA_LAUNCHER_MODE;
+    if (answerInformation(argc, argv, launcher::launcherName(mode),
+            [&] { return launcher::launcherUsage(mode); }))
+        return 0;
     QApplication app(argc, argv);
+    // The note's window class and app id, its desktop entry's name, as the face's are.
+    QApplication::setApplicationName(launcher::launcherName(mode));
+    QApplication::setDesktopFileName(launcher::launcherName(mode));
     useReadableStyle();
     QApplication::setWindowIcon(programIcon());
     QtMessageBoxes messages;
     DetachedProcessStarter processes;
     ImmediateProgramEnd programEnd;
-    launcher::LaunchNote note(launcher::KELVARA_LAUNCHER_MODE, { messages, processes, programEnd },
+    launcher::LaunchNote note(mode, { messages, processes, programEnd },
         QApplication::applicationDirPath(), qEnvironmentVariable("PATH"));
     note.load();
     return QApplication::exec();

@@ -5,18 +5,26 @@
 #include "model/countdown.h"
 #include "model/reminder.h"
 #include "platform/core/clock.h"
+#include "platform/core/commandline.h"
 #include "text/popuplines.h"
 #include "text/producttext.h"
+
+#include <QCoreApplication>
 
 #include <algorithm>
 
 namespace {
 
-const QByteArray kUsage = "Usage: kelvara2-list [--json]\n"
-                          "Prints how long remains until each of your Kelvara 2 events, one\n"
-                          "line per event, as the log-on popup shows them.\n"
-                          "  --json   print a JSON array of the events instead\n"
-                          "  --help   print this text\n";
+QString usage()
+{
+    return QCoreApplication::translate("kelvara2-list",
+        "Usage: kelvara2-list [--json]\n"
+        "Prints how long remains until each of your Kelvara 2 events, one\n"
+        "line per event, as the log-on popup shows them.\n"
+        "  --json      print a JSON array of the events instead\n"
+        "  --help      print this text\n"
+        "  --version   print the version\n");
+}
 
 // The text with each lone surrogate, which no UTF-8 can carry, as U+FFFD.
 QString wellFormed(QString text)
@@ -227,11 +235,11 @@ int runListing(const QStringList &arguments, const EventList &events, const Cloc
         out += listingJson(events, clock, locale);
         return 0;
     }
-    if (arguments == QStringList { QStringLiteral("--help") }
-        || arguments == QStringList { QStringLiteral("-h") }) {
-        out += kUsage;
+    if (const auto information
+        = informationAsked(arguments, QStringLiteral("kelvara2-list"), usage)) {
+        out += information->toUtf8();
         return 0;
     }
-    err += kUsage;
+    err += usage().toUtf8();
     return 2;
 }

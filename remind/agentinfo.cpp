@@ -1,11 +1,15 @@
 // SPDX-License-Identifier: MIT
 #include "remind/agentinfo.h"
 
+#include "platform/core/commandline.h"
+
+#include <QCoreApplication>
+
 namespace {
 
 QString usage(const QString &settingsFile)
 {
-    return QStringLiteral(
+    return QCoreApplication::translate("kelvara2-remind",
         "Usage: kelvara2-remind [--help | --version]\n"
         "Shows a desktop notification when a reminder of one of your Kelvara 2 events is due.\n"
         "Meant to start at log-on: one runs per session, and it ends by itself while no event\n"
@@ -25,11 +29,9 @@ AgentArguments readAgentArguments(const QStringList &arguments, const QString &s
     AgentArguments answer;
     if (arguments.isEmpty())
         answer.run = true;
-    else if (arguments == QStringList { QStringLiteral("--version") })
-        answer.out = QStringLiteral("kelvara2-remind " KELVARA_VERSION "\n");
-    else if (arguments == QStringList { QStringLiteral("--help") }
-        || arguments == QStringList { QStringLiteral("-h") })
-        answer.out = usage(settingsFile);
+    else if (const auto information = informationAsked(
+                 arguments, QStringLiteral("kelvara2-remind"), [&] { return usage(settingsFile); }))
+        answer.out = *information;
     else {
         answer.status = 2;
         answer.err = usage(settingsFile);

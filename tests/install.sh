@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# The installed tree: programs in bin, the icon in the hicolor theme, the copyright file, and desktop entries
-# (the menu's and the reminder agent's autostart one) that validate and start programs that are there.
+# The installed tree: programs in bin, their manual pages, the icon in the hicolor theme, the copyright file, and desktop entries
+# (the menu's and the reminder agent's autostart one) that validate and start programs that are there,
+# and the AppStream metadata.
 set -euo pipefail
 build=$1
 command -v desktop-file-validate >/dev/null || { echo "SKIP: desktop-file-validate is not installed"; exit 77; }
@@ -11,9 +12,26 @@ trap 'rm -rf "$prefix"' EXIT
 cmake --install "$build" --prefix "$prefix" >/dev/null
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
-for program in kelvara2 kelvara2-setup kelvara2-fullscreen kelvara2-list kelvara2-remind; do
+programs=(kelvara2 kelvara2-setup kelvara2-fullscreen kelvara2-list kelvara2-remind)
+for program in "${programs[@]}"; do
     [ -x "$prefix/bin/$program" ] || fail "$program is not installed"
 done
+# Each program's manual page, compressed, which man renders without a warning and which names the program.
+command -v man >/dev/null || { echo "SKIP: man is not installed"; exit 77; }
+for program in "${programs[@]}"; do
+    page=$prefix/share/man/man1/$program.1.gz
+    [ -f "$page" ] || fail "no manual page for $program"
+    MANWIDTH=80 man --warnings -l "$page" >"$prefix/page.txt" 2>"$prefix/page.err" \
+        || fail "man cannot render $program.1: $(cat "$prefix/page.err")"
+    [ -s "$prefix/page.err" ] && fail "$program.1: $(cat "$prefix/page.err")"
+    for section in NAME SYNOPSIS DESCRIPTION OPTIONS; do
+        grep -q "^$section" "$prefix/page.txt" || fail "$program.1 has no $section"
+    done
+    grep -q -e "--version" "$prefix/page.txt" || fail "$program.1 does not tell of --version"
+    grep -q "^       $program " "$prefix/page.txt" || fail "$program.1 does not name $program"
+done
+rm -f "$prefix/page.txt" "$prefix/page.err"
+echo "manual pages: ${#programs[@]}, rendered without warnings"
 [ -f "$prefix/share/icons/hicolor/scalable/apps/kelvara2.svg" ] || fail "no icon"
 copyright=$prefix/share/doc/kelvara2/copyright
 [ -f "$copyright" ] || fail "no copyright file"
@@ -21,6 +39,23 @@ grep -q '^License: MIT$' "$copyright" || fail "the copyright file names no licen
 # Each line of the licence, after its title and holder, is in the copyright file.
 tail -n +5 "$(dirname "$0")/../LICENSE" | sed 's/^$/./; s/^/ /' | diff - <(sed -n '/^License: MIT$/,$p' "$copyright" | tail -n +2) \
     || fail "the copyright file's licence text differs from LICENSE"
+
+# Beside it the changelog, as Debian keeps it: gzip -9n, its latest entry this version's.
+changelog=$prefix/share/doc/kelvara2/changelog.gz
+[ -f "$changelog" ] || fail "no changelog"
+gzip -t "$changelog" || fail "the changelog is not gzip data"
+version=$("$prefix/bin/kelvara2" --version | cut -d' ' -f2)
+[ "$(zcat "$changelog" | head -n 1)" = "kelvara2 ($version) unstable; urgency=medium" ] \
+    || fail "the changelog's latest entry is not $version's: $(zcat "$changelog" | head -n 1)"
+# No name or time in the gzip header (its flags and modification time, from the fourth byte).
+[ "$(od -An -tx1 -j3 -N5 "$changelog" | tr -d ' ')" = 0000000000 ] \
+    || fail "the changelog's gzip header carries a name or a time"
+if command -v dpkg-parsechangelog >/dev/null; then
+    zcat "$changelog" >"$prefix/changelog.txt"
+    dpkg-parsechangelog -l "$prefix/changelog.txt" -S Version | grep -qx "$version" \
+        || fail "dpkg-parsechangelog cannot read the changelog"
+    rm "$prefix/changelog.txt"
+fi
 
 entries=("$prefix"/share/applications/*.desktop)
 [ ${#entries[@]} = 3 ] || fail "expected three desktop entries, found ${#entries[@]}"
@@ -38,9 +73,26 @@ for entry in "${entries[@]}" "${autostart[@]}"; do
         && fail "$(basename "$entry") has keys for one desktop only"
     echo "$(basename "$entry"): valid, starts $exec"
 done
+# The window class each face's windows have (tests/e2e/launchers.sh), so that a task bar
+# groups them under their own entry.
+for entry in "${entries[@]}"; do
+    grep -q "^StartupWMClass=$(basename "$entry" .desktop)\$" "$entry" \
+        || fail "$(basename "$entry") names another window class: $(grep StartupWMClass "$entry")"
+done
 for entry in "$prefix/share/applications/kelvara2.desktop" "${autostart[@]}"; do
     grep -q '^NoDisplay=true$' "$entry" || fail "$(basename "$entry") would show in the applications menu"
 done
+# The AppStream metadata: valid, and launching an entry that is installed.
+command -v appstreamcli >/dev/null || { echo "SKIP: appstreamcli is not installed"; exit 77; }
+metainfo=$prefix/share/metainfo/org.torvikapps.Kelvara2.metainfo.xml
+[ -f "$metainfo" ] || fail "no AppStream metainfo file"
+appstreamcli validate --no-net "$metainfo" >"$prefix/validate.txt" 2>&1 \
+    || fail "the metainfo file does not validate: $(cat "$prefix/validate.txt")"
+rm -f "$prefix/validate.txt"
+launchable=$(sed -n 's|.*<launchable type="desktop-id">\(.*\)</launchable>.*|\1|p' "$metainfo")
+[ -n "$launchable" ] && [ -f "$prefix/share/applications/$launchable" ] \
+    || fail "the metainfo file launches '$launchable', which is not installed"
+echo "metainfo: valid, launches $launchable"
 # A staged install (DESTDIR, as a package build does) names the final place, not the stage.
 stage=$(mktemp -d)
 trap 'rm -rf "$prefix" "$stage"' EXIT

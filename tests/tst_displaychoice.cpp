@@ -129,8 +129,8 @@ private Q_SLOTS:
     {
         QFETCH(QString, arguments);
         QFETCH(QString, starts);
-        const auto information
-            = programInformation(arguments, QStringLiteral("/home/u/.config/TorvikApps.conf"));
+        const auto information = programInformation(arguments.split(u' ', Qt::SkipEmptyParts),
+            QStringLiteral("/home/u/.config/TorvikApps.conf"));
         QCOMPARE(information.has_value(), !starts.isEmpty());
         if (information)
             QVERIFY2(information->startsWith(starts), qPrintable(*information));
@@ -138,8 +138,8 @@ private Q_SLOTS:
 
     void helpNamesTheFacesAndTheSettingsFile()
     {
-        const QString help
-            = *programInformation(QStringLiteral("--help"), QStringLiteral("/x/TorvikApps.conf"));
+        const QString help = *programInformation(
+            { QStringLiteral("--help") }, QStringLiteral("/x/TorvikApps.conf"));
         for (const char *text : { "kelvara2 /s", "kelvara2 /c", "popup", "/x/TorvikApps.conf" })
             QVERIFY2(help.contains(QLatin1String(text)), text);
     }

@@ -9,6 +9,13 @@ bin=$(dirname "$kelvara2")
 
 start_desktop 1280x1024
 
+# check_window_class CLASS: the focused window's WM_CLASS names CLASS, the desktop entry
+# (StartupWMClass) that a task bar groups it under.
+check_window_class() {
+    local wm_class
+    wm_class=$(xprop -id "$(xdotool getactivewindow)" WM_CLASS)
+    [[ "$wm_class" == *", \"$1\"" ]] || fail "expected the window class $1: $wm_class"
+}
 
 # run_launcher NAME: starts a launcher and waits for it to end by itself, with status 0.
 run_launcher() {
@@ -22,6 +29,7 @@ run_launcher() {
 new_store
 run_launcher "$bin/kelvara2-setup"
 wait_for_window "^Kelvara 2$" 10
+check_window_class kelvara2-setup
 main=$(xdotool getactivewindow getwindowpid)
 e2e_pids+=("$main")
 xdotool key alt+d
@@ -32,6 +40,7 @@ grep -q '^ShowFor=7$' "$store" || fail "the setup window that opened was not the
 printf '[Kelvara%%20v2]\nNumber=1\nE1=Launch\nDate1=01/01/2040\nCDT1=d\n' >"$store"
 run_launcher "$bin/kelvara2-fullscreen"
 wait_for_window "^Kelvara 2 Full-Screen Countdown$" 10
+check_window_class kelvara2-fullscreen
 main=$(xdotool getactivewindow getwindowpid)
 e2e_pids+=("$main")
 xdotool mousemove 600 900 click 1
@@ -52,6 +61,7 @@ for answer in No Yes; do
     for launcher in kelvara2-setup kelvara2-fullscreen; do
         PATH=".::$e2e_work/empty" spawn "$alone/$launcher"
         wait_for_window "^Whoops$" 10
+        check_window_class "$launcher"
         if [ $answer = Yes ]; then
             xdotool key alt+y
             wait_for_window "^Creating manual setup icon$" 10
