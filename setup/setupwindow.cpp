@@ -151,6 +151,9 @@ void SetupWindow::addClicked()
     EventDialog &dialog = eventDialog();
     dialog.setWindowTitle(QStringLiteral("Add Event (Number: %1)").arg(number));
     dialog.setTexts(QString(), m_services.locale.generalDateText(m_services.clock.now()));
+    // A new event is a one-off until the user says otherwise: an Edit of a birthday, even
+    // a cancelled one, must not make it yearly unseen.
+    dialog.setYearly(false);
     dialog.setReminder(std::nullopt);
     if (!dialog.showModal())
         return;

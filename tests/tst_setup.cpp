@@ -432,25 +432,55 @@ private Q_SLOTS:
         QCOMPARE(lines(), QStringList { "Birthday @ 14/07/1990 (" + code + ")" });
     }
 
-    void yearlyBoxCarriesOverToTheNextAdd()
+    // Whatever the last use left in the box, Add opens with it clear and stores a one-off
+    // event; the unit still carries over.
+    void addOpensWithTheYearlyBoxClear_data()
     {
+        QTest::addColumn<QString>("lastUse");
+        QTest::addColumn<bool>("lastOk");
+        QTest::newRow("a yearly Add") << "add" << true;
+        QTest::newRow("a cancelled Add, box ticked") << "add" << false;
+        QTest::newRow("an Edit of a birthday") << "edit" << true;
+        QTest::newRow("a cancelled Edit of a birthday") << "edit" << false;
+    }
+
+    void addOpensWithTheYearlyBoxClear()
+    {
+        QFETCH(QString, lastUse);
+        QFETCH(bool, lastOk);
+        m_fakes->store.putEvents({ { "Birthday", "14/07/1990", "hy" } });
         load();
         whenDialogOpens([&](EventDialog &dialog) {
-            dialog.setTexts("Birthday", "14/07/1990");
-            findNamed<QRadioButton>(&dialog, "Option1")->setChecked(true);
-            yearlyBox(dialog)->setChecked(true);
-            pressOk(dialog);
+            if (lastUse == QLatin1String("add")) {
+                dialog.setTexts("Anniversary", "02/05/2001");
+                findNamed<QRadioButton>(&dialog, "Option2")->setChecked(true);
+                yearlyBox(dialog)->setChecked(true);
+            }
+            QVERIFY(yearlyBox(dialog)->isChecked());
+            if (lastOk)
+                pressOk(dialog);
+            else
+                pressCancel(dialog);
         });
-        clickAdd();
-        bool checkedAgain = false;
+        if (lastUse == QLatin1String("add")) {
+            clickAdd();
+        } else {
+            list()->setCurrentRow(0);
+            clickEdit();
+        }
+        bool checkedAtAdd = true;
         whenDialogOpens([&](EventDialog &dialog) {
-            checkedAgain = yearlyBox(dialog)->isChecked();
-            dialog.setTexts("Anniversary", "02/05/2001");
+            checkedAtAdd = yearlyBox(dialog)->isChecked();
+            dialog.setTexts("Dentist", "01/01/2027");
             pressOk(dialog);
         });
         clickAdd();
-        QVERIFY(checkedAgain);
-        QCOMPARE(m_fakes->store.get("CDT2"), QStringLiteral("dy"));
+
+        QVERIFY(!checkedAtAdd);
+        const QString number = lastUse == QLatin1String("add") && lastOk ? "3" : "2";
+        QCOMPARE(m_fakes->store.get("E" + number), QStringLiteral("Dentist"));
+        // The hours option the last use left checked.
+        QCOMPARE(m_fakes->store.get("CDT" + number), QStringLiteral("h"));
     }
 
     void editOpensWithTheEntrysYearlyBoxAndKeepsIt_data()
@@ -663,7 +693,7 @@ private Q_SLOTS:
             stored ? std::optional(stored->toInt()) : std::nullopt);
     }
 
-    // Unlike the unit and the yearly box, a reminder never carries over to the next Add.
+    // Unlike the unit, a reminder never carries over to the next Add.
     void addOpensWithNoReminderWhateverTheLastUseLeft()
     {
         m_fakes->store.putEvents({ { "One", "01/01/2027", "d" } });
