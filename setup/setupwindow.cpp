@@ -11,6 +11,7 @@
 #include "platform/widgets/eventpump.h"
 #include "platform/widgets/twips.h"
 #include "setup/eventdialog.h"
+#include "setup/hintedlist.h"
 #include "text/producttext.h"
 #include "text/showntext.h"
 
@@ -47,7 +48,8 @@ SetupWindow::SetupWindow(const WindowServices &services, ProcessStarter &process
 
     auto *frame1 = control<QGroupBox>(
         this, "Frame1", twipsRect(120, 120, 4455, 2175), QStringLiteral("Current Events"));
-    m_eventList = control<QListWidget>(frame1, "lstEvents", twipsRect(120, 240, 4215, 1815));
+    m_eventList = control<HintedList>(frame1, "lstEvents", twipsRect(120, 240, 4215, 1815));
+    m_eventList->setHint(tr("No events yet: choose Add"));
     m_eventList->setUniformItemSizes(true);
     m_eventList->setAccessibleName(QStringLiteral("Current events"));
 

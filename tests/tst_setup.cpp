@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "platform/widgets/twips.h"
 #include "setup/eventdialog.h"
+#include "setup/hintedlist.h"
 #include "setup/setupwindow.h"
 #include "support/fakes.h"
 #include "support/modalwatcher.h"
@@ -157,6 +158,67 @@ private Q_SLOTS:
         QTest::mouseClick(own<QPushButton>("btnDone"), Qt::LeftButton);
         QCOMPARE(m_fakes->store.get("ShowFor"), QStringLiteral("7"));
         QCOMPARE(m_fakes->programEnd.calls, 1);
+    }
+
+    // The pixels of `image` that differ from `other`'s, as their colours.
+    static QList<QRgb> changedPixels(const QImage &image, const QImage &other)
+    {
+        QList<QRgb> changed;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                if (image.pixel(x, y) != other.pixel(x, y))
+                    changed.append(image.pixel(x, y));
+            }
+        }
+        return changed;
+    }
+
+    // The list's grab with its hint and with none: what the hint alone adds.
+    static QList<QRgb> hintPixels(HintedList *events)
+    {
+        const QString hint = events->hint();
+        const QImage hinted = events->grab().toImage();
+        events->setHint(QString());
+        const QImage plain = events->grab().toImage();
+        events->setHint(hint);
+        return changedPixels(hinted, plain);
+    }
+
+    // The empty list's hint is only painted: no line to count, store or select, and gone
+    // once the list holds an event.
+    void emptyListPaintsAHintThatIsNoLine()
+    {
+        load();
+        auto *events = qobject_cast<HintedList *>(list());
+        QVERIFY(events);
+        QCOMPARE(events->hint(), QStringLiteral("No events yet: choose Add"));
+        QPalette palette = events->palette();
+        palette.setColor(QPalette::PlaceholderText, QColor(255, 0, 0));
+        events->setPalette(palette);
+
+        QCOMPARE(events->count(), 0);
+        events->setFocus();
+        QTest::keyClick(events, Qt::Key_Down);
+        QTest::keyClick(events, Qt::Key_Space);
+        QVERIFY(events->selectedItems().isEmpty());
+        QCOMPARE(events->currentRow(), -1);
+        clickEdit();
+        QTest::mouseClick(own<QPushButton>("Command1"), Qt::LeftButton);
+        QCOMPARE(m_dialogsShown, 0);
+        QVERIFY(m_fakes->messages.asked.isEmpty());
+        QVERIFY(m_fakes->store.writtenKeys.isEmpty());
+
+        const QList<QRgb> drawn = hintPixels(events);
+        QVERIFY(drawn.contains(qRgb(255, 0, 0)));
+        for (QRgb pixel : drawn)
+            QVERIFY2(qRed(pixel) >= qGreen(pixel) && qRed(pixel) >= qBlue(pixel),
+                qPrintable(QColor(pixel).name()));
+
+        whenDialogOpensEnter("01/01/2027", "One", "Option1");
+        clickAdd();
+        QCOMPARE(events->count(), 1);
+        QVERIFY(hintPixels(events).isEmpty());
+        QCOMPARE(m_fakes->store.get("Number"), QStringLiteral("1"));
     }
 
     void listsStoredEventsWithTheirTwoCharacterCodes()
