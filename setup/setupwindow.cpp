@@ -207,9 +207,11 @@ void SetupWindow::removeClicked()
     const int number = selectedNumber();
     if (number == 0)
         return;
+    const EventEntry &entry = m_events[number];
     if (!m_services.messages.show(
             QStringLiteral("Clicking Yes will remove this entry from the events list."),
-            QStringLiteral("Remove entry"), MessageIcon::Information, MessageButtons::YesNo, this))
+            QStringLiteral("Remove entry"), MessageIcon::Information, MessageButtons::YesNo, this,
+            tr("Removes %1 on %2").arg(shownText(entry.name), shownText(entry.dateText))))
         return;
 
     if (!m_store.removeEvent(m_events, number))

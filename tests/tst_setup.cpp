@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+#include "platform/widgets/qtmessageboxes.h"
 #include "platform/widgets/twips.h"
 #include "setup/eventdialog.h"
 #include "setup/hintedlist.h"
@@ -17,6 +18,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSet>
@@ -1252,6 +1254,57 @@ private Q_SLOTS:
         QCOMPARE(m_fakes->messages.asked[0].buttons, MessageButtons::YesNo);
         QVERIFY(m_fakes->store.writtenKeys.isEmpty());
         QCOMPARE(list()->count(), 2);
+    }
+
+    // The question's text is the same for every entry; a screen reader is also told which.
+    void removeQuestionDescribesTheEntry_data()
+    {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QString>("description");
+        QTest::newRow("first") << 0 << "Removes One on 01/01/2027";
+        QTest::newRow("last") << 2 << "Removes Mum's birthday on 14/07/1960 09:00";
+    }
+
+    void removeQuestionDescribesTheEntry()
+    {
+        QFETCH(int, row);
+        QFETCH(QString, description);
+        m_fakes->store.putEvents({ { "One", "01/01/2027", "d" }, { "Two", "02/01/2027", "d" },
+            { "Mum's birthday", "14/07/1960 09:00", "dy" } });
+        load();
+        list()->setCurrentRow(row);
+        QTest::mouseClick(own<QPushButton>("Command1"), Qt::LeftButton);
+
+        QCOMPARE(m_fakes->messages.asked.size(), 1);
+        QCOMPARE(m_fakes->messages.asked[0].accessibleDescription, description);
+        QCOMPARE(m_fakes->messages.asked[0].text,
+            QStringLiteral("Clicking Yes will remove this entry from the events list."));
+    }
+
+    // The description reaches the box Qt shows; a box given none has none.
+    void shownMessageBoxCarriesItsDescription_data()
+    {
+        QTest::addColumn<QString>("description");
+        QTest::newRow("described") << "Removes One on 01/01/2027";
+        QTest::newRow("not described") << QString();
+    }
+
+    void shownMessageBoxCarriesItsDescription()
+    {
+        QFETCH(QString, description);
+        QtMessageBoxes boxes;
+        QString seenDescription = QStringLiteral("unseen");
+        QString seenText;
+        m_dialogs.expect(QString(), [&](QDialog &box) {
+            seenDescription = box.accessibleDescription();
+            seenText = qobject_cast<QMessageBox *>(&box)->text();
+            qobject_cast<QMessageBox *>(&box)->button(QMessageBox::No)->click();
+        });
+        const bool yes = boxes.show(QStringLiteral("Remove it?"), QStringLiteral("Remove entry"),
+            MessageIcon::Information, MessageButtons::YesNo, nullptr, description);
+        QVERIFY(!yes);
+        QCOMPARE(seenText, QStringLiteral("Remove it?"));
+        QCOMPARE(seenDescription, description);
     }
 
     void removeAnsweredYesShiftsTheLaterEntries()
