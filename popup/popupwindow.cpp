@@ -13,6 +13,7 @@
 #include <QCloseEvent>
 #include <QGroupBox>
 #include <QGuiApplication>
+#include <QItemSelectionModel>
 #include <QListWidget>
 #include <QPainter>
 #include <QPushButton>
@@ -102,8 +103,16 @@ void PopupWindow::load()
 
 void PopupWindow::fillList()
 {
+    // A screen reader reads the current line, and Down moves on from it: the first line is
+    // current from the start, and a refresh keeps the one the user moved to. Current only,
+    // never selected, so that no line looks picked.
+    const int currentRow = std::max(m_eventList->currentRow(), 0);
     m_eventList->clear();
     m_eventList->addItems(popupLines(m_events, m_services.clock, m_services.locale));
+    if (m_eventList->count() > 0) {
+        m_eventList->setCurrentRow(
+            std::min(currentRow, m_eventList->count() - 1), QItemSelectionModel::NoUpdate);
+    }
 }
 
 void PopupWindow::timerTicked()
