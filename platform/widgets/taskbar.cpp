@@ -1,15 +1,15 @@
 // SPDX-License-Identifier: MIT
 #include "platform/widgets/taskbar.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QTimer>
 #include <QWidget>
 
-#include <xcb/xcb.h>
-
 #include <cstdlib>
 #include <memory>
+#include <xcb/xcb.h>
 
 namespace {
 
@@ -60,18 +60,34 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         auto *x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
-        if (!x11 || event->type() != QEvent::Show || watched != parent())
+        if (!x11 || watched != parent())
             return false;
-        // A window's Show arrives before its native window maps.
         auto *window = static_cast<QWidget *>(watched);
-        addSkipTaskbarState(x11->connection(), window);
-        // Window managers such as openbox give a new window outside the task bar the focus
-        // only when it is modal; asked for it, they give it as to any new window.
+        // Window managers such as openbox give a window outside the task bar the focus,
+        // when it is not modal, only when asked for it: when it is new, and when a dialog
+        // over it closes, where they would otherwise leave the focus nowhere.
+        switch (event->type()) {
+        case QEvent::Show:
+            // Before the native window maps.
+            addSkipTaskbarState(x11->connection(), window);
+            activateSoon(window);
+            break;
+        case QEvent::WindowUnblocked:
+            activateSoon(window);
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    static void activateSoon(QWidget *window)
+    {
         QTimer::singleShot(0, window, [window] {
-            if (window->isVisible())
+            if (window->isVisible() && !QApplication::activeModalWidget())
                 window->activateWindow();
         });
-        return false;
     }
 };
 

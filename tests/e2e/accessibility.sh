@@ -59,5 +59,9 @@ expect_all_named "$tree"
 expect_accessible "$tree" "[a-z ]+" "Options"
 # A drop-down list is named by its chosen line; its label is told as the label relation.
 printf '%s\n' "$tree" | grep -Eq '^ *combo box	Dentist	.*	Event:$' || fail "the event list is not labelled Event:"
+# The window is named by the whole line the large texts show, once the first tick shows it.
+tree=$(accessible_tree "Dentist in 1 day")
+printf '%s\n' "$tree" | grep -Eq '^ *[a-z ]+	Dentist in 1 day	Kelvara 2 Full-Screen Countdown: Dentist in 1 day	' \
+    || fail "the countdown screen is not named and described by its line: $tree"
 end_process "$pid"
 echo "accessibility end-to-end: ok"
