@@ -59,8 +59,9 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
+        // Offered by Qt's X11 library whatever the platform, but with a connection only on X11.
         auto *x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
-        if (!x11 || watched != parent())
+        if (!x11 || !x11->connection() || watched != parent())
             return false;
         auto *window = static_cast<QWidget *>(watched);
         // Window managers such as openbox give a window outside the task bar the focus,
