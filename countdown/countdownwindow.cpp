@@ -212,10 +212,18 @@ void CountdownWindow::timerTicked()
     if (shown == m_shown)
         return;
     m_shown = shown;
-    showTexts(countdownScreenTexts(entry.name,
-        computeCountdown(countedMoment(m_eventDates[number - 1], entry.code, shown.now),
-            entry.code.first(), shown.now),
-        m_services.locale.thousandsSeparator()));
+    const CountdownValue countdown
+        = computeCountdown(countedMoment(m_eventDates[number - 1], entry.code, shown.now),
+            entry.code.first(), shown.now);
+    const CountdownTexts texts
+        = countdownScreenTexts(entry.name, countdown, m_services.locale.thousandsSeparator());
+    showTexts(texts);
+    // The large texts as one line; the "?" that stands in for a number is not read out.
+    QString line
+        = texts.what + u' ' + (countdown.hasValidDate ? texts.number + texts.unit : texts.unit);
+    if (texts.agoVisible)
+        line += u' ' + m_agoLabel->text();
+    describe(line, shown.now, countdown.unit);
     // Twice on purpose, not a slip: the first round relays out the labels whose texts
     // changed, the second runs the repaints that queued.
     letPendingEventsRun();
@@ -230,6 +238,21 @@ void CountdownWindow::showTexts(const CountdownTexts &texts)
     m_numberLabel->setText(texts.number);
     m_unitLabel->setText(texts.unit);
     m_agoLabel->setVisible(texts.agoVisible);
+}
+
+void CountdownWindow::describe(const QString &line, const QDateTime &now, CountdownUnit unit)
+{
+    const int number = m_shown.number;
+    const QChar code = m_shown.code;
+    const bool sameCount
+        = number == m_described.number && code == m_described.code && unit == m_described.unit;
+    // A clock set back counts as due, or the line would wait for it to catch up.
+    if (sameCount && m_described.at.isValid() && now >= m_described.at
+        && m_described.at.secsTo(now) < 60)
+        return;
+    m_described = { now, number, code, unit };
+    setAccessibleName(line);
+    setAccessibleDescription(tr("%1: %2").arg(kCaption, line));
 }
 
 void CountdownWindow::windowResized()

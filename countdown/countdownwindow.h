@@ -2,6 +2,7 @@
 #pragma once
 
 #include "countdown/minimisepause.h"
+#include "model/countdown.h"
 #include "model/eventstore.h"
 #include "platform/core/services.h"
 
@@ -58,6 +59,7 @@ private:
     QMenu *createMenu();
     void stretchLabels();
     void showTexts(const CountdownTexts &texts);
+    void describe(const QString &line, const QDateTime &now, CountdownUnit unit);
     SpeedDialog &speedDialog();
 
     WindowServices m_services;
@@ -76,6 +78,18 @@ private:
         friend bool operator==(const Shown &, const Shown &) = default;
     };
     Shown m_shown;
+
+    // What the window's accessible name last told, and when by the window's clock: a
+    // screen reader hears of a new event or unit at once, of the counting on at most once
+    // a minute.
+    struct Described
+    {
+        QDateTime at;
+        int number = 0;
+        QChar code;
+        CountdownUnit unit = CountdownUnit::Days;
+    };
+    Described m_described;
 
     MinimisePause m_minimisePause;
 

@@ -6,6 +6,7 @@
 #include "platform/widgets/controls.h"
 #include "platform/widgets/eventpump.h"
 #include "platform/widgets/readablestyle.h"
+#include "platform/widgets/taskbar.h"
 #include "platform/widgets/twips.h"
 #include "text/popuplines.h"
 #include "text/producttext.h"
@@ -13,6 +14,7 @@
 #include <QCloseEvent>
 #include <QGroupBox>
 #include <QGuiApplication>
+#include <QItemSelectionModel>
 #include <QListWidget>
 #include <QPainter>
 #include <QPushButton>
@@ -60,6 +62,7 @@ PopupWindow::PopupWindow(const WindowServices &services, QWidget *parent)
 {
     setObjectName(QStringLiteral("Form3"));
     setFixedSize(twips(5280), twips(2490));
+    keepOutOfTaskBar(this);
 
     m_eventList->setUniformItemSizes(true);
     // As a list box of the design: a line too long for the list is cut at its edge, and no
@@ -102,8 +105,16 @@ void PopupWindow::load()
 
 void PopupWindow::fillList()
 {
+    // A screen reader reads the current line, and Down moves on from it: the first line is
+    // current from the start, and a refresh keeps the one the user moved to. Current only,
+    // never selected, so that no line looks picked.
+    const int currentRow = std::max(m_eventList->currentRow(), 0);
     m_eventList->clear();
     m_eventList->addItems(popupLines(m_events, m_services.clock, m_services.locale));
+    if (m_eventList->count() > 0) {
+        m_eventList->setCurrentRow(
+            std::min(currentRow, m_eventList->count() - 1), QItemSelectionModel::NoUpdate);
+    }
 }
 
 void PopupWindow::timerTicked()

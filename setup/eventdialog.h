@@ -18,7 +18,7 @@ class QRadioButton;
 // every year, and when to be reminded of it. OK refuses a date that is not a date, and for
 // a one-off event one that is not on a later day, or with a reminder one that is not still
 // ahead; it is hidden, not destroyed, between uses, so its caption, texts and option carry
-// over to the next.
+// over to the next (Add clears the "Every year" box and the reminder).
 class EventDialog : public QDialog
 {
     Q_OBJECT
@@ -34,7 +34,7 @@ public:
     QString dateText() const;
     // Selects the option of a unit code's letter; any letter outside the options is Days.
     void selectUnit(QChar code);
-    // The "Every year" box; like the other contents it carries over between uses.
+    // The "Every year" box.
     void setYearly(bool yearly);
     bool isYearly() const;
     // The reminder, in minutes before the moment; none for no reminder. A lead the

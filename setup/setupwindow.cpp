@@ -9,8 +9,10 @@
 #include "platform/widgets/captionfit.h"
 #include "platform/widgets/controls.h"
 #include "platform/widgets/eventpump.h"
+#include "platform/widgets/taskbar.h"
 #include "platform/widgets/twips.h"
 #include "setup/eventdialog.h"
+#include "setup/hintedlist.h"
 #include "text/producttext.h"
 #include "text/showntext.h"
 
@@ -44,10 +46,12 @@ SetupWindow::SetupWindow(const WindowServices &services, ProcessStarter &process
     , m_store(services.store)
 {
     designWindow(this, "Form1", QStringLiteral("Kelvara 2"), 2010, 2445, 6090, 3945);
+    keepOutOfTaskBar(this);
 
     auto *frame1 = control<QGroupBox>(
         this, "Frame1", twipsRect(120, 120, 4455, 2175), QStringLiteral("Current Events"));
-    m_eventList = control<QListWidget>(frame1, "lstEvents", twipsRect(120, 240, 4215, 1815));
+    m_eventList = control<HintedList>(frame1, "lstEvents", twipsRect(120, 240, 4215, 1815));
+    m_eventList->setHint(tr("No events yet: choose Add"));
     m_eventList->setUniformItemSizes(true);
     m_eventList->setAccessibleName(QStringLiteral("Current events"));
 
@@ -151,6 +155,9 @@ void SetupWindow::addClicked()
     EventDialog &dialog = eventDialog();
     dialog.setWindowTitle(QStringLiteral("Add Event (Number: %1)").arg(number));
     dialog.setTexts(QString(), m_services.locale.generalDateText(m_services.clock.now()));
+    // A new event is a one-off until the user says otherwise: an Edit of a birthday, even
+    // a cancelled one, must not make it yearly unseen.
+    dialog.setYearly(false);
     dialog.setReminder(std::nullopt);
     if (!dialog.showModal())
         return;
@@ -202,9 +209,11 @@ void SetupWindow::removeClicked()
     const int number = selectedNumber();
     if (number == 0)
         return;
+    const EventEntry &entry = m_events[number];
     if (!m_services.messages.show(
             QStringLiteral("Clicking Yes will remove this entry from the events list."),
-            QStringLiteral("Remove entry"), MessageIcon::Information, MessageButtons::YesNo, this))
+            QStringLiteral("Remove entry"), MessageIcon::Information, MessageButtons::YesNo, this,
+            tr("Removes %1 on %2").arg(shownText(entry.name), shownText(entry.dateText))))
         return;
 
     if (!m_store.removeEvent(m_events, number))

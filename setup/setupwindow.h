@@ -10,9 +10,9 @@
 #include <memory>
 
 class EventDialog;
+class HintedList;
 class ProcessStarter;
 class QLabel;
-class QListWidget;
 class QSlider;
 
 // The setup window: the list of events with Add, Remove and Edit, and how long the popup
@@ -58,7 +58,7 @@ private:
     ChosenUnit m_chosenUnit;
     std::unique_ptr<EventDialog> m_eventDialog;
 
-    QListWidget *m_eventList;
+    HintedList *m_eventList;
     QSlider *m_showForSlider;
     QLabel *m_showForLabel;
 };

@@ -155,6 +155,81 @@ private Q_SLOTS:
         QCOMPARE(this->reading(), reading);
     }
 
+    // A screen reader is told the large texts as one line, in the window's name and in its
+    // description after the caption.
+    void windowIsNamedByTheWholeLine_data()
+    {
+        QTest::addColumn<QString>("date");
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("days ahead") << "25/12/2026"
+                                    << "d"
+                                    << "Launch in 3 days";
+        QTest::newRow("one day") << "23/12/2026"
+                                 << "d"
+                                 << "Launch in 1 day";
+        QTest::newRow("grouped") << "23/12/2026 14:05:09"
+                                 << "a"
+                                 << "Launch in 1,440 minutes";
+        QTest::newRow("this very second") << "22/12/2026 14:05:09"
+                                          << "s"
+                                          << "Launch today";
+        QTest::newRow("past") << "22/12/2026 12:00"
+                              << "h"
+                              << "Launch happened 2 hours ago.";
+        QTest::newRow("not a date") << "soon"
+                                    << "d"
+                                    << "Launch has no valid date";
+    }
+
+    void windowIsNamedByTheWholeLine()
+    {
+        QFETCH(QString, date);
+        QFETCH(QString, code);
+        QFETCH(QString, line);
+        m_fakes->store.putEvents({ { "Launch", date, code } });
+        QVERIFY(load());
+        tick();
+        QCOMPARE(m_form->accessibleName(), line);
+        QCOMPARE(m_form->accessibleDescription(), "Kelvara 2 Full-Screen Countdown: " + line);
+    }
+
+    // While it ticks the line is told anew at most once a minute; another event or unit at
+    // once.
+    void wholeLineFollowsTheCountOnceAMinute()
+    {
+        m_fakes->store.putEvents(
+            { { "Launch", "22/12/2026 15:00", "s" }, { "Exam", "25/12/2026", "d" } });
+        QVERIFY(load());
+        tick();
+        QCOMPARE(m_form->accessibleName(), QStringLiteral("Launch in 3,291 seconds"));
+        m_fakes->clock.advance(1);
+        tick();
+        QCOMPARE(text("Label1"), QStringLiteral("3,290"));
+        QCOMPARE(m_form->accessibleName(), QStringLiteral("Launch in 3,291 seconds"));
+        m_fakes->clock.advance(58);
+        tick();
+        QCOMPARE(m_form->accessibleName(), QStringLiteral("Launch in 3,291 seconds"));
+        m_fakes->clock.advance(1);
+        tick();
+        QCOMPARE(m_form->accessibleName(), QStringLiteral("Launch in 3,231 seconds"));
+
+        m_fakes->clock.advance(1);
+        menuItem("mnuPDMinutes")->trigger();
+        tick();
+        QCOMPARE(m_form->accessibleName(), QStringLiteral("Launch in 54 minutes"));
+        // A clock set back is told at once.
+        m_fakes->clock.advance(-3600);
+        tick();
+        QCOMPARE(m_form->accessibleName(), QStringLiteral("Launch in 114 minutes"));
+        m_fakes->clock.advance(1);
+        child<QComboBox>("Combo1")->setCurrentIndex(1);
+        tick();
+        QCOMPARE(m_form->accessibleName(), QStringLiteral("Exam in 3 days"));
+        QCOMPARE(m_form->accessibleDescription(),
+            QStringLiteral("Kelvara 2 Full-Screen Countdown: Exam in 3 days"));
+    }
+
     void dateWithoutAYearFallsInTheClocksYear()
     {
         m_fakes->clock.set(QDateTime(QDate(2030, 12, 20), QTime(10, 0)));

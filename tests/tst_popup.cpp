@@ -5,6 +5,7 @@
 #include "support/widgetchecks.h"
 #include "support/windowfixture.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QListWidget>
 #include <QPushButton>
@@ -194,6 +195,46 @@ private Q_SLOTS:
         QCOMPARE(lines(), QStringList { "Dentist in 11 days   ." });
         QCOMPARE(m_fakes->store.reads, readsBefore);
         QVERIFY(!m_fakes->programEnd.ended());
+    }
+
+    // A screen reader starts on the first line and Down goes to the second; no line looks
+    // selected, and a held refresh keeps the line the user moved to.
+    void firstLineIsCurrentWithoutBeingSelected_data()
+    {
+        QTest::addColumn<int>("events");
+        QTest::addColumn<int>("afterDown");
+        QTest::newRow("one event") << 1 << 0;
+        QTest::newRow("five events") << 5 << 1;
+    }
+
+    void firstLineIsCurrentWithoutBeingSelected()
+    {
+        QFETCH(int, events);
+        QFETCH(int, afterDown);
+        QList<QStringList> stored;
+        for (int i = 1; i <= events; ++i)
+            stored.append({ QStringLiteral("Event %1").arg(i), "03/01/2027", "d" });
+        m_fakes->store.putEvents(stored);
+        QVERIFY(load());
+        auto *list = m_form->findChild<QListWidget *>("lstEvents");
+        QCOMPARE(list->count(), events);
+        QCOMPARE(list->currentRow(), 0);
+        QVERIFY(list->selectedItems().isEmpty());
+
+        QAccessibleInterface *reader = QAccessible::queryAccessibleInterface(list);
+        QVERIFY(reader);
+        QAccessibleInterface *readFirst = reader->focusChild();
+        QVERIFY(readFirst);
+        QCOMPARE(readFirst->text(QAccessible::Name), QStringLiteral("Event 1 in 12 days   ."));
+
+        list->setFocus();
+        QTest::keyClick(list, Qt::Key_Down);
+        QCOMPARE(list->currentRow(), afterDown);
+
+        QTest::mouseClick(m_holdButton, Qt::LeftButton);
+        fireTimer(m_timer);
+        QCOMPARE(list->count(), events);
+        QCOMPARE(list->currentRow(), afterDown);
     }
 
     void closeEndsAtOnce_data()

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
+#include "platform/widgets/qtmessageboxes.h"
 #include "platform/widgets/twips.h"
 #include "setup/eventdialog.h"
+#include "setup/hintedlist.h"
 #include "setup/setupwindow.h"
 #include "support/fakes.h"
 #include "support/modalwatcher.h"
@@ -16,6 +18,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSet>
@@ -157,6 +160,67 @@ private Q_SLOTS:
         QTest::mouseClick(own<QPushButton>("btnDone"), Qt::LeftButton);
         QCOMPARE(m_fakes->store.get("ShowFor"), QStringLiteral("7"));
         QCOMPARE(m_fakes->programEnd.calls, 1);
+    }
+
+    // The pixels of `image` that differ from `other`'s, as their colours.
+    static QList<QRgb> changedPixels(const QImage &image, const QImage &other)
+    {
+        QList<QRgb> changed;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                if (image.pixel(x, y) != other.pixel(x, y))
+                    changed.append(image.pixel(x, y));
+            }
+        }
+        return changed;
+    }
+
+    // The list's grab with its hint and with none: what the hint alone adds.
+    static QList<QRgb> hintPixels(HintedList *events)
+    {
+        const QString hint = events->hint();
+        const QImage hinted = events->grab().toImage();
+        events->setHint(QString());
+        const QImage plain = events->grab().toImage();
+        events->setHint(hint);
+        return changedPixels(hinted, plain);
+    }
+
+    // The empty list's hint is only painted: no line to count, store or select, and gone
+    // once the list holds an event.
+    void emptyListPaintsAHintThatIsNoLine()
+    {
+        load();
+        auto *events = qobject_cast<HintedList *>(list());
+        QVERIFY(events);
+        QCOMPARE(events->hint(), QStringLiteral("No events yet: choose Add"));
+        QPalette palette = events->palette();
+        palette.setColor(QPalette::PlaceholderText, QColor(255, 0, 0));
+        events->setPalette(palette);
+
+        QCOMPARE(events->count(), 0);
+        events->setFocus();
+        QTest::keyClick(events, Qt::Key_Down);
+        QTest::keyClick(events, Qt::Key_Space);
+        QVERIFY(events->selectedItems().isEmpty());
+        QCOMPARE(events->currentRow(), -1);
+        clickEdit();
+        QTest::mouseClick(own<QPushButton>("Command1"), Qt::LeftButton);
+        QCOMPARE(m_dialogsShown, 0);
+        QVERIFY(m_fakes->messages.asked.isEmpty());
+        QVERIFY(m_fakes->store.writtenKeys.isEmpty());
+
+        const QList<QRgb> drawn = hintPixels(events);
+        QVERIFY(drawn.contains(qRgb(255, 0, 0)));
+        for (QRgb pixel : drawn)
+            QVERIFY2(qRed(pixel) >= qGreen(pixel) && qRed(pixel) >= qBlue(pixel),
+                qPrintable(QColor(pixel).name()));
+
+        whenDialogOpensEnter("01/01/2027", "One", "Option1");
+        clickAdd();
+        QCOMPARE(events->count(), 1);
+        QVERIFY(hintPixels(events).isEmpty());
+        QCOMPARE(m_fakes->store.get("Number"), QStringLiteral("1"));
     }
 
     void listsStoredEventsWithTheirTwoCharacterCodes()
@@ -491,25 +555,55 @@ private Q_SLOTS:
         QCOMPARE(lines(), QStringList { "Birthday @ 14/07/1990 (" + code + ")" });
     }
 
-    void yearlyBoxCarriesOverToTheNextAdd()
+    // Whatever the last use left in the box, Add opens with it clear and stores a one-off
+    // event; the unit still carries over.
+    void addOpensWithTheYearlyBoxClear_data()
     {
+        QTest::addColumn<QString>("lastUse");
+        QTest::addColumn<bool>("lastOk");
+        QTest::newRow("a yearly Add") << "add" << true;
+        QTest::newRow("a cancelled Add, box ticked") << "add" << false;
+        QTest::newRow("an Edit of a birthday") << "edit" << true;
+        QTest::newRow("a cancelled Edit of a birthday") << "edit" << false;
+    }
+
+    void addOpensWithTheYearlyBoxClear()
+    {
+        QFETCH(QString, lastUse);
+        QFETCH(bool, lastOk);
+        m_fakes->store.putEvents({ { "Birthday", "14/07/1990", "hy" } });
         load();
         whenDialogOpens([&](EventDialog &dialog) {
-            dialog.setTexts("Birthday", "14/07/1990");
-            findNamed<QRadioButton>(&dialog, "Option1")->setChecked(true);
-            yearlyBox(dialog)->setChecked(true);
-            pressOk(dialog);
+            if (lastUse == QLatin1String("add")) {
+                dialog.setTexts("Anniversary", "02/05/2001");
+                findNamed<QRadioButton>(&dialog, "Option2")->setChecked(true);
+                yearlyBox(dialog)->setChecked(true);
+            }
+            QVERIFY(yearlyBox(dialog)->isChecked());
+            if (lastOk)
+                pressOk(dialog);
+            else
+                pressCancel(dialog);
         });
-        clickAdd();
-        bool checkedAgain = false;
+        if (lastUse == QLatin1String("add")) {
+            clickAdd();
+        } else {
+            list()->setCurrentRow(0);
+            clickEdit();
+        }
+        bool checkedAtAdd = true;
         whenDialogOpens([&](EventDialog &dialog) {
-            checkedAgain = yearlyBox(dialog)->isChecked();
-            dialog.setTexts("Anniversary", "02/05/2001");
+            checkedAtAdd = yearlyBox(dialog)->isChecked();
+            dialog.setTexts("Dentist", "01/01/2027");
             pressOk(dialog);
         });
         clickAdd();
-        QVERIFY(checkedAgain);
-        QCOMPARE(m_fakes->store.get("CDT2"), QStringLiteral("dy"));
+
+        QVERIFY(!checkedAtAdd);
+        const QString number = lastUse == QLatin1String("add") && lastOk ? "3" : "2";
+        QCOMPARE(m_fakes->store.get("E" + number), QStringLiteral("Dentist"));
+        // The hours option the last use left checked.
+        QCOMPARE(m_fakes->store.get("CDT" + number), QStringLiteral("h"));
     }
 
     void editOpensWithTheEntrysYearlyBoxAndKeepsIt_data()
@@ -722,7 +816,7 @@ private Q_SLOTS:
             stored ? std::optional(stored->toInt()) : std::nullopt);
     }
 
-    // Unlike the unit and the yearly box, a reminder never carries over to the next Add.
+    // Unlike the unit, a reminder never carries over to the next Add.
     void addOpensWithNoReminderWhateverTheLastUseLeft()
     {
         m_fakes->store.putEvents({ { "One", "01/01/2027", "d" } });
@@ -1219,6 +1313,57 @@ private Q_SLOTS:
         QCOMPARE(m_fakes->messages.asked[0].buttons, MessageButtons::YesNo);
         QVERIFY(m_fakes->store.writtenKeys.isEmpty());
         QCOMPARE(list()->count(), 2);
+    }
+
+    // The question's text is the same for every entry; a screen reader is also told which.
+    void removeQuestionDescribesTheEntry_data()
+    {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QString>("description");
+        QTest::newRow("first") << 0 << "Removes One on 01/01/2027";
+        QTest::newRow("last") << 2 << "Removes Mum's birthday on 14/07/1960 09:00";
+    }
+
+    void removeQuestionDescribesTheEntry()
+    {
+        QFETCH(int, row);
+        QFETCH(QString, description);
+        m_fakes->store.putEvents({ { "One", "01/01/2027", "d" }, { "Two", "02/01/2027", "d" },
+            { "Mum's birthday", "14/07/1960 09:00", "dy" } });
+        load();
+        list()->setCurrentRow(row);
+        QTest::mouseClick(own<QPushButton>("Command1"), Qt::LeftButton);
+
+        QCOMPARE(m_fakes->messages.asked.size(), 1);
+        QCOMPARE(m_fakes->messages.asked[0].accessibleDescription, description);
+        QCOMPARE(m_fakes->messages.asked[0].text,
+            QStringLiteral("Clicking Yes will remove this entry from the events list."));
+    }
+
+    // The description reaches the box Qt shows; a box given none has none.
+    void shownMessageBoxCarriesItsDescription_data()
+    {
+        QTest::addColumn<QString>("description");
+        QTest::newRow("described") << "Removes One on 01/01/2027";
+        QTest::newRow("not described") << QString();
+    }
+
+    void shownMessageBoxCarriesItsDescription()
+    {
+        QFETCH(QString, description);
+        QtMessageBoxes boxes;
+        QString seenDescription = QStringLiteral("unseen");
+        QString seenText;
+        m_dialogs.expect(QString(), [&](QDialog &box) {
+            seenDescription = box.accessibleDescription();
+            seenText = qobject_cast<QMessageBox *>(&box)->text();
+            qobject_cast<QMessageBox *>(&box)->button(QMessageBox::No)->click();
+        });
+        const bool yes = boxes.show(QStringLiteral("Remove it?"), QStringLiteral("Remove entry"),
+            MessageIcon::Information, MessageButtons::YesNo, nullptr, description);
+        QVERIFY(!yes);
+        QCOMPARE(seenText, QStringLiteral("Remove it?"));
+        QCOMPARE(seenDescription, description);
     }
 
     void removeAnsweredYesShiftsTheLaterEntries()

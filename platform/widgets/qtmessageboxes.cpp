@@ -5,7 +5,7 @@
 #include <QMessageBox>
 
 bool QtMessageBoxes::show(const QString &text, const QString &title, MessageIcon icon,
-    MessageButtons buttons, QWidget *owner)
+    MessageButtons buttons, QWidget *owner, const QString &accessibleDescription)
 {
     // A box without a parent is a window of its own: closing it can end a program whose
     // other windows do not count as last windows.
@@ -14,5 +14,7 @@ bool QtMessageBoxes::show(const QString &text, const QString &title, MessageIcon
         QString(text).replace(u'\r', u'\n'),
         buttons == MessageButtons::YesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok,
         owner ? owner->window() : QApplication::activeWindow());
+    if (!accessibleDescription.isEmpty())
+        box.setAccessibleDescription(accessibleDescription);
     return box.exec() == QMessageBox::Yes;
 }

@@ -9,5 +9,5 @@ class QtMessageBoxes : public MessageBoxes
 public:
     using MessageBoxes::show;
     bool show(const QString &text, const QString &title, MessageIcon icon, MessageButtons buttons,
-        QWidget *owner) override;
+        QWidget *owner, const QString &accessibleDescription) override;
 };

@@ -51,6 +51,29 @@ expect_accessible "$tree" "(dialog|window|frame)" "Kelvara 2 upcoming events"
 expect_accessible "$tree" list "Upcoming events"
 end_process "$pid"
 
+# The popup's list has a current line for a screen reader to read from the start, Down moves
+# on from it, and a held popup's refresh keeps the line moved to.
+new_store
+printf '[Kelvara%%20v2]\nNumber=3\nE1=Dentist\nDate1=%s 09:30\nCDT1=d\nE2=Exam\nDate2=%s 10:00\nCDT2=d\nE3=Party\nDate3=%s 11:00\nCDT3=d\nShowFor=30\n' \
+    "$tomorrow" "$tomorrow" "$tomorrow" >"$store"
+spawn "$kelvara2"
+accessible_tree "Upcoming events" >/dev/null
+focus_is() {
+    local focused
+    focused=$(/usr/bin/python3 "$(dirname "$0")/atspi_focus.py" "$1")
+    printf '%s\n' "$focused" | grep -Eq "^list item	$1\$" || fail "focus on '$focused', not $1"
+}
+focus_is "Dentist in 1 days   ."
+xdotool key Down
+focus_is "Exam in 1 days   ."
+xdotool key alt+h
+# A held popup refreshes every 5 seconds, with nothing to see when the texts stay the same.
+sleep 6
+focus_is "Exam in 1 days   ."
+xdotool key Down
+focus_is "Party in 1 days   ."
+end_process "$pid"
+
 LC_ALL=en_GB.UTF-8 spawn "$kelvara2" /c
 wait_for_window "Full-Screen Countdown" 10
 tree=$(accessible_tree "Options")
@@ -59,5 +82,9 @@ expect_all_named "$tree"
 expect_accessible "$tree" "[a-z ]+" "Options"
 # A drop-down list is named by its chosen line; its label is told as the label relation.
 printf '%s\n' "$tree" | grep -Eq '^ *combo box	Dentist	.*	Event:$' || fail "the event list is not labelled Event:"
+# The window is named by the whole line the large texts show, once the first tick shows it.
+tree=$(accessible_tree "Dentist in 1 day")
+printf '%s\n' "$tree" | grep -Eq '^ *[a-z ]+	Dentist in 1 day	Kelvara 2 Full-Screen Countdown: Dentist in 1 day	' \
+    || fail "the countdown screen is not named and described by its line: $tree"
 end_process "$pid"
 echo "accessibility end-to-end: ok"

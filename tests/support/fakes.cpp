@@ -74,9 +74,9 @@ FakeClock::FakeClock(QDateTime now)
 { }
 
 bool FakeMessageBoxes::show(const QString &text, const QString &title, MessageIcon icon,
-    MessageButtons buttons, QWidget *owner)
+    MessageButtons buttons, QWidget *owner, const QString &accessibleDescription)
 {
-    asked.append({ text, title, icon, buttons, owner });
+    asked.append({ text, title, icon, buttons, owner, accessibleDescription });
     if (buttons != MessageButtons::YesNo || m_answers.isEmpty())
         return false;
     return m_answers.takeFirst();

@@ -67,6 +67,7 @@ struct AskedMessage
     MessageIcon icon;
     MessageButtons buttons;
     QWidget *owner = nullptr;
+    QString accessibleDescription;
 };
 
 // Answers message boxes from a script and records what it was asked.
@@ -75,7 +76,7 @@ class FakeMessageBoxes : public MessageBoxes
 public:
     using MessageBoxes::show;
     bool show(const QString &text, const QString &title, MessageIcon icon, MessageButtons buttons,
-        QWidget *owner) override;
+        QWidget *owner, const QString &accessibleDescription) override;
 
     void answerYes() { m_answers.append(true); }
     void answerNo() { m_answers.append(false); }
