@@ -185,10 +185,13 @@ int EventStore::nextNumber(const EventList &list)
 
 bool EventStore::isCountAsWritten()
 {
-    const std::optional<int> count = storedCount();
     const std::optional<QString> text
         = m_store.value(application(), section(), QStringLiteral("Number"));
-    return count && text && text->trimmed() == QString::number(*count);
+    if (!text)
+        return false;
+    bool ok = false;
+    const int count = text->trimmed().toInt(&ok);
+    return ok && count >= 0 && text->trimmed() == QString::number(count);
 }
 
 int EventStore::lastStoredNumber()

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "store/atomicreplace.h"
+#include "support/filechecks.h"
 #include "support/lockfixtures.h"
 #include "support/scratchfolder.h"
 
@@ -21,9 +22,6 @@ using store::WriteTarget;
 
 namespace {
 
-// The user and group nobody, as which files are planted that another user owns.
-constexpr uid_t kNobody = 65534;
-
 const QByteArray kOld = "[Kelvara%20v2]\nNumber=0\n";
 const QByteArray kNew = "[Kelvara%20v2]\nNumber=1\n";
 
@@ -32,31 +30,6 @@ bool writeBytes(const QByteArray &path, const QByteArray &bytes)
     QFile file(QFile::decodeName(path));
     return file.open(QIODevice::WriteOnly | QIODevice::Truncate)
         && file.write(bytes) == bytes.size();
-}
-
-QByteArray contentsOf(const QByteArray &path)
-{
-    QFile file(QFile::decodeName(path));
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
-
-// Every name in a folder, hidden ones too.
-QStringList entriesOf(const QByteArray &folder)
-{
-    return QDir(QFile::decodeName(folder))
-        .entryList(
-            QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
-}
-
-// A file's bytes with its inode and times: equal only for a file no one has touched.
-QByteArray fingerprintOf(const QByteArray &path)
-{
-    struct stat info;
-    if (::lstat(path.constData(), &info) != 0)
-        return "<missing>";
-    return contentsOf(path) + '|' + QByteArray::number(quint64(info.st_ino)) + '|'
-        + QByteArray::number(qint64(info.st_mtim.tv_sec)) + '.'
-        + QByteArray::number(qint64(info.st_mtim.tv_nsec));
 }
 
 // While it lives, no file may grow past `bytes`, and a write that would fails rather than

@@ -3,6 +3,7 @@
 #include "setup/eventdialog.h"
 #include "setup/setupwindow.h"
 #include "support/fakes.h"
+#include "support/filechecks.h"
 #include "support/modalwatcher.h"
 #include "support/scratchfolder.h"
 #include "support/settingsfile.h"
@@ -33,9 +34,6 @@ bool runningAsRoot()
 {
     return geteuid() == 0;
 }
-
-// The user and group nobody, as which files are planted that another user owns.
-constexpr uid_t kNobody = 65534;
 
 } // namespace
 

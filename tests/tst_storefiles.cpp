@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "model/eventstore.h"
 #include "store/settingsstore.h"
+#include "support/filechecks.h"
 #include "support/lockfixtures.h"
 #include "support/optionaltext.h"
 #include "support/scratchfolder.h"
@@ -33,12 +34,6 @@ const QString kSection = QStringLiteral("Kelvara v2");
 bool runningAsRoot()
 {
     return ::geteuid() == 0;
-}
-
-QByteArray contentsOf(const QByteArray &path)
-{
-    QFile file(QFile::decodeName(path));
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
 }
 
 bool writeBytes(const QByteArray &path, const QByteArray &bytes)
@@ -111,29 +106,6 @@ std::optional<QString> text(const char *utf8)
 }
 
 const std::optional<QString> kNoValue;
-
-// The user and group nobody, as which files are planted that another user owns.
-constexpr uid_t kNobody = 65534;
-
-// Every name in a folder, hidden ones too.
-QStringList entriesOf(const QByteArray &folder)
-{
-    return QDir(QFile::decodeName(folder))
-        .entryList(
-            QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
-}
-
-// A file's bytes with the inode that holds them and when they were last changed: equal only
-// for a file no one has touched.
-QByteArray fingerprintOf(const QByteArray &path)
-{
-    struct stat info;
-    if (::lstat(path.constData(), &info) != 0)
-        return "<missing>";
-    return contentsOf(path) + '|' + QByteArray::number(quint64(info.st_ino)) + '|'
-        + QByteArray::number(qint64(info.st_mtim.tv_sec)) + '.'
-        + QByteArray::number(qint64(info.st_mtim.tv_nsec));
-}
 
 QByteArray errorText(int error)
 {

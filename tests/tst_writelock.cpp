@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "store/writelock.h"
+#include "support/filechecks.h"
 #include "support/lockfixtures.h"
 #include "support/scratchfolder.h"
 
@@ -33,12 +34,6 @@ bool writeBytes(const QByteArray &path, const QByteArray &bytes)
     QFile file(QFile::decodeName(path));
     return file.open(QIODevice::WriteOnly | QIODevice::Truncate)
         && file.write(bytes) == bytes.size();
-}
-
-QByteArray contentsOf(const QByteArray &path)
-{
-    QFile file(QFile::decodeName(path));
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
 }
 
 bool exists(const QByteArray &path)

@@ -45,13 +45,14 @@ bool SystemWallTimer::arm(qint64 msecsSinceEpoch)
 {
     if (m_fd < 0)
         return false;
-    itimerspec spec {};
-    spec.it_value.tv_sec = time_t(msecsSinceEpoch / 1000);
-    spec.it_value.tv_nsec = long(msecsSinceEpoch % 1000) * 1000000L;
-    if (spec.it_value.tv_sec == 0 && spec.it_value.tv_nsec == 0)
-        spec.it_value.tv_nsec = 1;
+    itimerspec setting {};
+    setting.it_value.tv_sec = time_t(msecsSinceEpoch / 1000);
+    setting.it_value.tv_nsec = long(msecsSinceEpoch % 1000) * 1000000L;
+    if (setting.it_value.tv_sec == 0 && setting.it_value.tv_nsec == 0)
+        setting.it_value.tv_nsec = 1;
     // Cancelled when the clock is set, so that a moment of the wall clock is never missed.
-    if (::timerfd_settime(m_fd, TFD_TIMER_ABSTIME | TFD_TIMER_CANCEL_ON_SET, &spec, nullptr) != 0) {
+    if (::timerfd_settime(m_fd, TFD_TIMER_ABSTIME | TFD_TIMER_CANCEL_ON_SET, &setting, nullptr)
+        != 0) {
         qWarning("timerfd_settime failed: %s", strerror(errno));
         return false;
     }
