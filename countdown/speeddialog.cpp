@@ -3,6 +3,7 @@
 
 #include "platform/widgets/captionfit.h"
 #include "platform/widgets/controls.h"
+#include "platform/widgets/taskbar.h"
 #include "platform/widgets/twips.h"
 
 #include <QLabel>
@@ -15,6 +16,7 @@ SpeedDialog::SpeedDialog(QWidget *parent)
     , m_intervalLabel(control<QLabel>(this, "Label3", twipsRect(1800, 1200, 2895, 255)))
 {
     designWindow(this, "Form5", QStringLiteral("Set update speed"), 1620, 1620, 6450, 1635);
+    keepOutOfTaskBar(this);
 
     m_slider->setRange(1, 5000);
     m_slider->setSingleStep(10);

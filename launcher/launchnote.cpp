@@ -7,6 +7,7 @@
 #include "platform/widgets/captionfit.h"
 #include "platform/widgets/controls.h"
 #include "platform/widgets/eventpump.h"
+#include "platform/widgets/taskbar.h"
 #include "platform/widgets/twips.h"
 
 #include <QLabel>
@@ -23,6 +24,7 @@ LaunchNote::LaunchNote(const LauncherMode &mode, const LaunchServices &services,
 {
     designWindow(this, "Form1", QStringLiteral("Please wait..."), 1140, 1515,
         mode.windowTwips.width(), mode.windowTwips.height());
+    keepOutOfTaskBar(this);
     auto *label1 = control<QLabel>(this, "Label1",
         twipsRect(0, 120, mode.noteTwips.width(), mode.noteTwips.height()), mode.note);
     label1->setAlignment(Qt::AlignCenter);

@@ -6,6 +6,7 @@
 #include "platform/widgets/controls.h"
 #include "platform/widgets/eventpump.h"
 #include "platform/widgets/readablestyle.h"
+#include "platform/widgets/taskbar.h"
 #include "platform/widgets/twips.h"
 #include "text/popuplines.h"
 #include "text/producttext.h"
@@ -61,6 +62,7 @@ PopupWindow::PopupWindow(const WindowServices &services, QWidget *parent)
 {
     setObjectName(QStringLiteral("Form3"));
     setFixedSize(twips(5280), twips(2490));
+    keepOutOfTaskBar(this);
 
     m_eventList->setUniformItemSizes(true);
     // As a list box of the design: a line too long for the list is cut at its edge, and no

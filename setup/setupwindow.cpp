@@ -9,6 +9,7 @@
 #include "platform/widgets/captionfit.h"
 #include "platform/widgets/controls.h"
 #include "platform/widgets/eventpump.h"
+#include "platform/widgets/taskbar.h"
 #include "platform/widgets/twips.h"
 #include "setup/eventdialog.h"
 #include "setup/hintedlist.h"
@@ -45,6 +46,7 @@ SetupWindow::SetupWindow(const WindowServices &services, ProcessStarter &process
     , m_store(services.store)
 {
     designWindow(this, "Form1", QStringLiteral("Kelvara 2"), 2010, 2445, 6090, 3945);
+    keepOutOfTaskBar(this);
 
     auto *frame1 = control<QGroupBox>(
         this, "Frame1", twipsRect(120, 120, 4455, 2175), QStringLiteral("Current Events"));

@@ -137,9 +137,13 @@ start_window_manager() {
 
 # wait_for_window TITLE-REGEX SECONDS: waits until a visible window with that title has
 # the keyboard focus.
+# The window manager may name a window active before the X server gives it the input focus (a
+# window kept out of the task bar takes the focus itself, once its program can answer), and
+# keys go where the focus is: both must name the window.
 wait_for_window() {
     local title=$1 limit=$2
-    wait_until "$limit" sh -c "xdotool getactivewindow getwindowname 2>/dev/null | grep -Eq '$title'" \
+    wait_until "$limit" sh -c "xdotool getactivewindow getwindowname 2>/dev/null | grep -Eq '$title' &&
+        xdotool getwindowfocus getwindowname 2>/dev/null | grep -Eq '$title'" \
         || fail "no focused window titled $title"
 }
 
