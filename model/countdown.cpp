@@ -53,12 +53,59 @@ qint64 unitsBetween(CountdownUnit unit, const Moment &start, const Moment &end)
     return (end.truncated(msecs) - start.truncated(msecs)) / msecs;
 }
 
-// The event's month and day in a given year; 29 February is 28 February where the year
-// has no 29th.
-QDate onMonthAndDay(const QDate &event, int year)
+// The event's day of the month in a given month; the month's last day where it is shorter.
+QDate onDayOfMonth(const QDate &event, int year, int month)
 {
-    const int day = std::min(event.day(), QDate(year, event.month(), 1).daysInMonth());
-    return { year, event.month(), day };
+    const int day = std::min(event.day(), QDate(year, month, 1).daysInMonth());
+    return { year, month, day };
+}
+
+// The first day on or after `from` that the event falls on in its repeat.
+QDate occurrenceDateFrom(const QDate &event, Repeat repeat, const QDate &from)
+{
+    switch (repeat) {
+    case Repeat::Yearly: {
+        const QDate date = onDayOfMonth(event, from.year(), event.month());
+        return date >= from ? date : onDayOfMonth(event, from.year() + 1, event.month());
+    }
+    case Repeat::Monthly: {
+        const QDate date = onDayOfMonth(event, from.year(), from.month());
+        if (date >= from)
+            return date;
+        const QDate nextMonth = from.addMonths(1);
+        return onDayOfMonth(event, nextMonth.year(), nextMonth.month());
+    }
+    case Repeat::Weekly:
+        return from.addDays((event.dayOfWeek() - from.dayOfWeek() + 7) % 7);
+    case Repeat::Never:
+        break;
+    }
+    return event;
+}
+
+// The last day before `before` that the event falls on in its repeat.
+QDate occurrenceDateBefore(const QDate &event, Repeat repeat, const QDate &before)
+{
+    switch (repeat) {
+    case Repeat::Yearly:
+        return occurrenceDateFrom(event, repeat, before.addYears(-1));
+    case Repeat::Monthly:
+        return occurrenceDateFrom(event, repeat, before.addMonths(-1));
+    case Repeat::Weekly:
+        return before.addDays(-7);
+    case Repeat::Never:
+        break;
+    }
+    return event;
+}
+
+// The event's time of day on another date, read as a typed date's wall-clock time is: a
+// time the clocks skip that day is moved on by the gap, one they repeat is its first
+// occurrence.
+QDateTime atEventTime(const QDate &date, const QDateTime &event)
+{
+    return localMoment(date, event.time())
+        .value_or(date.startOfDay().addMSecs(event.time().msecsSinceStartOfDay()));
 }
 
 } // namespace
@@ -86,26 +133,36 @@ qint64 calendarDiff(CountdownUnit unit, const QDateTime &start, const QDateTime 
     return unitsBetween(unit, Moment(start), Moment(end));
 }
 
-QDateTime nextOccurrence(const QDateTime &event, const QDateTime &now)
+QDateTime nextOccurrence(const QDateTime &event, Repeat repeat, const QDateTime &now)
 {
     const QDate today = now.date();
-    if (event.date() >= today)
+    if (repeat == Repeat::Never || event.date() >= today)
         return event;
-    QDate date = onMonthAndDay(event.date(), today.year());
-    if (date < today)
-        date = onMonthAndDay(event.date(), today.year() + 1);
-    // The same reading of a wall-clock time as a typed date gets: a time the clocks skip
-    // that day is moved on by the gap, one they repeat is its first occurrence.
-    return localMoment(date, event.time())
-        .value_or(date.startOfDay().addMSecs(event.time().msecsSinceStartOfDay()));
+    return atEventTime(occurrenceDateFrom(event.date(), repeat, today), event);
+}
+
+QDateTime followingOccurrence(const QDateTime &event, Repeat repeat, const QDateTime &occurrence)
+{
+    const QDate next = occurrence.date().addDays(1);
+    if (repeat == Repeat::Never || event.date() >= next)
+        return event;
+    return atEventTime(occurrenceDateFrom(event.date(), repeat, next), event);
+}
+
+QDateTime previousOccurrence(const QDateTime &event, Repeat repeat, const QDateTime &occurrence)
+{
+    if (repeat == Repeat::Never || occurrence.date() <= event.date())
+        return event;
+    const QDate date = occurrenceDateBefore(event.date(), repeat, occurrence.date());
+    return date <= event.date() ? event : atEventTime(date, event);
 }
 
 std::optional<QDateTime> countedMoment(
     const std::optional<QDateTime> &event, const UnitCodeField &code, const QDateTime &now)
 {
-    if (!event || !isYearly(code))
+    if (!event)
         return event;
-    return nextOccurrence(*event, now);
+    return nextOccurrence(*event, repeatOf(code), now);
 }
 
 std::optional<QDateTime> countedMoment(

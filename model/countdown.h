@@ -30,13 +30,27 @@ std::optional<CountdownUnit> unitFromCode(QChar code);
 // the cut moments, so a change of daylight-saving time neither adds nor loses any.
 qint64 calendarDiff(CountdownUnit unit, const QDateTime &start, const QDateTime &end);
 
-// The occurrence a yearly event counts to, seen from `now`: this year's when its month and
-// day fall on today or later, otherwise next year's, at the event's time of day; 29
-// February falls on 28 February in a year without it. An event whose own date is still to
-// come counts to that date, its first occurrence.
-QDateTime nextOccurrence(const QDateTime &event, const QDateTime &now);
+// The occurrence an event that comes back counts to, seen from `now`: the one of this
+// period (this year, month or week) when its day falls on today or later, otherwise the
+// next period's, at the event's time of day. A yearly event keeps its month and day, 29
+// February falling on 28 February in a year without it; a monthly one its day of the
+// month, or the month's last day where the month is shorter; a weekly one its weekday. An
+// event whose own date is still to come counts to that date, its first occurrence; one that
+// never comes back counts to its date.
+QDateTime nextOccurrence(const QDateTime &event, Repeat repeat, const QDateTime &now);
 
-// The moment an event counts to: its own date, or the next occurrence of a yearly one.
+// The occurrence of a yearly event, as above.
+inline QDateTime nextOccurrence(const QDateTime &event, const QDateTime &now)
+{
+    return nextOccurrence(event, Repeat::Yearly, now);
+}
+
+// The occurrence after the given one (on a later day), and the one before it: the event's
+// own date when the given one is its first, or for an event that never comes back.
+QDateTime followingOccurrence(const QDateTime &event, Repeat repeat, const QDateTime &occurrence);
+QDateTime previousOccurrence(const QDateTime &event, Repeat repeat, const QDateTime &occurrence);
+
+// The moment an event counts to: its own date, or the next occurrence of one that comes back.
 std::optional<QDateTime> countedMoment(
     const std::optional<QDateTime> &event, const UnitCodeField &code, const QDateTime &now);
 
@@ -44,7 +58,7 @@ std::optional<QDateTime> countedMoment(
 std::optional<QDateTime> countedMoment(
     const EventEntry &entry, const QDateTime &now, const UserLocale &locale);
 
-// The countdown of an event at `now`, to its next occurrence when it comes back every year.
+// The countdown of an event at `now`, to its next occurrence when it comes back.
 // The clock is read once by the caller, so that the date text's reading and the count agree
 // on the moment even across a second's, or a day's, change.
 CountdownValue computeCountdown(

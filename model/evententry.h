@@ -10,25 +10,68 @@
 #include <optional>
 
 // The unit code of an event lives in a two-character field: "d" reads back as "d ". Its
-// first character is the unit; a "y" second marks an event that comes back every year.
+// first character is the unit; its second says whether and how often the event comes back.
 using UnitCodeField = FixedText<2>;
 
+enum class Repeat { Never, Weekly, Monthly, Yearly };
+
+// The second character of the code for each repeat; a blank (or no second character) for
+// an event that never comes back.
 inline constexpr QChar kYearlyMark = u'y';
+inline constexpr QChar kMonthlyMark = u'm';
+inline constexpr QChar kWeeklyMark = u'w';
+
+// How often the code says the event comes back; any other second character is Never.
+inline Repeat repeatOf(const UnitCodeField &code)
+{
+    if (code.text().size() != 2)
+        return Repeat::Never;
+    switch (code.text().at(1).unicode()) {
+    case kYearlyMark.unicode():
+        return Repeat::Yearly;
+    case kMonthlyMark.unicode():
+        return Repeat::Monthly;
+    case kWeeklyMark.unicode():
+        return Repeat::Weekly;
+    default:
+        return Repeat::Never;
+    }
+}
 
 // Whether the code marks an event that comes back every year.
 inline bool isYearly(const UnitCodeField &code)
 {
-    return code.text().size() == 2 && code.text().at(1) == kYearlyMark;
+    return repeatOf(code) == Repeat::Yearly;
+}
+
+inline QChar repeatMark(Repeat repeat)
+{
+    switch (repeat) {
+    case Repeat::Yearly:
+        return kYearlyMark;
+    case Repeat::Monthly:
+        return kMonthlyMark;
+    case Repeat::Weekly:
+        return kWeeklyMark;
+    case Repeat::Never:
+        break;
+    }
+    return u' ';
 }
 
 // The code as Add and Edit store it: the unit letter alone (or nothing) for a one-off
-// event, as it has always been written; the letter and "y" for a yearly one, the letter a
-// blank when no unit was ever chosen.
+// event, as it has always been written; the letter and the repeat's mark for one that comes
+// back, the letter a blank when no unit was ever chosen.
+inline QString storedCode(const QString &unitLetter, Repeat repeat)
+{
+    if (repeat == Repeat::Never)
+        return unitLetter;
+    return (unitLetter.isEmpty() ? QStringLiteral(" ") : unitLetter.left(1)) + repeatMark(repeat);
+}
+
 inline QString storedCode(const QString &unitLetter, bool yearly)
 {
-    if (!yearly)
-        return unitLetter;
-    return (unitLetter.isEmpty() ? QStringLiteral(" ") : unitLetter.left(1)) + kYearlyMark;
+    return storedCode(unitLetter, yearly ? Repeat::Yearly : Repeat::Never);
 }
 
 struct EventEntry

@@ -15,8 +15,9 @@ namespace {
 constexpr qint64 kDueWindowSecs = 60;
 // A reminder not shown for longer than this is no longer worth telling.
 constexpr qint64 kMissedWindowSecs = 24 * 60 * 60;
-// The longest lead is a year and a day, so two years on always reach a reminder to come.
-constexpr int kYearsLookedAhead = 3;
+// The longest lead is a year and a day, so this many occurrences on, even of a weekly event,
+// always reach a reminder to come.
+constexpr int kOccurrencesLookedAhead = 60;
 
 Reminder reminderOf(int number, const EventEntry &entry, const QDateTime &occurrence)
 {
@@ -33,19 +34,6 @@ bool isDelivered(const Reminder &reminder, const ReminderState &state)
 bool isTooLongGone(const Reminder &reminder, const QDateTime &now)
 {
     return reminder.due < now.addSecs(-kMissedWindowSecs);
-}
-
-// The occurrence of a yearly event after the given one.
-QDateTime followingOccurrence(const QDateTime &event, const QDateTime &occurrence)
-{
-    return nextOccurrence(event, occurrence.date().addDays(1).startOfDay());
-}
-
-// The occurrence of a yearly event before the given one; the event's own date when that is
-// its first.
-QDateTime previousOccurrence(const QDateTime &event, const QDateTime &occurrence)
-{
-    return nextOccurrence(event, occurrence.date().addYears(-1).startOfDay());
 }
 
 class Planner
@@ -65,13 +53,14 @@ public:
         if (!event)
             return;
         Reminder reminder = reminderOf(number, entry, *countedMoment(*event, entry.code, m_now));
-        if (isYearly(entry.code)) {
-            addLastOccurrence(number, entry, *event, reminder.occurrence);
-            for (int year = 0; year < kYearsLookedAhead && isSpent(reminder); ++year) {
+        const Repeat repeat = repeatOf(entry.code);
+        if (repeat != Repeat::Never) {
+            addLastOccurrence(number, entry, *event, repeat, reminder.occurrence);
+            for (int step = 0; step < kOccurrencesLookedAhead && isSpent(reminder); ++step) {
                 if (isDelivered(reminder, m_state))
                     addLive(reminder);
-                reminder
-                    = reminderOf(number, entry, followingOccurrence(*event, reminder.occurrence));
+                reminder = reminderOf(
+                    number, entry, followingOccurrence(*event, repeat, reminder.occurrence));
             }
         }
         addLive(reminder);
@@ -87,12 +76,12 @@ public:
     }
 
 private:
-    // A yearly event counts to next year's occurrence from the day after, but the reminder
-    // of last night's is still missed, or on screen, for a day.
-    void addLastOccurrence(
-        int number, const EventEntry &entry, const QDateTime &event, const QDateTime &counted)
+    // An event that comes back counts to its next occurrence from the day after, but the
+    // reminder of last night's is still missed, or on screen, for a day.
+    void addLastOccurrence(int number, const EventEntry &entry, const QDateTime &event,
+        Repeat repeat, const QDateTime &counted)
     {
-        const QDateTime previous = previousOccurrence(event, counted);
+        const QDateTime previous = previousOccurrence(event, repeat, counted);
         if (previous >= counted)
             return;
         const Reminder reminder = reminderOf(number, entry, previous);

@@ -7,6 +7,7 @@
 #include <ctime>
 
 Q_DECLARE_METATYPE(CountdownUnit)
+Q_DECLARE_METATYPE(Repeat)
 
 namespace {
 
@@ -287,6 +288,134 @@ private Q_SLOTS:
         QVERIFY(value.hasValidDate);
         QCOMPARE(value.amount, amount);
         QCOMPARE(value.unit, unit);
+    }
+
+    void monthlyAndWeeklyEventsCountToTheirNextOccurrence_data()
+    {
+        QTest::addColumn<QString>("now");
+        QTest::addColumn<QString>("dateText");
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("occurrence");
+
+        // 22/12/2026 is a Tuesday.
+        const QString now = QStringLiteral("22/12/2026 14:05:09");
+        QTest::newRow("monthly, later this month") << now << "28/01/2020 08:00"
+                                                   << "dm"
+                                                   << "28/12/2026 08:00:00";
+        QTest::newRow("monthly, on its day after its time") << now << "22/05/2020 08:00"
+                                                            << "hm"
+                                                            << "22/12/2026 08:00:00";
+        QTest::newRow("monthly, the day after, next month") << now << "21/05/2020 08:00"
+                                                            << "dm"
+                                                            << "21/01/2027 08:00:00";
+        QTest::newRow("monthly, the 31st in February") << "01/02/2027 00:00:00"
+                                                       << "31/01/2020 09:00"
+                                                       << "dm"
+                                                       << "28/02/2027 09:00:00";
+        QTest::newRow("monthly, the 31st in a leap February") << "01/02/2028 00:00:00"
+                                                              << "31/01/2020 09:00"
+                                                              << "dm"
+                                                              << "29/02/2028 09:00:00";
+        QTest::newRow("monthly, the 31st back on the 31st") << "01/03/2027 00:00:00"
+                                                            << "31/01/2020 09:00"
+                                                            << "dm"
+                                                            << "31/03/2027 09:00:00";
+        QTest::newRow("monthly, the 31st in a 30-day month") << "01/04/2027 00:00:00"
+                                                             << "31/01/2020 09:00"
+                                                             << "dm"
+                                                             << "30/04/2027 09:00:00";
+        QTest::newRow("monthly, the 30th after its short February") << "01/03/2027 00:00:00"
+                                                                    << "30/01/2020 09:00"
+                                                                    << "dm"
+                                                                    << "30/03/2027 09:00:00";
+        QTest::newRow("monthly, across the year's end") << "31/12/2026 10:00:00"
+                                                        << "15/06/2020 07:30"
+                                                        << "dm"
+                                                        << "15/01/2027 07:30:00";
+        QTest::newRow("monthly, still to come counts to itself") << now << "05/03/2027 10:00"
+                                                                 << "dm"
+                                                                 << "05/03/2027 10:00:00";
+        QTest::newRow("weekly, on its weekday") << now << "01/12/2026 18:00"
+                                                << "hw"
+                                                << "22/12/2026 18:00:00";
+        QTest::newRow("weekly, on its weekday after its time") << now << "15/12/2026 06:00"
+                                                               << "hw"
+                                                               << "22/12/2026 06:00:00";
+        QTest::newRow("weekly, the weekday before") << now << "21/12/2026 06:00"
+                                                    << "dw"
+                                                    << "28/12/2026 06:00:00";
+        QTest::newRow("weekly, the weekday after") << now << "02/12/2026 06:00"
+                                                   << "dw"
+                                                   << "23/12/2026 06:00:00";
+        QTest::newRow("weekly, across the year's end") << "31/12/2026 10:00:00"
+                                                       << "03/12/2026 10:00"
+                                                       << "nw"
+                                                       << "31/12/2026 10:00:00";
+        QTest::newRow("weekly, no unit chosen") << now << "24/11/2026 20:00"
+                                                << " w"
+                                                << "22/12/2026 20:00:00";
+        QTest::newRow("weekly, across the change to summer time") << "26/03/2027 12:00:00"
+                                                                  << "21/03/2027 12:00"
+                                                                  << "hw"
+                                                                  << "28/03/2027 12:00:00";
+        QTest::newRow("upper-case M is a one-off event") << now << "28/01/2020 08:00"
+                                                         << "dM"
+                                                         << "28/01/2020 08:00:00";
+    }
+
+    void monthlyAndWeeklyEventsCountToTheirNextOccurrence()
+    {
+        QFETCH(QString, now);
+        QFETCH(QString, dateText);
+        QFETCH(QString, code);
+        QFETCH(QString, occurrence);
+
+        QCOMPARE(countedMoment(entryOn(dateText, code), at(now), m_locale), at(occurrence));
+    }
+
+    void occurrencesStepOneRepeatAtATime_data()
+    {
+        QTest::addColumn<QString>("event");
+        QTest::addColumn<Repeat>("repeat");
+        QTest::addColumn<QStringList>("occurrences");
+
+        QTest::newRow("monthly on the 31st")
+            << "31/01/2027 09:00:00" << Repeat::Monthly
+            << QStringList { "31/01/2027 09:00:00", "28/02/2027 09:00:00", "31/03/2027 09:00:00",
+                   "30/04/2027 09:00:00", "31/05/2027 09:00:00" };
+        QTest::newRow("monthly on the 29th into a leap year")
+            << "29/12/2027 09:00:00" << Repeat::Monthly
+            << QStringList { "29/12/2027 09:00:00", "29/01/2028 09:00:00", "29/02/2028 09:00:00",
+                   "29/03/2028 09:00:00" };
+        QTest::newRow("yearly on 29 February")
+            << "29/02/2028 12:00:00" << Repeat::Yearly
+            << QStringList { "29/02/2028 12:00:00", "28/02/2029 12:00:00", "28/02/2030 12:00:00",
+                   "28/02/2031 12:00:00", "29/02/2032 12:00:00" };
+        QTest::newRow("weekly across the change to winter time")
+            << "24/10/2027 01:30:00" << Repeat::Weekly
+            << QStringList { "24/10/2027 01:30:00", "31/10/2027 01:30:00", "07/11/2027 01:30:00" };
+    }
+
+    // Forward from the event's own date, then back again from the last, through the same
+    // occurrences; before the first there is only the event itself.
+    void occurrencesStepOneRepeatAtATime()
+    {
+        QFETCH(QString, event);
+        QFETCH(Repeat, repeat);
+        QFETCH(QStringList, occurrences);
+
+        const QDateTime first = at(event);
+        QDateTime occurrence = first;
+        for (const QString &expected : occurrences.mid(1)) {
+            occurrence = followingOccurrence(first, repeat, occurrence);
+            QCOMPARE(occurrence, at(expected));
+        }
+        for (qsizetype i = occurrences.size() - 2; i >= 0; --i) {
+            occurrence = previousOccurrence(first, repeat, occurrence);
+            QCOMPARE(occurrence, at(occurrences[i]));
+        }
+        QCOMPARE(previousOccurrence(first, repeat, first), first);
+        QCOMPARE(followingOccurrence(first, Repeat::Never, first), first);
     }
 
     void nextOccurrenceKeepsTheTimeOfDay()
