@@ -1,0 +1,31 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "model/evententry.h"
+
+#include <QDateTime>
+#include <QList>
+#include <QString>
+
+// An event read from a calendar or an address book, before the user chooses to keep it.
+struct ImportedEvent
+{
+    QString name;
+    QDateTime moment; // local time: its first occurrence, or its next one where its rule is not kept
+    Repeat repeat = Repeat::Never;
+    // The source repeats it in a way no repeat here matches, so it comes in as its next
+    // occurrence alone.
+    bool ruleNotKept = false;
+
+    friend bool operator==(const ImportedEvent &, const ImportedEvent &) = default;
+};
+
+// What a calendar or address book held: its events, or why it could not be read (a whole
+// sentence for the user; the events are then empty).
+struct ImportReading
+{
+    QList<ImportedEvent> events;
+    QString error;
+
+    bool failed() const { return !error.isEmpty(); }
+};
