@@ -28,8 +28,10 @@ namespace {
 constexpr qreal kSmallestPointSize = 6.5;
 // Kept free between a widened control and its neighbour, or its container's edge.
 constexpr int kGapTwips = 60;
-// A title bar's buttons and icon, in lines of the title's font.
-constexpr int kTitleBarButtonsLines = 6;
+// A title bar's buttons, icon and margins, in lines of the title's font: openbox's icon and
+// three buttons, and kwin's Breeze, which centres the title between its icon and a button,
+// each need more than seven.
+constexpr int kTitleBarButtonsLines = 8;
 
 QString captionOf(const QWidget *control)
 {
