@@ -49,15 +49,45 @@ titled_window() {
     xdotool getactivewindow
 }
 
+# panel_tasks: the text OCR reads on the panel's task bar, spaces dropped; empty where
+# there are no screenshot or OCR tools.
+panel_tasks() {
+    command -v import >/dev/null && command -v tesseract >/dev/null || return 0
+    import -window root "$e2e_work/panel.png"
+    # Scaled up and turned to black on white, the task buttons' titles read reliably.
+    convert "$e2e_work/panel.png" -crop 1280x64+0+960 -colorspace Gray -resize 300% -normalize \
+        -negate -threshold 50% "$e2e_work/tasks.png"
+    tesseract "$e2e_work/tasks.png" - --psm 6 2>/dev/null | tr -d ' \n'
+}
+
+# check_panel_lists_not NAME: the panel shows the reference window's task, and none of Kelvara's.
+check_panel_lists_not() {
+    local tasks
+    command -v tesseract >/dev/null || { [ -z "${CI:-}" ] || fail "tesseract is not installed"; return 0; }
+    # The panel redraws its tasks soon after a window maps.
+    wait_until 5 sh -c "$(declare -f panel_tasks); e2e_work='$e2e_work' panel_tasks | grep -q Referencewindow" \
+        || fail "the panel's task bar is not read: \"$(panel_tasks)\""
+    sleep 0.5
+    tasks=$(panel_tasks)
+    echo "task bar with the $1: $tasks"
+    # A window without a title is listed by its class, "kelvara2".
+    ! grep -qi kelvara <<<"$tasks" || fail "the panel lists the $1: $tasks"
+}
+
+# An ordinary window, which the panel lists, shows that its task bar is read.
+spawn xmessage -title "Reference window" "A window in the task bar"
+
 store_two_events 30
 LC_ALL=en_GB.UTF-8 spawn "$kelvara2"
 window=$(popup_window $pid) || fail "the popup mapped no window"
 check_taskbar "$window" popup out frameless
+check_panel_lists_not popup
 end_process "$pid"
 
 new_store
 start_setup
 check_taskbar "$(titled_window '^Kelvara 2$')" "setup window" out titled
+check_panel_lists_not "setup window"
 end_process "$pid"
 
 store_one_event
