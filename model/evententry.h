@@ -97,6 +97,8 @@ struct StoredEntry
 };
 
 inline constexpr int kEventCapacity = 50;
+// The longest name the event dialog takes.
+inline constexpr int kLongestEventName = 60;
 
 // The events a window holds, numbered from 1 as in the store; at most kEventCapacity.
 class EventList

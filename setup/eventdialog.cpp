@@ -24,8 +24,6 @@
 
 namespace {
 
-constexpr int kLongestEventName = 60;
-
 bool isOfferedLead(int minutes)
 {
     return std::find(kReminderLeads.begin(), kReminderLeads.end(), minutes) != kReminderLeads.end();

@@ -1,0 +1,32 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "model/eventstore.h"
+#include "model/importedevent.h"
+
+class UserLocale;
+
+// One event of a calendar or an address book, as an import would store it.
+struct ImportChoice
+{
+    ImportedEvent event;
+    EventTexts texts;
+    bool alreadyStored = false; // the list holds an event of the same name and moment
+};
+
+// What an import offers: each event the file held, and how many more the list has room for.
+struct ImportPlan
+{
+    QList<ImportChoice> choices;
+    int room = 0;
+};
+
+// The events as Add would store them, in the user's locale and with the unit the user chose
+// last: the moment written as the locale's short date and time, the name cut to what the
+// event dialog takes.
+ImportPlan planImport(const QList<ImportedEvent> &events, const EventList &list,
+    const UserLocale &locale, const QDateTime &now, const QString &unitLetter);
+
+// Which choices an import starts with: those not stored already, in the file's order, as
+// many as there is room for.
+QList<bool> initiallyChosen(const ImportPlan &plan);

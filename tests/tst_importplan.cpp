@@ -1,0 +1,159 @@
+// SPDX-License-Identifier: MIT
+#include "dates/userlocale.h"
+#include "model/importplan.h"
+
+#include <QTest>
+
+#include <ctime>
+
+namespace {
+
+QDateTime at(const QString &text)
+{
+    return QDateTime::fromString(text, QStringLiteral("dd/MM/yyyy HH:mm"));
+}
+
+ImportedEvent imported(const QString &name, const QString &moment, Repeat repeat = Repeat::Never)
+{
+    return { name, at(moment), repeat, false };
+}
+
+EventList listOf(const QList<std::pair<QString, QString>> &events)
+{
+    EventList list;
+    for (const auto &[name, dateText] : events)
+        list.append({ name, dateText, QStringLiteral("d ") });
+    return list;
+}
+
+const QDateTime kNow = at(QStringLiteral("25/12/2026 10:00"));
+
+} // namespace
+
+class ImportPlanTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        qputenv("TZ", "Europe/London");
+        tzset();
+    }
+
+    // Each event is stored as Add stores it, and its date text reads back, in the user's
+    // own locale, as the moment the file gave.
+    void eventsAreWrittenAsTheLocaleReadsThem_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<Repeat>("repeat");
+        QTest::addColumn<QString>("unit");
+        QTest::addColumn<QString>("code");
+
+        const QLocale uk(QLocale::English, QLocale::UnitedKingdom);
+        const QLocale us(QLocale::English, QLocale::UnitedStates);
+        const QLocale de(QLocale::German, QLocale::Germany);
+        QTest::newRow("UK, one-off, days") << uk << Repeat::Never << "d" << "d";
+        QTest::newRow("US, yearly, no unit chosen") << us << Repeat::Yearly << "" << " y";
+        QTest::newRow("German, monthly, hours") << de << Repeat::Monthly << "h" << "hm";
+        QTest::newRow("UK, weekly, automatic") << uk << Repeat::Weekly << "a" << "aw";
+    }
+
+    void eventsAreWrittenAsTheLocaleReadsThem()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(Repeat, repeat);
+        QFETCH(QString, unit);
+        QFETCH(QString, code);
+
+        const UserLocale userLocale(locale);
+        const ImportedEvent event = imported(QStringLiteral("Ada"), "10/12/1815 13:45", repeat);
+        const ImportPlan plan = planImport({ event }, EventList(), userLocale, kNow, unit);
+
+        QCOMPARE(plan.choices.size(), 1);
+        const EventTexts &texts = plan.choices[0].texts;
+        QCOMPARE(texts.name, QStringLiteral("Ada"));
+        QCOMPARE(texts.code, code);
+        QCOMPARE(userLocale.toDateTime(texts.dateText, kNow.date()), event.moment);
+        QCOMPARE(texts.remindMinutes, std::nullopt);
+    }
+
+    void longNamesAreCutToWhatTheDialogTakes()
+    {
+        const QString name = QString(70, u'n');
+        const ImportPlan plan = planImport({ imported(name, "01/01/2030 00:00") }, EventList(),
+            UserLocale(QLocale(QLocale::English, QLocale::UnitedKingdom)), kNow, QString());
+        QCOMPARE(plan.choices[0].texts.name, name.left(kLongestEventName));
+    }
+
+    // An event is the same as a stored one when its name and its moment are; the stored
+    // date text may be written in any form the locale reads.
+    void eventsAlreadyStoredStartUnchosen_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("moment");
+        QTest::addColumn<bool>("stored");
+
+        QTest::newRow("same name and moment") << "Ada's birthday" << "10/12/2026 00:00" << true;
+        QTest::newRow("same moment, other name") << "Ada's wedding" << "10/12/2026 00:00" << false;
+        QTest::newRow("same name, other year") << "Ada's birthday" << "10/12/1815 00:00" << false;
+        QTest::newRow("same name, other time") << "Ada's birthday" << "10/12/2026 09:00" << false;
+        QTest::newRow("stored in words with a time") << "Exam" << "03/02/2027 09:30" << true;
+        QTest::newRow("names differ in case") << "exam" << "03/02/2027 09:30" << false;
+    }
+
+    void eventsAlreadyStoredStartUnchosen()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, moment);
+        QFETCH(bool, stored);
+
+        const EventList list = listOf({ { QStringLiteral("Ada's birthday"), QStringLiteral("10/12/2026") },
+            { QStringLiteral("Exam"), QStringLiteral("3 February 2027 9:30am") },
+            { QStringLiteral("Broken"), QStringLiteral("not a date") } });
+        const ImportPlan plan = planImport({ imported(name, moment) }, list,
+            UserLocale(QLocale(QLocale::English, QLocale::UnitedKingdom)), kNow, QStringLiteral("d"));
+        QCOMPARE(plan.choices[0].alreadyStored, stored);
+        QCOMPARE(initiallyChosen(plan), QList<bool> { !stored });
+    }
+
+    // The first events not stored already are chosen, as many as there are places left.
+    void onlyWhatFitsStartsChosen_data()
+    {
+        QTest::addColumn<int>("storedEvents");
+        QTest::addColumn<int>("room");
+        QTest::addColumn<QList<bool>>("chosen");
+
+        // The file holds four events, A to D; where the list holds any events, B is one.
+        QTest::newRow("empty list") << 0 << 50 << QList<bool> { true, true, true, true };
+        QTest::newRow("B stored") << 1 << 49 << QList<bool> { true, false, true, true };
+        QTest::newRow("room for two") << 48 << 2 << QList<bool> { true, false, true, false };
+        QTest::newRow("room for one") << 49 << 1 << QList<bool> { true, false, false, false };
+        QTest::newRow("full list") << 50 << 0 << QList<bool> { false, false, false, false };
+    }
+
+    void onlyWhatFitsStartsChosen()
+    {
+        QFETCH(int, storedEvents);
+        QFETCH(int, room);
+        QFETCH(QList<bool>, chosen);
+
+        QList<std::pair<QString, QString>> events;
+        if (storedEvents > 0)
+            events.append({ QStringLiteral("B"), QStringLiteral("02/02/2030") });
+        for (int i = 1; i < storedEvents; ++i)
+            events.append({ QStringLiteral("Stored %1").arg(i), QStringLiteral("01/01/2031") });
+        const ImportPlan plan = planImport(
+            { imported(QStringLiteral("A"), "01/02/2030 00:00"),
+                imported(QStringLiteral("B"), "02/02/2030 00:00"),
+                imported(QStringLiteral("C"), "03/02/2030 00:00"),
+                imported(QStringLiteral("D"), "04/02/2030 00:00") },
+            listOf(events), UserLocale(QLocale(QLocale::English, QLocale::UnitedKingdom)), kNow,
+            QStringLiteral("d"));
+        QCOMPARE(plan.room, room);
+        QCOMPARE(initiallyChosen(plan), chosen);
+    }
+};
+
+QTEST_GUILESS_MAIN(ImportPlanTest)
+#include "tst_importplan.moc"
