@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "platform/core/messageboxes.h"
 #include "model/evententry.h"
+#include "platform/core/messageboxes.h"
 #include "platform/core/services.h"
 #include "setup/chosenunit.h"
 

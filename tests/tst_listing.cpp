@@ -276,9 +276,8 @@ private Q_SLOTS:
         QTest::newRow("monthly, to the next occurrence")
             << QStringList { "Rent", "28/01/2020 09:00", "dm", "1440" } << QJsonValue(1440)
             << QJsonValue("2026-12-27T09:00:00+00:00");
-        QTest::newRow("weekly, to the next occurrence")
-            << QStringList { "Gym", "01/12/2026 18:00", "hw", "60" } << QJsonValue(60)
-            << QJsonValue("2026-12-22T17:00:00+00:00");
+        QTest::newRow("weekly, to the next occurrence") << QStringList { "Gym", "01/12/2026 18:00",
+            "hw", "60" } << QJsonValue(60) << QJsonValue("2026-12-22T17:00:00+00:00");
         QTest::newRow("already gone") << QStringList { "Exam", "22/12/2026 11:05:09", "a", "5" }
                                       << QJsonValue(5) << QJsonValue("2026-12-22T11:00:09+00:00");
         QTest::newRow("not a date")
@@ -324,9 +323,9 @@ private Q_SLOTS:
             << QList<QStringList> { { "Dentist", "03/01/2027 09:30", "h", "15" },
                    { "Broken", " ", "dy", "1440" }, { "Plain", "04/01/2027", "d" },
                    { "Long", "04/01/2028", "d", "527040" } };
-        QTest::newRow("repeats")
-            << QList<QStringList> { { "Rent", "28/01/2020 09:00", "dm", "1440" },
-                   { "Gym", "01/12/2026 18:00", "hw" }, { "Birthday", "14/07/1990", " y" } };
+        QTest::newRow("repeats") << QList<QStringList> { { "Rent", "28/01/2020 09:00", "dm",
+                                                             "1440" },
+            { "Gym", "01/12/2026 18:00", "hw" }, { "Birthday", "14/07/1990", " y" } };
         QTest::newRow("every escape")
             << QList<QStringList> { { QStringLiteral("q\" b\\ \b\f\n\r\t \x01\x1f\x7f / \u00e9"),
                    QStringLiteral("\x02 03/01/2027"), QStringLiteral("\x03") } };

@@ -251,8 +251,7 @@ private Q_SLOTS:
             << weeklyAtTheTime << QStringList { "Gym@2026-06-10T18:00:00+01:00" }
             << "2026-06-11T09:00:00+01:00" << QStringList() << QStringList()
             << "2026-06-17T18:00:00+01:00";
-        const QList<EventEntry> weeklyDayBefore { comingBack(
-            Repeat::Weekly, gym, gymDate, 1440) };
+        const QList<EventEntry> weeklyDayBefore { comingBack(Repeat::Weekly, gym, gymDate, 1440) };
         QTest::newRow("weekly a day before, due")
             << weeklyDayBefore << QStringList() << "2026-06-09T18:00:30+01:00"
             << QStringList { "Gym 2026-06-09T18:00:00+01:00" } << QStringList() << QString();
@@ -370,16 +369,17 @@ private Q_SLOTS:
             << "2026-06-24T18:00:00+01:00";
         QTest::newRow("weekly, the longest lead")
             << comingBack(Repeat::Weekly, gym, gymDate, kLongestReminderLead)
-            << "2026-06-15T18:00:30+01:00" << "2027-06-16T18:00:00+01:00";
+            << "2026-06-15T18:00:30+01:00"
+            << "2027-06-16T18:00:00+01:00";
         // 40 real days before 31 March, an hour into summer time.
-        QTest::newRow("monthly, 40 days before the 31st")
-            << comingBack(Repeat::Monthly, QStringLiteral("Rent"),
-                   QStringLiteral("31/01/2026 12:00"), 40 * 1440)
-            << "2026-02-19T11:00:30Z" << "2026-03-31T12:00:00+01:00";
-        QTest::newRow("monthly, a day before the 31st in February")
-            << comingBack(
-                   Repeat::Monthly, QStringLiteral("Rent"), QStringLiteral("31/01/2026 12:00"), 1440)
-            << "2026-02-27T12:00:30Z" << "2026-02-28T12:00:00Z";
+        QTest::newRow("monthly, 40 days before the 31st") << comingBack(
+            Repeat::Monthly, QStringLiteral("Rent"), QStringLiteral("31/01/2026 12:00"), 40 * 1440)
+                                                          << "2026-02-19T11:00:30Z"
+                                                          << "2026-03-31T12:00:00+01:00";
+        QTest::newRow("monthly, a day before the 31st in February") << comingBack(
+            Repeat::Monthly, QStringLiteral("Rent"), QStringLiteral("31/01/2026 12:00"), 1440)
+                                                                    << "2026-02-27T12:00:30Z"
+                                                                    << "2026-02-28T12:00:00Z";
     }
 
     void remindsOfTheRightOccurrence()

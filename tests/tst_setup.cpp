@@ -10,8 +10,8 @@
 #include "support/windowfixture.h"
 #include "text/showntext.h"
 
-#include <QApplication>
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QItemSelectionModel>
@@ -533,7 +533,8 @@ private Q_SLOTS:
         QCOMPARE(m_fakes->messages.asked.isEmpty(), accepted);
         if (!accepted && choice == QLatin1String("Never")) {
             QCOMPARE(m_fakes->messages.asked.size(), 1);
-            QCOMPARE(m_fakes->messages.asked[0].text, QStringLiteral("That date has already gone!"));
+            QCOMPARE(
+                m_fakes->messages.asked[0].text, QStringLiteral("That date has already gone!"));
         }
         QCOMPARE(m_fakes->store.get("Date1"), accepted ? std::optional(date) : std::nullopt);
     }
@@ -798,8 +799,9 @@ private Q_SLOTS:
     void removeKeepsTheRepeatMarkOfTheShiftedEvents()
     {
         QFETCH(QString, mark);
-        m_fakes->store.putEvents({ { "One", "01/01/2027", "d" }, { "Two", "02/01/1990", "h" + mark },
-            { "Three", "03/01/2027", "a" }, { "Four", "04/01/1980", " " + mark } });
+        m_fakes->store.putEvents(
+            { { "One", "01/01/2027", "d" }, { "Two", "02/01/1990", "h" + mark },
+                { "Three", "03/01/2027", "a" }, { "Four", "04/01/1980", " " + mark } });
         load();
         m_fakes->messages.answerYes();
         list()->setCurrentRow(0);
