@@ -66,7 +66,7 @@ EventDialog::EventDialog(const WindowServices &services, ChosenUnit &chosenUnit,
     QFont bold = m_autoOption->font();
     bold.setBold(true);
     m_autoOption->setFont(bold);
-    // In the place of the designed check box, laid out as the reminder's row below it.
+    // Where the "Every year" box was, laid out as the reminder's row below it.
     auto *repeatsLabel
         = control<QLabel>(this, "lblRepeats", twipsRect(120, 2400, 1095, 270), tr("&Repeats"));
     repeatsLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
