@@ -283,7 +283,7 @@ void CountdownWindow::unitChosen(QChar code)
 {
     const int number = m_eventCombo->currentIndex() + 1;
     if (number >= 1 && number <= m_events.count()) {
-        // The unit changes; whether the event comes back every year does not.
+        // The unit changes; whether and how often the event comes back does not.
         UnitCodeField &field = m_events[number].code;
         field = QString(code) + field.text().mid(1);
     }

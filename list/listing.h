@@ -10,10 +10,11 @@ class Clock;
 class UserLocale;
 
 // The popup's lines as a JSON array: one object per event with its index, name, date_text,
-// unit_code, yearly, amount, unit and occurrence (the moment counted to; these three null
-// where the date is not a date), line, reminder (minutes before; null for none) and
-// reminder_due (when it is due, written as the occurrence is; null without a reminder or a
-// date).
+// unit_code, yearly (true only for an event that comes back every year), repeats ("never",
+// "weekly", "monthly" or "yearly"), amount, unit and occurrence (the moment counted to, the
+// next occurrence of one that comes back; these three null where the date is not a date),
+// line, reminder (minutes before; null for none) and reminder_due (when it is due, written
+// as the occurrence is; null without a reminder or a date).
 QByteArray listingJson(const EventList &events, const Clock &clock, const UserLocale &locale);
 
 // What kelvara2-list does with its arguments: prints to out, or the usage to err, and

@@ -12,7 +12,6 @@
 #include "platform/widgets/twips.h"
 
 #include <QAbstractItemView>
-#include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -65,8 +64,14 @@ EventDialog::EventDialog(const WindowServices &services, ChosenUnit &chosenUnit,
     QFont bold = m_autoOption->font();
     bold.setBold(true);
     m_autoOption->setFont(bold);
-    m_yearlyBox = control<QCheckBox>(
-        this, "chkYearly", twipsRect(120, 2400, 2175, 255), QStringLiteral("Every &year"));
+    // Where the "Every year" box was, laid out as the reminder's row below it.
+    auto *repeatsLabel
+        = control<QLabel>(this, "lblRepeats", twipsRect(120, 2400, 1095, 270), tr("&Repeats"));
+    repeatsLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    m_repeatBox = control<QComboBox>(this, "cboRepeats", twipsRect(1320, 2370, 2175, 330));
+    repeatsLabel->setBuddy(m_repeatBox);
+    m_repeatBox->view()->setAccessibleName(tr("Repeats"));
+    addRepeatChoices();
     auto *remindLabel
         = control<QLabel>(this, "lblRemind", twipsRect(120, 2790, 1095, 270), tr("Remind &me"));
     remindLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -82,7 +87,7 @@ EventDialog::EventDialog(const WindowServices &services, ChosenUnit &chosenUnit,
         this, "Command2", twipsRect(2400, 1560, 1095, 375), QStringLiteral("Cancel"));
 
     setTabOrderOf({ m_dateEdit, m_nameEdit, okButton, cancelButton, m_daysOption, m_hoursOption,
-        m_minutesOption, m_secondsOption, m_autoOption, m_yearlyBox, m_remindBox });
+        m_minutesOption, m_secondsOption, m_autoOption, m_repeatBox, m_remindBox });
     fitCaptions(this);
 
     connect(okButton, &QPushButton::clicked, this, &EventDialog::okClicked);
@@ -130,14 +135,22 @@ void EventDialog::selectUnit(QChar code)
     m_daysOption->setChecked(true);
 }
 
-void EventDialog::setYearly(bool yearly)
+void EventDialog::addRepeatChoices()
 {
-    m_yearlyBox->setChecked(yearly);
+    m_repeatBox->addItem(tr("Never"), int(Repeat::Never));
+    m_repeatBox->addItem(tr("Every week"), int(Repeat::Weekly));
+    m_repeatBox->addItem(tr("Every month"), int(Repeat::Monthly));
+    m_repeatBox->addItem(tr("Every year"), int(Repeat::Yearly));
 }
 
-bool EventDialog::isYearly() const
+void EventDialog::setRepeat(Repeat repeat)
 {
-    return m_yearlyBox->isChecked();
+    m_repeatBox->setCurrentIndex(m_repeatBox->findData(int(repeat)));
+}
+
+Repeat EventDialog::repeat() const
+{
+    return Repeat(m_repeatBox->currentData().toInt());
 }
 
 void EventDialog::addReminderChoices()
@@ -199,8 +212,9 @@ void EventDialog::okClicked()
         refuseDate(DateAdvice::invalidDateText(m_services.locale.locale()), MessageIcon::Critical);
         return;
     }
-    // A yearly event's date may be long gone: a birthday is a date of birth.
-    if (!isYearly() && !isStillAhead(*date, now)) {
+    // The date of an event that comes back may be long gone: a birthday is a date of birth,
+    // and it counts to its next occurrence.
+    if (repeat() == Repeat::Never && !isStillAhead(*date, now)) {
         refuseDate(QStringLiteral("That date has already gone!"), MessageIcon::Information);
         return;
     }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "model/evententry.h"
 #include "platform/core/messageboxes.h"
 #include "platform/core/services.h"
 #include "setup/chosenunit.h"
@@ -9,16 +10,15 @@
 
 #include <optional>
 
-class QCheckBox;
 class QComboBox;
 class QLineEdit;
 class QRadioButton;
 
-// The Add/Edit event dialog: a date, a name, a display unit, whether the event comes back
-// every year, and when to be reminded of it. OK refuses a date that is not a date, and for
+// The Add/Edit event dialog: a date, a name, a display unit, whether and how often the event
+// comes back, and when to be reminded of it. OK refuses a date that is not a date, and for
 // a one-off event one that is not on a later day, or with a reminder one that is not still
 // ahead; it is hidden, not destroyed, between uses, so its caption, texts and option carry
-// over to the next (Add clears the "Every year" box and the reminder).
+// over to the next (Add sets the repeat back to Never and clears the reminder).
 class EventDialog : public QDialog
 {
     Q_OBJECT
@@ -34,9 +34,9 @@ public:
     QString dateText() const;
     // Selects the option of a unit code's letter; any letter outside the options is Days.
     void selectUnit(QChar code);
-    // The "Every year" box.
-    void setYearly(bool yearly);
-    bool isYearly() const;
+    // The "Repeats" drop-down.
+    void setRepeat(Repeat repeat);
+    Repeat repeat() const;
     // The reminder, in minutes before the moment; none for no reminder. A lead the
     // choices do not offer (a hand-edited one) shows as a choice of its own, so that an
     // Edit that leaves it alone keeps it.
@@ -56,6 +56,7 @@ private Q_SLOTS:
 private:
     // The options with the unit code each stands for, Days first.
     QList<std::pair<QRadioButton *, QChar>> unitOptions() const;
+    void addRepeatChoices();
     void addReminderChoices();
     void removeUnofferedReminderChoice();
     int insertUnofferedReminderChoice(int minutes);
@@ -74,6 +75,6 @@ private:
     QRadioButton *m_minutesOption;
     QRadioButton *m_secondsOption;
     QRadioButton *m_autoOption;
-    QCheckBox *m_yearlyBox;
+    QComboBox *m_repeatBox;
     QComboBox *m_remindBox;
 };

@@ -156,15 +156,15 @@ void SetupWindow::addClicked()
     dialog.setWindowTitle(QStringLiteral("Add Event (Number: %1)").arg(number));
     dialog.setTexts(QString(), m_services.locale.generalDateText(m_services.clock.now()));
     // A new event is a one-off until the user says otherwise: an Edit of a birthday, even
-    // a cancelled one, must not make it yearly unseen.
-    dialog.setYearly(false);
+    // a cancelled one, must not make it come back unseen.
+    dialog.setRepeat(Repeat::Never);
     dialog.setReminder(std::nullopt);
     if (!dialog.showModal())
         return;
 
     const QString name = dialog.eventText();
     const QString dateText = dialog.dateText();
-    const QString code = storedCode(m_chosenUnit.text(), dialog.isYearly());
+    const QString code = storedCode(m_chosenUnit.text(), dialog.repeat());
     const std::optional<int> reminder = dialog.reminder();
     if (!m_store.appendEvent(m_events, name, dateText, code, reminder)) {
         reportUnsaved();
@@ -188,12 +188,12 @@ void SetupWindow::editClicked()
     EventDialog &dialog = eventDialog();
     dialog.setTexts(m_events[number].name, m_events[number].dateText);
     dialog.selectUnit(m_events[number].code.first());
-    dialog.setYearly(isYearly(m_events[number].code));
+    dialog.setRepeat(repeatOf(m_events[number].code));
     dialog.setReminder(m_events[number].remindMinutes);
     if (!dialog.showModal())
         return;
 
-    const QString code = storedCode(m_chosenUnit.text(), dialog.isYearly());
+    const QString code = storedCode(m_chosenUnit.text(), dialog.repeat());
     const std::optional<int> reminder = dialog.reminder();
     const bool stored = m_store.updateEvent(
         m_events, number, { dialog.eventText(), dialog.dateText(), code, reminder });

@@ -284,13 +284,33 @@ private Q_SLOTS:
         QCOMPARE(text("Label3"), QStringLiteral(" days"));
     }
 
-    void unitFromTheMenuKeepsAYearlyEventYearly()
+    // Each event's date is gone, so a lost repeat would show it as long past.
+    void unitFromTheMenuKeepsTheEventsRepeat_data()
     {
-        m_fakes->store.putEvents({ { "Birthday", "21/12/1990 14:05:09", "dy" } });
+        QTest::addColumn<QString>("date");
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("hours");
+        QTest::newRow("yearly") << "21/12/1990 14:05:09"
+                                << "dy"
+                                << "8,736";
+        QTest::newRow("monthly") << "21/11/2026 14:05:09"
+                                 << "dm"
+                                 << "720";
+        QTest::newRow("weekly, a Monday") << "21/12/2026 14:05:09"
+                                          << "dw"
+                                          << "144";
+    }
+
+    void unitFromTheMenuKeepsTheEventsRepeat()
+    {
+        QFETCH(QString, date);
+        QFETCH(QString, code);
+        QFETCH(QString, hours);
+        m_fakes->store.putEvents({ { "Birthday", date, code } });
         QVERIFY(load());
         menuItem("mnuPDHours")->trigger();
         tick();
-        QCOMPARE(reading(), (QStringList { "Birthday in", "8,736", " hours" }));
+        QCOMPARE(reading(), (QStringList { "Birthday in", hours, " hours" }));
     }
 
     void menuHasItsItemsInOrder()

@@ -115,38 +115,76 @@ private Q_SLOTS:
         QTest::addColumn<QJsonValue>("unit");
         QTest::addColumn<QString>("line");
         QTest::addColumn<bool>("yearly");
+        QTest::addColumn<QString>("repeats");
         QTest::addColumn<QJsonValue>("occurrence");
 
         QTest::newRow("days ahead")
             << QStringList { "Dentist", "03/01/2027 09:30", "d " } << "d" << QJsonValue(12)
-            << QJsonValue("days") << "Dentist in 12 days   ." << false
+            << QJsonValue("days") << "Dentist in 12 days   ." << false << "never"
             << QJsonValue("2027-01-03T09:30:00+00:00");
         QTest::newRow("seconds past")
             << QStringList { "Exam", "22/12/2026 11:05:09", "a" } << "a" << QJsonValue(-10800)
-            << QJsonValue("seconds") << "Exam happened 10,800 seconds ago." << false
+            << QJsonValue("seconds") << "Exam happened 10,800 seconds ago." << false << "never"
             << QJsonValue("2026-12-22T11:05:09+00:00");
         QTest::newRow("no unit code")
             << QStringList { "Plain", "23/12/2026", "" } << "" << QJsonValue(1)
-            << QJsonValue("days") << "Plain in 1 days   ." << false
+            << QJsonValue("days") << "Plain in 1 days   ." << false << "never"
             << QJsonValue("2026-12-23T00:00:00+00:00");
         QTest::newRow("not a date")
             << QStringList { "Broken", " ", "h" } << "h" << QJsonValue() << QJsonValue()
-            << "Broken has no valid date." << false << QJsonValue();
+            << "Broken has no valid date." << false << "never" << QJsonValue();
         QTest::newRow("yearly, earlier today")
             << QStringList { "Birthday", "22/12/1990 11:05", "hy" } << "h" << QJsonValue(-3)
-            << QJsonValue("hours") << "Birthday happened 3 hours   ago." << true
+            << QJsonValue("hours") << "Birthday happened 3 hours   ago." << true << "yearly"
             << QJsonValue("2026-12-22T11:05:00+00:00");
         QTest::newRow("yearly, in summer")
             << QStringList { "Wedding", "14/07/2001 15:00", "dy" } << "d" << QJsonValue(204)
-            << QJsonValue("days") << "Wedding in 204 days   ." << true
+            << QJsonValue("days") << "Wedding in 204 days   ." << true << "yearly"
             << QJsonValue("2027-07-14T15:00:00+01:00");
         QTest::newRow("yearly, no unit")
             << QStringList { "Day", "21/12/1990", " y" } << "" << QJsonValue(364)
-            << QJsonValue("days") << "Day in 364 days   ." << true
+            << QJsonValue("days") << "Day in 364 days   ." << true << "yearly"
             << QJsonValue("2027-12-21T00:00:00+00:00");
         QTest::newRow("yearly, not a date")
             << QStringList { "Broken", " ", "dy" } << "d" << QJsonValue() << QJsonValue()
-            << "Broken has no valid date." << true << QJsonValue();
+            << "Broken has no valid date." << true << "yearly" << QJsonValue();
+        // 22/12/2026 is a Tuesday.
+        QTest::newRow("monthly, later this month")
+            << QStringList { "Rent", "28/01/2020 09:00", "dm" } << "d" << QJsonValue(6)
+            << QJsonValue("days") << "Rent in 6 days   ." << false << "monthly"
+            << QJsonValue("2026-12-28T09:00:00+00:00");
+        QTest::newRow("monthly, on the 31st")
+            << QStringList { "Pay", "31/10/2026 09:00", "dm" } << "d" << QJsonValue(9)
+            << QJsonValue("days") << "Pay in 9 days   ." << false << "monthly"
+            << QJsonValue("2026-12-31T09:00:00+00:00");
+        QTest::newRow("monthly, its day gone, next month")
+            << QStringList { "Bill", "15/03/2026 08:00", "dm" } << "d" << QJsonValue(24)
+            << QJsonValue("days") << "Bill in 24 days   ." << false << "monthly"
+            << QJsonValue("2027-01-15T08:00:00+00:00");
+        QTest::newRow("weekly, later today")
+            << QStringList { "Gym", "01/12/2026 18:00", "hw" } << "h" << QJsonValue(4)
+            << QJsonValue("hours") << "Gym in 4 hours  ." << false << "weekly"
+            << QJsonValue("2026-12-22T18:00:00+00:00");
+        QTest::newRow("weekly, earlier today")
+            << QStringList { "Gym", "15/12/2026 11:05", "hw" } << "h" << QJsonValue(-3)
+            << QJsonValue("hours") << "Gym happened 3 hours   ago." << false << "weekly"
+            << QJsonValue("2026-12-22T11:05:00+00:00");
+        QTest::newRow("weekly, the day before")
+            << QStringList { "Bins", "21/12/2026 07:00", "dw" } << "d" << QJsonValue(6)
+            << QJsonValue("days") << "Bins in 6 days   ." << false << "weekly"
+            << QJsonValue("2026-12-28T07:00:00+00:00");
+        QTest::newRow("weekly, no unit")
+            << QStringList { "Class", "02/12/2026", " w" } << "" << QJsonValue(1)
+            << QJsonValue("days") << "Class in 1 days   ." << false << "weekly"
+            << QJsonValue("2026-12-23T00:00:00+00:00");
+        QTest::newRow("weekly, still to come counts to itself")
+            << QStringList { "Course", "05/01/2027 10:00", "dw" } << "d" << QJsonValue(14)
+            << QJsonValue("days") << "Course in 14 days   ." << false << "weekly"
+            << QJsonValue("2027-01-05T10:00:00+00:00");
+        QTest::newRow("an unknown mark never comes back")
+            << QStringList { "Odd", "21/12/2026 14:05", "hx" } << "h" << QJsonValue(-24)
+            << QJsonValue("hours") << "Odd happened 24 hours   ago." << false << "never"
+            << QJsonValue("2026-12-21T14:05:00+00:00");
     }
 
     void jsonDescribesEachEvent()
@@ -157,6 +195,7 @@ private Q_SLOTS:
         QFETCH(QJsonValue, unit);
         QFETCH(QString, line);
         QFETCH(bool, yearly);
+        QFETCH(QString, repeats);
         QFETCH(QJsonValue, occurrence);
 
         QJsonParseError error;
@@ -173,6 +212,7 @@ private Q_SLOTS:
         QCOMPARE(object["unit"], unit);
         QCOMPARE(object["line"], QJsonValue(line));
         QCOMPARE(object["yearly"], QJsonValue(yearly));
+        QCOMPARE(object["repeats"], QJsonValue(repeats));
         QCOMPARE(object["occurrence"], occurrence);
     }
 
@@ -233,6 +273,11 @@ private Q_SLOTS:
         QTest::newRow("yearly, to the next occurrence")
             << QStringList { "Wedding", "14/07/2001 15:00", "dy", "60" } << QJsonValue(60)
             << QJsonValue("2027-07-14T14:00:00+01:00");
+        QTest::newRow("monthly, to the next occurrence")
+            << QStringList { "Rent", "28/01/2020 09:00", "dm", "1440" } << QJsonValue(1440)
+            << QJsonValue("2026-12-27T09:00:00+00:00");
+        QTest::newRow("weekly, to the next occurrence") << QStringList { "Gym", "01/12/2026 18:00",
+            "hw", "60" } << QJsonValue(60) << QJsonValue("2026-12-22T17:00:00+00:00");
         QTest::newRow("already gone") << QStringList { "Exam", "22/12/2026 11:05:09", "a", "5" }
                                       << QJsonValue(5) << QJsonValue("2026-12-22T11:00:09+00:00");
         QTest::newRow("not a date")
@@ -278,6 +323,9 @@ private Q_SLOTS:
             << QList<QStringList> { { "Dentist", "03/01/2027 09:30", "h", "15" },
                    { "Broken", " ", "dy", "1440" }, { "Plain", "04/01/2027", "d" },
                    { "Long", "04/01/2028", "d", "527040" } };
+        QTest::newRow("repeats") << QList<QStringList> { { "Rent", "28/01/2020 09:00", "dm",
+                                                             "1440" },
+            { "Gym", "01/12/2026 18:00", "hw" }, { "Birthday", "14/07/1990", " y" } };
         QTest::newRow("every escape")
             << QList<QStringList> { { QStringLiteral("q\" b\\ \b\f\n\r\t \x01\x1f\x7f / \u00e9"),
                    QStringLiteral("\x02 03/01/2027"), QStringLiteral("\x03") } };

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "dates/userlocale.h"
+#include "model/reminder.h"
 #include "remind/reminderbody.h"
 #include "remind/reminderkey.h"
 #include "remind/reminderplan.h"
@@ -8,6 +9,7 @@
 
 #include <ctime>
 
+Q_DECLARE_METATYPE(EventEntry)
 Q_DECLARE_METATYPE(QList<EventEntry>)
 
 namespace {
@@ -21,6 +23,11 @@ EventEntry oneOff(const QString &name, const QString &dateText, std::optional<in
 EventEntry yearly(const QString &name, const QString &dateText, int lead)
 {
     return oneOff(name, dateText, lead, true);
+}
+
+EventEntry comingBack(Repeat repeat, const QString &name, const QString &dateText, int lead)
+{
+    return { name, dateText, storedCode(QStringLiteral("n"), repeat), lead };
 }
 
 // Moments are written with their offset from UTC, so that either 01:30 of the night the
@@ -194,6 +201,87 @@ private Q_SLOTS:
             << QStringList() << "2027-03-01T00:00:00Z" << QStringList() << QStringList()
             << "2028-02-29T12:00:00Z";
 
+        // Monthly on the 31st: on the last day of a shorter month, back on the 31st after.
+        const QString rent = QStringLiteral("Rent");
+        const QList<EventEntry> monthlyDayBefore { comingBack(
+            Repeat::Monthly, rent, QStringLiteral("31/01/2026 12:00"), 1440) };
+        QTest::newRow("monthly on the 31st, a day before 28 February")
+            << monthlyDayBefore << QStringList() << "2026-02-27T12:00:20Z"
+            << QStringList { "Rent 2026-02-27T12:00:00Z" } << QStringList() << QString();
+        QTest::newRow("monthly on the 31st, delivered in February, then on 31 March")
+            << monthlyDayBefore << QStringList { "Rent@2026-02-28T12:00:00Z" }
+            << "2026-02-27T12:00:20Z" << QStringList() << QStringList()
+            << "2026-03-30T12:00:00+01:00";
+        QTest::newRow("monthly on the 31st, in a leap February")
+            << monthlyDayBefore << QStringList() << "2028-02-01T00:00:00Z" << QStringList()
+            << QStringList() << "2028-02-28T12:00:00Z";
+        QTest::newRow("monthly on the 31st, due on 30 April")
+            << QList<EventEntry> { comingBack(
+                   Repeat::Monthly, rent, QStringLiteral("31/01/2026 12:00"), 0) }
+            << QStringList() << "2026-04-30T12:00:30+01:00"
+            << QStringList { "Rent 2026-04-30T12:00:00+01:00" } << QStringList() << QString();
+        const QList<EventEntry> lateRent { comingBack(
+            Repeat::Monthly, rent, QStringLiteral("31/01/2026 23:30"), 0) };
+        QTest::newRow("monthly missed on 28 February, after midnight")
+            << lateRent << QStringList() << "2026-03-01T00:10:00Z" << QStringList()
+            << QStringList { "Rent 2026-02-28T23:30:00Z" } << "2026-03-31T23:30:00+01:00";
+        QTest::newRow("monthly delivered on 28 February is not missed")
+            << lateRent << QStringList { "Rent@2026-02-28T23:30:00Z" } << "2026-03-01T00:10:00Z"
+            << QStringList() << QStringList() << "2026-03-31T23:30:00+01:00";
+
+        // Weekly on Wednesdays; 10 June 2026 is one.
+        const QString gym = QStringLiteral("Gym");
+        const QString gymDate = QStringLiteral("03/06/2026 18:00");
+        QTest::newRow("weekly, an hour before this week's")
+            << QList<EventEntry> { comingBack(Repeat::Weekly, gym, gymDate, 60) } << QStringList()
+            << "2026-06-10T12:00:00+01:00" << QStringList() << QStringList()
+            << "2026-06-10T17:00:00+01:00";
+        const QList<EventEntry> weeklyAtTheTime { comingBack(Repeat::Weekly, gym, gymDate, 0) };
+        QTest::newRow("weekly due this week")
+            << weeklyAtTheTime << QStringList() << "2026-06-10T18:00:30+01:00"
+            << QStringList { "Gym 2026-06-10T18:00:00+01:00" } << QStringList() << QString();
+        QTest::newRow("weekly delivered goes on to next week")
+            << weeklyAtTheTime << QStringList { "Gym@2026-06-10T18:00:00+01:00" }
+            << "2026-06-10T18:00:30+01:00" << QStringList() << QStringList()
+            << "2026-06-17T18:00:00+01:00";
+        QTest::newRow("weekly not delivered, the day after, is missed")
+            << weeklyAtTheTime << QStringList() << "2026-06-11T09:00:00+01:00" << QStringList()
+            << QStringList { "Gym 2026-06-10T18:00:00+01:00" } << "2026-06-17T18:00:00+01:00";
+        QTest::newRow("weekly delivered, the day after, is not missed")
+            << weeklyAtTheTime << QStringList { "Gym@2026-06-10T18:00:00+01:00" }
+            << "2026-06-11T09:00:00+01:00" << QStringList() << QStringList()
+            << "2026-06-17T18:00:00+01:00";
+        const QList<EventEntry> weeklyDayBefore { comingBack(Repeat::Weekly, gym, gymDate, 1440) };
+        QTest::newRow("weekly a day before, due")
+            << weeklyDayBefore << QStringList() << "2026-06-09T18:00:30+01:00"
+            << QStringList { "Gym 2026-06-09T18:00:00+01:00" } << QStringList() << QString();
+        QTest::newRow("weekly a day before, delivered, then next week's")
+            << weeklyDayBefore << QStringList { "Gym@2026-06-10T18:00:00+01:00" }
+            << "2026-06-09T18:00:30+01:00" << QStringList() << QStringList()
+            << "2026-06-16T18:00:00+01:00";
+        // Two weeks ahead: the reminder due next is of the occurrence after next.
+        const QList<EventEntry> weeklyTwoWeeks { comingBack(
+            Repeat::Weekly, gym, gymDate, 14 * 1440) };
+        QTest::newRow("weekly two weeks before, ahead")
+            << weeklyTwoWeeks << QStringList() << "2026-06-10T12:00:00+01:00" << QStringList()
+            << QStringList() << "2026-06-10T18:00:00+01:00";
+        QTest::newRow("weekly two weeks before, due")
+            << weeklyTwoWeeks << QStringList() << "2026-06-10T18:00:30+01:00"
+            << QStringList { "Gym 2026-06-10T18:00:00+01:00" } << QStringList() << QString();
+        QTest::newRow("weekly two weeks before, delivered, then a week on")
+            << weeklyTwoWeeks << QStringList { "Gym@2026-06-24T18:00:00+01:00" }
+            << "2026-06-10T18:00:30+01:00" << QStringList() << QStringList()
+            << "2026-06-17T18:00:00+01:00";
+        QTest::newRow("weekly two weeks before, missed")
+            << weeklyTwoWeeks << QStringList() << "2026-06-11T09:00:00+01:00" << QStringList()
+            << QStringList { "Gym 2026-06-10T18:00:00+01:00" } << QString();
+        // The longest lead a store may hold, 366 days: 53 weeks on, the first still to come
+        // is the occurrence of 16 June 2027, due on 15 June 2026.
+        QTest::newRow("weekly with the longest lead")
+            << QList<EventEntry> { comingBack(Repeat::Weekly, gym, gymDate, kLongestReminderLead) }
+            << QStringList() << "2026-06-10T12:00:00+01:00" << QStringList() << QStringList()
+            << "2026-06-15T18:00:00+01:00";
+
         // The clocks go forward at 01:00 on 29 March 2026, back at 02:00 on 25 October.
         QTest::newRow("at the time, in the spring gap: moved on by the gap")
             << QList<EventEntry> { oneOff(kDentist, QStringLiteral("29/03/2026 01:30"), 0) }
@@ -259,6 +347,55 @@ private Q_SLOTS:
         QTEST(described(plan.dueNow), "dueNow");
         QTEST(described(plan.missed), "missed");
         QTEST(plan.wakeAt ? shown(*plan.wakeAt) : QString(), "wakeAt");
+    }
+
+    // The occurrence a reminder due now is of, where the lead reaches over occurrences.
+    void remindsOfTheRightOccurrence_data()
+    {
+        QTest::addColumn<EventEntry>("event");
+        QTest::addColumn<QString>("now");
+        QTest::addColumn<QString>("occurrence");
+
+        const QString gym = QStringLiteral("Gym");
+        const QString gymDate = QStringLiteral("03/06/2026 18:00");
+        QTest::newRow("weekly, a day before")
+            << comingBack(Repeat::Weekly, gym, gymDate, 1440) << "2026-06-09T18:00:30+01:00"
+            << "2026-06-10T18:00:00+01:00";
+        QTest::newRow("weekly, a week before")
+            << comingBack(Repeat::Weekly, gym, gymDate, 7 * 1440) << "2026-06-10T18:00:30+01:00"
+            << "2026-06-17T18:00:00+01:00";
+        QTest::newRow("weekly, two weeks before")
+            << comingBack(Repeat::Weekly, gym, gymDate, 14 * 1440) << "2026-06-10T18:00:30+01:00"
+            << "2026-06-24T18:00:00+01:00";
+        QTest::newRow("weekly, the longest lead")
+            << comingBack(Repeat::Weekly, gym, gymDate, kLongestReminderLead)
+            << "2026-06-15T18:00:30+01:00"
+            << "2027-06-16T18:00:00+01:00";
+        // 40 real days before 31 March, an hour into summer time.
+        QTest::newRow("monthly, 40 days before the 31st") << comingBack(
+            Repeat::Monthly, QStringLiteral("Rent"), QStringLiteral("31/01/2026 12:00"), 40 * 1440)
+                                                          << "2026-02-19T11:00:30Z"
+                                                          << "2026-03-31T12:00:00+01:00";
+        QTest::newRow("monthly, a day before the 31st in February") << comingBack(
+            Repeat::Monthly, QStringLiteral("Rent"), QStringLiteral("31/01/2026 12:00"), 1440)
+                                                                    << "2026-02-27T12:00:30Z"
+                                                                    << "2026-02-28T12:00:00Z";
+    }
+
+    void remindsOfTheRightOccurrence()
+    {
+        QFETCH(EventEntry, event);
+        QFETCH(QString, now);
+        const ReminderPlan plan = planReminders(listOf({ event }), {}, at(now), m_locale);
+        QCOMPARE(plan.dueNow.size(), 1);
+        QTEST(shown(plan.dueNow.front().occurrence), "occurrence");
+        // Told, it is not told again.
+        ReminderState state;
+        state.delivered.insert(plan.dueNow.front().key);
+        const ReminderPlan after = planReminders(listOf({ event }), state, at(now), m_locale);
+        QVERIFY(after.dueNow.isEmpty());
+        QVERIFY(after.missed.isEmpty());
+        QVERIFY(after.wakeAt && *after.wakeAt > at(now));
     }
 
     void keysFollowTheEvents_data()

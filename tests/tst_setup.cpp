@@ -10,8 +10,8 @@
 #include "support/windowfixture.h"
 #include "text/showntext.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
-#include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QItemSelectionModel>
@@ -89,9 +89,18 @@ private:
     void clickAdd() { QTest::mouseClick(own<QPushButton>("btnAdd"), Qt::LeftButton); }
     void clickEdit() { QTest::mouseClick(own<QPushButton>("Command2"), Qt::LeftButton); }
 
-    static QCheckBox *yearlyBox(QDialog &dialog)
+    static QComboBox *repeatBox(QDialog &dialog)
     {
-        return findNamed<QCheckBox>(&dialog, "chkYearly");
+        return findNamed<QComboBox>(&dialog, "cboRepeats");
+    }
+
+    // Chooses the repeat shown as `choice`; a choice the drop-down does not have fails.
+    static void chooseRepeat(QDialog &dialog, const QString &choice)
+    {
+        QComboBox *repeats = repeatBox(dialog);
+        const int index = repeats->findText(choice);
+        QVERIFY2(index >= 0, qPrintable(choice));
+        repeats->setCurrentIndex(index);
     }
 
     static QComboBox *remindBox(QDialog &dialog)
@@ -124,6 +133,9 @@ private:
             texts.append(box->itemText(i));
         return texts;
     }
+
+    inline static const QStringList kRepeatChoices
+        = { "Never", "Every week", "Every month", "Every year" };
 
     inline static const QStringList kChoices = { "No reminder", "At the time", "5 minutes before",
         "15 minutes before", "1 hour before", "1 day before" };
@@ -481,30 +493,35 @@ private Q_SLOTS:
         QCOMPARE(m_fakes->store.get("Date1"), QStringLiteral("23/12/2026 00:00"));
     }
 
-    void pastDateIsAcceptedOnlyForAYearlyEvent_data()
+    void pastDateIsRefusedOnlyForAnEventThatNeverRepeats_data()
     {
         QTest::addColumn<QString>("date");
-        QTest::addColumn<bool>("yearly");
+        QTest::addColumn<QString>("choice");
         QTest::addColumn<bool>("accepted");
         for (const char *date :
             { "21/12/2026", "22/12/2026", "22/12/2026 23:59", "14/07/1990 08:15" }) {
-            QTest::addRow("%s once", date) << date << false << false;
-            QTest::addRow("%s every year", date) << date << true << true;
+            for (const QString &choice : kRepeatChoices) {
+                QTest::addRow("%s, %s", date, qPrintable(choice))
+                    << date << choice << (choice != QLatin1String("Never"));
+            }
         }
-        QTest::newRow("not a date, every year") << "next Tuesday" << true << false;
+        QTest::newRow("not a date, every week") << "next Tuesday"
+                                                << "Every week" << false;
+        QTest::newRow("not a date, every year") << "next Tuesday"
+                                                << "Every year" << false;
     }
 
-    void pastDateIsAcceptedOnlyForAYearlyEvent()
+    void pastDateIsRefusedOnlyForAnEventThatNeverRepeats()
     {
         QFETCH(QString, date);
-        QFETCH(bool, yearly);
+        QFETCH(QString, choice);
         QFETCH(bool, accepted);
         load();
         bool stayedOpen = false;
         whenDialogOpens([&](EventDialog &dialog) {
             dialog.setTexts("Birthday", date);
             findNamed<QRadioButton>(&dialog, "Option1")->setChecked(true);
-            yearlyBox(dialog)->setChecked(yearly);
+            chooseRepeat(dialog, choice);
             pressOk(dialog);
             stayedOpen = dialog.isVisible();
             if (stayedOpen)
@@ -514,72 +531,125 @@ private Q_SLOTS:
 
         QCOMPARE(!stayedOpen, accepted);
         QCOMPARE(m_fakes->messages.asked.isEmpty(), accepted);
+        if (!accepted && choice == QLatin1String("Never")) {
+            QCOMPARE(m_fakes->messages.asked.size(), 1);
+            QCOMPARE(
+                m_fakes->messages.asked[0].text, QStringLiteral("That date has already gone!"));
+        }
         QCOMPARE(m_fakes->store.get("Date1"), accepted ? std::optional(date) : std::nullopt);
     }
 
-    void addWritesTheYearlyMarkAfterTheUnit_data()
+    void addWritesTheRepeatMarkAfterTheUnit_data()
     {
         QTest::addColumn<QString>("option");
+        QTest::addColumn<QString>("choice");
         QTest::addColumn<QString>("code");
-        QTest::newRow("Days") << "Option1"
-                              << "dy";
-        QTest::newRow("Hours") << "Option2"
-                               << "hy";
-        QTest::newRow("Minutes") << "Option3"
-                                 << "ny";
-        QTest::newRow("Seconds") << "Option4"
-                                 << "sy";
-        QTest::newRow("Auto") << "Option5"
-                              << "ay";
-        QTest::newRow("no unit ever chosen") << ""
-                                             << " y";
+        QTest::newRow("Days, every year") << "Option1"
+                                          << "Every year"
+                                          << "dy";
+        QTest::newRow("Hours, every year") << "Option2"
+                                           << "Every year"
+                                           << "hy";
+        QTest::newRow("Minutes, every year") << "Option3"
+                                             << "Every year"
+                                             << "ny";
+        QTest::newRow("Seconds, every year") << "Option4"
+                                             << "Every year"
+                                             << "sy";
+        QTest::newRow("Auto, every year") << "Option5"
+                                          << "Every year"
+                                          << "ay";
+        QTest::newRow("no unit ever chosen, every year") << ""
+                                                         << "Every year"
+                                                         << " y";
+        QTest::newRow("Days, every month") << "Option1"
+                                           << "Every month"
+                                           << "dm";
+        QTest::newRow("Auto, every month") << "Option5"
+                                           << "Every month"
+                                           << "am";
+        QTest::newRow("no unit ever chosen, every month") << ""
+                                                          << "Every month"
+                                                          << " m";
+        QTest::newRow("Hours, every week") << "Option2"
+                                           << "Every week"
+                                           << "hw";
+        QTest::newRow("Seconds, every week") << "Option4"
+                                             << "Every week"
+                                             << "sw";
+        QTest::newRow("no unit ever chosen, every week") << ""
+                                                         << "Every week"
+                                                         << " w";
+        // A one-off event is its letter alone, as it has always been written.
+        QTest::newRow("Hours, never") << "Option2"
+                                      << "Never"
+                                      << "h";
+        QTest::newRow("no unit ever chosen, never") << ""
+                                                    << "Never"
+                                                    << "";
     }
 
-    void addWritesTheYearlyMarkAfterTheUnit()
+    void addWritesTheRepeatMarkAfterTheUnit()
     {
         QFETCH(QString, option);
+        QFETCH(QString, choice);
         QFETCH(QString, code);
         load();
         whenDialogOpens([&](EventDialog &dialog) {
-            dialog.setTexts("Birthday", "14/07/1990");
+            dialog.setTexts("Birthday", "14/07/2027");
             if (!option.isEmpty())
                 dialog.findChild<QRadioButton *>(option)->setChecked(true);
-            QTest::mouseClick(yearlyBox(dialog), Qt::LeftButton);
+            chooseRepeat(dialog, choice);
             pressOk(dialog);
         });
         clickAdd();
 
         QCOMPARE(m_fakes->store.get("CDT1"), code);
-        QCOMPARE(lines(), QStringList { "Birthday @ 14/07/1990 (" + code + ")" });
+        QCOMPARE(lines(), QStringList { "Birthday @ 14/07/2027 (" + code + ")" });
+        // Read back, the code fills its two characters.
         m_form->refreshList();
-        QCOMPARE(lines(), QStringList { "Birthday @ 14/07/1990 (" + code + ")" });
+        QCOMPARE(lines(), QStringList { "Birthday @ 14/07/2027 (" + code.leftJustified(2) + ")" });
     }
 
-    // Whatever the last use left in the box, Add opens with it clear and stores a one-off
+    // Whatever the last use left in the drop-down, Add opens at Never and stores a one-off
     // event; the unit still carries over.
-    void addOpensWithTheYearlyBoxClear_data()
+    void addOpensAtNever_data()
     {
         QTest::addColumn<QString>("lastUse");
         QTest::addColumn<bool>("lastOk");
-        QTest::newRow("a yearly Add") << "add" << true;
-        QTest::newRow("a cancelled Add, box ticked") << "add" << false;
-        QTest::newRow("an Edit of a birthday") << "edit" << true;
-        QTest::newRow("a cancelled Edit of a birthday") << "edit" << false;
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("lastChoice");
+        QTest::newRow("a yearly Add") << "add" << true << "hy"
+                                      << "Every year";
+        QTest::newRow("a weekly Add") << "add" << true << "hy"
+                                      << "Every week";
+        QTest::newRow("a cancelled monthly Add") << "add" << false << "hy"
+                                                 << "Every month";
+        QTest::newRow("an Edit of a birthday") << "edit" << true << "hy"
+                                               << "Every year";
+        QTest::newRow("a cancelled Edit of a birthday") << "edit" << false << "hy"
+                                                        << "Every year";
+        QTest::newRow("a cancelled Edit of a monthly event") << "edit" << false << "hm"
+                                                             << "Every month";
+        QTest::newRow("an Edit of a weekly event") << "edit" << true << "hw"
+                                                   << "Every week";
     }
 
-    void addOpensWithTheYearlyBoxClear()
+    void addOpensAtNever()
     {
         QFETCH(QString, lastUse);
         QFETCH(bool, lastOk);
-        m_fakes->store.putEvents({ { "Birthday", "14/07/1990", "hy" } });
+        QFETCH(QString, stored);
+        QFETCH(QString, lastChoice);
+        m_fakes->store.putEvents({ { "Birthday", "14/07/1990", stored } });
         load();
         whenDialogOpens([&](EventDialog &dialog) {
             if (lastUse == QLatin1String("add")) {
                 dialog.setTexts("Anniversary", "02/05/2001");
                 findNamed<QRadioButton>(&dialog, "Option2")->setChecked(true);
-                yearlyBox(dialog)->setChecked(true);
+                chooseRepeat(dialog, lastChoice);
             }
-            QVERIFY(yearlyBox(dialog)->isChecked());
+            QCOMPARE(repeatBox(dialog)->currentText(), lastChoice);
             if (lastOk)
                 pressOk(dialog);
             else
@@ -591,49 +661,75 @@ private Q_SLOTS:
             list()->setCurrentRow(0);
             clickEdit();
         }
-        bool checkedAtAdd = true;
+        QString shownAtAdd;
+        Repeat repeatAtAdd = Repeat::Yearly;
         whenDialogOpens([&](EventDialog &dialog) {
-            checkedAtAdd = yearlyBox(dialog)->isChecked();
+            shownAtAdd = repeatBox(dialog)->currentText();
+            repeatAtAdd = dialog.repeat();
             dialog.setTexts("Dentist", "01/01/2027");
             pressOk(dialog);
         });
         clickAdd();
 
-        QVERIFY(!checkedAtAdd);
+        QCOMPARE(shownAtAdd, QStringLiteral("Never"));
+        QVERIFY(repeatAtAdd == Repeat::Never);
         const QString number = lastUse == QLatin1String("add") && lastOk ? "3" : "2";
         QCOMPARE(m_fakes->store.get("E" + number), QStringLiteral("Dentist"));
         // The hours option the last use left checked.
         QCOMPARE(m_fakes->store.get("CDT" + number), QStringLiteral("h"));
     }
 
-    void editOpensWithTheEntrysYearlyBoxAndKeepsIt_data()
+    void editShowsTheStoredRepeatAndKeepsIt_data()
     {
         QTest::addColumn<QString>("stored");
-        QTest::addColumn<bool>("checked");
+        QTest::addColumn<QString>("shown");
         QTest::addColumn<QString>("written");
-        QTest::newRow("yearly") << "hy" << true << "hy";
-        QTest::newRow("once") << "h" << false << "h";
-        QTest::newRow("once, after a Remove") << "h " << false << "h";
-        QTest::newRow("upper-case Y is once") << "hY" << false << "h";
+        QTest::newRow("yearly") << "hy"
+                                << "Every year"
+                                << "hy";
+        QTest::newRow("monthly") << "hm"
+                                 << "Every month"
+                                 << "hm";
+        QTest::newRow("weekly") << "hw"
+                                << "Every week"
+                                << "hw";
+        QTest::newRow("weekly in seconds") << "sw"
+                                           << "Every week"
+                                           << "sw";
+        QTest::newRow("once") << "h"
+                              << "Never"
+                              << "h";
+        QTest::newRow("once, after a Remove") << "h "
+                                              << "Never"
+                                              << "h";
+        QTest::newRow("upper-case Y is once") << "hY"
+                                              << "Never"
+                                              << "h";
+        QTest::newRow("upper-case M is once") << "hM"
+                                              << "Never"
+                                              << "h";
+        QTest::newRow("an unknown mark is once") << "hx"
+                                                 << "Never"
+                                                 << "h";
     }
 
-    void editOpensWithTheEntrysYearlyBoxAndKeepsIt()
+    void editShowsTheStoredRepeatAndKeepsIt()
     {
         QFETCH(QString, stored);
-        QFETCH(bool, checked);
+        QFETCH(QString, shown);
         QFETCH(QString, written);
         m_fakes->store.putEvents(
             { { "One", "01/01/2027", "d" }, { "Birthday", "14/07/1990 09:00", stored } });
         load();
-        bool wasChecked = !checked;
-        // The box is set for each event, whatever the last use left in it.
+        QString shownThen;
+        // The drop-down is set for each event, whatever the last use left in it.
         whenDialogOpens([&](EventDialog &dialog) {
-            yearlyBox(dialog)->setChecked(!checked);
+            chooseRepeat(dialog, shown == QLatin1String("Never") ? "Every month" : "Never");
             pressCancel(dialog);
         });
         clickAdd();
         whenDialogOpens([&](EventDialog &dialog) {
-            wasChecked = yearlyBox(dialog)->isChecked();
+            shownThen = repeatBox(dialog)->currentText();
             // A one-off event already past is refused as ever; cancel it then.
             pressOk(dialog);
             if (dialog.isVisible())
@@ -642,8 +738,9 @@ private Q_SLOTS:
         list()->setCurrentRow(1);
         clickEdit();
 
-        QCOMPARE(wasChecked, checked);
-        if (checked) {
+        QCOMPARE(shownThen, shown);
+        if (shown != QLatin1String("Never")) {
+            QVERIFY(m_fakes->messages.asked.isEmpty());
             QCOMPARE(m_fakes->store.get("CDT2"), written);
             QCOMPARE(lines()[1], "Birthday @ 14/07/1990 09:00 (" + written + ")");
         } else {
@@ -652,23 +749,59 @@ private Q_SLOTS:
         }
     }
 
-    void editCanTurnTheYearlyMarkOff()
+    void editChangesTheRepeat_data()
     {
-        m_fakes->store.putEvents({ { "Birthday", "14/07/2027", "ay" } });
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("choice");
+        QTest::addColumn<QString>("written");
+        QTest::newRow("yearly to never") << "ay"
+                                         << "Never"
+                                         << "a";
+        QTest::newRow("yearly to weekly") << "ay"
+                                          << "Every week"
+                                          << "aw";
+        QTest::newRow("weekly to monthly") << "dw"
+                                           << "Every month"
+                                           << "dm";
+        QTest::newRow("monthly to never") << "dm"
+                                          << "Never"
+                                          << "d";
+        QTest::newRow("never to yearly") << "h"
+                                         << "Every year"
+                                         << "hy";
+    }
+
+    void editChangesTheRepeat()
+    {
+        QFETCH(QString, stored);
+        QFETCH(QString, choice);
+        QFETCH(QString, written);
+        m_fakes->store.putEvents({ { "Birthday", "14/07/2027", stored } });
         load();
         whenDialogOpens([&](EventDialog &dialog) {
-            yearlyBox(dialog)->setChecked(false);
+            chooseRepeat(dialog, choice);
             pressOk(dialog);
         });
         list()->setCurrentRow(0);
         clickEdit();
-        QCOMPARE(m_fakes->store.get("CDT1"), QStringLiteral("a"));
+        QVERIFY(m_fakes->messages.asked.isEmpty());
+        QCOMPARE(m_fakes->store.get("CDT1"), written);
     }
 
-    void removeKeepsTheYearlyMarkOfTheShiftedEvents()
+    void removeKeepsTheRepeatMarkOfTheShiftedEvents_data()
     {
-        m_fakes->store.putEvents({ { "One", "01/01/2027", "d" }, { "Two", "02/01/1990", "hy" },
-            { "Three", "03/01/2027", "a" }, { "Four", "04/01/1980", " y" } });
+        QTest::addColumn<QString>("mark");
+        QTest::newRow("yearly") << "y";
+        QTest::newRow("monthly") << "m";
+        QTest::newRow("weekly") << "w";
+    }
+
+    void removeKeepsTheRepeatMarkOfTheShiftedEvents()
+    {
+        QFETCH(QString, mark);
+        m_fakes->store.putEvents(
+            { { "One", "01/01/2027", "d" }, { "Two", "02/01/1990", "h" + mark },
+                { "Three", "03/01/2027", "a" }, { "Four", "04/01/1980", " " + mark } });
         load();
         m_fakes->messages.answerYes();
         list()->setCurrentRow(0);
@@ -676,23 +809,22 @@ private Q_SLOTS:
 
         const FakeSettingsStore &store = m_fakes->store;
         QCOMPARE(store.get("Number"), QStringLiteral("3"));
-        QCOMPARE(store.get("CDT1"), QStringLiteral("hy"));
+        QCOMPARE(store.get("CDT1"), "h" + mark);
         QCOMPARE(store.get("CDT2"), QStringLiteral("a")); // moved as it was stored
-        QCOMPARE(store.get("CDT3"), QStringLiteral(" y"));
+        QCOMPARE(store.get("CDT3"), " " + mark);
         QCOMPARE(lines(),
-            (QStringList {
-                "Two @ 02/01/1990 (hy)", "Three @ 03/01/2027 (a )", "Four @ 04/01/1980 ( y)" }));
+            (QStringList { "Two @ 02/01/1990 (h" + mark + ")", "Three @ 03/01/2027 (a )",
+                "Four @ 04/01/1980 ( " + mark + ")" }));
     }
 
-    // The yearly box and the reminder's row were added below the frame: the dialog grew by
+    // The repeat's row and the reminder's were added below the frame: the dialog grew by
     // just their rows, and no designed control moved.
     void addedControlsSitBelowTheFrameAndTheDesignedControlsStay()
     {
         ChosenUnit unit;
         EventDialog dialog(m_fakes->services(), unit);
-        QCheckBox *box = yearlyBox(dialog);
-        QCOMPARE(box->text(), QStringLiteral("Every &year"));
-        QVERIFY(!box->isChecked());
+        KELVARA_CHILD(repeatsLabel, QLabel, &dialog, "lblRepeats");
+        QComboBox *repeats = repeatBox(dialog);
         KELVARA_CHILD(remindLabel, QLabel, &dialog, "lblRemind");
         KELVARA_CHILD(remind, QComboBox, &dialog, "cboRemind");
         const QRect frame = findNamed<QGroupBox>(&dialog, "Frame1")->geometry();
@@ -715,13 +847,25 @@ private Q_SLOTS:
             atGrowth(twipsRect(2400, 1560, 1095, 375))));
         QVERIFY(near(findNamed<QLineEdit>(&dialog, "txtDate")->geometry(),
             atGrowth(twipsRect(1080, 120, 2415, 285))));
-        QVERIFY(box->geometry().top() > frame.bottom());
-        QCOMPARE(box->geometry().left(), frame.left());
 
-        // The reminder's row: below the box, its label level with the drop-down, which
+        // The repeat's row: below the frame, laid out as the reminder's, its label level with
+        // its drop-down, which starts where the reminder's does.
+        const QRect repeatsRow = repeatsLabel->geometry().united(repeats->geometry());
+        QVERIFY(repeatsRow.top() > frame.bottom());
+        QVERIFY(repeatsLabel->geometry().left() >= frame.left());
+        QVERIFY(repeatsLabel->geometry().right() < repeats->geometry().left());
+        QVERIFY(std::abs(repeatsLabel->geometry().center().y() - repeats->geometry().center().y())
+            <= 1);
+        QVERIFY(repeatsLabel->alignment() & Qt::AlignRight);
+        QCOMPARE(repeats->geometry().left(), remind->geometry().left());
+        QCOMPARE(repeats->geometry().height(), remind->geometry().height());
+        QVERIFY(near(repeats->geometry(), atGrowth(twipsRect(1320, 2370, 2175, 330)))
+            || repeats->geometry().width() > atGrowth(twipsRect(1320, 2370, 2175, 330)).width());
+
+        // The reminder's row: below the repeat's, its label level with the drop-down, which
         // lines up with the date box above.
         const QRect row = remindLabel->geometry().united(remind->geometry());
-        QVERIFY(row.top() > box->geometry().bottom());
+        QVERIFY(row.top() > repeatsRow.bottom());
         QVERIFY(remindLabel->geometry().left() >= frame.left());
         QVERIFY(remindLabel->geometry().right() < remind->geometry().left());
         QVERIFY(
@@ -733,9 +877,42 @@ private Q_SLOTS:
         // Grown to hold the row, and no more than a margin beyond it.
         QVERIFY(dialog.height() > row.bottom());
         QVERIFY(dialog.height() - row.bottom() <= qRound(twips(120) * growth) + 1);
-        // Last in the keyboard order, after the options: the box, then the drop-down.
-        QCOMPARE(findNamed<QRadioButton>(&dialog, "Option5")->nextInFocusChain(), box);
-        QCOMPARE(nextTabStop(box), remind);
+        // Last in the keyboard order, after the options: the repeat, then the reminder.
+        QCOMPARE(nextTabStop(findNamed<QRadioButton>(&dialog, "Option5")), repeats);
+        QCOMPARE(nextTabStop(repeats), remind);
+    }
+
+    void repeatIsChosenFromItsDropDown()
+    {
+        ChosenUnit unit;
+        EventDialog dialog(m_fakes->services(), unit);
+        QComboBox *repeats = repeatBox(dialog);
+        KELVARA_CHILD(repeatsLabel, QLabel, &dialog, "lblRepeats");
+        QCOMPARE(repeatsLabel->text(), QStringLiteral("&Repeats"));
+        QCOMPARE(repeatsLabel->buddy(), repeats);
+        QCOMPARE(repeats->view()->accessibleName(), QStringLiteral("Repeats"));
+        QCOMPARE(choices(repeats), kRepeatChoices);
+        QVERIFY(!repeats->isEditable());
+        QVERIFY(dialog.repeat() == Repeat::Never);
+        const Repeat offered[] = { Repeat::Never, Repeat::Weekly, Repeat::Monthly, Repeat::Yearly };
+        for (int i = 0; i < repeats->count(); ++i) {
+            repeats->setCurrentIndex(i);
+            QVERIFY2(dialog.repeat() == offered[i], qPrintable(repeats->itemText(i)));
+        }
+        // And back: each repeat shows as its own choice.
+        for (int i = repeats->count() - 1; i >= 0; --i) {
+            dialog.setRepeat(offered[i]);
+            QCOMPARE(repeats->currentIndex(), i);
+        }
+
+        // Alt+R reaches the drop-down from wherever the focus is.
+        dialog.show();
+        dialog.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        findNamed<QLineEdit>(&dialog, "txtEvent")->setFocus();
+        QTest::keyClick(&dialog, Qt::Key_R, Qt::AltModifier);
+        QCOMPARE(QApplication::focusWidget(), repeats);
+        dialog.hide();
     }
 
     void reminderIsChosenFromItsDropDown()
@@ -783,7 +960,7 @@ private Q_SLOTS:
         for (const QGroupBox *frame : dialog.findChildren<QGroupBox *>())
             addKey(frame->title());
         QVERIFY(keys.contains(QStringLiteral("m")));
-        QVERIFY(keys.contains(QStringLiteral("y")));
+        QVERIFY(keys.contains(QStringLiteral("r")));
         QCOMPARE(QSet<QString>(keys.begin(), keys.end()).size(), keys.size());
     }
 

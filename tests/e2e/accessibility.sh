@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # What a screen reader finds in each window: every window and control read through AT-SPI
-# has a name, the text boxes take their labels' names, and the lists, sliders and the check
-# mark say what they are for.
+# has a name, the text boxes and drop-downs take their labels' names, and the lists, sliders
+# and the check mark say what they are for.
 source "$(dirname "$0")/lib.sh"
 kelvara2=$1
 in_accessibility_session "$@"
@@ -37,6 +37,8 @@ expect_accessible "$tree" text "Event:"
 for name in Days Hours Minutes Seconds Auto; do expect_accessible "$tree" "radio button" "$name"; done
 printf '%s\n' "$tree" | grep -Eq '^ *combo box	No reminder	.*	Remind me$' \
     || fail "the reminder's drop-down is not labelled Remind me"
+printf '%s\n' "$tree" | grep -Eq '^ *combo box	Never	.*	Repeats$' \
+    || fail "the repeat's drop-down is not labelled Repeats"
 xdotool key Escape
 wait_for_window "^Kelvara 2$" 10
 end_process "$pid"
