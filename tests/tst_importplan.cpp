@@ -53,10 +53,14 @@ private Q_SLOTS:
         const QLocale uk(QLocale::English, QLocale::UnitedKingdom);
         const QLocale us(QLocale::English, QLocale::UnitedStates);
         const QLocale de(QLocale::German, QLocale::Germany);
-        QTest::newRow("UK, one-off, days") << uk << Repeat::Never << "d" << "d";
-        QTest::newRow("US, yearly, no unit chosen") << us << Repeat::Yearly << "" << " y";
-        QTest::newRow("German, monthly, hours") << de << Repeat::Monthly << "h" << "hm";
-        QTest::newRow("UK, weekly, automatic") << uk << Repeat::Weekly << "a" << "aw";
+        QTest::newRow("UK, one-off, days") << uk << Repeat::Never << "d"
+                                           << "d";
+        QTest::newRow("US, yearly, no unit chosen") << us << Repeat::Yearly << ""
+                                                    << " y";
+        QTest::newRow("German, monthly, hours") << de << Repeat::Monthly << "h"
+                                                << "hm";
+        QTest::newRow("UK, weekly, automatic") << uk << Repeat::Weekly << "a"
+                                               << "aw";
     }
 
     void eventsAreWrittenAsTheLocaleReadsThem()
@@ -94,12 +98,18 @@ private Q_SLOTS:
         QTest::addColumn<QString>("moment");
         QTest::addColumn<bool>("stored");
 
-        QTest::newRow("same name and moment") << "Ada's birthday" << "10/12/2026 00:00" << true;
-        QTest::newRow("same moment, other name") << "Ada's wedding" << "10/12/2026 00:00" << false;
-        QTest::newRow("same name, other year") << "Ada's birthday" << "10/12/1815 00:00" << false;
-        QTest::newRow("same name, other time") << "Ada's birthday" << "10/12/2026 09:00" << false;
-        QTest::newRow("stored in words with a time") << "Exam" << "03/02/2027 09:30" << true;
-        QTest::newRow("names differ in case") << "exam" << "03/02/2027 09:30" << false;
+        QTest::newRow("same name and moment") << "Ada's birthday"
+                                              << "10/12/2026 00:00" << true;
+        QTest::newRow("same moment, other name") << "Ada's wedding"
+                                                 << "10/12/2026 00:00" << false;
+        QTest::newRow("same name, other year") << "Ada's birthday"
+                                               << "10/12/1815 00:00" << false;
+        QTest::newRow("same name, other time") << "Ada's birthday"
+                                               << "10/12/2026 09:00" << false;
+        QTest::newRow("stored in words with a time") << "Exam"
+                                                     << "03/02/2027 09:30" << true;
+        QTest::newRow("names differ in case") << "exam"
+                                              << "03/02/2027 09:30" << false;
     }
 
     void eventsAlreadyStoredStartUnchosen()
@@ -108,11 +118,13 @@ private Q_SLOTS:
         QFETCH(QString, moment);
         QFETCH(bool, stored);
 
-        const EventList list = listOf({ { QStringLiteral("Ada's birthday"), QStringLiteral("10/12/2026") },
-            { QStringLiteral("Exam"), QStringLiteral("3 February 2027 9:30am") },
-            { QStringLiteral("Broken"), QStringLiteral("not a date") } });
+        const EventList list
+            = listOf({ { QStringLiteral("Ada's birthday"), QStringLiteral("10/12/2026") },
+                { QStringLiteral("Exam"), QStringLiteral("3 February 2027 9:30am") },
+                { QStringLiteral("Broken"), QStringLiteral("not a date") } });
         const ImportPlan plan = planImport({ imported(name, moment) }, list,
-            UserLocale(QLocale(QLocale::English, QLocale::UnitedKingdom)), kNow, QStringLiteral("d"));
+            UserLocale(QLocale(QLocale::English, QLocale::UnitedKingdom)), kNow,
+            QStringLiteral("d"));
         QCOMPARE(plan.choices[0].alreadyStored, stored);
         QCOMPARE(initiallyChosen(plan), QList<bool> { !stored });
     }
@@ -143,11 +155,10 @@ private Q_SLOTS:
             events.append({ QStringLiteral("B"), QStringLiteral("02/02/2030") });
         for (int i = 1; i < storedEvents; ++i)
             events.append({ QStringLiteral("Stored %1").arg(i), QStringLiteral("01/01/2031") });
-        const ImportPlan plan = planImport(
-            { imported(QStringLiteral("A"), "01/02/2030 00:00"),
-                imported(QStringLiteral("B"), "02/02/2030 00:00"),
-                imported(QStringLiteral("C"), "03/02/2030 00:00"),
-                imported(QStringLiteral("D"), "04/02/2030 00:00") },
+        const ImportPlan plan = planImport({ imported(QStringLiteral("A"), "01/02/2030 00:00"),
+                                               imported(QStringLiteral("B"), "02/02/2030 00:00"),
+                                               imported(QStringLiteral("C"), "03/02/2030 00:00"),
+                                               imported(QStringLiteral("D"), "04/02/2030 00:00") },
             listOf(events), UserLocale(QLocale(QLocale::English, QLocale::UnitedKingdom)), kNow,
             QStringLiteral("d"));
         QCOMPARE(plan.room, room);
