@@ -10,6 +10,7 @@
 #include "platform/widgets/captionfit.h"
 #include "platform/widgets/controls.h"
 #include "platform/widgets/twips.h"
+#include "setup/repeatnames.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -137,10 +138,8 @@ void EventDialog::selectUnit(QChar code)
 
 void EventDialog::addRepeatChoices()
 {
-    m_repeatBox->addItem(tr("Never"), int(Repeat::Never));
-    m_repeatBox->addItem(tr("Every week"), int(Repeat::Weekly));
-    m_repeatBox->addItem(tr("Every month"), int(Repeat::Monthly));
-    m_repeatBox->addItem(tr("Every year"), int(Repeat::Yearly));
+    for (const Repeat repeat : kRepeatChoices)
+        m_repeatBox->addItem(repeatName(repeat), int(repeat));
 }
 
 void EventDialog::setRepeat(Repeat repeat)

@@ -1,0 +1,112 @@
+// SPDX-License-Identifier: MIT
+#include "setup/importdialog.h"
+
+#include "platform/widgets/captionfit.h"
+#include "platform/widgets/controls.h"
+#include "platform/widgets/twips.h"
+#include "setup/repeatnames.h"
+#include "text/showntext.h"
+
+#include <QFileInfo>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTreeWidget>
+
+namespace {
+
+enum Column { NameColumn, DateColumn, RepeatColumn, NoteColumn };
+
+QString noteOn(const ImportChoice &choice)
+{
+    if (choice.alreadyStored)
+        return ImportDialog::tr("Already in the list");
+    if (choice.event.ruleNotKept)
+        return ImportDialog::tr("Next time only: it repeats in a way Kelvara 2 cannot");
+    return QString();
+}
+
+} // namespace
+
+ImportDialog::ImportDialog(const ImportPlan &plan, const QString &fileName, QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+    , m_plan(plan)
+{
+    designWindow(this, "frmImport", tr("Import Events"), 1500, 1800, 7200, 4800);
+
+    auto *fileLabel = control<QLabel>(this, "lblImportFile", twipsRect(120, 120, 6960, 255),
+        tr("Events in %1:").arg(shownText(QFileInfo(fileName).fileName())));
+    m_list = control<QTreeWidget>(this, "lstImport", twipsRect(120, 420, 6960, 3240));
+    m_list->setColumnCount(4);
+    m_list->setHeaderLabels({ tr("Event"), tr("Date"), tr("Repeats"), tr("Note") });
+    m_list->setRootIsDecorated(false);
+    m_list->setUniformRowHeights(true);
+    m_list->setAccessibleName(tr("Events to import"));
+    fileLabel->setBuddy(m_list);
+    m_roomLabel = control<QLabel>(this, "lblImportRoom", twipsRect(120, 3780, 4320, 735));
+    m_roomLabel->setWordWrap(true);
+    m_importButton = control<QPushButton>(
+        this, "btnImport", twipsRect(4560, 4260, 1215, 375), tr("&Import"));
+    m_importButton->setDefault(true);
+    auto *cancelButton = control<QPushButton>(
+        this, "btnImportCancel", twipsRect(5865, 4260, 1215, 375), tr("Cancel"));
+    setTabOrderOf({ m_list, m_importButton, cancelButton });
+
+    fillList(plan);
+    fitCaptions(this);
+
+    connect(m_list, &QTreeWidget::itemChanged, this, &ImportDialog::showChosen);
+    connect(m_importButton, &QPushButton::clicked, this, &QDialog::accept);
+    connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void ImportDialog::fillList(const ImportPlan &plan)
+{
+    const QList<bool> chosen = initiallyChosen(plan);
+    for (qsizetype i = 0; i < plan.choices.size(); ++i) {
+        const ImportChoice &choice = plan.choices[i];
+        auto *item = new QTreeWidgetItem(m_list);
+        item->setText(NameColumn, shownText(choice.texts.name));
+        item->setText(DateColumn, choice.texts.dateText);
+        item->setText(RepeatColumn, repeatName(choice.event.repeat));
+        item->setText(NoteColumn, noteOn(choice));
+        item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+        item->setCheckState(NameColumn, chosen[i] ? Qt::Checked : Qt::Unchecked);
+    }
+    for (int column = NameColumn; column <= NoteColumn; ++column)
+        m_list->resizeColumnToContents(column);
+    if (m_list->topLevelItemCount() > 0)
+        m_list->setCurrentItem(m_list->topLevelItem(0));
+    showChosen();
+}
+
+void ImportDialog::showChosen()
+{
+    const int count = chosenCount();
+    // Worded so that the English reads right for any number without a translation.
+    const QString room = m_plan.room == 0
+        ? tr("The list is full: remove events before importing more.")
+        : tr("Places left in the list: %n.", nullptr, m_plan.room);
+    const QString chosen = count > m_plan.room ? tr("Chosen: %n, more than fit.", nullptr, count)
+                                               : tr("Chosen: %n.", nullptr, count);
+    m_roomLabel->setText(room + u' ' + chosen);
+    m_importButton->setEnabled(count > 0 && count <= m_plan.room);
+}
+
+int ImportDialog::chosenCount() const
+{
+    int count = 0;
+    for (int i = 0; i < m_list->topLevelItemCount(); ++i)
+        count += m_list->topLevelItem(i)->checkState(NameColumn) == Qt::Checked ? 1 : 0;
+    return count;
+}
+
+QList<EventTexts> ImportDialog::chosen() const
+{
+    QList<EventTexts> texts;
+    for (int i = 0; i < m_list->topLevelItemCount(); ++i) {
+        if (m_list->topLevelItem(i)->checkState(NameColumn) == Qt::Checked)
+            texts.append(m_plan.choices[i].texts);
+    }
+    return texts;
+}

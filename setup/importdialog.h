@@ -1,0 +1,34 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "model/importplan.h"
+
+#include <QDialog>
+
+class QLabel;
+class QPushButton;
+class QTreeWidget;
+
+// Shows what a calendar or an address book holds, each event with a check box, and says how
+// many the list has room for. Events the list holds already, and those beyond the room
+// left, start unchecked; Import is offered while the checked ones fit.
+class ImportDialog : public QDialog
+{
+    Q_OBJECT
+
+public:
+    ImportDialog(const ImportPlan &plan, const QString &fileName, QWidget *parent = nullptr);
+
+    // The checked events, in the file's order, as they are to be stored.
+    QList<EventTexts> chosen() const;
+    int chosenCount() const;
+
+private:
+    void fillList(const ImportPlan &plan);
+    void showChosen();
+
+    ImportPlan m_plan;
+    QTreeWidget *m_list;
+    QLabel *m_roomLabel;
+    QPushButton *m_importButton;
+};
