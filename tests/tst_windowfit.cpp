@@ -5,6 +5,7 @@
 #include "platform/widgets/twips.h"
 #include "popup/popupwindow.h"
 #include "setup/eventdialog.h"
+#include "setup/importdialog.h"
 #include "setup/setupwindow.h"
 #include "support/fakes.h"
 #include "text/popuplines.h"
@@ -110,6 +111,20 @@ private:
             auto countdown = std::make_unique<CountdownWindow>(m_fakes.services());
             countdown->load();
             return countdown;
+        }
+        if (name == QLatin1String("import dialog")) {
+            // The longest texts the list and the room label show.
+            const QDateTime moment(QDate(2028, 12, 28), QTime(20, 58, 58));
+            ImportPlan plan { { { { QString(60, u'W'), moment, Repeat::Never, true },
+                                    { QString(60, u'W'), m_fakes.locale.generalDateText(moment),
+                                        QStringLiteral("d") },
+                                    false } },
+                48 };
+            plan.choices.append(plan.choices[0]);
+            plan.choices.append(plan.choices[0]);
+            auto dialog = std::make_unique<ImportDialog>(plan, QStringLiteral("contacts.vcf"));
+            dialog->show();
+            return dialog;
         }
         if (name == QLatin1String("speed dialog")) {
             auto dialog = std::make_unique<SpeedDialog>();
@@ -249,7 +264,7 @@ private slots:
     {
         QTest::addColumn<QString>("window");
         QTest::addColumn<qreal>("pointSize");
-        const char *windows[] = { "popup", "setup", "event dialog", "countdown", "speed dialog",
+        const char *windows[] = { "popup", "setup", "event dialog", "countdown", "speed dialog", "import dialog",
             "launcher full screen", "launcher setup" };
         for (const char *window : windows) {
             for (qreal size : { 9.0, 12.0, 14.0, 16.0 })
