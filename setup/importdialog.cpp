@@ -45,8 +45,8 @@ ImportDialog::ImportDialog(const ImportPlan &plan, const QString &fileName, QWid
     fileLabel->setBuddy(m_list);
     m_roomLabel = control<QLabel>(this, "lblImportRoom", twipsRect(120, 3780, 4320, 735));
     m_roomLabel->setWordWrap(true);
-    m_importButton = control<QPushButton>(
-        this, "btnImport", twipsRect(4560, 4260, 1215, 375), tr("&Import"));
+    m_importButton
+        = control<QPushButton>(this, "btnImport", twipsRect(4560, 4260, 1215, 375), tr("&Import"));
     m_importButton->setDefault(true);
     auto *cancelButton = control<QPushButton>(
         this, "btnImportCancel", twipsRect(5865, 4260, 1215, 375), tr("Cancel"));

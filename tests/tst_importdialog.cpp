@@ -57,14 +57,11 @@ private Q_SLOTS:
         QTest::addColumn<bool>("importOffered");
 
         QTest::newRow("room for all") << 50 << QList<bool> { true, false, true, true }
-                                      << "Places left in the list: 50. Chosen: 3."
-                                      << true;
+                                      << "Places left in the list: 50. Chosen: 3." << true;
         QTest::newRow("room for two") << 2 << QList<bool> { true, false, true, false }
-                                      << "Places left in the list: 2. Chosen: 2."
-                                      << true;
+                                      << "Places left in the list: 2. Chosen: 2." << true;
         QTest::newRow("room for one") << 1 << QList<bool> { true, false, false, false }
-                                      << "Places left in the list: 1. Chosen: 1."
-                                      << true;
+                                      << "Places left in the list: 1. Chosen: 1." << true;
         QTest::newRow("full list")
             << 0 << QList<bool> { false, false, false, false }
             << "The list is full: remove events before importing more. Chosen: 0." << false;

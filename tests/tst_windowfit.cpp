@@ -116,9 +116,9 @@ private:
             // The longest texts the list and the room label show.
             const QDateTime moment(QDate(2028, 12, 28), QTime(20, 58, 58));
             ImportPlan plan { { { { QString(60, u'W'), moment, Repeat::Never, true },
-                                    { QString(60, u'W'), m_fakes.locale.generalDateText(moment),
-                                        QStringLiteral("d") },
-                                    false } },
+                                  { QString(60, u'W'), m_fakes.locale.generalDateText(moment),
+                                      QStringLiteral("d") },
+                                  false } },
                 48 };
             plan.choices.append(plan.choices[0]);
             plan.choices.append(plan.choices[0]);
@@ -264,8 +264,8 @@ private slots:
     {
         QTest::addColumn<QString>("window");
         QTest::addColumn<qreal>("pointSize");
-        const char *windows[] = { "popup", "setup", "event dialog", "countdown", "speed dialog", "import dialog",
-            "launcher full screen", "launcher setup" };
+        const char *windows[] = { "popup", "setup", "event dialog", "countdown", "speed dialog",
+            "import dialog", "launcher full screen", "launcher setup" };
         for (const char *window : windows) {
             for (qreal size : { 9.0, 12.0, 14.0, 16.0 })
                 QTest::addRow("%s at %g pt", window, size) << QString::fromLatin1(window) << size;
