@@ -75,11 +75,11 @@ bool isAnniversaryProperty(const QByteArray &name)
 // component a list of its own.
 QString nameFromComponents(const QString &text)
 {
-    const QStringList components = splitUnescaped(text, u';');
+    const QStringList components = splitAtUnescaped(text, u';');
     QStringList words;
     for (int index : { 1, 0 }) {
-        const QStringList names = splitUnescaped(components.value(index), u',');
-        words.append(names.join(u' '));
+        for (const QString &name : splitAtUnescaped(components.value(index), u','))
+            words.append(unescaped(name));
     }
     return oneLineName(words.join(u' '));
 }
@@ -98,9 +98,10 @@ void takeProperty(Contact &contact, const ContentLine &line, const QDate &today)
         if (contact.structuredName.isEmpty())
             contact.structuredName = nameFromComponents(valueText(line));
     } else if (line.name == "NICKNAME") {
-        keepFirst(contact.nickname, splitUnescaped(valueText(line), u',').value(0));
+        keepFirst(contact.nickname, unescaped(splitAtUnescaped(valueText(line), u',').value(0)));
     } else if (line.name == "ORG") {
-        keepFirst(contact.organisation, splitUnescaped(valueText(line), u';').value(0));
+        keepFirst(
+            contact.organisation, unescaped(splitAtUnescaped(valueText(line), u';').value(0)));
     } else if (line.name == "EMAIL") {
         keepFirst(contact.email, unescaped(valueText(line)));
     } else if (line.name == "BDAY" || isAnniversaryProperty(line.name)) {

@@ -81,7 +81,7 @@ QString unescaped(QStringView text)
     return plain;
 }
 
-QStringList splitUnescaped(QStringView text, QChar separator)
+QStringList splitAtUnescaped(QStringView text, QChar separator)
 {
     QStringList parts;
     qsizetype start = 0;
@@ -89,10 +89,10 @@ QStringList splitUnescaped(QStringView text, QChar separator)
         if (text[i] == u'\\') {
             ++i;
         } else if (text[i] == separator) {
-            parts.append(unescaped(text.sliced(start, i - start)));
+            parts.append(text.sliced(start, i - start).toString());
             start = i + 1;
         }
     }
-    parts.append(unescaped(text.sliced(start)));
+    parts.append(text.sliced(start).toString());
     return parts;
 }

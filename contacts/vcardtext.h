@@ -26,6 +26,6 @@ QString valueText(const ContentLine &line);
 // "\," "\;" and "\\" stand for the character after the backslash, as does any other escape.
 QString unescaped(QStringView text);
 
-// The parts of a text value between the separators that are not escaped, each unescaped:
-// the components of N (";") or the values of a list (",").
-QStringList splitUnescaped(QStringView text, QChar separator);
+// The parts of a text value between the separators that are not escaped, their escapes still
+// in place: the components of N (";"), the values of a list (",").
+QStringList splitAtUnescaped(QStringView text, QChar separator);
