@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // Address books of arbitrary bytes, read as of a fixed moment in London. Reading never
 // crashes; a refused file gives no events; every event is a named yearly event from the first
-// moment of a day in local time; and the reading is the same again, after a UTF-8 byte order
-// mark, and with CRLF line ends in place of LF.
+// moment of a day in local time; and the reading is the same again, and for a file without a
+// byte order mark, after a UTF-8 one and with CRLF line ends in place of LF.
 #include "contacts/vcardimport.h"
 
 #include <cstdint>
@@ -53,10 +53,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     }
     if (!sameReading(readContacts(bytes, kNow), reading))
         std::abort();
-    if (!startsWithAByteOrderMark(bytes)
-        && !sameReading(readContacts("\xEF\xBB\xBF" + bytes, kNow), reading)) {
+    // The edits below are of UTF-8 bytes; a file with a mark may be in UTF-16.
+    if (startsWithAByteOrderMark(bytes))
+        return 0;
+    if (!sameReading(readContacts("\xEF\xBB\xBF" + bytes, kNow), reading))
         std::abort();
-    }
     if (!bytes.contains('\r')
         && !sameReading(readContacts(QByteArray(bytes).replace("\n", "\r\n"), kNow), reading)) {
         std::abort();
