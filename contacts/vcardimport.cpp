@@ -55,6 +55,40 @@ QString notAnAddressBookText()
         "This file is not an address book: it does not begin with a contact (BEGIN:VCARD).");
 }
 
+QString binaryText()
+{
+    return QCoreApplication::translate(
+        "VcardImport", "This file is not an address book: it holds binary data.");
+}
+
+QString tooLargeText()
+{
+    return QCoreApplication::translate("VcardImport",
+        "This address book is larger than %n MB, more than can be read.", nullptr, kMaxMegabytes);
+}
+
+QString lineTooLongText()
+{
+    return QCoreApplication::translate("VcardImport",
+        "This address book has a line longer than %n MB, more than can be read.", nullptr,
+        kMaxLineMegabytes);
+}
+
+QString tooManyContactsText()
+{
+    return QCoreApplication::translate("VcardImport",
+        "This address book holds more than %n contacts, more than can be read.", nullptr,
+        kMaxContacts);
+}
+
+QString tooDeepText()
+{
+    return QCoreApplication::translate("VcardImport",
+        "This address book has contacts within contacts more than %n deep, deeper than can be "
+        "read.",
+        nullptr, kMaxDepth);
+}
+
 // A name fit for one line: controls and line breaks become spaces, runs of spaces one.
 QString oneLineName(QString name)
 {
@@ -187,35 +221,80 @@ bool isBlank(const QByteArray &line)
     return QByteArrayView(line).trimmed().isEmpty();
 }
 
+// Follows the cards of a file line by line: the contact of the card open, the events of those
+// closed. Only a card's own lines count, not those of a card within it.
+class CardWalk
+{
+public:
+    explicit CardWalk(const QDate &today)
+        : m_today(today)
+    { }
+
+    // Takes the next line; the reason to read no further where there is one.
+    QString take(const ContentLine &line)
+    {
+        if (line.opensCard())
+            return open();
+        if (line.closesCard())
+            close();
+        else if (m_depth == 1)
+            takeProperty(m_contact, line, m_today);
+        return {};
+    }
+
+    // The events of every card; a file cut short keeps what its last card held.
+    QList<ImportedEvent> finish()
+    {
+        if (m_depth > 0)
+            appendEvents(m_contact, m_events);
+        return m_events;
+    }
+
+private:
+    QString open()
+    {
+        if (m_depth == 0 && ++m_contacts > kMaxContacts)
+            return tooManyContactsText();
+        if (m_depth == kMaxDepth)
+            return tooDeepText();
+        if (m_depth == 0)
+            m_contact = {};
+        ++m_depth;
+        return {};
+    }
+
+    void close()
+    {
+        if (m_depth > 0 && --m_depth == 0)
+            appendEvents(m_contact, m_events);
+    }
+
+    QDate m_today;
+    Contact m_contact;
+    QList<ImportedEvent> m_events;
+    int m_depth = 0;
+    int m_contacts = 0;
+};
+
 } // namespace
 
 ImportReading readContacts(const QByteArray &bytes, const QDateTime &now)
 {
     if (bytes.size() > kMaxBytes)
-        return failure(QCoreApplication::translate("VcardImport",
-            "This address book is larger than %n MB, more than can be read.", nullptr,
-            kMaxMegabytes));
+        return failure(tooLargeText());
     const QByteArray text = asUtf8(bytes);
     if (text.contains('\0'))
-        return failure(QCoreApplication::translate(
-            "VcardImport", "This file is not an address book: it holds binary data."));
-    const QString lineTooLong = QCoreApplication::translate("VcardImport",
-        "This address book has a line longer than %n MB, more than can be read.", nullptr,
-        kMaxLineMegabytes);
-    const QDate today = now.toLocalTime().date();
+        return failure(binaryText());
     ContentLineReader reader(text, kMaxLineBytes);
-    QList<ImportedEvent> events;
-    Contact contact;
+    CardWalk walk(now.toLocalTime().date());
     bool begun = false;
-    int depth = 0;
-    int contacts = 0;
     QByteArray raw;
     while (true) {
         const auto result = reader.next(raw);
         if (result == ContentLineReader::Result::End)
             break;
         if (result == ContentLineReader::Result::TooLong)
-            return failure(lineTooLong);
+            return failure(lineTooLongText());
         if (isBlank(raw))
             continue;
         auto line = parseContentLine(raw);
@@ -226,32 +305,12 @@ ImportReading readContacts(const QByteArray &bytes, const QDateTime &now)
             continue;
         if (line->isQuotedPrintable()
             && joinSoftLineBreaks(reader, *line) == ContentLineReader::Result::TooLong) {
-            return failure(lineTooLong);
+            return failure(lineTooLongText());
         }
-        if (line->opensCard()) {
-            if (depth == 0 && ++contacts > kMaxContacts)
-                return failure(QCoreApplication::translate("VcardImport",
-                    "This address book holds more than %n contacts, more than can be read.",
-                    nullptr, kMaxContacts));
-            if (depth == kMaxDepth)
-                return failure(QCoreApplication::translate("VcardImport",
-                    "This address book has contacts within contacts more than %n deep, deeper than "
-                    "can be read.",
-                    nullptr, kMaxDepth));
-            if (depth == 0)
-                contact = {};
-            ++depth;
-        } else if (line->closesCard()) {
-            if (depth > 0 && --depth == 0)
-                appendEvents(contact, events);
-        } else if (depth == 1) {
-            takeProperty(contact, *line, today);
-        }
+        if (const QString error = walk.take(*line); !error.isEmpty())
+            return failure(error);
     }
     if (!begun)
         return failure(notAnAddressBookText());
-    // A file cut short keeps what its last contact held.
-    if (depth > 0)
-        appendEvents(contact, events);
-    return { events, {} };
+    return { walk.finish(), {} };
 }
