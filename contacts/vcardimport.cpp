@@ -1,0 +1,316 @@
+// SPDX-License-Identifier: MIT
+#include "contacts/vcardimport.h"
+
+#include "contacts/contentline.h"
+#include "contacts/vcarddate.h"
+#include "contacts/vcardtext.h"
+
+#include <QCoreApplication>
+#include <QSet>
+#include <QStringDecoder>
+
+namespace {
+
+constexpr int kMaxMegabytes = 64;
+constexpr qsizetype kMaxBytes = qsizetype(kMaxMegabytes) * 1024 * 1024;
+constexpr int kMaxLineMegabytes = 4;
+constexpr qsizetype kMaxLineBytes = qsizetype(kMaxLineMegabytes) * 1024 * 1024;
+constexpr int kMaxContacts = 10000;
+// A card may hold another (vCard 2.1 writes a contact's agent so); this deep and no deeper.
+constexpr int kMaxDepth = 8;
+
+// The label Apple Contacts (and Google, in its exports) gives the X-ABDATE of an anniversary.
+constexpr QByteArrayView kAppleAnniversaryLabel = "_$!<Anniversary>!$_";
+
+enum class DayKind { Birthday, Anniversary };
+
+struct ContactDate
+{
+    DayKind kind;
+    QDate date;
+};
+
+// What one card says, gathered until its end, as its name may come after its dates.
+struct Contact
+{
+    QString formattedName;
+    QString structuredName;
+    QString nickname;
+    QString organisation;
+    QString email;
+    QList<ContactDate> dates;
+    // Apple writes an anniversary as an X-ABDATE and a label in the same group.
+    QList<std::pair<QByteArray, QDate>> groupedDates;
+    QSet<QByteArray> anniversaryGroups;
+};
+
+ImportReading failure(const QString &error)
+{
+    return { {}, error };
+}
+
+QString notAnAddressBookText()
+{
+    return QCoreApplication::translate("VcardImport",
+        "This file is not an address book: it does not begin with a contact (BEGIN:VCARD).");
+}
+
+QString binaryText()
+{
+    return QCoreApplication::translate(
+        "VcardImport", "This file is not an address book: it holds binary data.");
+}
+
+QString tooLargeText()
+{
+    return QCoreApplication::translate("VcardImport",
+        "This address book is larger than %n MB, more than can be read.", nullptr, kMaxMegabytes);
+}
+
+QString lineTooLongText()
+{
+    return QCoreApplication::translate("VcardImport",
+        "This address book has a line longer than %n MB, more than can be read.", nullptr,
+        kMaxLineMegabytes);
+}
+
+QString tooManyContactsText()
+{
+    return QCoreApplication::translate("VcardImport",
+        "This address book holds more than %n contacts, more than can be read.", nullptr,
+        kMaxContacts);
+}
+
+QString tooDeepText()
+{
+    return QCoreApplication::translate("VcardImport",
+        "This address book has contacts within contacts more than %n deep, deeper than can be "
+        "read.",
+        nullptr, kMaxDepth);
+}
+
+// A name fit for one line: controls and line breaks become spaces, runs of spaces one.
+QString oneLineName(QString name)
+{
+    for (QChar &c : name) {
+        if (c.category() == QChar::Other_Control)
+            c = u' ';
+    }
+    return name.simplified();
+}
+
+bool isAnniversaryProperty(const QByteArray &name)
+{
+    return name == "ANNIVERSARY" || name == "X-ANNIVERSARY" || name == "X-EVOLUTION-ANNIVERSARY"
+        || name == "X-KADDRESSBOOK-X-ANNIVERSARY";
+}
+
+// "Family;Given;Additional;Prefix;Suffix": the given names and the family names, each
+// component a list of its own.
+QString nameFromComponents(const QString &text)
+{
+    const QStringList components = splitAtUnescaped(text, u';');
+    QStringList words;
+    for (int index : { 1, 0 }) {
+        for (const QString &name : splitAtUnescaped(components.value(index), u','))
+            words.append(unescaped(name));
+    }
+    return oneLineName(words.join(u' '));
+}
+
+void keepFirst(QString &kept, const QString &text)
+{
+    if (kept.isEmpty())
+        kept = oneLineName(text);
+}
+
+void takeProperty(Contact &contact, const ContentLine &line, const QDate &today)
+{
+    if (line.name == "FN") {
+        keepFirst(contact.formattedName, unescaped(valueText(line)));
+    } else if (line.name == "N") {
+        if (contact.structuredName.isEmpty())
+            contact.structuredName = nameFromComponents(valueText(line));
+    } else if (line.name == "NICKNAME") {
+        keepFirst(contact.nickname, unescaped(splitAtUnescaped(valueText(line), u',').value(0)));
+    } else if (line.name == "ORG") {
+        keepFirst(
+            contact.organisation, unescaped(splitAtUnescaped(valueText(line), u';').value(0)));
+    } else if (line.name == "EMAIL") {
+        keepFirst(contact.email, unescaped(valueText(line)));
+    } else if (line.name == "BDAY" || isAnniversaryProperty(line.name)) {
+        if (const auto date = contactDate(line, today))
+            contact.dates.append(
+                { line.name == "BDAY" ? DayKind::Birthday : DayKind::Anniversary, *date });
+    } else if (line.name == "X-ABDATE" && !line.group.isEmpty()) {
+        if (const auto date = contactDate(line, today))
+            contact.groupedDates.append({ line.group.toUpper(), *date });
+    } else if (line.name == "X-ABLABEL" && !line.group.isEmpty()) {
+        if (QByteArrayView(line.value)
+                .trimmed()
+                .compare(kAppleAnniversaryLabel, Qt::CaseInsensitive)
+            == 0)
+            contact.anniversaryGroups.insert(line.group.toUpper());
+    }
+}
+
+QString nameOf(const Contact &contact)
+{
+    for (const QString &name : { contact.formattedName, contact.structuredName, contact.nickname,
+             contact.organisation, contact.email }) {
+        if (!name.isEmpty())
+            return name;
+    }
+    return QCoreApplication::translate("VcardImport", "Unnamed contact");
+}
+
+QString eventName(DayKind kind, const QString &name)
+{
+    if (kind == DayKind::Birthday) {
+        //: An event imported from an address book; %1 is the contact's name.
+        return QCoreApplication::translate("VcardImport", "%1's birthday").arg(name);
+    }
+    //: An event imported from an address book; %1 is the contact's name.
+    return QCoreApplication::translate("VcardImport", "%1's anniversary").arg(name);
+}
+
+void appendEvents(const Contact &contact, QList<ImportedEvent> &events)
+{
+    QList<ContactDate> dates = contact.dates;
+    for (const auto &[group, date] : contact.groupedDates) {
+        if (contact.anniversaryGroups.contains(group))
+            dates.append({ DayKind::Anniversary, date });
+    }
+    if (dates.isEmpty())
+        return;
+    const QString name = nameOf(contact);
+    for (const ContactDate &date : dates)
+        events.append(
+            { eventName(date.kind, name), date.date.startOfDay(), Repeat::Yearly, false });
+}
+
+// The file as UTF-8 without a byte order mark; a file in UTF-16 says so by its mark.
+QByteArray asUtf8(const QByteArray &bytes)
+{
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        return bytes.sliced(3);
+    for (auto encoding : { QStringConverter::Utf16LE, QStringConverter::Utf16BE }) {
+        const QByteArrayView mark = encoding == QStringConverter::Utf16LE ? "\xFF\xFE" : "\xFE\xFF";
+        if (bytes.startsWith(mark)) {
+            QStringDecoder decoder(encoding, QStringConverter::Flag::Stateless);
+            return QString(decoder(QByteArrayView(bytes).sliced(2))).toUtf8();
+        }
+    }
+    return bytes;
+}
+
+// A quoted-printable value whose line ends with "=" goes on on the next line.
+ContentLineReader::Result joinSoftLineBreaks(ContentLineReader &reader, ContentLine &line)
+{
+    while (line.value.endsWith('=')) {
+        line.value.chop(1);
+        const auto result = reader.appendNextPhysicalLine(line.value);
+        if (result != ContentLineReader::Result::Line)
+            return result;
+    }
+    return ContentLineReader::Result::Line;
+}
+
+bool isBlank(const QByteArray &line)
+{
+    return QByteArrayView(line).trimmed().isEmpty();
+}
+
+// Follows the cards of a file line by line: the contact of the card open, the events of those
+// closed. Only a card's own lines count, not those of a card within it.
+class CardWalk
+{
+public:
+    explicit CardWalk(const QDate &today)
+        : m_today(today)
+    { }
+
+    // Takes the next line; the reason to read no further where there is one.
+    QString take(const ContentLine &line)
+    {
+        if (line.opensCard())
+            return open();
+        if (line.closesCard())
+            close();
+        else if (m_depth == 1)
+            takeProperty(m_contact, line, m_today);
+        return {};
+    }
+
+    // The events of every card; a file cut short keeps what its last card held.
+    QList<ImportedEvent> finish()
+    {
+        if (m_depth > 0)
+            appendEvents(m_contact, m_events);
+        return m_events;
+    }
+
+private:
+    QString open()
+    {
+        if (m_depth == 0 && ++m_contacts > kMaxContacts)
+            return tooManyContactsText();
+        if (m_depth == kMaxDepth)
+            return tooDeepText();
+        if (m_depth == 0)
+            m_contact = {};
+        ++m_depth;
+        return {};
+    }
+
+    void close()
+    {
+        if (m_depth > 0 && --m_depth == 0)
+            appendEvents(m_contact, m_events);
+    }
+
+    QDate m_today;
+    Contact m_contact;
+    QList<ImportedEvent> m_events;
+    int m_depth = 0;
+    int m_contacts = 0;
+};
+
+} // namespace
+
+ImportReading readContacts(const QByteArray &bytes, const QDateTime &now)
+{
+    if (bytes.size() > kMaxBytes)
+        return failure(tooLargeText());
+    const QByteArray text = asUtf8(bytes);
+    if (text.contains('\0'))
+        return failure(binaryText());
+    ContentLineReader reader(text, kMaxLineBytes);
+    CardWalk walk(now.toLocalTime().date());
+    bool begun = false;
+    QByteArray raw;
+    while (true) {
+        const auto result = reader.next(raw);
+        if (result == ContentLineReader::Result::End)
+            break;
+        if (result == ContentLineReader::Result::TooLong)
+            return failure(lineTooLongText());
+        if (isBlank(raw))
+            continue;
+        auto line = parseContentLine(raw);
+        if (!begun && (!line || !line->opensCard()))
+            return failure(notAnAddressBookText());
+        begun = true;
+        if (!line)
+            continue;
+        if (line->isQuotedPrintable()
+            && joinSoftLineBreaks(reader, *line) == ContentLineReader::Result::TooLong) {
+            return failure(lineTooLongText());
+        }
+        if (const QString error = walk.take(*line); !error.isEmpty())
+            return failure(error);
+    }
+    if (!begun)
+        return failure(notAnAddressBookText());
+    return { walk.finish(), {} };
+}

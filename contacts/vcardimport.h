@@ -1,0 +1,14 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "model/importedevent.h"
+
+#include <QByteArray>
+#include <QDateTime>
+
+// The birthdays and anniversaries of an address book's contacts (a vCard file of version
+// 2.1, 3.0 or 4.0), each a yearly event from the first moment of its day in local time. A
+// day without a year is this year's as of now. A file that is not an address book, or one
+// larger, longer of line, deeper or fuller than is read, gives its reason and no events; a
+// file whose contacts have no dates gives neither.
+ImportReading readContacts(const QByteArray &bytes, const QDateTime &now);
