@@ -18,8 +18,8 @@ namespace {
 bool isUtcName(const QByteArray &zoneId)
 {
     static const QByteArray names[] = { "UTC", "Etc/UTC", "Etc/UCT", "UCT", "Universal",
-        "Etc/Universal", "Zulu", "Etc/Zulu", "GMT", "Etc/GMT", "Etc/GMT0", "Etc/GMT+0",
-        "Etc/GMT-0", "GMT0", "GMT+0", "GMT-0", "Greenwich", "Etc/Greenwich" };
+        "Etc/Universal", "Zulu", "Etc/Zulu", "GMT", "Etc/GMT", "Etc/GMT0", "Etc/GMT+0", "Etc/GMT-0",
+        "GMT0", "GMT+0", "GMT-0", "Greenwich", "Etc/Greenwich" };
     return std::find(std::begin(names), std::end(names), zoneId) != std::end(names);
 }
 
@@ -183,7 +183,8 @@ QByteArray repeatRule(Repeat repeat, const QDate &first)
     return {};
 }
 
-CalendarExport exportCalendar(const EventList &events, const QDateTime &now, const UserLocale &locale)
+CalendarExport exportCalendar(
+    const EventList &events, const QDateTime &now, const UserLocale &locale)
 {
     keepIcalErrorsNonFatal();
     CalendarExport result;

@@ -23,7 +23,8 @@ struct CalendarExport
 // program's occurrences, a reminder an alarm of the same lead. Its UID stays the same from
 // one export to the next while its name and date text do, so that importing the file again
 // updates the calendar's copy rather than adding another.
-CalendarExport exportCalendar(const EventList &events, const QDateTime &now, const UserLocale &locale);
+CalendarExport exportCalendar(
+    const EventList &events, const QDateTime &now, const UserLocale &locale);
 
 // The UID of an event of that name and date text; `duplicate` counts the earlier events of
 // the list with the same two (0 for the first).

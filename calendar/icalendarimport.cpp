@@ -166,7 +166,8 @@ std::optional<Repeat> keptRepeat(const icalrecurrencetype &rule, const icaltimet
         && !(emptyOrOnly(rule.by_hour, start.hour) && emptyOrOnly(rule.by_minute, start.minute)
             && emptyOrOnly(rule.by_second, start.second)))
         return std::nullopt;
-    if (start.is_date && (entries(rule.by_hour) || entries(rule.by_minute) || entries(rule.by_second)))
+    if (start.is_date
+        && (entries(rule.by_hour) || entries(rule.by_minute) || entries(rule.by_second)))
         return std::nullopt;
     const QDate first(start.year, start.month, start.day);
     const bool noSetPosition = entries(rule.by_set_pos) == 0;
@@ -188,11 +189,12 @@ std::optional<Repeat> keptRepeat(const icalrecurrencetype &rule, const icaltimet
             return Repeat::Monthly;
         // The day, or the month's last where it is shorter, as the export writes it; on the
         // 31st that is every month's last day.
-        bool lastOfTheDays = lastDayOfMonth && first.day() > 28
-            && entries(rule.by_month_day) == first.day() - 27;
+        bool lastOfTheDays
+            = lastDayOfMonth && first.day() > 28 && entries(rule.by_month_day) == first.day() - 27;
         for (int i = 0; lastOfTheDays && i < entries(rule.by_month_day); ++i)
             lastOfTheDays = rule.by_month_day[i] == 28 + i;
-        if (lastOfTheDays || (first.day() == 31 && noSetPosition && holdsOnly(rule.by_month_day, { -1 })))
+        if (lastOfTheDays
+            || (first.day() == 31 && noSetPosition && holdsOnly(rule.by_month_day, { -1 })))
             return Repeat::Monthly;
         return std::nullopt;
     }
@@ -422,7 +424,8 @@ std::optional<QDateTime> localOf(const icaltimetype &time)
         return QDateTime(date, clock, QTimeZone::utc()).toLocalTime();
     if (time.zone)
         return zonedMoment(time, date, clock);
-    return localMoment(date, clock).value_or(date.startOfDay().addMSecs(clock.msecsSinceStartOfDay()));
+    return localMoment(date, clock)
+        .value_or(date.startOfDay().addMSecs(clock.msecsSinceStartOfDay()));
 }
 
 // `now` in the frame of an event's start: its date for a date alone, its zone's wall clock,
@@ -468,12 +471,14 @@ std::optional<qint64> changesPerYear(const icalrecurrencetype &rule)
 bool zonesAreBounded(icalcomponent *calendar)
 {
     qint64 changes = 0;
-    for (icalcomponent *zone = icalcomponent_get_first_component(calendar, ICAL_VTIMEZONE_COMPONENT);
+    for (icalcomponent *zone
+         = icalcomponent_get_first_component(calendar, ICAL_VTIMEZONE_COMPONENT);
          zone; zone = icalcomponent_get_next_component(calendar, ICAL_VTIMEZONE_COMPONENT)) {
         for (icalcomponent *part = icalcomponent_get_first_component(zone, ICAL_ANY_COMPONENT);
              part; part = icalcomponent_get_next_component(zone, ICAL_ANY_COMPONENT)) {
             const int firstYear = std::max(0, icalcomponent_get_dtstart(part).year);
-            for (icalproperty *property = icalcomponent_get_first_property(part, ICAL_RRULE_PROPERTY);
+            for (icalproperty *property
+                 = icalcomponent_get_first_property(part, ICAL_RRULE_PROPERTY);
                  property; property = icalcomponent_get_next_property(part, ICAL_RRULE_PROPERTY)) {
                 const icalrecurrencetype rule = icalproperty_get_rrule(property);
                 const auto perYear = changesPerYear(rule);
@@ -520,8 +525,8 @@ QList<QDateTime> addedMoments(icalcomponent *event)
 
 // The occurrence an event with a rule not kept comes in as: the next of all its rules and
 // added dates from now, else the last; nothing where its rules cannot be followed.
-std::optional<QDateTime> occurrenceOf(icalcomponent *event, const icaltimetype &start,
-    const QDateTime &now, RuleFollower &follower)
+std::optional<QDateTime> occurrenceOf(
+    icalcomponent *event, const icaltimetype &start, const QDateTime &now, RuleFollower &follower)
 {
     RuleFrame frame { start, nowInFrame(now, start), now, excludedMoments(event) };
     std::optional<QDateTime> next, last;
@@ -533,7 +538,8 @@ std::optional<QDateTime> occurrenceOf(icalcomponent *event, const icaltimetype &
     };
     // The start is the first occurrence, whether the rules name it or not.
     if (const auto first = localOf(start); first && !frame.excluded.contains(*first))
-        take(*first >= now ? RuleOutcome { first, std::nullopt } : RuleOutcome { std::nullopt, first });
+        take(*first >= now ? RuleOutcome { first, std::nullopt }
+                           : RuleOutcome { std::nullopt, first });
     bool followed = true;
     for (icalproperty *property = icalcomponent_get_first_property(event, ICAL_RRULE_PROPERTY);
          property; property = icalcomponent_get_next_property(event, ICAL_RRULE_PROPERTY)) {
@@ -543,7 +549,8 @@ std::optional<QDateTime> occurrenceOf(icalcomponent *event, const icaltimetype &
     }
     for (const QDateTime &added : addedMoments(event)) {
         if (!frame.excluded.contains(added))
-            take(added >= now ? RuleOutcome { added, std::nullopt } : RuleOutcome { std::nullopt, added });
+            take(added >= now ? RuleOutcome { added, std::nullopt }
+                              : RuleOutcome { std::nullopt, added });
     }
     if (next)
         return next;
@@ -607,17 +614,20 @@ ImportReading readCalendar(const QByteArray &bytes, const QDateTime &now)
         return failure(*fault);
     keepIcalErrorsNonFatal();
     IcalComponentPtr root(icalparser_parse_string(bytes.constData() + from));
-    const QList<icalcomponent *> calendars = root ? calendarsIn(root.get()) : QList<icalcomponent *>();
+    const QList<icalcomponent *> calendars
+        = root ? calendarsIn(root.get()) : QList<icalcomponent *>();
     if (calendars.isEmpty())
         return failure(importText("This file could not be read as a calendar."));
     for (icalcomponent *calendar : calendars) {
         if (!zonesAreBounded(calendar))
-            return failure(importText("This calendar holds a time zone whose rules no time zone has."));
+            return failure(
+                importText("This calendar holds a time zone whose rules no time zone has."));
     }
     ImportReading reading;
     RuleFollower follower;
     for (icalcomponent *calendar : calendars) {
-        for (icalcomponent *event = icalcomponent_get_first_component(calendar, ICAL_VEVENT_COMPONENT);
+        for (icalcomponent *event
+             = icalcomponent_get_first_component(calendar, ICAL_VEVENT_COMPONENT);
              event; event = icalcomponent_get_next_component(calendar, ICAL_VEVENT_COMPONENT)) {
             if (auto imported = importedEvent(event, now, follower))
                 reading.events.append(*imported);

@@ -2,7 +2,6 @@
 #pragma once
 
 #include <libical/ical.h>
-
 #include <memory>
 
 // libical's components and recurrence iterators, each freed once by its owner.

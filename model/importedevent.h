@@ -11,7 +11,8 @@
 struct ImportedEvent
 {
     QString name;
-    QDateTime moment; // local time: its first occurrence, or its next one where its rule is not kept
+    QDateTime
+        moment; // local time: its first occurrence, or its next one where its rule is not kept
     Repeat repeat = Repeat::Never;
     // The source repeats it in a way no repeat here matches, so it comes in as its next
     // occurrence alone.
