@@ -117,8 +117,8 @@ QString repeatName(Repeat repeat)
 // "| next only" where its rule was not kept.
 QString described(const ImportedEvent &event)
 {
-    QString line = event.name + QStringLiteral(" | ")
-        + event.moment.toString(Qt::ISODate) + QStringLiteral(" | ") + repeatName(event.repeat);
+    QString line = event.name + QStringLiteral(" | ") + event.moment.toString(Qt::ISODate)
+        + QStringLiteral(" | ") + repeatName(event.repeat);
     if (event.ruleNotKept)
         line += QStringLiteral(" | next only");
     return line;
@@ -262,14 +262,15 @@ private Q_SLOTS:
             << newYork << QStringList { "Class", "01/03/2027 18:30", "dw", "15" }
             << QByteArray("DTSTART;TZID=America/New_York:20270301T183000")
             << QByteArray("RRULE:FREQ=WEEKLY") << QByteArray("TRIGGER:-PT15M");
-        QTest::newRow("UTC") << QByteArray("UTC") << QStringList { "Deploy", "14/07/2027 15:00", "h" }
+        QTest::newRow("UTC") << QByteArray("UTC")
+                             << QStringList { "Deploy", "14/07/2027 15:00", "h" }
                              << QByteArray("DTSTART:20270714T150000Z") << QByteArray()
                              << QByteArray();
-        QTest::newRow("UTC, yearly") << QByteArray("Etc/UTC")
-                                     << QStringList { "Day", "29/02/2028 12:00", "dy" }
-                                     << QByteArray("DTSTART:20280229T120000Z")
-                                     << QByteArray("RRULE:FREQ=YEARLY;BYMONTHDAY=28,29;BYMONTH=2;BYSETPOS=-1")
-                                     << QByteArray();
+        QTest::newRow("UTC, yearly")
+            << QByteArray("Etc/UTC") << QStringList { "Day", "29/02/2028 12:00", "dy" }
+            << QByteArray("DTSTART:20280229T120000Z")
+            << QByteArray("RRULE:FREQ=YEARLY;BYMONTHDAY=28,29;BYMONTH=2;BYSETPOS=-1")
+            << QByteArray();
     }
 
     void exportWritesEachEvent()
@@ -303,7 +304,8 @@ private Q_SLOTS:
         QCOMPARE(block.contains("ACTION:DISPLAY"), !trigger.isEmpty());
         QCOMPARE(propertyLine(block, "DESCRIPTION"),
             trigger.isEmpty() ? QByteArray() : "DESCRIPTION:" + event[0].toUtf8());
-        QCOMPARE(propertyLine(block, "DTSTAMP"), QByteArray("DTSTAMP:")
+        QCOMPARE(propertyLine(block, "DTSTAMP"),
+            QByteArray("DTSTAMP:")
                 + testNow().toUTC().toString(QStringLiteral("yyyyMMddTHHmmssZ")).toLatin1());
         QVERIFY(propertyLine(block, "UID").startsWith("UID:kelvara2-"));
         QCOMPARE(propertyLine(block, "DTEND"), QByteArray());
@@ -312,10 +314,10 @@ private Q_SLOTS:
 
     void exportLeavesOutEventsWithoutADate()
     {
-        const CalendarExport exported = exportCalendar(
-            eventsOf({ { "Broken", "soon", "d" }, { "Dentist", "03/01/2027 09:30", "d" },
-                { "Blank", " ", "dy" } }),
-            testNow(), ukLocale());
+        const CalendarExport exported
+            = exportCalendar(eventsOf({ { "Broken", "soon", "d" },
+                                 { "Dentist", "03/01/2027 09:30", "d" }, { "Blank", " ", "dy" } }),
+                testNow(), ukLocale());
         QCOMPARE(exported.leftOut, QStringList({ "Broken", "Blank" }));
         const QList<QList<QByteArray>> blocks = eventBlocks(exported.text);
         QCOMPARE(blocks.size(), 1);
@@ -326,19 +328,23 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QByteArray>("summary");
-        QTest::newRow("comma and semicolon") << "Tea, cake; talk" << QByteArray("SUMMARY:Tea\\, cake\\; talk");
+        QTest::newRow("comma and semicolon")
+            << "Tea, cake; talk" << QByteArray("SUMMARY:Tea\\, cake\\; talk");
         QTest::newRow("backslash") << "a\\b" << QByteArray("SUMMARY:a\\\\b");
         QTest::newRow("line break") << "two\nlines" << QByteArray("SUMMARY:two\\nlines");
-        QTest::newRow("control characters") << "bell\a and \x1b[31m" << QByteArray("SUMMARY:bell\xef\xbf\xbd and \xef\xbf\xbd[31m");
-        QTest::newRow("carriage return") << "a\rBEGIN:VEVENT" << QByteArray("SUMMARY:a\xef\xbf\xbd" "BEGIN:VEVENT");
+        QTest::newRow("control characters")
+            << "bell\a and \x1b[31m" << QByteArray("SUMMARY:bell\xef\xbf\xbd and \xef\xbf\xbd[31m");
+        QTest::newRow("carriage return") << "a\rBEGIN:VEVENT"
+                                         << QByteArray("SUMMARY:a\xef\xbf\xbd"
+                                                       "BEGIN:VEVENT");
     }
 
     void exportEscapesNamesAsTextValues()
     {
         QFETCH(QString, name);
         QFETCH(QByteArray, summary);
-        const CalendarExport exported
-            = exportCalendar(eventsOf({ { name, "03/01/2027 09:30", "d" } }), testNow(), ukLocale());
+        const CalendarExport exported = exportCalendar(
+            eventsOf({ { name, "03/01/2027 09:30", "d" } }), testNow(), ukLocale());
         const QList<QList<QByteArray>> blocks = eventBlocks(exported.text);
         QCOMPARE(blocks.size(), 1);
         QCOMPARE(propertyLine(blocks[0], "SUMMARY"), summary);
@@ -355,10 +361,10 @@ private Q_SLOTS:
 
     void uidsStayTheSameAndTellEventsApart()
     {
-        const EventList events = eventsOf({ { "Dentist", "03/01/2027 09:30", "d" },
-            { "Dentist", "03/01/2027 09:30", "h", "5" }, { "Dentist", "03/01/2027 09:31", "d" },
-            { "Dentist ", "03/01/2027 09:30", "d" }, { "Birthday", "12/06/1990", "dy" },
-            { "Dentist", "03/01/2027 09:30", "d" } });
+        const EventList events = eventsOf(
+            { { "Dentist", "03/01/2027 09:30", "d" }, { "Dentist", "03/01/2027 09:30", "h", "5" },
+                { "Dentist", "03/01/2027 09:31", "d" }, { "Dentist ", "03/01/2027 09:30", "d" },
+                { "Birthday", "12/06/1990", "dy" }, { "Dentist", "03/01/2027 09:30", "d" } });
         const auto uidsAt = [&events](const QDateTime &now) {
             QList<QByteArray> uids;
             for (const auto &block : eventBlocks(exportCalendar(events, now, ukLocale()).text))
@@ -371,7 +377,8 @@ private Q_SLOTS:
         QCOMPARE(later, first);
         for (int i = 0; i < first.size(); ++i) {
             for (int j = i + 1; j < first.size(); ++j)
-                QVERIFY2(first[i] != first[j], qPrintable(QStringLiteral("events %1 and %2").arg(i + 1).arg(j + 1)));
+                QVERIFY2(first[i] != first[j],
+                    qPrintable(QStringLiteral("events %1 and %2").arg(i + 1).arg(j + 1)));
         }
         // An edit of another event leaves an event's UID as it was.
         EventList edited = events;
@@ -415,7 +422,8 @@ private Q_SLOTS:
         const EventList events = eventsOf({ event, { "Duplicate", event[1], event[2] } });
         const QDateTime now = testNow();
 
-        const ImportReading reading = readCalendar(exportCalendar(events, now, ukLocale()).text, now);
+        const ImportReading reading
+            = readCalendar(exportCalendar(events, now, ukLocale()).text, now);
         QCOMPARE(reading.error, QString());
         const auto moment = ukLocale().toDateTime(event[1], now.date());
         QVERIFY(moment);
@@ -477,25 +485,64 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("rule");
         QTest::addColumn<QString>("expected");
 
-        QTest::newRow("weekly on its weekday") << QByteArray("20261201T090000") << QByteArray("FREQ=WEEKLY;BYDAY=TU") << "2026-12-01T09:00:00 | weekly";
-        QTest::newRow("weekly on another weekday") << QByteArray("20261201T090000") << QByteArray("FREQ=WEEKLY;BYDAY=WE") << "2026-12-23T09:00:00 | never | next only";
-        QTest::newRow("weekly on two weekdays") << QByteArray("20261201T090000") << QByteArray("FREQ=WEEKLY;BYDAY=TU,TH") << "2026-12-24T09:00:00 | never | next only";
-        QTest::newRow("weekly, explicit interval 1") << QByteArray("20261201T090000") << QByteArray("FREQ=WEEKLY;INTERVAL=1") << "2026-12-01T09:00:00 | weekly";
-        QTest::newRow("weekly, until") << QByteArray("20261201T090000") << QByteArray("FREQ=WEEKLY;UNTIL=20270301T000000Z") << "2026-12-29T09:00:00 | never | next only";
-        QTest::newRow("monthly on the 28th") << QByteArray("20260128T090000") << QByteArray("FREQ=MONTHLY") << "2026-01-28T09:00:00 | monthly";
-        QTest::newRow("monthly on the 29th, plain") << QByteArray("20260129T090000") << QByteArray("FREQ=MONTHLY") << "2026-12-29T09:00:00 | never | next only";
-        QTest::newRow("monthly on the 29th or the last") << QByteArray("20260129T090000") << QByteArray("FREQ=MONTHLY;BYMONTHDAY=28,29;BYSETPOS=-1") << "2026-01-29T09:00:00 | monthly";
-        QTest::newRow("monthly, days for another day") << QByteArray("20260130T090000") << QByteArray("FREQ=MONTHLY;BYMONTHDAY=28,29;BYSETPOS=-1") << "2026-12-29T09:00:00 | never | next only";
-        QTest::newRow("monthly, second Tuesday") << QByteArray("20260113T090000") << QByteArray("FREQ=MONTHLY;BYDAY=2TU") << "2027-01-12T09:00:00 | never | next only";
-        QTest::newRow("monthly, last day on the 30th") << QByteArray("20260430T090000") << QByteArray("FREQ=MONTHLY;BYMONTHDAY=-1") << "2026-12-31T09:00:00 | never | next only";
-        QTest::newRow("monthly, every other month") << QByteArray("20260115T090000") << QByteArray("FREQ=MONTHLY;INTERVAL=2") << "2027-01-15T09:00:00 | never | next only";
-        QTest::newRow("yearly on its day") << QByteArray("20100314T180000") << QByteArray("FREQ=YEARLY;BYMONTH=3") << "2010-03-14T18:00:00 | yearly";
-        QTest::newRow("yearly in another month") << QByteArray("20100314T180000") << QByteArray("FREQ=YEARLY;BYMONTH=4") << "2027-04-14T18:00:00 | never | next only";
-        QTest::newRow("yearly, count left") << QByteArray("20100314T180000") << QByteArray("FREQ=YEARLY;COUNT=30") << "2027-03-14T18:00:00 | never | next only";
-        QTest::newRow("yearly, at its hour") << QByteArray("20100314T180000") << QByteArray("FREQ=YEARLY;BYHOUR=18") << "2010-03-14T18:00:00 | yearly";
-        QTest::newRow("yearly, at two hours") << QByteArray("20100314T180000") << QByteArray("FREQ=YEARLY;BYHOUR=9,18") << "2027-03-14T09:00:00 | never | next only";
-        QTest::newRow("daily") << QByteArray("20261201T090000") << QByteArray("FREQ=DAILY") << "2026-12-23T09:00:00 | never | next only";
-        QTest::newRow("hourly") << QByteArray("20261201T090000") << QByteArray("FREQ=HOURLY;INTERVAL=6") << "2026-12-22T15:00:00 | never | next only";
+        QTest::newRow("weekly on its weekday")
+            << QByteArray("20261201T090000") << QByteArray("FREQ=WEEKLY;BYDAY=TU")
+            << "2026-12-01T09:00:00 | weekly";
+        QTest::newRow("weekly on another weekday")
+            << QByteArray("20261201T090000") << QByteArray("FREQ=WEEKLY;BYDAY=WE")
+            << "2026-12-23T09:00:00 | never | next only";
+        QTest::newRow("weekly on two weekdays")
+            << QByteArray("20261201T090000") << QByteArray("FREQ=WEEKLY;BYDAY=TU,TH")
+            << "2026-12-24T09:00:00 | never | next only";
+        QTest::newRow("weekly, explicit interval 1")
+            << QByteArray("20261201T090000") << QByteArray("FREQ=WEEKLY;INTERVAL=1")
+            << "2026-12-01T09:00:00 | weekly";
+        QTest::newRow("weekly, until")
+            << QByteArray("20261201T090000") << QByteArray("FREQ=WEEKLY;UNTIL=20270301T000000Z")
+            << "2026-12-29T09:00:00 | never | next only";
+        QTest::newRow("monthly on the 28th")
+            << QByteArray("20260128T090000") << QByteArray("FREQ=MONTHLY")
+            << "2026-01-28T09:00:00 | monthly";
+        QTest::newRow("monthly on the 29th, plain")
+            << QByteArray("20260129T090000") << QByteArray("FREQ=MONTHLY")
+            << "2026-12-29T09:00:00 | never | next only";
+        QTest::newRow("monthly on the 29th or the last")
+            << QByteArray("20260129T090000")
+            << QByteArray("FREQ=MONTHLY;BYMONTHDAY=28,29;BYSETPOS=-1")
+            << "2026-01-29T09:00:00 | monthly";
+        QTest::newRow("monthly, days for another day")
+            << QByteArray("20260130T090000")
+            << QByteArray("FREQ=MONTHLY;BYMONTHDAY=28,29;BYSETPOS=-1")
+            << "2026-12-29T09:00:00 | never | next only";
+        QTest::newRow("monthly, second Tuesday")
+            << QByteArray("20260113T090000") << QByteArray("FREQ=MONTHLY;BYDAY=2TU")
+            << "2027-01-12T09:00:00 | never | next only";
+        QTest::newRow("monthly, last day on the 30th")
+            << QByteArray("20260430T090000") << QByteArray("FREQ=MONTHLY;BYMONTHDAY=-1")
+            << "2026-12-31T09:00:00 | never | next only";
+        QTest::newRow("monthly, every other month")
+            << QByteArray("20260115T090000") << QByteArray("FREQ=MONTHLY;INTERVAL=2")
+            << "2027-01-15T09:00:00 | never | next only";
+        QTest::newRow("yearly on its day")
+            << QByteArray("20100314T180000") << QByteArray("FREQ=YEARLY;BYMONTH=3")
+            << "2010-03-14T18:00:00 | yearly";
+        QTest::newRow("yearly in another month")
+            << QByteArray("20100314T180000") << QByteArray("FREQ=YEARLY;BYMONTH=4")
+            << "2027-04-14T18:00:00 | never | next only";
+        QTest::newRow("yearly, count left")
+            << QByteArray("20100314T180000") << QByteArray("FREQ=YEARLY;COUNT=30")
+            << "2027-03-14T18:00:00 | never | next only";
+        QTest::newRow("yearly, at its hour")
+            << QByteArray("20100314T180000") << QByteArray("FREQ=YEARLY;BYHOUR=18")
+            << "2010-03-14T18:00:00 | yearly";
+        QTest::newRow("yearly, at two hours")
+            << QByteArray("20100314T180000") << QByteArray("FREQ=YEARLY;BYHOUR=9,18")
+            << "2027-03-14T09:00:00 | never | next only";
+        QTest::newRow("daily") << QByteArray("20261201T090000") << QByteArray("FREQ=DAILY")
+                               << "2026-12-23T09:00:00 | never | next only";
+        QTest::newRow("hourly") << QByteArray("20261201T090000")
+                                << QByteArray("FREQ=HOURLY;INTERVAL=6")
+                                << "2026-12-22T15:00:00 | never | next only";
     }
 
     void importKeepsOnlyRulesThatRepeatAsOursDo()
@@ -517,20 +564,34 @@ private Q_SLOTS:
 
         const QByteArray event = "SUMMARY:E\r\nDTSTART:20270101T090000Z\r\n";
         QTest::newRow("empty") << QByteArray() << "does not begin with BEGIN:VCALENDAR";
-        QTest::newRow("plain text") << QByteArray("Dear Sam,\nsee you at 9.\n") << "does not begin with BEGIN:VCALENDAR";
-        QTest::newRow("address card") << QByteArray("BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Sam\r\nEND:VCARD\r\n") << "does not begin with BEGIN:VCALENDAR";
+        QTest::newRow("plain text")
+            << QByteArray("Dear Sam,\nsee you at 9.\n") << "does not begin with BEGIN:VCALENDAR";
+        QTest::newRow("address card")
+            << QByteArray("BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Sam\r\nEND:VCARD\r\n")
+            << "does not begin with BEGIN:VCALENDAR";
         QTest::newRow("image") << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16) << "binary data";
-        QTest::newRow("calendar with a zero byte") << calendarOf({ QByteArray("SUMMARY:a\0b\r\n", 13) + event }) << "binary data";
-        QTest::newRow("a line of 10 MB") << calendarOf({ "DESCRIPTION:" + QByteArray(10 * 1024 * 1024, 'x') + "\r\n" + event }) << "a line longer than";
-        QTest::newRow("a line of 10 MB in folds") << calendarOf({ "DESCRIPTION:" + QByteArray(10 * 1024 * 1024 / 70, 'x').replace("x", "xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx\r\n ") + "\r\n" + event }) << "a line longer than";
-        QTest::newRow("a single line of 10 MB, no calendar") << QByteArray(10 * 1024 * 1024, 'B') << "a line longer than";
+        QTest::newRow("calendar with a zero byte")
+            << calendarOf({ QByteArray("SUMMARY:a\0b\r\n", 13) + event }) << "binary data";
+        QTest::newRow("a line of 10 MB")
+            << calendarOf({ "DESCRIPTION:" + QByteArray(10 * 1024 * 1024, 'x') + "\r\n" + event })
+            << "a line longer than";
+        QTest::newRow("a line of 10 MB in folds") << calendarOf({ "DESCRIPTION:"
+            + QByteArray(10 * 1024 * 1024 / 70, 'x')
+                  .replace("x",
+                      "xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx\r\n ")
+            + "\r\n" + event }) << "a line longer than";
+        QTest::newRow("a single line of 10 MB, no calendar")
+            << QByteArray(10 * 1024 * 1024, 'B') << "a line longer than";
         QByteArray nested = "BEGIN:VCALENDAR\r\n";
         for (int i = 0; i < 100000; ++i)
             nested += "BEGIN:VEVENT\r\n";
         QTest::newRow("deep nesting") << nested << "more deeply";
         QTest::newRow("10,001 events") << repeatedEvents(10001, event) << "more than 10000 events";
-        QTest::newRow("100 MB") << QByteArray("BEGIN:VCALENDAR\r\n") + QByteArray(100 * 1024 * 1024, '\n') << "larger than 16 megabytes";
-        QTest::newRow("unreadable") << QByteArray("BEGIN:VCALENDAR\r\n:::\r\n") << "could not be read";
+        QTest::newRow("100 MB") << QByteArray("BEGIN:VCALENDAR\r\n")
+                + QByteArray(100 * 1024 * 1024, '\n')
+                                << "larger than 16 megabytes";
+        QTest::newRow("unreadable")
+            << QByteArray("BEGIN:VCALENDAR\r\n:::\r\n") << "could not be read";
         QTest::newRow("time zone changing every second")
             << QByteArray("BEGIN:VCALENDAR\r\nBEGIN:VTIMEZONE\r\nTZID:Fast\r\nBEGIN:STANDARD\r\n"
                           "DTSTART:19700101T000000\r\nRRULE:FREQ=SECONDLY\r\nTZOFFSETFROM:+0100\r\n"
@@ -539,10 +600,12 @@ private Q_SLOTS:
             << "a time zone whose rules";
         QByteArray manyZoneRules = "BEGIN:VCALENDAR\r\nBEGIN:VTIMEZONE\r\nTZID:Many\r\n";
         for (int i = 0; i < 3000; ++i)
-            manyZoneRules += "BEGIN:STANDARD\r\nDTSTART:00010101T000000\r\nRRULE:FREQ=YEARLY;BYDAY=SU\r\n"
-                             "TZOFFSETFROM:+0100\r\nTZOFFSETTO:+0000\r\nEND:STANDARD\r\n";
+            manyZoneRules
+                += "BEGIN:STANDARD\r\nDTSTART:00010101T000000\r\nRRULE:FREQ=YEARLY;BYDAY=SU\r\n"
+                   "TZOFFSETFROM:+0100\r\nTZOFFSETTO:+0000\r\nEND:STANDARD\r\n";
         manyZoneRules += "END:VTIMEZONE\r\nEND:VCALENDAR\r\n";
-        QTest::newRow("time zone of many weekly changes") << manyZoneRules << "a time zone whose rules";
+        QTest::newRow("time zone of many weekly changes")
+            << manyZoneRules << "a time zone whose rules";
     }
 
     void importRefusesWhatIsNoCalendar()
@@ -563,21 +626,26 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("events");
 
         const QByteArray kept = "SUMMARY:Kept\r\nDTSTART:20270101T090000Z\r\n";
-        QTest::newRow("every second of 30 February")
-            << calendarOf({ "SUMMARY:Never\r\nDTSTART:20260101T000000Z\r\nRRULE:FREQ=SECONDLY;BYMONTH=2;BYMONTHDAY=30\r\n", kept })
-            << QStringList { "Kept | 2027-01-01T09:00:00 | never" };
-        QTest::newRow("every hour of 31 April, counted")
-            << calendarOf({ "SUMMARY:Never\r\nDTSTART:19000101T000000Z\r\nRRULE:FREQ=HOURLY;COUNT=5;BYMONTH=4;BYMONTHDAY=31\r\n", kept })
-            << QStringList { "Kept | 2027-01-01T09:00:00 | never" };
-        QTest::newRow("a second rule from 1900, counted past now")
-            << calendarOf({ "SUMMARY:Fast\r\nDTSTART:19000101T000000Z\r\nRRULE:FREQ=SECONDLY;COUNT=2000000000\r\n", kept })
-            << QStringList { "Kept | 2027-01-01T09:00:00 | never" };
-        QTest::newRow("many days of 30 February")
-            << repeatedEvents(5000, "SUMMARY:Never\r\nDTSTART:20260101T000000Z\r\nRRULE:FREQ=DAILY;BYMONTH=2;BYMONTHDAY=30\r\n")
-            << QStringList {};
+        QTest::newRow("every second of 30 February") << calendarOf(
+            { "SUMMARY:Never\r\nDTSTART:20260101T000000Z\r\nRRULE:FREQ=SECONDLY;BYMONTH=2;"
+              "BYMONTHDAY=30\r\n",
+                kept }) << QStringList { "Kept | 2027-01-01T09:00:00 | never" };
+        QTest::newRow("every hour of 31 April, counted") << calendarOf(
+            { "SUMMARY:Never\r\nDTSTART:19000101T000000Z\r\nRRULE:FREQ=HOURLY;COUNT=5;BYMONTH=4;"
+              "BYMONTHDAY=31\r\n",
+                kept }) << QStringList { "Kept | 2027-01-01T09:00:00 | never" };
+        QTest::newRow("a second rule from 1900, counted past now") << calendarOf(
+            { "SUMMARY:Fast\r\nDTSTART:19000101T000000Z\r\nRRULE:FREQ=SECONDLY;COUNT="
+              "2000000000\r\n",
+                kept }) << QStringList { "Kept | 2027-01-01T09:00:00 | never" };
+        QTest::newRow("many days of 30 February") << repeatedEvents(5000,
+            "SUMMARY:Never\r\nDTSTART:20260101T000000Z\r\nRRULE:FREQ=DAILY;BYMONTH=2;BYMONTHDAY="
+            "30\r\n") << QStringList {};
         QTest::newRow("many minutes of 30 February, with one that can be followed first")
-            << calendarOf({ "SUMMARY:Soon\r\nDTSTART:20261201T000000Z\r\nRRULE:FREQ=DAILY;INTERVAL=3\r\n",
-                   "SUMMARY:Never\r\nDTSTART:20260101T000000Z\r\nRRULE:FREQ=MINUTELY;BYMONTH=2;BYMONTHDAY=30\r\n" })
+            << calendarOf(
+                   { "SUMMARY:Soon\r\nDTSTART:20261201T000000Z\r\nRRULE:FREQ=DAILY;INTERVAL=3\r\n",
+                       "SUMMARY:Never\r\nDTSTART:20260101T000000Z\r\nRRULE:FREQ=MINUTELY;BYMONTH=2;"
+                       "BYMONTHDAY=30\r\n" })
             << QStringList { "Soon | 2026-12-25T00:00:00 | never | next only" };
     }
 
