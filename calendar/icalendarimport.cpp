@@ -47,6 +47,11 @@ public:
         const QByteArray line = head.trimmed().toUpper();
         if (line.isEmpty())
             return std::nullopt;
+        if (++m_lines > kCalendarLineCountLimit) {
+            return importText("This calendar has more than %n lines, more than a calendar of "
+                              "events has.",
+                kCalendarLineCountLimit);
+        }
         if (!m_started && line != "BEGIN:VCALENDAR")
             return notCalendar();
         m_started = true;
@@ -83,6 +88,7 @@ public:
 
 private:
     bool m_started = false;
+    int m_lines = 0;
     int m_depth = 0;
     int m_parts = 0;
     int m_events = 0;
@@ -155,8 +161,8 @@ template<size_t N> bool emptyOrOnly(const short (&list)[N], int value)
     return entries(list) == 0 || holdsOnly(list, { value });
 }
 
-// The repeat of this program that gives exactly the rule's occurrences from a start on
-// `first` at `time`; nothing where none does.
+// The repeat of this program that gives exactly the rule's occurrences from the start (its
+// date and its time of day); nothing where none does.
 std::optional<Repeat> keptRepeat(const icalrecurrencetype &rule, const icaltimetype &start)
 {
     if (rule.interval != 1 || rule.count != 0 || !icaltime_is_null_time(rule.until)
@@ -171,7 +177,7 @@ std::optional<Repeat> keptRepeat(const icalrecurrencetype &rule, const icaltimet
         return std::nullopt;
     const QDate first(start.year, start.month, start.day);
     const bool noSetPosition = entries(rule.by_set_pos) == 0;
-    const bool lastDayOfMonth = holdsOnly(rule.by_set_pos, { -1 });
+    const bool lastOfTheSet = holdsOnly(rule.by_set_pos, { -1 });
     switch (rule.freq) {
     case ICAL_WEEKLY_RECURRENCE: {
         const int weekday = first.dayOfWeek() % 7 + 1; // libical counts from Sunday, 1
@@ -190,7 +196,7 @@ std::optional<Repeat> keptRepeat(const icalrecurrencetype &rule, const icaltimet
         // The day, or the month's last where it is shorter, as the export writes it; on the
         // 31st that is every month's last day.
         bool lastOfTheDays
-            = lastDayOfMonth && first.day() > 28 && entries(rule.by_month_day) == first.day() - 27;
+            = lastOfTheSet && first.day() > 28 && entries(rule.by_month_day) == first.day() - 27;
         for (int i = 0; lastOfTheDays && i < entries(rule.by_month_day); ++i)
             lastOfTheDays = rule.by_month_day[i] == 28 + i;
         if (lastOfTheDays
@@ -202,7 +208,7 @@ std::optional<Repeat> keptRepeat(const icalrecurrencetype &rule, const icaltimet
         if (entries(rule.by_day))
             return std::nullopt;
         if (first.month() == 2 && first.day() == 29)
-            return lastDayOfMonth && holdsOnly(rule.by_month, { 2 })
+            return lastOfTheSet && holdsOnly(rule.by_month, { 2 })
                     && holdsOnly(rule.by_month_day, { 28, 29 })
                 ? std::optional(Repeat::Yearly)
                 : std::nullopt;

@@ -10,6 +10,7 @@
 // (a file of that many bytes, lines, events and parts is read quickly).
 inline constexpr qsizetype kCalendarByteLimit = 16 * 1024 * 1024;
 inline constexpr qsizetype kCalendarLineLimit = 1024 * 1024; // one line, its folds joined
+inline constexpr int kCalendarLineCountLimit = 500000; // libical holds each in a few hundred bytes
 inline constexpr int kCalendarEventLimit = 10000;
 inline constexpr int kCalendarPartLimit = 40000; // events, alarms, time zones and their rules
 inline constexpr int kCalendarDepthLimit = 8; // parts within parts

@@ -586,6 +586,12 @@ private Q_SLOTS:
         for (int i = 0; i < 100000; ++i)
             nested += "BEGIN:VEVENT\r\n";
         QTest::newRow("deep nesting") << nested << "more deeply";
+        QByteArray manyLines = "BEGIN:VCALENDAR\r\nBEGIN:VEVENT\r\n";
+        for (int i = 0; i < 500001; ++i)
+            manyLines += "X-A:1\r\n";
+        QTest::newRow("half a million lines")
+            << manyLines + event + "END:VEVENT\r\nEND:VCALENDAR\r\n"
+            << "more than 500000 lines";
         QTest::newRow("10,001 events") << repeatedEvents(10001, event) << "more than 10000 events";
         QTest::newRow("100 MB") << QByteArray("BEGIN:VCALENDAR\r\n")
                 + QByteArray(100 * 1024 * 1024, '\n')
