@@ -19,7 +19,9 @@ inline constexpr int kCalendarDepthLimit = 8; // parts within parts
 // start in local time: a date alone is that day's first moment, a time in a zone or in UTC
 // is converted, a floating time is taken as local. A rule that repeats the event exactly as
 // one of this program's repeats do becomes that repeat; any other makes the event its next
-// occurrence from `now` (its last where it has none left), marked ruleNotKept. Instances
-// that a file overrides (RECURRENCE-ID) are not events of their own. A file that is not
-// iCalendar, or holds more than the limits above, gives an error and no events.
+// occurrence from `now` (its last where it has none left), marked ruleNotKept; such rules
+// are followed at most a hundred years ahead and within a bound of work for the whole file,
+// and an event whose rule gives no occurrence within them is left out. Instances that a
+// file overrides (RECURRENCE-ID) are not events of their own. A file that is not iCalendar,
+// or holds more than the limits above, gives an error and no events.
 ImportReading readCalendar(const QByteArray &bytes, const QDateTime &now);
