@@ -60,12 +60,13 @@ public:
         if (!line.startsWith("BEGIN:"))
             return std::nullopt;
         if (++m_depth > kCalendarDepthLimit)
-            return importText("This calendar nests its parts within each other more deeply "
+            return importText("This calendar nests its components within each other more deeply "
                               "than any calendar does.");
-        if (++m_parts > kCalendarPartLimit) {
-            return importText("This calendar holds more than %n parts, more than a calendar of "
-                              "events has.",
-                kCalendarPartLimit);
+        if (++m_components > kCalendarComponentLimit) {
+            return importText(
+                "This calendar holds more than %n components, more than a calendar of "
+                "events has.",
+                kCalendarComponentLimit);
         }
         if (line == "BEGIN:VEVENT" && ++m_events > kCalendarEventLimit) {
             return importText("This calendar holds more than %n events, more than can be "
@@ -90,7 +91,7 @@ private:
     bool m_started = false;
     int m_lines = 0;
     int m_depth = 0;
-    int m_parts = 0;
+    int m_components = 0;
     int m_events = 0;
 };
 
@@ -480,12 +481,12 @@ bool zonesAreBounded(icalcomponent *calendar)
     for (icalcomponent *zone
          = icalcomponent_get_first_component(calendar, ICAL_VTIMEZONE_COMPONENT);
          zone; zone = icalcomponent_get_next_component(calendar, ICAL_VTIMEZONE_COMPONENT)) {
-        for (icalcomponent *part = icalcomponent_get_first_component(zone, ICAL_ANY_COMPONENT);
-             part; part = icalcomponent_get_next_component(zone, ICAL_ANY_COMPONENT)) {
-            const int firstYear = std::max(0, icalcomponent_get_dtstart(part).year);
+        for (icalcomponent *child = icalcomponent_get_first_component(zone, ICAL_ANY_COMPONENT);
+             child; child = icalcomponent_get_next_component(zone, ICAL_ANY_COMPONENT)) {
+            const int firstYear = std::max(0, icalcomponent_get_dtstart(child).year);
             for (icalproperty *property
-                 = icalcomponent_get_first_property(part, ICAL_RRULE_PROPERTY);
-                 property; property = icalcomponent_get_next_property(part, ICAL_RRULE_PROPERTY)) {
+                 = icalcomponent_get_first_property(child, ICAL_RRULE_PROPERTY);
+                 property; property = icalcomponent_get_next_property(child, ICAL_RRULE_PROPERTY)) {
                 const icalrecurrencetype rule = icalproperty_get_rrule(property);
                 const auto perYear = changesPerYear(rule);
                 if (!perYear)
@@ -605,9 +606,9 @@ QList<icalcomponent *> calendarsIn(icalcomponent *root)
     if (icalcomponent_isa(root) == ICAL_VCALENDAR_COMPONENT)
         return { root };
     QList<icalcomponent *> calendars;
-    for (icalcomponent *part = icalcomponent_get_first_component(root, ICAL_VCALENDAR_COMPONENT);
-         part; part = icalcomponent_get_next_component(root, ICAL_VCALENDAR_COMPONENT))
-        calendars.append(part);
+    for (icalcomponent *child = icalcomponent_get_first_component(root, ICAL_VCALENDAR_COMPONENT);
+         child; child = icalcomponent_get_next_component(root, ICAL_VCALENDAR_COMPONENT))
+        calendars.append(child);
     return calendars;
 }
 

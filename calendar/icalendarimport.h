@@ -7,13 +7,13 @@
 #include <QDateTime>
 
 // What a calendar file may hold before it is refused as too much for a calendar of events
-// (a file of that many bytes, lines, events and parts is read quickly).
+// (a file of that many bytes, lines, events and components is read quickly).
 inline constexpr qsizetype kCalendarByteLimit = 16 * 1024 * 1024;
 inline constexpr qsizetype kCalendarLineLimit = 1024 * 1024; // one line, its folds joined
 inline constexpr int kCalendarLineCountLimit = 500000; // libical holds each in a few hundred bytes
 inline constexpr int kCalendarEventLimit = 10000;
-inline constexpr int kCalendarPartLimit = 40000; // events, alarms, time zones and their rules
-inline constexpr int kCalendarDepthLimit = 8; // parts within parts
+inline constexpr int kCalendarComponentLimit = 40000; // events, alarms, time zones and their rules
+inline constexpr int kCalendarDepthLimit = 8; // components within components
 
 // The events of an iCalendar file (RFC 5545), each with its summary as its name and its
 // start in local time: a date alone is that day's first moment, a time in a zone or in UTC

@@ -61,34 +61,34 @@ def parse_offset(text):
     return datetime.timedelta(seconds=sign * seconds)
 
 
-def zone_parts(text):
-    """Each STANDARD or DAYLIGHT part of each VTIMEZONE, as {TZID, name: [values]}, read
+def zone_rule_sets(text):
+    """Each STANDARD or DAYLIGHT rule set of each VTIMEZONE, as {TZID, name: [values]}, read
     from the file's own lines (their folds joined) rather than through the library."""
     lines = re.sub(r'\r?\n[ \t]', '', text).splitlines()
-    parts, tzid, part = [], None, None
+    rule_sets, tzid, rule_set = [], None, None
     for line in lines:
         name, _, value = line.partition(':')
         if line.startswith('TZID:'):
             tzid = value
         elif line in ('BEGIN:STANDARD', 'BEGIN:DAYLIGHT'):
-            part = {'TZID': tzid}
+            rule_set = {'TZID': tzid}
         elif line in ('END:STANDARD', 'END:DAYLIGHT'):
-            parts.append(part)
-            part = None
-        elif part is not None:
-            part.setdefault(name, []).append(value)
-    return parts
+            rule_sets.append(rule_set)
+            rule_set = None
+        elif rule_set is not None:
+            rule_set.setdefault(name, []).append(value)
+    return rule_sets
 
 
-def zone_transitions(parts):
-    """Every change of offset the parts name up to 2200, as (UTC moment, offset after)."""
+def zone_transitions(rule_sets):
+    """Every change of offset the rule sets name up to 2200, as (UTC moment, offset after)."""
     transitions = []
-    for part in parts:
-        before = parse_offset(part['TZOFFSETFROM'][0])
-        after = parse_offset(part['TZOFFSETTO'][0])
-        start = datetime.datetime.strptime(part['DTSTART'][0], '%Y%m%dT%H%M%S')
+    for rule_set in rule_sets:
+        before = parse_offset(rule_set['TZOFFSETFROM'][0])
+        after = parse_offset(rule_set['TZOFFSETTO'][0])
+        start = datetime.datetime.strptime(rule_set['DTSTART'][0], '%Y%m%dT%H%M%S')
         walls = [start]
-        for text in part.get('RRULE', []):
+        for text in rule_set.get('RRULE', []):
             # UNTIL is in UTC: as the wall clock before the change shows it.
             match = re.search(r'UNTIL=(\d{8}T\d{6})Z', text)
             if match:
@@ -96,7 +96,7 @@ def zone_transitions(parts):
                 text = text.replace(match.group(0), 'UNTIL=' + until.strftime('%Y%m%dT%H%M%S'))
             limit = datetime.datetime(2200, 1, 1)
             walls += rrulestr(text, dtstart=start).between(start, limit, inc=False)
-        for value in part.get('RDATE', []):
+        for value in rule_set.get('RDATE', []):
             for date in value.split(','):
                 walls.append(datetime.datetime.strptime(date, '%Y%m%dT%H%M%S'))
         transitions += [(wall - before, after) for wall in walls]
@@ -123,9 +123,9 @@ def main():
     listing = json.load(open(listing_path))
     dated = [item for item in listing if item['occurrence'] is not None]
     events = calendar.walk('VEVENT')
-    parts = zone_parts(text.decode())
-    zones = {tzid: zone_transitions([p for p in parts if p['TZID'] == tzid])
-             for tzid in {p['TZID'] for p in parts}}
+    rule_sets = zone_rule_sets(text.decode())
+    zones = {tzid: zone_transitions([p for p in rule_sets if p['TZID'] == tzid])
+             for tzid in {p['TZID'] for p in rule_sets}}
     if len(events) != len(dated):
         fail('%d events in the file, %d with a date in the listing' % (len(events), len(dated)))
 
