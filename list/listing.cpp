@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "list/listing.h"
 
+#include "calendar/icalendarexport.h"
 #include "dates/userlocale.h"
 #include "model/countdown.h"
 #include "model/reminder.h"
@@ -18,10 +19,11 @@ namespace {
 QString usage()
 {
     return QCoreApplication::translate("kelvara2-list",
-        "Usage: kelvara2-list [--json]\n"
+        "Usage: kelvara2-list [--json | --ics]\n"
         "Prints how long remains until each of your Kelvara 2 events, one\n"
         "line per event, as the log-on popup shows them.\n"
         "  --json      print a JSON array of the events instead\n"
+        "  --ics       print the events as an iCalendar file instead\n"
         "  --help      print this text\n"
         "  --version   print the version\n");
 }
@@ -226,6 +228,21 @@ QList<JsonMember> eventMembers(
     };
 }
 
+// The events as a calendar file, and on standard error each event left out of it.
+void writeCalendar(const EventList &events, const QDateTime &now, const UserLocale &locale,
+    QByteArray &out, QByteArray &err)
+{
+    const CalendarExport calendar = exportCalendar(events, now, locale);
+    out += calendar.text;
+    for (const QString &name : calendar.leftOut) {
+        err += QCoreApplication::translate("kelvara2-list",
+            "kelvara2-list: \"%1\" has no date that can be read, so it is left out "
+            "of the calendar.\n")
+                   .arg(terminalSafe(name))
+                   .toUtf8();
+    }
+}
+
 } // namespace
 
 QByteArray listingJson(const EventList &events, const Clock &clock, const UserLocale &locale)
@@ -250,6 +267,10 @@ int runListing(const QStringList &arguments, const EventList &events, const Cloc
     }
     if (arguments == QStringList { QStringLiteral("--json") }) {
         out += listingJson(events, clock, locale);
+        return 0;
+    }
+    if (arguments == QStringList { QStringLiteral("--ics") }) {
+        writeCalendar(events, clock.now(), locale, out, err);
         return 0;
     }
     if (const auto information

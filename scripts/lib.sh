@@ -2,7 +2,7 @@
 # Shared by the set-up scripts: installs the Debian packages that are missing, and
 # nothing when all are there.
 
-kelvara_build_packages=(cmake ninja-build g++ qt6-base-dev qt6-qpa-plugins)
+kelvara_build_packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-qpa-plugins libical-dev)
 
 # ensure_packages [--no-install-recommends] PACKAGE...
 ensure_packages() {

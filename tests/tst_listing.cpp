@@ -455,6 +455,49 @@ private Q_SLOTS:
         QTest::newRow("--help") << QStringList { "--help" } << 0 << true;
         QTest::newRow("unknown") << QStringList { "--bogus" } << 2 << false;
         QTest::newRow("extra argument") << QStringList { "--json", "x" } << 2 << false;
+        QTest::newRow("calendar and JSON") << QStringList { "--ics", "--json" } << 2 << false;
+    }
+
+    // The calendar on standard output, and on standard error each event left out of it,
+    // its name as safe for a terminal as a plain line's.
+    void icsWritesTheCalendarAndNamesTheEventsLeftOut_data()
+    {
+        QTest::addColumn<QList<QStringList>>("events");
+        QTest::addColumn<QStringList>("summaries");
+        QTest::addColumn<QByteArray>("err");
+        QTest::newRow("all dated")
+            << QList<QStringList> { { "Dentist", "03/01/2027 09:30", "d" },
+                   { "Gym", "05/01/2026 18:00", "hw" } }
+            << QStringList { "SUMMARY:Dentist", "SUMMARY:Gym" } << QByteArray();
+        QTest::newRow("one without a date")
+            << QList<QStringList> { { "Broken", "soon", "d" },
+                   { "Dentist", "03/01/2027 09:30", "d" } }
+            << QStringList { "SUMMARY:Dentist" }
+            << QByteArray("kelvara2-list: \"Broken\" has no date that can be read, so it is left "
+                          "out of the calendar.\n");
+        QTest::newRow("a name a terminal would act on")
+            << QList<QStringList> { { "\x1b]0;owned\a", "never", "d" } } << QStringList {}
+            << QByteArray("kelvara2-list: \"\xef\xbf\xbd]0;owned\xef\xbf\xbd\" has no date that "
+                          "can be read, so it is left out of the calendar.\n");
+        QTest::newRow("none") << QList<QStringList> {} << QStringList {} << QByteArray();
+    }
+
+    void icsWritesTheCalendarAndNamesTheEventsLeftOut()
+    {
+        QFETCH(QList<QStringList>, events);
+        QFETCH(QStringList, summaries);
+        QFETCH(QByteArray, err);
+        QByteArray errors;
+        const QByteArray out = run({ "--ics" }, eventsOf(events), 0, &errors);
+        QVERIFY(out.startsWith("BEGIN:VCALENDAR\r\n"));
+        QVERIFY(out.endsWith("END:VCALENDAR\r\n"));
+        QStringList written;
+        for (const QByteArray &line : out.split('\n')) {
+            if (line.startsWith("SUMMARY:"))
+                written.append(QString::fromUtf8(line.trimmed()));
+        }
+        QCOMPARE(written, summaries);
+        QCOMPARE(errors, err);
     }
 
     void helpAndUnknownOptions()

@@ -1,0 +1,216 @@
+// SPDX-License-Identifier: MIT
+#include "calendar/icalendarexport.h"
+
+#include "calendar/icalownership.h"
+#include "dates/userlocale.h"
+
+#include <QCryptographicHash>
+#include <QHash>
+#include <QTimeZone>
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+// Where the local zone cannot be named to another program, or is UTC itself, times are
+// written in UTC.
+bool isUtcName(const QByteArray &zoneId)
+{
+    static const QByteArray names[] = { "UTC", "Etc/UTC", "Etc/UCT", "UCT", "Universal",
+        "Etc/Universal", "Zulu", "Etc/Zulu", "GMT", "Etc/GMT", "Etc/GMT0", "Etc/GMT+0", "Etc/GMT-0",
+        "GMT0", "GMT+0", "GMT-0", "Greenwich", "Etc/Greenwich" };
+    return std::find(std::begin(names), std::end(names), zoneId) != std::end(names);
+}
+
+// The local zone as libical holds it, with the IANA name it is written under; none for UTC.
+struct LocalZone
+{
+    icaltimezone *zone = nullptr;
+    QByteArray id;
+};
+
+LocalZone localZone()
+{
+    const QByteArray id = QTimeZone::systemTimeZoneId();
+    if (id.isEmpty() || isUtcName(id))
+        return {};
+    return { icaltimezone_get_builtin_timezone(id.constData()), id };
+}
+
+// The zone's definition, under its IANA name rather than libical's own prefixed one, so
+// that a reader that knows the zone by name finds it.
+IcalComponentPtr zoneDefinition(const LocalZone &local)
+{
+    icalcomponent *builtin = icaltimezone_get_component(local.zone);
+    if (!builtin)
+        return nullptr;
+    IcalComponentPtr definition(icalcomponent_new_clone(builtin));
+    if (icalproperty *tzid = icalcomponent_get_first_property(definition.get(), ICAL_TZID_PROPERTY))
+        icalproperty_set_tzid(tzid, local.id.constData());
+    return definition;
+}
+
+icaltimetype wallTime(const QDateTime &moment)
+{
+    icaltimetype time = icaltime_null_time();
+    time.year = moment.date().year();
+    time.month = moment.date().month();
+    time.day = moment.date().day();
+    time.hour = moment.time().hour();
+    time.minute = moment.time().minute();
+    time.second = moment.time().second();
+    return time;
+}
+
+icaltimetype utcTime(const QDateTime &moment)
+{
+    return icaltime_from_timet_with_zone(
+        time_t(moment.toSecsSinceEpoch()), 0, icaltimezone_get_utc_timezone());
+}
+
+icalproperty *startProperty(const QDateTime &moment, const LocalZone &local)
+{
+    if (!local.zone)
+        return icalproperty_new_dtstart(utcTime(moment));
+    icalproperty *start = icalproperty_new_dtstart(wallTime(moment));
+    icalproperty_add_parameter(start, icalparameter_new_tzid(local.id.constData()));
+    return start;
+}
+
+// iCalendar text carries no control characters but the tab and the line break (which it
+// escapes): any other is written as U+FFFD.
+QByteArray calendarText(const QString &text)
+{
+    QString safe = text;
+    for (QChar &c : safe) {
+        const char16_t u = c.unicode();
+        if ((u < 0x20 && u != u'\t' && u != u'\n') || u == 0x7f)
+            c = QChar::ReplacementCharacter;
+    }
+    return safe.toUtf8();
+}
+
+icalcomponent *reminderAlarm(const QByteArray &description, int minutes)
+{
+    icalcomponent *alarm = icalcomponent_new_valarm();
+    icalcomponent_add_property(alarm, icalproperty_new_action(ICAL_ACTION_DISPLAY));
+    icalcomponent_add_property(alarm, icalproperty_new_description(description.constData()));
+    icaltriggertype trigger;
+    trigger.time = icaltime_null_time();
+    trigger.duration = icaldurationtype_from_int(-minutes * 60);
+    icalcomponent_add_property(alarm, icalproperty_new_trigger(trigger));
+    return alarm;
+}
+
+icalcomponent *eventComponent(const EventEntry &entry, const QDateTime &moment,
+    const QByteArray &uid, const icaltimetype &stamp, const LocalZone &local)
+{
+    const QByteArray summary = calendarText(entry.name);
+    icalcomponent *event = icalcomponent_new_vevent();
+    icalcomponent_add_property(event, icalproperty_new_uid(uid.constData()));
+    icalcomponent_add_property(event, icalproperty_new_dtstamp(stamp));
+    icalcomponent_add_property(event, icalproperty_new_summary(summary.constData()));
+    icalcomponent_add_property(event, startProperty(moment, local));
+    const QByteArray rule = repeatRule(repeatOf(entry.code), moment.date());
+    if (!rule.isEmpty()) {
+        icalcomponent_add_property(
+            event, icalproperty_new_rrule(icalrecurrencetype_from_string(rule.constData())));
+    }
+    if (entry.remindMinutes)
+        icalcomponent_add_component(event, reminderAlarm(summary, *entry.remindMinutes));
+    return event;
+}
+
+IcalComponentPtr calendarComponent()
+{
+    IcalComponentPtr calendar(icalcomponent_new_vcalendar());
+    icalcomponent_add_property(calendar.get(), icalproperty_new_version("2.0"));
+    icalcomponent_add_property(calendar.get(),
+        icalproperty_new_prodid("-//TorvikApps//Kelvara 2 " KELVARA_VERSION "//EN"));
+    icalcomponent_add_property(calendar.get(), icalproperty_new_calscale("GREGORIAN"));
+    return calendar;
+}
+
+QByteArray componentText(icalcomponent *component)
+{
+    char *text = icalcomponent_as_ical_string_r(component);
+    const QByteArray bytes(text ? text : "");
+    icalmemory_free_buffer(text);
+    return bytes;
+}
+
+} // namespace
+
+QByteArray eventUid(const QString &name, const QString &dateText, int duplicate)
+{
+    // Each text's length goes before it, so that no name and date text join to another pair's.
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    for (const QString &text : { name, dateText }) {
+        const QByteArray utf8 = text.toUtf8();
+        hash.addData(QByteArray::number(utf8.size()) + ':');
+        hash.addData(utf8);
+    }
+    QByteArray uid = "kelvara2-" + hash.result().toHex().left(32);
+    if (duplicate > 0)
+        uid += '-' + QByteArray::number(duplicate + 1);
+    return uid + "@torvikapps.org";
+}
+
+QByteArray repeatRule(Repeat repeat, const QDate &first)
+{
+    switch (repeat) {
+    case Repeat::Never:
+        break;
+    case Repeat::Weekly:
+        return "FREQ=WEEKLY";
+    case Repeat::Yearly:
+        // 29 February falls on the last day of February: the 28th in other years.
+        if (first.month() == 2 && first.day() == 29)
+            return "FREQ=YEARLY;BYMONTH=2;BYMONTHDAY=28,29;BYSETPOS=-1";
+        return "FREQ=YEARLY";
+    case Repeat::Monthly: {
+        if (first.day() <= 28)
+            return "FREQ=MONTHLY";
+        // The event's day, or the month's last where the month is shorter: the latest of the
+        // days from the 28th to the event's that the month has.
+        QByteArray days = "28";
+        for (int day = 29; day <= first.day(); ++day)
+            days += ',' + QByteArray::number(day);
+        return "FREQ=MONTHLY;BYMONTHDAY=" + days + ";BYSETPOS=-1";
+    }
+    }
+    return {};
+}
+
+CalendarExport exportCalendar(
+    const EventList &events, const QDateTime &now, const UserLocale &locale)
+{
+    keepIcalErrorsNonFatal();
+    CalendarExport result;
+    const LocalZone local = localZone();
+    IcalComponentPtr calendar = calendarComponent();
+    const icaltimetype stamp = utcTime(now);
+    QHash<QByteArray, int> seen;
+    std::vector<IcalComponentPtr> components;
+    for (int number = 1; number <= events.count(); ++number) {
+        const EventEntry &entry = events[number];
+        const auto moment = locale.toDateTime(entry.dateText, now.date());
+        if (!moment) {
+            result.leftOut.append(entry.name);
+            continue;
+        }
+        const QByteArray uid = eventUid(entry.name, entry.dateText, 0);
+        components.emplace_back(eventComponent(
+            entry, *moment, eventUid(entry.name, entry.dateText, seen[uid]++), stamp, local));
+    }
+    // The zone's definition goes before the events that name it, as readers expect.
+    if (!components.empty() && local.zone) {
+        if (IcalComponentPtr definition = zoneDefinition(local))
+            icalcomponent_add_component(calendar.get(), definition.release());
+    }
+    for (IcalComponentPtr &component : components)
+        icalcomponent_add_component(calendar.get(), component.release());
+    result.text = componentText(calendar.get());
+    return result;
+}

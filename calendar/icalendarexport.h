@@ -1,0 +1,34 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "model/evententry.h"
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QStringList>
+
+class UserLocale;
+
+// The events as an iCalendar file that calendar programs import.
+struct CalendarExport
+{
+    QByteArray text;
+    QStringList leftOut; // the names of the events whose date text is not a date
+};
+
+// Each event with a readable date becomes a VEVENT that starts at its own moment (its date
+// text read as of `now`) in the local time zone, with the zone's definition included, or in
+// UTC where the zone has no IANA name or is UTC. It has no end: an event is a moment, which
+// the file carries as a start alone. A repeat becomes a rule that gives exactly this
+// program's occurrences, a reminder an alarm of the same lead. Its UID stays the same from
+// one export to the next while its name and date text do, so that importing the file again
+// updates the calendar's copy rather than adding another.
+CalendarExport exportCalendar(
+    const EventList &events, const QDateTime &now, const UserLocale &locale);
+
+// The UID of an event of that name and date text; `duplicate` counts the earlier events of
+// the list with the same two (0 for the first).
+QByteArray eventUid(const QString &name, const QString &dateText, int duplicate);
+
+// The rule that repeats an event first on `first` as this program does: nothing for Never.
+QByteArray repeatRule(Repeat repeat, const QDate &first);

@@ -1,0 +1,644 @@
+// SPDX-License-Identifier: MIT
+#include "calendar/icalendarimport.h"
+
+#include "calendar/icalownership.h"
+#include "dates/localmoment.h"
+
+#include <QCoreApplication>
+#include <QTimeZone>
+
+#include <algorithm>
+#include <array>
+#include <optional>
+
+namespace {
+
+QString importText(const char *sentence)
+{
+    return QCoreApplication::translate("CalendarImport", sentence);
+}
+
+QString importText(const char *sentence, int n)
+{
+    return QCoreApplication::translate("CalendarImport", sentence, nullptr, n);
+}
+
+ImportReading failure(const QString &error)
+{
+    return { {}, error };
+}
+
+// --- The file's shape, checked before libical reads it -----------------------------------
+
+// The first bytes of a content line, its folds joined: enough to tell BEGIN and END lines.
+constexpr qsizetype kLineHeadBytes = 40;
+
+class ShapeCheck
+{
+public:
+    // Takes the next content line: its first bytes, and its whole length.
+    std::optional<QString> takeLine(const QByteArray &head, qsizetype length)
+    {
+        if (length > kCalendarLineLimit) {
+            return importText("This calendar has a line longer than %n kilobytes, which no "
+                              "calendar of events needs.",
+                int(kCalendarLineLimit / 1024));
+        }
+        const QByteArray line = head.trimmed().toUpper();
+        if (line.isEmpty())
+            return std::nullopt;
+        if (++m_lines > kCalendarLineCountLimit) {
+            return importText("This calendar has more than %n lines, more than a calendar of "
+                              "events has.",
+                kCalendarLineCountLimit);
+        }
+        if (!m_started && line != "BEGIN:VCALENDAR")
+            return notCalendar();
+        m_started = true;
+        if (line.startsWith("END:"))
+            m_depth = std::max(0, m_depth - 1);
+        if (!line.startsWith("BEGIN:"))
+            return std::nullopt;
+        if (++m_depth > kCalendarDepthLimit)
+            return importText("This calendar nests its components within each other more deeply "
+                              "than any calendar does.");
+        if (++m_components > kCalendarComponentLimit) {
+            return importText(
+                "This calendar holds more than %n components, more than a calendar of "
+                "events has.",
+                kCalendarComponentLimit);
+        }
+        if (line == "BEGIN:VEVENT" && ++m_events > kCalendarEventLimit) {
+            return importText("This calendar holds more than %n events, more than can be "
+                              "imported at once.",
+                kCalendarEventLimit);
+        }
+        return std::nullopt;
+    }
+
+    std::optional<QString> finish() const
+    {
+        return m_started ? std::nullopt : std::optional(notCalendar());
+    }
+
+    static QString notCalendar()
+    {
+        return importText("This file is not an iCalendar file: it does not begin with "
+                          "BEGIN:VCALENDAR.");
+    }
+
+private:
+    bool m_started = false;
+    int m_lines = 0;
+    int m_depth = 0;
+    int m_components = 0;
+    int m_events = 0;
+};
+
+// Why the bytes cannot be a calendar of events, read in one pass with nothing kept but the
+// head of the current line; nothing when they may be.
+std::optional<QString> shapeFault(const QByteArray &bytes, qsizetype from)
+{
+    if (bytes.size() > kCalendarByteLimit) {
+        return importText("This file is larger than %n megabytes, more than a calendar of "
+                          "events holds.",
+            int(kCalendarByteLimit / (1024 * 1024)));
+    }
+    if (bytes.contains('\0'))
+        return importText("This file holds binary data, not the text of a calendar.");
+    ShapeCheck check;
+    QByteArray head;
+    qsizetype length = 0;
+    bool lineOpen = false;
+    for (qsizetype pos = from; pos < bytes.size();) {
+        qsizetype end = bytes.indexOf('\n', pos);
+        if (end < 0)
+            end = bytes.size();
+        const qsizetype contentEnd = end > pos && bytes[end - 1] == '\r' ? end - 1 : end;
+        const bool folded
+            = lineOpen && contentEnd > pos && (bytes[pos] == ' ' || bytes[pos] == '\t');
+        if (folded) {
+            length += contentEnd - pos - 1;
+            if (head.size() < kLineHeadBytes)
+                head += bytes.mid(pos + 1, std::min(kLineHeadBytes, contentEnd - pos - 1));
+        } else {
+            if (lineOpen) {
+                if (auto fault = check.takeLine(head, length))
+                    return fault;
+            }
+            head = bytes.mid(pos, std::min(kLineHeadBytes, contentEnd - pos));
+            length = contentEnd - pos;
+            lineOpen = true;
+        }
+        if (length > kCalendarLineLimit)
+            return check.takeLine(head, length);
+        pos = end + 1;
+    }
+    if (lineOpen) {
+        if (auto fault = check.takeLine(head, length))
+            return fault;
+    }
+    return check.finish();
+}
+
+// --- Recurrence rules ---------------------------------------------------------------------
+
+template<size_t N> int entries(const short (&list)[N])
+{
+    const auto end = std::find(std::begin(list), std::end(list), short(ICAL_RECURRENCE_ARRAY_MAX));
+    return int(end - std::begin(list));
+}
+
+template<size_t N> bool holdsOnly(const short (&list)[N], std::initializer_list<int> values)
+{
+    if (entries(list) != int(values.size()))
+        return false;
+    return std::equal(values.begin(), values.end(), std::begin(list));
+}
+
+// Whether the list is empty or names only the value that the start gives anyway.
+template<size_t N> bool emptyOrOnly(const short (&list)[N], int value)
+{
+    return entries(list) == 0 || holdsOnly(list, { value });
+}
+
+// The repeat of this program that gives exactly the rule's occurrences from the start (its
+// date and its time of day); nothing where none does.
+std::optional<Repeat> keptRepeat(const icalrecurrencetype &rule, const icaltimetype &start)
+{
+    if (rule.interval != 1 || rule.count != 0 || !icaltime_is_null_time(rule.until)
+        || (rule.rscale && *rule.rscale) || entries(rule.by_year_day) || entries(rule.by_week_no))
+        return std::nullopt;
+    if (!start.is_date
+        && !(emptyOrOnly(rule.by_hour, start.hour) && emptyOrOnly(rule.by_minute, start.minute)
+            && emptyOrOnly(rule.by_second, start.second)))
+        return std::nullopt;
+    if (start.is_date
+        && (entries(rule.by_hour) || entries(rule.by_minute) || entries(rule.by_second)))
+        return std::nullopt;
+    const QDate first(start.year, start.month, start.day);
+    const bool noSetPosition = entries(rule.by_set_pos) == 0;
+    const bool lastOfTheSet = holdsOnly(rule.by_set_pos, { -1 });
+    switch (rule.freq) {
+    case ICAL_WEEKLY_RECURRENCE: {
+        const int weekday = first.dayOfWeek() % 7 + 1; // libical counts from Sunday, 1
+        const bool day = entries(rule.by_day) == 0
+            || (entries(rule.by_day) == 1 && icalrecurrencetype_day_position(rule.by_day[0]) == 0
+                && int(icalrecurrencetype_day_day_of_week(rule.by_day[0])) == weekday);
+        if (day && noSetPosition && !entries(rule.by_month) && !entries(rule.by_month_day))
+            return Repeat::Weekly;
+        return std::nullopt;
+    }
+    case ICAL_MONTHLY_RECURRENCE: {
+        if (entries(rule.by_day) || entries(rule.by_month))
+            return std::nullopt;
+        if (first.day() <= 28 && noSetPosition && emptyOrOnly(rule.by_month_day, first.day()))
+            return Repeat::Monthly;
+        // The day, or the month's last where it is shorter, as the export writes it; on the
+        // 31st that is every month's last day.
+        bool lastOfTheDays
+            = lastOfTheSet && first.day() > 28 && entries(rule.by_month_day) == first.day() - 27;
+        for (int i = 0; lastOfTheDays && i < entries(rule.by_month_day); ++i)
+            lastOfTheDays = rule.by_month_day[i] == 28 + i;
+        if (lastOfTheDays
+            || (first.day() == 31 && noSetPosition && holdsOnly(rule.by_month_day, { -1 })))
+            return Repeat::Monthly;
+        return std::nullopt;
+    }
+    case ICAL_YEARLY_RECURRENCE: {
+        if (entries(rule.by_day))
+            return std::nullopt;
+        if (first.month() == 2 && first.day() == 29)
+            return lastOfTheSet && holdsOnly(rule.by_month, { 2 })
+                    && holdsOnly(rule.by_month_day, { 28, 29 })
+                ? std::optional(Repeat::Yearly)
+                : std::nullopt;
+        if (noSetPosition && emptyOrOnly(rule.by_month, first.month())
+            && emptyOrOnly(rule.by_month_day, first.day()))
+            return Repeat::Yearly;
+        return std::nullopt;
+    }
+    default:
+        return std::nullopt;
+    }
+}
+
+// How many candidates a day holds for libical's iterator at the rule's frequency: it steps
+// through them one by one, whether they match or not.
+qint64 candidatesPerDay(icalrecurrencetype_frequency frequency)
+{
+    switch (frequency) {
+    case ICAL_SECONDLY_RECURRENCE:
+        return 24 * 60 * 60;
+    case ICAL_MINUTELY_RECURRENCE:
+        return 24 * 60;
+    case ICAL_HOURLY_RECURRENCE:
+        return 24;
+    default:
+        return 1;
+    }
+}
+
+// The work a file may cause in following rules that are not kept, in days stepped through
+// (weighted as above) and occurrences taken: a rule that matches rarely or never is
+// followed only so far, and all of them together no further than this.
+constexpr qint64 kRuleWork = 500000;
+// How far ahead a rule is followed for its next occurrence.
+constexpr int kRuleHorizonDays = 100 * 366;
+constexpr int kRuleStepLimit = 200000;
+
+// A moment of a rule's frame (a zone, UTC, floating or a date alone) as local time.
+std::optional<QDateTime> localOf(const icaltimetype &time);
+
+struct RuleFrame
+{
+    icaltimetype start; // DTSTART, with its zone
+    icaltimetype now; // now in the same frame
+    QDateTime nowMoment;
+    QList<QDateTime> excluded; // EXDATE
+};
+
+// What a rule gives: its next occurrence from now, or where it has ended, its last; neither
+// when it cannot be followed within the work left.
+struct RuleOutcome
+{
+    std::optional<QDateTime> next;
+    std::optional<QDateTime> last;
+};
+
+int daysBetween(const icaltimetype &from, const icaltimetype &to)
+{
+    return int(QDate(from.year, from.month, from.day).daysTo(QDate(to.year, to.month, to.day)));
+}
+
+class RuleFollower
+{
+public:
+    RuleOutcome follow(const icalrecurrencetype &rule, const RuleFrame &frame)
+    {
+        const bool counted = rule.count > 0;
+        const bool until = !icaltime_is_null_time(rule.until);
+        if (!counted && until && icaltime_compare(rule.until, frame.now) < 0)
+            return lastOccurrence(rule, frame);
+        const bool fromNow = !counted && icaltime_compare(frame.start, frame.now) < 0;
+        Pass pass = run(rule, frame, fromNow, true);
+        if (pass.outcome.next || !pass.ended)
+            return { pass.outcome.next, std::nullopt };
+        if (counted && pass.occurrences == rule.count)
+            return pass.outcome; // its count is used up: its last before now
+        if (!counted && pass.ruleEnded)
+            return lastOccurrence(rule, frame);
+        return {};
+    }
+
+private:
+    struct Pass
+    {
+        RuleOutcome outcome;
+        bool ended = false; // the iterator has no more within the window
+        bool ruleEnded = false; // the window reached the rule's own end
+        int occurrences = 0;
+    };
+
+    RuleOutcome lastOccurrence(const icalrecurrencetype &rule, const RuleFrame &frame)
+    {
+        Pass pass = run(rule, frame, false, false);
+        if (!pass.ruleEnded || !pass.ended)
+            return {};
+        if (!pass.outcome.last)
+            pass.outcome.last = localOf(frame.start);
+        return { std::nullopt, pass.outcome.last };
+    }
+
+    // Steps through the rule from its start (or from now) to the end of the window of work
+    // it may take, stopping at the first occurrence from now when `stopAtNext`.
+    Pass run(const icalrecurrencetype &rule, const RuleFrame &frame, bool fromNow, bool stopAtNext)
+    {
+        Pass pass;
+        const qint64 weight = candidatesPerDay(rule.freq);
+        const int days = int(std::min<qint64>(kRuleHorizonDays, m_workLeft / weight));
+        if (days < 1)
+            return pass;
+        const icaltimetype from = fromNow ? frame.now : frame.start;
+        icaltimetype windowEnd = from;
+        icaltime_adjust(&windowEnd, days, 0, 0, 0);
+        icalrecurrencetype bounded = rule;
+        pass.ruleEnded
+            = !icaltime_is_null_time(rule.until) && icaltime_compare(rule.until, windowEnd) <= 0;
+        if (!pass.ruleEnded)
+            bounded.until = windowEnd;
+        IcalIteratorPtr iterator(icalrecur_iterator_new(bounded, frame.start));
+        if (!iterator)
+            return pass;
+        if (fromNow && !icalrecur_iterator_set_start(iterator.get(), frame.now))
+            return pass;
+        icaltimetype reached = from;
+        int steps = 0;
+        while (steps < kRuleStepLimit) {
+            icaltimetype occurrence = icalrecur_iterator_next(iterator.get());
+            ++steps;
+            if (icaltime_is_null_time(occurrence)) {
+                pass.ended = true;
+                reached = windowEnd;
+                break;
+            }
+            occurrence.zone = frame.start.zone;
+            reached = occurrence;
+            ++pass.occurrences;
+            const auto moment = localOf(occurrence);
+            if (!moment || frame.excluded.contains(*moment))
+                continue;
+            if (stopAtNext && *moment >= frame.nowMoment) {
+                pass.outcome.next = moment;
+                break;
+            }
+            pass.outcome.last = moment;
+        }
+        m_workLeft -= steps + weight * std::max(0, daysBetween(from, reached));
+        return pass;
+    }
+
+    qint64 m_workLeft = kRuleWork;
+};
+
+// --- Times --------------------------------------------------------------------------------
+
+// The date and time of day the moment shows, as a floating libical time.
+icaltimetype wallFields(const QDateTime &moment)
+{
+    icaltimetype time = icaltime_null_time();
+    time.year = moment.date().year();
+    time.month = moment.date().month();
+    time.day = moment.date().day();
+    time.hour = moment.time().hour();
+    time.minute = moment.time().minute();
+    time.second = moment.time().second();
+    return time;
+}
+
+icaltimetype utcFields(const QDateTime &moment)
+{
+    icaltimetype time = wallFields(moment.toUTC());
+    time.zone = icaltimezone_get_utc_timezone();
+    return time;
+}
+
+int offsetAtUtc(icaltimezone *zone, const QDateTime &utc)
+{
+    icaltimetype time = utcFields(utc);
+    return icaltimezone_get_utc_offset_of_utc_time(zone, &time, nullptr);
+}
+
+int offsetAtWallTime(icaltimezone *zone, icaltimetype wall, int hours)
+{
+    icaltime_adjust(&wall, 0, hours, 0, 0);
+    return icaltimezone_get_utc_offset(zone, &wall, nullptr);
+}
+
+// A wall-clock time of a zone as a moment: of the offsets in force around it, the one that
+// names it, the earlier moment where the clocks go back and repeat it; where they skip it,
+// the offset before the gap, which moves it on by the gap.
+QDateTime zonedMoment(const icaltimetype &time, const QDate &date, const QTime &clock)
+{
+    auto *zone = const_cast<icaltimezone *>(time.zone);
+    icaltimetype wall = time;
+    wall.zone = nullptr;
+    const QDateTime asUtc(date, clock, QTimeZone::utc());
+    const std::array<int, 2> offsets
+        = { offsetAtWallTime(zone, wall, -3), offsetAtWallTime(zone, wall, 3) };
+    std::optional<QDateTime> earliest;
+    for (const int offset : offsets) {
+        const QDateTime candidate = asUtc.addSecs(-offset);
+        if (offsetAtUtc(zone, candidate) == offset && (!earliest || candidate < *earliest))
+            earliest = candidate;
+    }
+    return earliest.value_or(asUtc.addSecs(-offsets[0])).toLocalTime();
+}
+
+std::optional<QDateTime> localOf(const icaltimetype &time)
+{
+    if (icaltime_is_null_time(time))
+        return std::nullopt;
+    const QDate date(time.year, time.month, time.day);
+    if (!date.isValid())
+        return std::nullopt;
+    if (time.is_date)
+        return date.startOfDay();
+    const QTime clock(time.hour, time.minute, std::min(time.second, 59));
+    if (!clock.isValid())
+        return std::nullopt;
+    if (icaltime_is_utc(time))
+        return QDateTime(date, clock, QTimeZone::utc()).toLocalTime();
+    if (time.zone)
+        return zonedMoment(time, date, clock);
+    return localMoment(date, clock)
+        .value_or(date.startOfDay().addMSecs(clock.msecsSinceStartOfDay()));
+}
+
+// `now` in the frame of an event's start: its date for a date alone, its zone's wall clock,
+// UTC, or the local wall clock for a floating time.
+icaltimetype nowInFrame(const QDateTime &now, const icaltimetype &start)
+{
+    icaltimetype time;
+    if (icaltime_is_utc(start))
+        time = utcFields(now);
+    else if (start.zone)
+        time = icaltime_convert_to_zone(utcFields(now), const_cast<icaltimezone *>(start.zone));
+    else
+        time = wallFields(now.toLocalTime());
+    if (start.is_date) {
+        time.is_date = 1;
+        time.hour = time.minute = time.second = 0;
+    }
+    return time;
+}
+
+// --- Time zones ---------------------------------------------------------------------------
+
+// The changes of offset libical may work out from a file's zones, at most.
+constexpr qint64 kZoneChangeLimit = 2000000;
+constexpr int kZoneLastYear = 10000;
+
+// The changes of offset a zone's rule gives each year, at most; nothing for a rule no time
+// zone has (more often than yearly, or at given hours), which libical would step through
+// for ever.
+std::optional<qint64> changesPerYear(const icalrecurrencetype &rule)
+{
+    if (rule.freq != ICAL_YEARLY_RECURRENCE || entries(rule.by_second) || entries(rule.by_minute)
+        || entries(rule.by_hour) || entries(rule.by_year_day) || entries(rule.by_week_no)
+        || entries(rule.by_month) > 1)
+        return std::nullopt;
+    qint64 days = 0;
+    for (int i = 0; i < entries(rule.by_day); ++i)
+        days += icalrecurrencetype_day_position(rule.by_day[i]) == 0 ? 5 : 1;
+    return std::max(1, entries(rule.by_month_day)) * std::max<qint64>(1, days);
+}
+
+// Whether the rules of the calendar's zones can be worked out within the limit.
+bool zonesAreBounded(icalcomponent *calendar)
+{
+    qint64 changes = 0;
+    for (icalcomponent *zone
+         = icalcomponent_get_first_component(calendar, ICAL_VTIMEZONE_COMPONENT);
+         zone; zone = icalcomponent_get_next_component(calendar, ICAL_VTIMEZONE_COMPONENT)) {
+        for (icalcomponent *child = icalcomponent_get_first_component(zone, ICAL_ANY_COMPONENT);
+             child; child = icalcomponent_get_next_component(zone, ICAL_ANY_COMPONENT)) {
+            const int firstYear = std::max(0, icalcomponent_get_dtstart(child).year);
+            for (icalproperty *property
+                 = icalcomponent_get_first_property(child, ICAL_RRULE_PROPERTY);
+                 property; property = icalcomponent_get_next_property(child, ICAL_RRULE_PROPERTY)) {
+                const icalrecurrencetype rule = icalproperty_get_rrule(property);
+                const auto perYear = changesPerYear(rule);
+                if (!perYear)
+                    return false;
+                const int lastYear = icaltime_is_null_time(rule.until)
+                    ? kZoneLastYear
+                    : std::min(kZoneLastYear, rule.until.year);
+                changes += *perYear * std::max(1, lastYear - firstYear + 1);
+                if (changes > kZoneChangeLimit)
+                    return false;
+            }
+        }
+    }
+    return true;
+}
+
+// --- Events -------------------------------------------------------------------------------
+
+QList<QDateTime> excludedMoments(icalcomponent *event)
+{
+    QList<QDateTime> moments;
+    for (icalproperty *property = icalcomponent_get_first_property(event, ICAL_EXDATE_PROPERTY);
+         property; property = icalcomponent_get_next_property(event, ICAL_EXDATE_PROPERTY)) {
+        if (const auto moment = localOf(icalproperty_get_datetime_with_component(property, event)))
+            moments.append(*moment);
+    }
+    return moments;
+}
+
+QList<QDateTime> addedMoments(icalcomponent *event)
+{
+    QList<QDateTime> moments;
+    for (icalproperty *property = icalcomponent_get_first_property(event, ICAL_RDATE_PROPERTY);
+         property; property = icalcomponent_get_next_property(event, ICAL_RDATE_PROPERTY)) {
+        icaltimetype time = icalproperty_get_datetime_with_component(property, event);
+        if (icaltime_is_null_time(time))
+            time = icalproperty_get_rdate(property).period.start;
+        if (const auto moment = localOf(time))
+            moments.append(*moment);
+    }
+    return moments;
+}
+
+// The occurrence an event with a rule not kept comes in as: the next of all its rules and
+// added dates from now, else the last; nothing where its rules cannot be followed.
+std::optional<QDateTime> occurrenceOf(
+    icalcomponent *event, const icaltimetype &start, const QDateTime &now, RuleFollower &follower)
+{
+    RuleFrame frame { start, nowInFrame(now, start), now, excludedMoments(event) };
+    std::optional<QDateTime> next, last;
+    const auto take = [&](const RuleOutcome &outcome) {
+        if (outcome.next && (!next || *outcome.next < *next))
+            next = outcome.next;
+        if (outcome.last && (!last || *outcome.last > *last))
+            last = outcome.last;
+    };
+    // The start is the first occurrence, whether the rules name it or not.
+    if (const auto first = localOf(start); first && !frame.excluded.contains(*first))
+        take(*first >= now ? RuleOutcome { first, std::nullopt }
+                           : RuleOutcome { std::nullopt, first });
+    bool followed = true;
+    for (icalproperty *property = icalcomponent_get_first_property(event, ICAL_RRULE_PROPERTY);
+         property; property = icalcomponent_get_next_property(event, ICAL_RRULE_PROPERTY)) {
+        const RuleOutcome outcome = follower.follow(icalproperty_get_rrule(property), frame);
+        followed = followed && (outcome.next || outcome.last);
+        take(outcome);
+    }
+    for (const QDateTime &added : addedMoments(event)) {
+        if (!frame.excluded.contains(added))
+            take(added >= now ? RuleOutcome { added, std::nullopt }
+                              : RuleOutcome { std::nullopt, added });
+    }
+    if (next)
+        return next;
+    return followed ? last : std::nullopt;
+}
+
+QString nameOf(icalcomponent *event)
+{
+    const char *summary = icalcomponent_get_summary(event);
+    const QString name = summary ? QString::fromUtf8(summary) : QString();
+    return name.trimmed().isEmpty() ? importText("Calendar event") : name;
+}
+
+std::optional<ImportedEvent> importedEvent(
+    icalcomponent *event, const QDateTime &now, RuleFollower &follower)
+{
+    if (icalcomponent_get_first_property(event, ICAL_RECURRENCEID_PROPERTY))
+        return std::nullopt;
+    const icaltimetype start = icalcomponent_get_dtstart(event);
+    const auto moment = localOf(start);
+    if (!moment)
+        return std::nullopt;
+    ImportedEvent imported { nameOf(event), *moment };
+    icalproperty *rule = icalcomponent_get_first_property(event, ICAL_RRULE_PROPERTY);
+    const bool onlyTheRule = rule && !icalcomponent_get_next_property(event, ICAL_RRULE_PROPERTY)
+        && !icalcomponent_get_first_property(event, ICAL_RDATE_PROPERTY)
+        && !icalcomponent_get_first_property(event, ICAL_EXDATE_PROPERTY);
+    if (!rule && !icalcomponent_get_first_property(event, ICAL_RDATE_PROPERTY))
+        return imported;
+    if (onlyTheRule) {
+        if (const auto repeat = keptRepeat(icalproperty_get_rrule(rule), start)) {
+            imported.repeat = *repeat;
+            return imported;
+        }
+    }
+    const auto occurrence = occurrenceOf(event, start, now, follower);
+    if (!occurrence)
+        return std::nullopt;
+    imported.moment = *occurrence;
+    imported.ruleNotKept = true;
+    return imported;
+}
+
+QList<icalcomponent *> calendarsIn(icalcomponent *root)
+{
+    if (icalcomponent_isa(root) == ICAL_VCALENDAR_COMPONENT)
+        return { root };
+    QList<icalcomponent *> calendars;
+    for (icalcomponent *child = icalcomponent_get_first_component(root, ICAL_VCALENDAR_COMPONENT);
+         child; child = icalcomponent_get_next_component(root, ICAL_VCALENDAR_COMPONENT))
+        calendars.append(child);
+    return calendars;
+}
+
+} // namespace
+
+ImportReading readCalendar(const QByteArray &bytes, const QDateTime &now)
+{
+    const qsizetype from = bytes.startsWith("\xEF\xBB\xBF") ? 3 : 0;
+    if (const auto fault = shapeFault(bytes, from))
+        return failure(*fault);
+    keepIcalErrorsNonFatal();
+    IcalComponentPtr root(icalparser_parse_string(bytes.constData() + from));
+    const QList<icalcomponent *> calendars
+        = root ? calendarsIn(root.get()) : QList<icalcomponent *>();
+    if (calendars.isEmpty())
+        return failure(importText("This file could not be read as a calendar."));
+    for (icalcomponent *calendar : calendars) {
+        if (!zonesAreBounded(calendar))
+            return failure(
+                importText("This calendar holds a time zone whose rules no time zone has."));
+    }
+    ImportReading reading;
+    RuleFollower follower;
+    for (icalcomponent *calendar : calendars) {
+        for (icalcomponent *event
+             = icalcomponent_get_first_component(calendar, ICAL_VEVENT_COMPONENT);
+             event; event = icalcomponent_get_next_component(calendar, ICAL_VEVENT_COMPONENT)) {
+            if (auto imported = importedEvent(event, now, follower))
+                reading.events.append(*imported);
+        }
+    }
+    return reading;
+}

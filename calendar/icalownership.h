@@ -1,0 +1,25 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <libical/ical.h>
+#include <memory>
+
+// libical's components and recurrence iterators, each freed once by its owner.
+struct IcalComponentFree
+{
+    void operator()(icalcomponent *component) const { icalcomponent_free(component); }
+};
+using IcalComponentPtr = std::unique_ptr<icalcomponent, IcalComponentFree>;
+
+struct IcalIteratorFree
+{
+    void operator()(icalrecur_iterator *iterator) const { icalrecur_iterator_free(iterator); }
+};
+using IcalIteratorPtr = std::unique_ptr<icalrecur_iterator, IcalIteratorFree>;
+
+// libical reports what it cannot read by its error number and the properties it adds; it
+// must never end the program over an input.
+inline void keepIcalErrorsNonFatal()
+{
+    icalerror_set_errors_are_fatal(0);
+}

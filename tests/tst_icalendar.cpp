@@ -1,0 +1,669 @@
+// SPDX-License-Identifier: MIT
+#include "calendar/icalendarexport.h"
+#include "calendar/icalendarimport.h"
+#include "dates/userlocale.h"
+
+#include <QFile>
+#include <QTest>
+#include <QTimeZone>
+
+#include <ctime>
+
+namespace {
+
+// The local time zone for as long as it lives: the TZ variable that Qt and libical read.
+class LocalZoneScope
+{
+public:
+    explicit LocalZoneScope(const QByteArray &zone)
+        : m_old(qgetenv("TZ"))
+    {
+        qputenv("TZ", zone);
+        tzset();
+    }
+    ~LocalZoneScope()
+    {
+        qputenv("TZ", m_old);
+        tzset();
+    }
+    LocalZoneScope(const LocalZoneScope &) = delete;
+    LocalZoneScope &operator=(const LocalZoneScope &) = delete;
+
+private:
+    QByteArray m_old;
+};
+
+const UserLocale &ukLocale()
+{
+    static const UserLocale locale { QLocale(QLocale::English, QLocale::UnitedKingdom) };
+    return locale;
+}
+
+// The moment the tests' clock shows, in the local zone of the moment it is made.
+QDateTime testNow()
+{
+    return QDateTime(QDate(2026, 12, 22), QTime(14, 5, 9));
+}
+
+EventList eventsOf(const QList<QStringList> &rows)
+{
+    EventList events;
+    for (const QStringList &row : rows) {
+        events.append({ row[0], row[1], row[2],
+            row.size() > 3 ? std::optional(row[3].toInt()) : std::nullopt });
+    }
+    return events;
+}
+
+// The content lines of an iCalendar text, each with its folds joined.
+QList<QByteArray> contentLines(const QByteArray &text)
+{
+    QByteArray unfolded = text;
+    unfolded.replace("\r\n ", "").replace("\r\n\t", "");
+    QList<QByteArray> lines = unfolded.split('\n');
+    for (QByteArray &line : lines) {
+        if (line.endsWith('\r'))
+            line.chop(1);
+    }
+    lines.removeAll(QByteArray());
+    return lines;
+}
+
+// Each VEVENT of the text as its lines, the VALARM's among them.
+QList<QList<QByteArray>> eventBlocks(const QByteArray &text)
+{
+    QList<QList<QByteArray>> blocks;
+    bool inside = false;
+    for (const QByteArray &line : contentLines(text)) {
+        if (line == "BEGIN:VEVENT") {
+            blocks.append(QList<QByteArray>());
+            inside = true;
+        } else if (line == "END:VEVENT") {
+            inside = false;
+        } else if (inside) {
+            blocks.last().append(line);
+        }
+    }
+    return blocks;
+}
+
+// The line of the block that starts with the property's name (its parameters included);
+// empty when there is none.
+QByteArray propertyLine(const QList<QByteArray> &block, const QByteArray &name)
+{
+    for (const QByteArray &line : block) {
+        if (line.startsWith(name + ':') || line.startsWith(name + ';'))
+            return line;
+    }
+    return {};
+}
+
+QString repeatName(Repeat repeat)
+{
+    switch (repeat) {
+    case Repeat::Never:
+        return QStringLiteral("never");
+    case Repeat::Weekly:
+        return QStringLiteral("weekly");
+    case Repeat::Monthly:
+        return QStringLiteral("monthly");
+    case Repeat::Yearly:
+        return QStringLiteral("yearly");
+    }
+    return {};
+}
+
+// An imported event as one line: "name | local moment with its offset | repeat", and
+// "| next only" where its rule was not kept.
+QString described(const ImportedEvent &event)
+{
+    QString line = event.name + QStringLiteral(" | ") + event.moment.toString(Qt::ISODate)
+        + QStringLiteral(" | ") + repeatName(event.repeat);
+    if (event.ruleNotKept)
+        line += QStringLiteral(" | next only");
+    return line;
+}
+
+QStringList described(const QList<ImportedEvent> &events)
+{
+    QStringList lines;
+    for (const ImportedEvent &event : events)
+        lines.append(described(event));
+    return lines;
+}
+
+QByteArray fixture(const QString &name)
+{
+    QFile file(QStringLiteral(KELVARA_CALENDAR_FIXTURES "/") + name);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("missing fixture");
+}
+
+// A calendar of the given VEVENT bodies, each between its BEGIN and END.
+QByteArray calendarOf(const QList<QByteArray> &bodies)
+{
+    QByteArray text = "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Test//Test//EN\r\n";
+    for (const QByteArray &body : bodies)
+        text += "BEGIN:VEVENT\r\n" + body + "END:VEVENT\r\n";
+    return text + "END:VCALENDAR\r\n";
+}
+
+QByteArray repeatedEvents(int count, const QByteArray &body)
+{
+    QList<QByteArray> bodies;
+    for (int i = 0; i < count; ++i)
+        bodies.append("UID:" + QByteArray::number(i) + "\r\n" + body);
+    return calendarOf(bodies);
+}
+
+} // namespace
+
+class ICalendarTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    // The fixtures' moments are written as London's clock shows them.
+    void initTestCase()
+    {
+        qputenv("TZ", "Europe/London");
+        tzset();
+    }
+
+    void exportWritesEachEvent_data()
+    {
+        QTest::addColumn<QByteArray>("zone");
+        QTest::addColumn<QStringList>("event");
+        QTest::addColumn<QByteArray>("start");
+        QTest::addColumn<QByteArray>("rule");
+        QTest::addColumn<QByteArray>("trigger");
+
+        const QByteArray london = "Europe/London";
+        const QByteArray newYork = "America/New_York";
+        QTest::newRow("days") << london << QStringList { "Dentist", "03/01/2027 09:30", "d" }
+                              << QByteArray("DTSTART;TZID=Europe/London:20270103T093000")
+                              << QByteArray() << QByteArray();
+        QTest::newRow("hours") << london << QStringList { "Exam", "22/12/2026 11:00", "h" }
+                               << QByteArray("DTSTART;TZID=Europe/London:20261222T110000")
+                               << QByteArray() << QByteArray();
+        QTest::newRow("minutes") << london << QStringList { "Train", "23/12/2026 07:42", "n" }
+                                 << QByteArray("DTSTART;TZID=Europe/London:20261223T074200")
+                                 << QByteArray() << QByteArray();
+        QTest::newRow("seconds") << london << QStringList { "Launch", "01/01/2040", "s" }
+                                 << QByteArray("DTSTART;TZID=Europe/London:20400101T000000")
+                                 << QByteArray() << QByteArray();
+        QTest::newRow("automatic") << london << QStringList { "Party", "24/12/2026 20:00", "a" }
+                                   << QByteArray("DTSTART;TZID=Europe/London:20261224T200000")
+                                   << QByteArray() << QByteArray();
+        QTest::newRow("no unit") << london << QStringList { "Plain", "2027-02-01", "" }
+                                 << QByteArray("DTSTART;TZID=Europe/London:20270201T000000")
+                                 << QByteArray() << QByteArray();
+        QTest::newRow("yearly") << london << QStringList { "Wedding", "14/07/2001 15:00", "dy" }
+                                << QByteArray("DTSTART;TZID=Europe/London:20010714T150000")
+                                << QByteArray("RRULE:FREQ=YEARLY") << QByteArray();
+        QTest::newRow("yearly on 29 February")
+            << london << QStringList { "Leap", "29/02/1988 07:15", "hy" }
+            << QByteArray("DTSTART;TZID=Europe/London:19880229T071500")
+            << QByteArray("RRULE:FREQ=YEARLY;BYMONTHDAY=28,29;BYMONTH=2;BYSETPOS=-1")
+            << QByteArray();
+        QTest::newRow("yearly on 31 January")
+            << london << QStringList { "Burns", "31/01/2000 19:00", "dy" }
+            << QByteArray("DTSTART;TZID=Europe/London:20000131T190000")
+            << QByteArray("RRULE:FREQ=YEARLY") << QByteArray();
+        QTest::newRow("monthly on the 28th")
+            << london << QStringList { "Rent", "28/01/2026 09:00", "dm" }
+            << QByteArray("DTSTART;TZID=Europe/London:20260128T090000")
+            << QByteArray("RRULE:FREQ=MONTHLY") << QByteArray();
+        QTest::newRow("monthly on the 29th")
+            << london << QStringList { "Gas", "29/01/2026 09:00", "nm" }
+            << QByteArray("DTSTART;TZID=Europe/London:20260129T090000")
+            << QByteArray("RRULE:FREQ=MONTHLY;BYMONTHDAY=28,29;BYSETPOS=-1") << QByteArray();
+        QTest::newRow("monthly on the 30th")
+            << london << QStringList { "Water", "30/04/2026 09:00", "sm" }
+            << QByteArray("DTSTART;TZID=Europe/London:20260430T090000")
+            << QByteArray("RRULE:FREQ=MONTHLY;BYMONTHDAY=28,29,30;BYSETPOS=-1") << QByteArray();
+        QTest::newRow("monthly on the 31st")
+            << london << QStringList { "Pay", "31/01/2026 10:00", "am" }
+            << QByteArray("DTSTART;TZID=Europe/London:20260131T100000")
+            << QByteArray("RRULE:FREQ=MONTHLY;BYMONTHDAY=28,29,30,31;BYSETPOS=-1") << QByteArray();
+        QTest::newRow("weekly") << london << QStringList { "Gym", "05/01/2026 18:00", "hw" }
+                                << QByteArray("DTSTART;TZID=Europe/London:20260105T180000")
+                                << QByteArray("RRULE:FREQ=WEEKLY") << QByteArray();
+        QTest::newRow("reminder at the time")
+            << london << QStringList { "Call", "23/12/2026 10:00", "n", "0" }
+            << QByteArray("DTSTART;TZID=Europe/London:20261223T100000") << QByteArray()
+            << QByteArray("TRIGGER:PT0S");
+        QTest::newRow("reminder 5 minutes before")
+            << london << QStringList { "Call", "23/12/2026 10:00", "n", "5" }
+            << QByteArray("DTSTART;TZID=Europe/London:20261223T100000") << QByteArray()
+            << QByteArray("TRIGGER:-PT5M");
+        QTest::newRow("reminder an hour before, yearly")
+            << london << QStringList { "Birthday", "29/02/1988 07:15", "dy", "60" }
+            << QByteArray("DTSTART;TZID=Europe/London:19880229T071500")
+            << QByteArray("RRULE:FREQ=YEARLY;BYMONTHDAY=28,29;BYMONTH=2;BYSETPOS=-1")
+            << QByteArray("TRIGGER:-PT1H");
+        QTest::newRow("reminder a day before, monthly")
+            << london << QStringList { "Rent", "31/03/2026 10:00", "dm", "1440" }
+            << QByteArray("DTSTART;TZID=Europe/London:20260331T100000")
+            << QByteArray("RRULE:FREQ=MONTHLY;BYMONTHDAY=28,29,30,31;BYSETPOS=-1")
+            << QByteArray("TRIGGER:-P1D");
+        QTest::newRow("London in summer")
+            << london << QStringList { "Picnic", "14/07/2027 15:00", "d" }
+            << QByteArray("DTSTART;TZID=Europe/London:20270714T150000") << QByteArray()
+            << QByteArray();
+        QTest::newRow("London, a time the clocks skip")
+            << london << QStringList { "Early", "28/03/2027 01:30", "h" }
+            << QByteArray("DTSTART;TZID=Europe/London:20270328T023000") << QByteArray()
+            << QByteArray();
+        QTest::newRow("New York in summer")
+            << newYork << QStringList { "Parade", "04/07/2027 10:00", "d" }
+            << QByteArray("DTSTART;TZID=America/New_York:20270704T100000") << QByteArray()
+            << QByteArray();
+        QTest::newRow("New York, weekly across the change")
+            << newYork << QStringList { "Class", "01/03/2027 18:30", "dw", "15" }
+            << QByteArray("DTSTART;TZID=America/New_York:20270301T183000")
+            << QByteArray("RRULE:FREQ=WEEKLY") << QByteArray("TRIGGER:-PT15M");
+        QTest::newRow("UTC") << QByteArray("UTC")
+                             << QStringList { "Deploy", "14/07/2027 15:00", "h" }
+                             << QByteArray("DTSTART:20270714T150000Z") << QByteArray()
+                             << QByteArray();
+        QTest::newRow("UTC, yearly")
+            << QByteArray("Etc/UTC") << QStringList { "Day", "29/02/2028 12:00", "dy" }
+            << QByteArray("DTSTART:20280229T120000Z")
+            << QByteArray("RRULE:FREQ=YEARLY;BYMONTHDAY=28,29;BYMONTH=2;BYSETPOS=-1")
+            << QByteArray();
+    }
+
+    void exportWritesEachEvent()
+    {
+        QFETCH(QByteArray, zone);
+        QFETCH(QStringList, event);
+        QFETCH(QByteArray, start);
+        QFETCH(QByteArray, rule);
+        QFETCH(QByteArray, trigger);
+        const LocalZoneScope local(zone);
+
+        const CalendarExport exported = exportCalendar(eventsOf({ event }), testNow(), ukLocale());
+        QVERIFY(exported.leftOut.isEmpty());
+        const QList<QByteArray> lines = contentLines(exported.text);
+        QCOMPARE(lines.value(0), QByteArray("BEGIN:VCALENDAR"));
+        QVERIFY(lines.contains("VERSION:2.0"));
+        QVERIFY(lines.contains("PRODID:-//TorvikApps//Kelvara 2 " KELVARA_VERSION "//EN"));
+        QCOMPARE(lines.last(), QByteArray("END:VCALENDAR"));
+        const bool zoned = start.contains("TZID=");
+        QCOMPARE(lines.contains("TZID:" + zone), zoned);
+        QCOMPARE(lines.contains("BEGIN:VTIMEZONE"), zoned);
+
+        const QList<QList<QByteArray>> blocks = eventBlocks(exported.text);
+        QCOMPARE(blocks.size(), 1);
+        const QList<QByteArray> &block = blocks[0];
+        QCOMPARE(propertyLine(block, "SUMMARY"), "SUMMARY:" + event[0].toUtf8());
+        QCOMPARE(propertyLine(block, "DTSTART"), start);
+        QCOMPARE(propertyLine(block, "RRULE"), rule);
+        QCOMPARE(propertyLine(block, "TRIGGER"), trigger);
+        QCOMPARE(block.contains("BEGIN:VALARM"), !trigger.isEmpty());
+        QCOMPARE(block.contains("ACTION:DISPLAY"), !trigger.isEmpty());
+        QCOMPARE(propertyLine(block, "DESCRIPTION"),
+            trigger.isEmpty() ? QByteArray() : "DESCRIPTION:" + event[0].toUtf8());
+        QCOMPARE(propertyLine(block, "DTSTAMP"),
+            QByteArray("DTSTAMP:")
+                + testNow().toUTC().toString(QStringLiteral("yyyyMMddTHHmmssZ")).toLatin1());
+        QVERIFY(propertyLine(block, "UID").startsWith("UID:kelvara2-"));
+        QCOMPARE(propertyLine(block, "DTEND"), QByteArray());
+        QCOMPARE(propertyLine(block, "DURATION"), QByteArray());
+    }
+
+    void exportLeavesOutEventsWithoutADate()
+    {
+        const CalendarExport exported
+            = exportCalendar(eventsOf({ { "Broken", "soon", "d" },
+                                 { "Dentist", "03/01/2027 09:30", "d" }, { "Blank", " ", "dy" } }),
+                testNow(), ukLocale());
+        QCOMPARE(exported.leftOut, QStringList({ "Broken", "Blank" }));
+        const QList<QList<QByteArray>> blocks = eventBlocks(exported.text);
+        QCOMPARE(blocks.size(), 1);
+        QCOMPARE(propertyLine(blocks[0], "SUMMARY"), QByteArray("SUMMARY:Dentist"));
+    }
+
+    void exportEscapesNamesAsTextValues_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("summary");
+        QTest::newRow("comma and semicolon")
+            << "Tea, cake; talk" << QByteArray("SUMMARY:Tea\\, cake\\; talk");
+        QTest::newRow("backslash") << "a\\b" << QByteArray("SUMMARY:a\\\\b");
+        QTest::newRow("line break") << "two\nlines" << QByteArray("SUMMARY:two\\nlines");
+        QTest::newRow("control characters")
+            << "bell\a and \x1b[31m" << QByteArray("SUMMARY:bell\xef\xbf\xbd and \xef\xbf\xbd[31m");
+        QTest::newRow("carriage return") << "a\rBEGIN:VEVENT"
+                                         << QByteArray("SUMMARY:a\xef\xbf\xbd"
+                                                       "BEGIN:VEVENT");
+    }
+
+    void exportEscapesNamesAsTextValues()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, summary);
+        const CalendarExport exported = exportCalendar(
+            eventsOf({ { name, "03/01/2027 09:30", "d" } }), testNow(), ukLocale());
+        const QList<QList<QByteArray>> blocks = eventBlocks(exported.text);
+        QCOMPARE(blocks.size(), 1);
+        QCOMPARE(propertyLine(blocks[0], "SUMMARY"), summary);
+        const ImportReading back = readCalendar(exported.text, testNow());
+        QCOMPARE(back.error, QString());
+        QCOMPARE(back.events.size(), 1);
+        QString expected = name;
+        for (QChar &c : expected) {
+            if (c.unicode() < 0x20 && c != u'\n')
+                c = QChar::ReplacementCharacter;
+        }
+        QCOMPARE(back.events[0].name, expected);
+    }
+
+    void uidsStayTheSameAndTellEventsApart()
+    {
+        const EventList events = eventsOf(
+            { { "Dentist", "03/01/2027 09:30", "d" }, { "Dentist", "03/01/2027 09:30", "h", "5" },
+                { "Dentist", "03/01/2027 09:31", "d" }, { "Dentist ", "03/01/2027 09:30", "d" },
+                { "Birthday", "12/06/1990", "dy" }, { "Dentist", "03/01/2027 09:30", "d" } });
+        const auto uidsAt = [&events](const QDateTime &now) {
+            QList<QByteArray> uids;
+            for (const auto &block : eventBlocks(exportCalendar(events, now, ukLocale()).text))
+                uids.append(propertyLine(block, "UID"));
+            return uids;
+        };
+        const QList<QByteArray> first = uidsAt(testNow());
+        const QList<QByteArray> later = uidsAt(testNow().addDays(40).addSecs(3600));
+        QCOMPARE(first.size(), events.count());
+        QCOMPARE(later, first);
+        for (int i = 0; i < first.size(); ++i) {
+            for (int j = i + 1; j < first.size(); ++j)
+                QVERIFY2(first[i] != first[j],
+                    qPrintable(QStringLiteral("events %1 and %2").arg(i + 1).arg(j + 1)));
+        }
+        // An edit of another event leaves an event's UID as it was.
+        EventList edited = events;
+        edited[6].name = QStringLiteral("Optician");
+        QList<QByteArray> afterEdit;
+        for (const auto &block : eventBlocks(exportCalendar(edited, testNow(), ukLocale()).text))
+            afterEdit.append(propertyLine(block, "UID"));
+        QCOMPARE(afterEdit.mid(0, 5), first.mid(0, 5));
+    }
+
+    void importGivesBackWhatWasExported_data()
+    {
+        QTest::addColumn<QByteArray>("zone");
+        QTest::addColumn<QStringList>("event");
+        for (const QByteArray zone : { "Europe/London", "America/New_York", "UTC" }) {
+            const auto row = [&zone](const char *name, const QStringList &event) {
+                QTest::addRow("%s, %s", zone.constData(), name) << zone << event;
+            };
+            row("one-off", { "Dentist", "03/01/2027 09:30", "d" });
+            row("past one-off", { "Exam", "01/06/2026 11:00", "h" });
+            row("date alone", { "Holiday", "14/07/2027", "d" });
+            row("yearly", { "Wedding", "14/07/2001 15:00", "dy", "60" });
+            row("29 February", { "Leap", "29/02/1988 07:15", "hy" });
+            row("monthly", { "Rent", "15/01/2026 09:00", "dm" });
+            row("monthly on the 29th", { "Gas", "29/01/2026 09:00", "nm" });
+            row("monthly on the 30th", { "Water", "30/04/2026 09:00", "sm", "5" });
+            row("monthly on the 31st", { "Pay", "31/01/2026 23:30", "am" });
+            row("weekly", { "Gym", "05/01/2026 18:00", "hw" });
+            row("weekly, summer time", { "Swim", "06/07/2026 06:15", "dw" });
+            row("repeated hour", { "Late", "01/11/2026 01:30", "h" });
+            row("repeated hour, London", { "Later", "25/10/2026 01:30", "h" });
+            row("skipped hour", { "Early", "14/03/2027 02:30", "h" });
+        }
+    }
+
+    void importGivesBackWhatWasExported()
+    {
+        QFETCH(QByteArray, zone);
+        QFETCH(QStringList, event);
+        const LocalZoneScope local(zone);
+        const EventList events = eventsOf({ event, { "Duplicate", event[1], event[2] } });
+        const QDateTime now = testNow();
+
+        const ImportReading reading
+            = readCalendar(exportCalendar(events, now, ukLocale()).text, now);
+        QCOMPARE(reading.error, QString());
+        const auto moment = ukLocale().toDateTime(event[1], now.date());
+        QVERIFY(moment);
+        const Repeat repeat = repeatOf(UnitCodeField(event[2]));
+        QCOMPARE(described(reading.events),
+            described(QList<ImportedEvent> { { event[0], *moment, repeat, false },
+                { QStringLiteral("Duplicate"), *moment, repeat, false } }));
+        QCOMPARE(reading.events[0].moment.toSecsSinceEpoch(), moment->toSecsSinceEpoch());
+    }
+
+    void importReadsOtherProgramsFiles_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QStringList>("events");
+
+        QTest::newRow("desk calendar with Windows zones")
+            << "desk-calendar.ics"
+            << QStringList { "Quarterly review | 2027-01-15T13:00:00 | never",
+                   "Team call | 2026-03-03T14:00:00 | weekly",
+                   "Summer party | 2027-07-10T08:30:00 | never",
+                   "Anniversary | 2010-03-14T17:00:00 | yearly",
+                   "Launch | 2027-03-14T16:00:00 | never" };
+        QTest::newRow("web calendar, all-day and floating")
+            << "web-calendar.ics"
+            << QStringList { "New Year's Day | 2027-01-01T00:00:00 | never",
+                   "Sam's birthday | 1990-06-12T00:00:00 | yearly",
+                   "Calendar event | 2027-07-04T00:00:00 | never",
+                   "Calendar event | 2027-03-01T09:00:00 | never",
+                   "Breakfast; then a walk | 2027-06-01T08:30:00 | never",
+                   "Leap-day friend | 2024-02-29T00:00:00 | yearly",
+                   "Pay day | 2026-01-31T00:00:00 | monthly",
+                   "Choir | 2026-04-15T20:00:00 | monthly" };
+        QTest::newRow("rules this program does not keep")
+            << "repeats-elsewhere.ics"
+            << QStringList { "Book club | 2027-01-12T19:00:00 | never | next only",
+                   "Bins | 2026-12-29T07:00:00 | never | next only",
+                   "Course | 2026-11-24T10:00:00 | never | next only",
+                   "Old series | 2026-11-29T12:00:00 | never | next only",
+                   "Standup | 2026-12-23T09:30:00 | never | next only",
+                   "Every other year | 2027-03-01T00:00:00 | never | next only",
+                   "Choir practice | 2026-12-29T18:00:00 | never | next only",
+                   "Thirtieth | 2026-12-30T08:00:00 | never | next only",
+                   "Leap years only | 2028-02-29T00:00:00 | never | next only",
+                   "Extra dates | 2027-01-05T12:00:00 | never | next only" };
+    }
+
+    void importReadsOtherProgramsFiles()
+    {
+        QFETCH(QString, file);
+        QFETCH(QStringList, events);
+        const ImportReading reading = readCalendar(fixture(file), testNow());
+        QCOMPARE(reading.error, QString());
+        QCOMPARE(described(reading.events), events);
+    }
+
+    void importKeepsOnlyRulesThatRepeatAsOursDo_data()
+    {
+        QTest::addColumn<QByteArray>("start");
+        QTest::addColumn<QByteArray>("rule");
+        QTest::addColumn<QString>("expected");
+
+        QTest::newRow("weekly on its weekday")
+            << QByteArray("20261201T090000") << QByteArray("FREQ=WEEKLY;BYDAY=TU")
+            << "2026-12-01T09:00:00 | weekly";
+        QTest::newRow("weekly on another weekday")
+            << QByteArray("20261201T090000") << QByteArray("FREQ=WEEKLY;BYDAY=WE")
+            << "2026-12-23T09:00:00 | never | next only";
+        QTest::newRow("weekly on two weekdays")
+            << QByteArray("20261201T090000") << QByteArray("FREQ=WEEKLY;BYDAY=TU,TH")
+            << "2026-12-24T09:00:00 | never | next only";
+        QTest::newRow("weekly, explicit interval 1")
+            << QByteArray("20261201T090000") << QByteArray("FREQ=WEEKLY;INTERVAL=1")
+            << "2026-12-01T09:00:00 | weekly";
+        QTest::newRow("weekly, until")
+            << QByteArray("20261201T090000") << QByteArray("FREQ=WEEKLY;UNTIL=20270301T000000Z")
+            << "2026-12-29T09:00:00 | never | next only";
+        QTest::newRow("monthly on the 28th")
+            << QByteArray("20260128T090000") << QByteArray("FREQ=MONTHLY")
+            << "2026-01-28T09:00:00 | monthly";
+        QTest::newRow("monthly on the 29th, plain")
+            << QByteArray("20260129T090000") << QByteArray("FREQ=MONTHLY")
+            << "2026-12-29T09:00:00 | never | next only";
+        QTest::newRow("monthly on the 29th or the last")
+            << QByteArray("20260129T090000")
+            << QByteArray("FREQ=MONTHLY;BYMONTHDAY=28,29;BYSETPOS=-1")
+            << "2026-01-29T09:00:00 | monthly";
+        QTest::newRow("monthly, days for another day")
+            << QByteArray("20260130T090000")
+            << QByteArray("FREQ=MONTHLY;BYMONTHDAY=28,29;BYSETPOS=-1")
+            << "2026-12-29T09:00:00 | never | next only";
+        QTest::newRow("monthly, second Tuesday")
+            << QByteArray("20260113T090000") << QByteArray("FREQ=MONTHLY;BYDAY=2TU")
+            << "2027-01-12T09:00:00 | never | next only";
+        QTest::newRow("monthly, last day on the 30th")
+            << QByteArray("20260430T090000") << QByteArray("FREQ=MONTHLY;BYMONTHDAY=-1")
+            << "2026-12-31T09:00:00 | never | next only";
+        QTest::newRow("monthly, every other month")
+            << QByteArray("20260115T090000") << QByteArray("FREQ=MONTHLY;INTERVAL=2")
+            << "2027-01-15T09:00:00 | never | next only";
+        QTest::newRow("yearly on its day")
+            << QByteArray("20100314T180000") << QByteArray("FREQ=YEARLY;BYMONTH=3")
+            << "2010-03-14T18:00:00 | yearly";
+        QTest::newRow("yearly in another month")
+            << QByteArray("20100314T180000") << QByteArray("FREQ=YEARLY;BYMONTH=4")
+            << "2027-04-14T18:00:00 | never | next only";
+        QTest::newRow("yearly, count left")
+            << QByteArray("20100314T180000") << QByteArray("FREQ=YEARLY;COUNT=30")
+            << "2027-03-14T18:00:00 | never | next only";
+        QTest::newRow("yearly, at its hour")
+            << QByteArray("20100314T180000") << QByteArray("FREQ=YEARLY;BYHOUR=18")
+            << "2010-03-14T18:00:00 | yearly";
+        QTest::newRow("yearly, at two hours")
+            << QByteArray("20100314T180000") << QByteArray("FREQ=YEARLY;BYHOUR=9,18")
+            << "2027-03-14T09:00:00 | never | next only";
+        QTest::newRow("daily") << QByteArray("20261201T090000") << QByteArray("FREQ=DAILY")
+                               << "2026-12-23T09:00:00 | never | next only";
+        QTest::newRow("hourly") << QByteArray("20261201T090000")
+                                << QByteArray("FREQ=HOURLY;INTERVAL=6")
+                                << "2026-12-22T15:00:00 | never | next only";
+    }
+
+    void importKeepsOnlyRulesThatRepeatAsOursDo()
+    {
+        QFETCH(QByteArray, start);
+        QFETCH(QByteArray, rule);
+        QFETCH(QString, expected);
+        const ImportReading reading = readCalendar(
+            calendarOf({ "UID:1\r\nSUMMARY:E\r\nDTSTART:" + start + "\r\nRRULE:" + rule + "\r\n" }),
+            testNow());
+        QCOMPARE(reading.error, QString());
+        QCOMPARE(described(reading.events), QStringList { "E | " + expected });
+    }
+
+    void importRefusesWhatIsNoCalendar_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("error");
+
+        const QByteArray event = "SUMMARY:E\r\nDTSTART:20270101T090000Z\r\n";
+        QTest::newRow("empty") << QByteArray() << "does not begin with BEGIN:VCALENDAR";
+        QTest::newRow("plain text")
+            << QByteArray("Dear Sam,\nsee you at 9.\n") << "does not begin with BEGIN:VCALENDAR";
+        QTest::newRow("address card")
+            << QByteArray("BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Sam\r\nEND:VCARD\r\n")
+            << "does not begin with BEGIN:VCALENDAR";
+        QTest::newRow("image") << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16) << "binary data";
+        QTest::newRow("calendar with a zero byte")
+            << calendarOf({ QByteArray("SUMMARY:a\0b\r\n", 13) + event }) << "binary data";
+        QTest::newRow("a line of 10 MB")
+            << calendarOf({ "DESCRIPTION:" + QByteArray(10 * 1024 * 1024, 'x') + "\r\n" + event })
+            << "a line longer than";
+        QTest::newRow("a line of 10 MB in folds") << calendarOf({ "DESCRIPTION:"
+            + QByteArray(10 * 1024 * 1024 / 70, 'x')
+                  .replace("x",
+                      "xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx\r\n ")
+            + "\r\n" + event }) << "a line longer than";
+        QTest::newRow("a single line of 10 MB, no calendar")
+            << QByteArray(10 * 1024 * 1024, 'B') << "a line longer than";
+        QByteArray nested = "BEGIN:VCALENDAR\r\n";
+        for (int i = 0; i < 100000; ++i)
+            nested += "BEGIN:VEVENT\r\n";
+        QTest::newRow("deep nesting") << nested << "more deeply";
+        QByteArray manyLines = "BEGIN:VCALENDAR\r\nBEGIN:VEVENT\r\n";
+        for (int i = 0; i < 500001; ++i)
+            manyLines += "X-A:1\r\n";
+        QTest::newRow("half a million lines")
+            << manyLines + event + "END:VEVENT\r\nEND:VCALENDAR\r\n"
+            << "more than 500000 lines";
+        QTest::newRow("10,001 events") << repeatedEvents(10001, event) << "more than 10000 events";
+        QTest::newRow("100 MB") << QByteArray("BEGIN:VCALENDAR\r\n")
+                + QByteArray(100 * 1024 * 1024, '\n')
+                                << "larger than 16 megabytes";
+        QTest::newRow("unreadable")
+            << QByteArray("BEGIN:VCALENDAR\r\n:::\r\n") << "could not be read";
+        QTest::newRow("time zone changing every second")
+            << QByteArray("BEGIN:VCALENDAR\r\nBEGIN:VTIMEZONE\r\nTZID:Fast\r\nBEGIN:STANDARD\r\n"
+                          "DTSTART:19700101T000000\r\nRRULE:FREQ=SECONDLY\r\nTZOFFSETFROM:+0100\r\n"
+                          "TZOFFSETTO:+0000\r\nEND:STANDARD\r\nEND:VTIMEZONE\r\nBEGIN:VEVENT\r\n"
+                          "DTSTART;TZID=Fast:20270101T090000\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n")
+            << "a time zone whose rules";
+        QByteArray manyZoneRules = "BEGIN:VCALENDAR\r\nBEGIN:VTIMEZONE\r\nTZID:Many\r\n";
+        for (int i = 0; i < 3000; ++i)
+            manyZoneRules
+                += "BEGIN:STANDARD\r\nDTSTART:00010101T000000\r\nRRULE:FREQ=YEARLY;BYDAY=SU\r\n"
+                   "TZOFFSETFROM:+0100\r\nTZOFFSETTO:+0000\r\nEND:STANDARD\r\n";
+        manyZoneRules += "END:VTIMEZONE\r\nEND:VCALENDAR\r\n";
+        QTest::newRow("time zone of many weekly changes")
+            << manyZoneRules << "a time zone whose rules";
+    }
+
+    void importRefusesWhatIsNoCalendar()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, error);
+        const ImportReading reading = readCalendar(bytes, testNow());
+        QVERIFY2(reading.error.contains(error), qPrintable(reading.error));
+        QVERIFY(reading.failed());
+        QVERIFY(reading.events.isEmpty());
+    }
+
+    // Rules that match rarely or never are followed only so far; the file is read all the
+    // same, and such events are left out.
+    void importFollowsRulesOnlySoFar_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QStringList>("events");
+
+        const QByteArray kept = "SUMMARY:Kept\r\nDTSTART:20270101T090000Z\r\n";
+        QTest::newRow("every second of 30 February") << calendarOf(
+            { "SUMMARY:Never\r\nDTSTART:20260101T000000Z\r\nRRULE:FREQ=SECONDLY;BYMONTH=2;"
+              "BYMONTHDAY=30\r\n",
+                kept }) << QStringList { "Kept | 2027-01-01T09:00:00 | never" };
+        QTest::newRow("every hour of 31 April, counted") << calendarOf(
+            { "SUMMARY:Never\r\nDTSTART:19000101T000000Z\r\nRRULE:FREQ=HOURLY;COUNT=5;BYMONTH=4;"
+              "BYMONTHDAY=31\r\n",
+                kept }) << QStringList { "Kept | 2027-01-01T09:00:00 | never" };
+        QTest::newRow("a second rule from 1900, counted past now") << calendarOf(
+            { "SUMMARY:Fast\r\nDTSTART:19000101T000000Z\r\nRRULE:FREQ=SECONDLY;COUNT="
+              "2000000000\r\n",
+                kept }) << QStringList { "Kept | 2027-01-01T09:00:00 | never" };
+        QTest::newRow("many days of 30 February") << repeatedEvents(5000,
+            "SUMMARY:Never\r\nDTSTART:20260101T000000Z\r\nRRULE:FREQ=DAILY;BYMONTH=2;BYMONTHDAY="
+            "30\r\n") << QStringList {};
+        QTest::newRow("many minutes of 30 February, with one that can be followed first")
+            << calendarOf(
+                   { "SUMMARY:Soon\r\nDTSTART:20261201T000000Z\r\nRRULE:FREQ=DAILY;INTERVAL=3\r\n",
+                       "SUMMARY:Never\r\nDTSTART:20260101T000000Z\r\nRRULE:FREQ=MINUTELY;BYMONTH=2;"
+                       "BYMONTHDAY=30\r\n" })
+            << QStringList { "Soon | 2026-12-25T00:00:00 | never | next only" };
+    }
+
+    void importFollowsRulesOnlySoFar()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QStringList, events);
+        const ImportReading reading = readCalendar(bytes, testNow());
+        QCOMPARE(reading.error, QString());
+        QCOMPARE(described(reading.events), events);
+    }
+};
+
+QTEST_GUILESS_MAIN(ICalendarTest)
+#include "tst_icalendar.moc"
