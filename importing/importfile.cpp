@@ -1,0 +1,142 @@
+// SPDX-License-Identifier: MIT
+#include "importing/importfile.h"
+
+#include "calendar/icalendarimport.h"
+#include "contacts/vcardimport.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("ImportFile", text);
+}
+
+ImportReading refused(const QString &why)
+{
+    return { {}, why };
+}
+
+enum class FileKind { Calendar, AddressBook, Other };
+
+// What the first content line says the file is; blank lines and a byte-order mark before it
+// are allowed, as some programs write them.
+FileKind kindOf(const QByteArray &bytes)
+{
+    QByteArrayView rest(bytes);
+    if (rest.startsWith("\xEF\xBB\xBF"))
+        rest = rest.sliced(3);
+    while (!rest.isEmpty() && (rest.front() == '\r' || rest.front() == '\n' || rest.front() == ' '))
+        rest = rest.sliced(1);
+    const QByteArray first
+        = rest.first(std::min<qsizetype>(rest.size(), 16)).toByteArray().toUpper();
+    if (first.startsWith("BEGIN:VCALENDAR"))
+        return FileKind::Calendar;
+    if (first.startsWith("BEGIN:VCARD"))
+        return FileKind::AddressBook;
+    return FileKind::Other;
+}
+
+class FileDescriptor
+{
+public:
+    explicit FileDescriptor(int fd)
+        : m_fd(fd)
+    { }
+    ~FileDescriptor()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    FileDescriptor(const FileDescriptor &) = delete;
+    FileDescriptor &operator=(const FileDescriptor &) = delete;
+    int get() const { return m_fd; }
+
+private:
+    int m_fd;
+};
+
+QString systemError(int error)
+{
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
+} // namespace
+
+ImportReading readImportFile(const QString &path, const QDateTime &now)
+{
+    const QString name = QFileInfo(path).fileName();
+    // Opened without waiting, so that a named pipe or a device at the path cannot hold the
+    // window; only then is it seen to be a regular file.
+    const FileDescriptor file(
+        ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+    if (file.get() < 0) {
+        const int error = errno;
+        return refused(tr("%1 could not be read: %2.").arg(name, systemError(error)));
+    }
+    struct stat info
+    {
+    };
+    if (::fstat(file.get(), &info) != 0 || !S_ISREG(info.st_mode))
+        return refused(tr("%1 is not a file that can be imported.").arg(name));
+    if (info.st_size > kLargestImportFile) {
+        return refused(tr("%1 is too large for a calendar or an address book: it holds %2 MB, "
+                          "and at most %3 MB are read.")
+                           .arg(name)
+                           .arg(info.st_size / (1024 * 1024))
+                           .arg(kLargestImportFile / (1024 * 1024)));
+    }
+
+    QByteArray bytes;
+    // One byte more than was seen tells a file that grew past the limit while it was read.
+    bytes.resize(qsizetype(std::min<off_t>(info.st_size, kLargestImportFile)) + 1);
+    qsizetype filled = 0;
+    while (filled < bytes.size()) {
+        const ssize_t got
+            = ::read(file.get(), bytes.data() + filled, size_t(bytes.size() - filled));
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0) {
+            const int error = errno;
+            return refused(tr("%1 could not be read: %2.").arg(name, systemError(error)));
+        }
+        if (got == 0)
+            break;
+        filled += got;
+    }
+    if (filled > kLargestImportFile)
+        return refused(tr("%1 grew while it was read: try again once it is written.").arg(name));
+    bytes.truncate(filled);
+    return readImportBytes(bytes, name, now);
+}
+
+ImportReading readImportBytes(
+    const QByteArray &bytes, const QString &fileName, const QDateTime &now)
+{
+    switch (kindOf(bytes)) {
+    case FileKind::Calendar:
+        return readCalendar(bytes, now);
+    case FileKind::AddressBook:
+        return readContacts(bytes, now);
+    case FileKind::Other:
+        break;
+    }
+    return refused(
+        tr("%1 is neither a calendar (iCalendar, .ics) nor an address book (vCard, .vcf).")
+            .arg(fileName));
+}
+
+QString importFileFilter()
+{
+    return tr(
+        "Calendars and address books (*.ics *.ical *.ifb *.vcs *.vcf *.vcard);;All files (*)");
+}
