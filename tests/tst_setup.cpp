@@ -1382,10 +1382,11 @@ private Q_SLOTS:
 
         const FakeSettingsStore &store = m_fakes->store;
         QCOMPARE(store.get("Number"), QStringLiteral("2"));
+        // Each later event moves down as it is stored, its code as Add wrote it.
         QCOMPARE(store.get("E1"), QStringLiteral("Two"));
-        QCOMPARE(store.get("CDT1"), QStringLiteral("h "));
+        QCOMPARE(store.get("CDT1"), QStringLiteral("h"));
         QCOMPARE(store.get("E2"), QStringLiteral("Three"));
-        QCOMPARE(store.get("CDT2"), QStringLiteral("a "));
+        QCOMPARE(store.get("CDT2"), QStringLiteral("a"));
         QCOMPARE(store.get("E3"), QStringLiteral("Three"));
         QCOMPARE(store.get("CDT3"), QStringLiteral("a"));
         QCOMPARE(lines(), (QStringList { "Two @ 02/01/2027 (h )", "Three @ 03/01/2027 (a )" }));
