@@ -7,8 +7,8 @@
 #include "text/producttext.h"
 
 #include <QDir>
-#include <QRegularExpression>
 #include <QFile>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -69,8 +69,9 @@ private:
     {
         QList<QStringList> events;
         for (int i = 0; i < names.size(); ++i)
-            events.append({ names[i], QStringLiteral("%1/01/2027").arg(i + 1, 2, 10, QLatin1Char('0')),
-                QStringLiteral("d") });
+            events.append(
+                { names[i], QStringLiteral("%1/01/2027").arg(i + 1, 2, 10, QLatin1Char('0')),
+                    QStringLiteral("d") });
         return SettingsFile::withEvents(events)
             .before("; the user's note\n[Other]\nkey=kept\n")
             .after("[Tail]\nx=1\n");
@@ -170,8 +171,7 @@ private Q_SLOTS:
         QStringList fifty;
         for (int i = 1; i <= kEventCapacity; ++i)
             fifty.append(QStringLiteral("Event %1").arg(i));
-        QTest::newRow("another program filled the list")
-            << eventsFile(fifty).bytes() << 0 << fifty;
+        QTest::newRow("another program filled the list") << eventsFile(fifty).bytes() << 0 << fifty;
     }
     void addGoesAfterTheEventsStoredWhenItWrites()
     {
@@ -356,12 +356,12 @@ private Q_SLOTS:
         WriteLock held(QFile::encodeName(filePath()) + ".lock");
         QByteArray why;
         QVERIFY(held.acquire(std::chrono::milliseconds(1000), why));
-        QTest::ignoreMessage(QtWarningMsg,
-            QRegularExpression(QStringLiteral("TorvikApps.conf.lock: .*not saved")));
-        QTest::ignoreMessage(QtWarningMsg,
-            QRegularExpression(QStringLiteral("TorvikApps.conf.lock: .*not saved")));
-        QTest::ignoreMessage(QtWarningMsg,
-            QRegularExpression(QStringLiteral("TorvikApps.conf.lock: .*not saved")));
+        QTest::ignoreMessage(
+            QtWarningMsg, QRegularExpression(QStringLiteral("TorvikApps.conf.lock: .*not saved")));
+        QTest::ignoreMessage(
+            QtWarningMsg, QRegularExpression(QStringLiteral("TorvikApps.conf.lock: .*not saved")));
+        QTest::ignoreMessage(
+            QtWarningMsg, QRegularExpression(QStringLiteral("TorvikApps.conf.lock: .*not saved")));
 
         QCOMPARE(store.appendEvent(list, "Lost", "01/03/2027", "d"), EventWrite::Failed);
         QCOMPARE(store.updateEvent(list, 1, { "Lost", "01/03/2027", "d" }), EventWrite::Failed);
