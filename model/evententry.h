@@ -99,6 +99,8 @@ struct StoredEntry
 };
 
 inline constexpr int kEventCapacity = 50;
+// The most characters an event's name may be given when it is added or edited.
+inline constexpr int kLongestEventNameGiven = 60;
 
 // The events a window holds, numbered from 1 as in the store; at most kEventCapacity.
 class EventList

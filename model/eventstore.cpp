@@ -301,14 +301,15 @@ int EventStore::nextNumber()
 }
 
 EventWrite EventStore::change(EventList &list,
-    const std::function<EventWrite::Outcome(const SettingsSection &, SettingsStore::KeyValues &)>
-        &decide)
+    const std::function<EventWrite::Outcome(
+        const SettingsSection &, SettingsStore::KeyValues &, int &)> &decide)
 {
     EventWrite::Outcome refusal = EventWrite::Stored;
+    int firstNumber = 0;
     const SettingsStore::UpdateOutcome outcome = m_store.update(application(), section(),
         [&](const SettingsSection &current) -> std::optional<SettingsStore::KeyValues> {
             SettingsStore::KeyValues values;
-            refusal = decide(current, values);
+            refusal = decide(current, values, firstNumber);
             if (refusal != EventWrite::Stored)
                 return std::nullopt;
             return values;
@@ -316,7 +317,7 @@ EventWrite EventStore::change(EventList &list,
     list = loadList(list.nameDefault());
     switch (outcome) {
     case SettingsStore::UpdateOutcome::Written:
-        return EventWrite::Stored;
+        return { EventWrite::Stored, firstNumber };
     case SettingsStore::UpdateOutcome::Refused:
         return refusal;
     case SettingsStore::UpdateOutcome::Failed:
@@ -333,18 +334,19 @@ EventWrite EventStore::appendEvent(EventList &list, const QString &name, const Q
 
 EventWrite EventStore::appendEvents(EventList &list, const QList<EventTexts> &events)
 {
-    return change(list, [&](const SettingsSection &current, SettingsStore::KeyValues &values) {
-        if (events.isEmpty())
+    return change(
+        list, [&](const SettingsSection &current, SettingsStore::KeyValues &values, int &first) {
+            if (events.isEmpty())
+                return EventWrite::Stored;
+            first = nextNumberIn(current);
+            const int last = first + int(events.size()) - 1;
+            if (last > kEventCapacity)
+                return EventWrite::NoRoom;
+            for (int k = 0; k < events.size(); ++k)
+                values += entryValues(first + k, events[k], {});
+            values.append(countValue(last));
             return EventWrite::Stored;
-        const int first = nextNumberIn(current);
-        const int last = first + int(events.size()) - 1;
-        if (last > kEventCapacity)
-            return EventWrite::NoRoom;
-        for (int k = 0; k < events.size(); ++k)
-            values += entryValues(first + k, events[k], {});
-        values.append(countValue(last));
-        return EventWrite::Stored;
-    });
+        });
 }
 
 EventWrite EventStore::updateEvent(EventList &list, int number, const EventTexts &edited)
@@ -358,13 +360,14 @@ EventWrite EventStore::updateEvent(EventList &list, int number, const EventTexts
         keptBytes(UnitCodeField(edited.code) == old.code, stored.code),
         keptBytes(edited.remindMinutes == old.remindMinutes, stored.remind) };
     const EventList read = list;
-    return change(list, [&](const SettingsSection &current, SettingsStore::KeyValues &values) {
-        if (storedEntryIn(current, number) != stored
-            || storedBytes(current, kCountKey) != read.storedCount())
-            return EventWrite::ChangedMeanwhile;
-        values = entryValues(number, edited, kept);
-        return EventWrite::Stored;
-    });
+    return change(
+        list, [&](const SettingsSection &current, SettingsStore::KeyValues &values, int &) {
+            if (storedEntryIn(current, number) != stored
+                || storedBytes(current, kCountKey) != read.storedCount())
+                return EventWrite::ChangedMeanwhile;
+            values = entryValues(number, edited, kept);
+            return EventWrite::Stored;
+        });
 }
 
 EventWrite EventStore::removeEvent(EventList &list, int number)
@@ -372,32 +375,33 @@ EventWrite EventStore::removeEvent(EventList &list, int number)
     if (number < 1 || number > list.count())
         return EventWrite::ChangedMeanwhile;
     const EventList read = list;
-    return change(list, [&](const SettingsSection &current, SettingsStore::KeyValues &values) {
-        if (!isStoredAsRead(current, read, number))
-            return EventWrite::ChangedMeanwhile;
-        const int stored = readCountIn(current);
-        // The events stored at the list's places after the removal; a place whose keys are
-        // all missing shows the defaults, and is not counted when no event comes after it.
-        QList<bool> held;
-        for (int i = 1; i <= read.count(); ++i) {
-            if (i != number)
-                held.append(holdsEvent(current, i));
-        }
-        int count = int(held.lastIndexOf(true)) + 1;
-        if (stored > kEventCapacity && holdsEvent(current, kEventCapacity + 1))
-            count = read.count() - 1;
-        // Written from the file as it is: the events before the removed one as they are now,
-        // the later ones a place down.
-        for (int i = 1; i <= count; ++i) {
-            const int from = i < number ? i : i + 1;
-            values += entryValues(i, textsOf(entryIn(current, from, read.nameDefault())),
-                storedEntryIn(current, from));
-        }
-        if (stored > kEventCapacity)
-            count = shiftEventsBeyondCapacity(current, values, stored, count);
-        values.append(countValue(count));
-        return EventWrite::Stored;
-    });
+    return change(
+        list, [&](const SettingsSection &current, SettingsStore::KeyValues &values, int &) {
+            if (!isStoredAsRead(current, read, number))
+                return EventWrite::ChangedMeanwhile;
+            const int stored = readCountIn(current);
+            // The events stored at the list's places after the removal; a place whose keys are
+            // all missing shows the defaults, and is not counted when no event comes after it.
+            QList<bool> held;
+            for (int i = 1; i <= read.count(); ++i) {
+                if (i != number)
+                    held.append(holdsEvent(current, i));
+            }
+            int count = int(held.lastIndexOf(true)) + 1;
+            if (stored > kEventCapacity && holdsEvent(current, kEventCapacity + 1))
+                count = read.count() - 1;
+            // Written from the file as it is: the events before the removed one as they are now,
+            // the later ones a place down.
+            for (int i = 1; i <= count; ++i) {
+                const int from = i < number ? i : i + 1;
+                values += entryValues(i, textsOf(entryIn(current, from, read.nameDefault())),
+                    storedEntryIn(current, from));
+            }
+            if (stored > kEventCapacity)
+                count = shiftEventsBeyondCapacity(current, values, stored, count);
+            values.append(countValue(count));
+            return EventWrite::Stored;
+        });
 }
 
 bool EventStore::writeCount(int count)

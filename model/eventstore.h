@@ -31,13 +31,18 @@ struct [[nodiscard]] EventWrite
         Failed,
     };
 
-    EventWrite(Outcome outcome)
+    EventWrite(Outcome outcome, int firstNumber = 0)
         : outcome(outcome)
+        , firstNumber(firstNumber)
     { }
     explicit operator bool() const { return outcome == Stored; }
-    friend bool operator==(const EventWrite &, const EventWrite &) = default;
+    friend bool operator==(const EventWrite &a, const EventWrite &b)
+    {
+        return a.outcome == b.outcome;
+    }
 
     Outcome outcome;
+    int firstNumber; // where stored new events begin; 0 for other changes
 };
 
 // Where and how the events and the popup's duration are kept in the settings store:
@@ -103,9 +108,11 @@ public:
     [[nodiscard]] bool writeShowFor(int seconds);
 
 private:
+    // Writes what `decide` makes of the section as it is under the write lock; it gives
+    // Stored with the values to write (and where new events begin), or the refusal.
     EventWrite change(EventList &list,
         const std::function<EventWrite::Outcome(
-            const SettingsSection &, SettingsStore::KeyValues &)> &decide);
+            const SettingsSection &, SettingsStore::KeyValues &, int &firstNumber)> &decide);
     bool write(const SettingsStore::KeyValues &values);
 
     SettingsStore &m_store;
