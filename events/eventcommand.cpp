@@ -183,8 +183,7 @@ private:
         const EventWrite written = events.appendEvent(list, name, storedDate,
             storedCode(request.unit, request.repeat), request.remindMinutes);
         if (written.outcome == EventWrite::NoRoom)
-            return refuse(
-                translated("The list is full: remove an event before adding another."));
+            return refuse(translated("The list is full: remove an event before adding another."));
         if (!written)
             return storeFault();
         const EventEntry added { name, storedDate, storedCode(request.unit, request.repeat),
@@ -296,8 +295,8 @@ private:
             return true;
         }
         if (option == u"--unit" || option == u"--repeats" || option == u"--remind")
-            usageError(translated("%1 cannot be \"%2\"")
-                           .arg(terminalSafe(option), terminalSafe(value)));
+            usageError(
+                translated("%1 cannot be \"%2\"").arg(terminalSafe(option), terminalSafe(value)));
         else
             usageError(translated("unknown option \"%1\"").arg(terminalSafe(option)));
         return false;
