@@ -21,8 +21,8 @@ QByteArray eventLines(int number, const QByteArray &name, const QByteArray &date
     const QByteArray &code, const QByteArray &remind = {})
 {
     const QByteArray n = QByteArray::number(number);
-    QByteArray lines = "E" + n + '=' + name + "\nDate" + n + '=' + date + "\nCDT" + n + '=' + code
-        + '\n';
+    QByteArray lines
+        = "E" + n + '=' + name + "\nDate" + n + '=' + date + "\nCDT" + n + '=' + code + '\n';
     if (!remind.isEmpty())
         lines += "Remind" + n + '=' + remind + '\n';
     return lines;
@@ -112,14 +112,12 @@ private Q_SLOTS:
             << 0 << QByteArray("Added event 1: Bin day @ 30/12/2026 07:00 (h, every week)\n")
             << QString() << added(eventLines(1, "Bin day", "30/12/2026 07:00", "hw"));
         QTest::newRow("monthly, counted in minutes, options first")
-            << none
-            << QStringList { "add", "--repeats=monthly", "--unit=n", "Rent", "01/01/2027" } << 0
-            << QByteArray("Added event 1: Rent @ 01/01/2027 (n, every month)\n") << QString()
+            << none << QStringList { "add", "--repeats=monthly", "--unit=n", "Rent", "01/01/2027" }
+            << 0 << QByteArray("Added event 1: Rent @ 01/01/2027 (n, every month)\n") << QString()
             << added(eventLines(1, "Rent", "01/01/2027", "nm"));
         QTest::newRow("yearly, dated long ago, in seconds")
             << none
-            << QStringList { "add", "Birthday", "14/07/1990", "--repeats", "yearly", "--unit",
-                   "s" }
+            << QStringList { "add", "Birthday", "14/07/1990", "--repeats", "yearly", "--unit", "s" }
             << 0 << QByteArray("Added event 1: Birthday @ 14/07/1990 (s, every year)\n")
             << QString() << added(eventLines(1, "Birthday", "14/07/1990", "sy"));
         QTest::newRow("whichever unit suits, never again")
@@ -146,12 +144,11 @@ private Q_SLOTS:
             << added(eventLines(1, "--x", "01/01/2027", "d"));
         QTest::newRow("a name as long as the dialog takes")
             << none << QStringList { "add", QString(60, u'n'), "01/01/2027" } << 0
-            << "Added event 1: " + QByteArray(60, 'n') + " @ 01/01/2027 (d)\n" << QString()
-            << added(eventLines(1, QByteArray(60, 'n'), "01/01/2027", "d"));
+            << "Added event 1: " + QByteArray(60, 'n') + " @ 01/01/2027 (d)\n"
+            << QString() << added(eventLines(1, QByteArray(60, 'n'), "01/01/2027", "d"));
         QTest::newRow("after the stored events, keeping every other byte")
-            << threeEvents()
-            << QStringList { "add", "Four", "04/01/2027", "--repeats", "yearly" } << 0
-            << QByteArray("Added event 4: Four @ 04/01/2027 (d, every year)\n") << QString()
+            << threeEvents() << QStringList { "add", "Four", "04/01/2027", "--repeats", "yearly" }
+            << 0 << QByteArray("Added event 4: Four @ 04/01/2027 (d, every year)\n") << QString()
             << "; mine\n" + kGroup + "Number=4\n" + eventLines(1, "One", "01/01/2027", "d")
                 + eventLines(2, "Two", "02/01/2027", "hw", "15")
                 + eventLines(3, "Three", "03/01/2027", "d")
@@ -172,18 +169,17 @@ private Q_SLOTS:
                "DD/MM/YY\\(YY\\) format\\.\n$"
             << none;
         QTest::newRow("a name longer than the dialog takes")
-            << none << QStringList { "add", QString(61, u'n'), "01/01/2027" } << 1
-            << QByteArray() << "longer than 60 characters" << none;
+            << none << QStringList { "add", QString(61, u'n'), "01/01/2027" } << 1 << QByteArray()
+            << "longer than 60 characters" << none;
         QTest::newRow("a full list")
             << fullList() << QStringList { "add", "One more", "01/01/2027" } << 1 << QByteArray()
             << "^kelvara2-events: The list is full: remove an event before adding another\\.\n$"
             << none;
 
-        QTest::newRow("no arguments") << none << QStringList {} << 2 << QByteArray()
-                                      << "^Usage: kelvara2-events add" << none;
-        QTest::newRow("an unknown command")
-            << none << QStringList { "list" } << 2 << QByteArray() << "unknown command \"list\""
-            << none;
+        QTest::newRow("no arguments")
+            << none << QStringList {} << 2 << QByteArray() << "^Usage: kelvara2-events add" << none;
+        QTest::newRow("an unknown command") << none << QStringList { "list" } << 2 << QByteArray()
+                                            << "unknown command \"list\"" << none;
         QTest::newRow("a date missing")
             << none << QStringList { "add", "Name" } << 2 << QByteArray()
             << "add takes a name and a date\nUsage:" << none;
@@ -203,20 +199,21 @@ private Q_SLOTS:
             << none << QStringList { "add", "Name", "01/01/2027", "--remind", "527041" } << 2
             << QByteArray() << "--remind cannot be" << none;
         QTest::newRow("an option without its value")
-            << none << QStringList { "add", "Name", "01/01/2027", "--remind" } << 2
-            << QByteArray() << "--remind needs a value" << none;
+            << none << QStringList { "add", "Name", "01/01/2027", "--remind" } << 2 << QByteArray()
+            << "--remind needs a value" << none;
         QTest::newRow("an unknown option")
             << none << QStringList { "add", "Name", "01/01/2027", "--colour", "red" } << 2
             << QByteArray() << "unknown option \"--colour\"" << none;
 
         QTest::newRow("removal shifts the later events, their bytes as stored")
             << threeEvents() << QStringList { "remove", "1" } << 0
-            << QByteArray("Removed event 1: One @ 01/01/2027 (d)\n") << QString()
+            << QByteArray("Removed event 1: One @ 01/01/2027 (d)\n")
+            << QString()
             // The second's reminder moves with it (a new key, after the group's last); the
             // third has none, so none is left in its new place.
             << "; mine\n" + kGroup + "Number=2\n" + eventLines(1, "Two", "02/01/2027", "hw")
-                + eventLines(2, "Three", "03/01/2027", "d") + eventLines(3, "Three", "03/01/2027", "d")
-                + "Remind1=15\n[Other]\nkey=kept\n";
+                + eventLines(2, "Three", "03/01/2027", "d")
+                + eventLines(3, "Three", "03/01/2027", "d") + "Remind1=15\n[Other]\nkey=kept\n";
         QTest::newRow("removal of the last")
             << threeEvents() << QStringList { "remove", "3" } << 0
             << QByteArray("Removed event 3: Three @ 03/01/2027 (d)\n") << QString()
@@ -234,9 +231,8 @@ private Q_SLOTS:
             << threeEvents() << QStringList { "remove", "4" } << 1 << QByteArray()
             << "^kelvara2-events: There is no event 4: the events are numbered 1 to 3\\.\n$"
             << none;
-        QTest::newRow("removal of event 0")
-            << threeEvents() << QStringList { "remove", "0" } << 1 << QByteArray()
-            << "There is no event 0" << none;
+        QTest::newRow("removal of event 0") << threeEvents() << QStringList { "remove", "0" } << 1
+                                            << QByteArray() << "There is no event 0" << none;
         QTest::newRow("removal from an empty list")
             << none << QStringList { "remove", "1" } << 1 << QByteArray()
             << "There is no event 1: the list is empty" << none;
@@ -336,9 +332,12 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("argument");
         QTest::addColumn<QString>("out");
-        QTest::newRow("--help") << "--help" << "^Usage: kelvara2-events add NAME DATE";
-        QTest::newRow("-h") << "-h" << "remove N\n";
-        QTest::newRow("--version") << "--version" << "^kelvara2-events \\d+\\.\\d+\\.\\d+\n$";
+        QTest::newRow("--help") << "--help"
+                                << "^Usage: kelvara2-events add NAME DATE";
+        QTest::newRow("-h") << "-h"
+                            << "remove N\n";
+        QTest::newRow("--version") << "--version"
+                                   << "^kelvara2-events \\d+\\.\\d+\\.\\d+\n$";
     }
     void helpAndVersionAreAnswered()
     {
