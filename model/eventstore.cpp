@@ -92,7 +92,7 @@ std::optional<double> clampedShowFor(const QString &text)
     return std::clamp(seconds, double(kShortestShowFor), double(kLongestShowFor));
 }
 
-// The store's section as it is now, for the reads that are not part of a write.
+// The store's section as it is now, for the reads made outside any write.
 class LiveSection : public SettingsSection
 {
 public:
