@@ -136,7 +136,7 @@ void writeAsTheSetupWindowDoes(
     IniSettingsStore settings(folder);
     EventStore store(settings);
     EventList list = store.loadList(blankName());
-    const int added = store.nextNumber(list);
+    const int added = store.nextNumber();
     const QString date = QStringLiteral("01/01/2027");
     if (!store.appendEvent(list, name, date, QStringLiteral("a")))
         return; // a full list, or a file that ends inside an unclosed quote

@@ -94,10 +94,12 @@ struct StoredEntry
     std::optional<QByteArray> dateText;
     std::optional<QByteArray> code;
     std::optional<QByteArray> remind;
+
+    friend bool operator==(const StoredEntry &, const StoredEntry &) = default;
 };
 
 inline constexpr int kEventCapacity = 50;
-// The longest name the event dialog takes.
+// The most characters an event's name may be given when it is added or edited.
 inline constexpr int kLongestEventName = 60;
 
 // The events a window holds, numbered from 1 as in the store; at most kEventCapacity.
@@ -120,6 +122,10 @@ public:
     const StoredEntry &storedAt(int number) const { return m_stored[number - 1]; }
     void setStored(int number, const StoredEntry &stored) { m_stored[number - 1] = stored; }
 
+    // The bytes the count was stored as when the list was read; none when it was missing.
+    const std::optional<QByteArray> &storedCount() const { return m_storedCount; }
+    void setStoredCount(const std::optional<QByteArray> &count) { m_storedCount = count; }
+
     void append(const EventEntry &entry, const StoredEntry &stored = {})
     {
         if (isFull())
@@ -135,6 +141,7 @@ public:
     void clear()
     {
         m_entries.clear();
+        m_storedCount.reset();
         m_stored.clear();
     }
 
@@ -142,4 +149,5 @@ private:
     QString m_nameDefault;
     QList<EventEntry> m_entries;
     QList<StoredEntry> m_stored;
+    std::optional<QByteArray> m_storedCount;
 };

@@ -92,6 +92,150 @@ std::optional<double> clampedShowFor(const QString &text)
     return std::clamp(seconds, double(kShortestShowFor), double(kLongestShowFor));
 }
 
+// The store's section as it is now, for the reads made outside any write.
+class LiveSection : public SettingsSection
+{
+public:
+    explicit LiveSection(SettingsStore &store)
+        : m_store(store)
+    { }
+    std::optional<QString> value(const QString &key) const override
+    {
+        return m_store.value(EventStore::application(), EventStore::section(), key);
+    }
+    std::optional<StoredBytes> storedValue(const QString &key) const override
+    {
+        return m_store.storedValue(EventStore::application(), EventStore::section(), key);
+    }
+    QStringList keys() const override
+    {
+        return m_store.keys(EventStore::application(), EventStore::section());
+    }
+
+private:
+    SettingsStore &m_store;
+};
+
+const QString kCountKey = QStringLiteral("Number");
+
+std::optional<QByteArray> storedBytes(const SettingsSection &section, const QString &key)
+{
+    const std::optional<StoredBytes> stored = section.storedValue(key);
+    return stored ? std::optional(stored->bytes) : std::nullopt;
+}
+
+std::optional<int> countIn(const SettingsSection &section)
+{
+    const std::optional<QString> text = section.value(kCountKey);
+    const QStringView digits = text ? leadingNumber(*text) : QStringView();
+    if (digits.isEmpty())
+        return std::nullopt;
+    bool ok = false;
+    const qlonglong count = digits.toLongLong(&ok);
+    // Digits beyond what a number holds still mean "very many".
+    if (!ok || count > std::numeric_limits<int>::max())
+        return std::numeric_limits<int>::max();
+    return int(count);
+}
+
+int readCountIn(const SettingsSection &section)
+{
+    return countIn(section).value_or(0);
+}
+
+bool isCountAsWritten(const SettingsSection &section)
+{
+    const std::optional<QString> text = section.value(kCountKey);
+    if (!text)
+        return false;
+    bool ok = false;
+    const int count = text->trimmed().toInt(&ok);
+    return ok && count >= 0 && text->trimmed() == QString::number(count);
+}
+
+int lastStoredNumber(const SettingsSection &section)
+{
+    int last = 0;
+    for (const QString &key : section.keys())
+        last = std::max(last, eventNumberOf(key));
+    return last;
+}
+
+int nextNumberIn(const SettingsSection &section)
+{
+    const int counted = std::min(readCountIn(section), kEventCapacity);
+    // A count as this program writes it says where the events end: the keys a removal
+    // leaves behind the last event are there for Add to write over. Any other count may
+    // hide stored events.
+    if (isCountAsWritten(section))
+        return counted + 1;
+    return std::max(counted, lastStoredNumber(section)) + 1;
+}
+
+bool holdsEvent(const SettingsSection &section, int number)
+{
+    return std::any_of(kEntryKeys.begin(), kEntryKeys.end(),
+        [&](QStringView key) { return section.value(indexed(key, number)).has_value(); });
+}
+
+EventEntry entryIn(const SettingsSection &section, int number, const QString &nameDefault)
+{
+    EventEntry entry;
+    entry.name = section.value(indexed(u"E", number)).value_or(nameDefault);
+    entry.dateText = section.value(indexed(u"Date", number)).value_or(QStringLiteral(" "));
+    entry.code = section.value(indexed(u"CDT", number)).value_or(QStringLiteral("d"));
+    if (const auto remind = section.value(indexed(u"Remind", number)))
+        entry.remindMinutes = reminderLeadFromText(*remind);
+    return entry;
+}
+
+StoredEntry storedEntryIn(const SettingsSection &section, int number)
+{
+    return { storedBytes(section, indexed(u"E", number)),
+        storedBytes(section, indexed(u"Date", number)),
+        storedBytes(section, indexed(u"CDT", number)),
+        storedBytes(section, indexed(u"Remind", number)) };
+}
+
+EventTexts textsOf(const EventEntry &entry)
+{
+    return { entry.name, entry.dateText, entry.code.text(), entry.remindMinutes };
+}
+
+SettingsStore::KeyValues entryValues(int number, const EventTexts &texts, const StoredEntry &stored)
+{
+    return { { indexed(u"E", number), valueToWrite(texts.name, stored.name) },
+        { indexed(u"Date", number), valueToWrite(texts.dateText, stored.dateText) },
+        { indexed(u"CDT", number), valueToWrite(texts.code, stored.code) },
+        { indexed(u"Remind", number), reminderToWrite(texts.remindMinutes, stored.remind) } };
+}
+
+// Whether events `first` to the list's last, and the count, are stored as the list read them.
+bool isStoredAsRead(const SettingsSection &section, const EventList &list, int first)
+{
+    if (storedBytes(section, kCountKey) != list.storedCount())
+        return false;
+    for (int i = first; i <= list.count(); ++i) {
+        if (storedEntryIn(section, i) != list.storedAt(i))
+            return false;
+    }
+    return true;
+}
+
+// A hand-edited store can count more events than a window holds; those move down with the
+// rest, as they are, so that none is lost. The keys of the old last one stay. Returns the
+// count that takes them in.
+int shiftEventsBeyondCapacity(
+    const SettingsSection &section, SettingsStore::KeyValues &values, int stored, int count)
+{
+    for (int i = kEventCapacity + 1; i <= stored && holdsEvent(section, i); ++i) {
+        for (const QStringView key : kEntryKeys)
+            values.append({ indexed(key, i - 1), section.storedValue(indexed(key, i)) });
+        count = i - 1;
+    }
+    return count;
+}
+
 } // namespace
 
 EventStore::EventStore(SettingsStore &store)
@@ -108,129 +252,156 @@ QString EventStore::section()
     return QStringLiteral("Kelvara v2");
 }
 
-QString EventStore::read(const QString &key, const QString &defaultValue)
-{
-    return m_store.value(application(), section(), key, defaultValue);
-}
-
 bool EventStore::write(const SettingsStore::KeyValues &values)
 {
     return m_store.setValues(application(), section(), values);
 }
 
-SettingsStore::KeyValues EventStore::entryValues(
-    int number, const EventTexts &texts, const StoredEntry &stored)
-{
-    return { { indexed(u"E", number), valueToWrite(texts.name, stored.name) },
-        { indexed(u"Date", number), valueToWrite(texts.dateText, stored.dateText) },
-        { indexed(u"CDT", number), valueToWrite(texts.code, stored.code) },
-        { indexed(u"Remind", number), reminderToWrite(texts.remindMinutes, stored.remind) } };
-}
-
 int EventStore::readCount()
 {
-    return storedCount().value_or(0);
+    return readCountIn(LiveSection(m_store));
 }
 
 std::optional<int> EventStore::storedCount()
 {
-    const std::optional<QString> text
-        = m_store.value(application(), section(), QStringLiteral("Number"));
-    const QStringView digits = text ? leadingNumber(*text) : QStringView();
-    if (digits.isEmpty())
-        return std::nullopt;
-    bool ok = false;
-    const qlonglong count = digits.toLongLong(&ok);
-    // Digits beyond what a number holds still mean "very many".
-    if (!ok || count > std::numeric_limits<int>::max())
-        return std::numeric_limits<int>::max();
-    return int(count);
+    return countIn(LiveSection(m_store));
 }
 
 EventEntry EventStore::readEntry(int number, const QString &nameDefault)
 {
-    EventEntry entry;
-    entry.name = read(indexed(u"E", number), nameDefault);
-    entry.dateText = read(indexed(u"Date", number), QStringLiteral(" "));
-    entry.code = read(indexed(u"CDT", number), QStringLiteral("d"));
-    if (const auto remind = m_store.value(application(), section(), indexed(u"Remind", number)))
-        entry.remindMinutes = reminderLeadFromText(*remind);
-    return entry;
+    return entryIn(LiveSection(m_store), number, nameDefault);
 }
 
 StoredEntry EventStore::readStoredEntry(int number)
 {
-    const auto bytesOf = [&](QStringView key) -> std::optional<QByteArray> {
-        const std::optional<StoredBytes> stored
-            = m_store.storedValue(application(), section(), indexed(key, number));
-        return stored ? std::optional(stored->bytes) : std::nullopt;
-    };
-    return { bytesOf(u"E"), bytesOf(u"Date"), bytesOf(u"CDT"), bytesOf(u"Remind") };
+    return storedEntryIn(LiveSection(m_store), number);
 }
 
 QString EventStore::readShowFor(const QString &defaultText)
 {
-    return read(QStringLiteral("ShowFor"), defaultText);
+    return m_store.value(application(), section(), QStringLiteral("ShowFor"), defaultText);
 }
 
-int EventStore::nextNumber(const EventList &list)
+EventList EventStore::loadList(const QString &nameDefault)
 {
-    // A count as this program writes it says where the events end: the keys a removal
-    // leaves behind the last event are there for Add to write over. Any other count may
-    // hide stored events.
-    if (isCountAsWritten())
-        return list.count() + 1;
-    return std::max(list.count(), lastStoredNumber()) + 1;
+    m_store.refresh();
+    const LiveSection current(m_store);
+    EventList list(nameDefault);
+    list.setStoredCount(storedBytes(current, kCountKey));
+    const int count = std::min(readCountIn(current), kEventCapacity);
+    for (int i = 1; i <= count; ++i)
+        list.append(entryIn(current, i, nameDefault), storedEntryIn(current, i));
+    return list;
 }
 
-bool EventStore::isCountAsWritten()
+int EventStore::nextNumber()
 {
-    const std::optional<QString> text
-        = m_store.value(application(), section(), QStringLiteral("Number"));
-    if (!text)
-        return false;
-    bool ok = false;
-    const int count = text->trimmed().toInt(&ok);
-    return ok && count >= 0 && text->trimmed() == QString::number(count);
+    m_store.refresh();
+    return nextNumberIn(LiveSection(m_store));
 }
 
-int EventStore::lastStoredNumber()
+EventWrite EventStore::change(EventList &list,
+    const std::function<EventWrite::Outcome(
+        const SettingsSection &, SettingsStore::KeyValues &, int &)> &decide)
 {
-    int last = 0;
-    for (const QString &key : m_store.keys(application(), section()))
-        last = std::max(last, eventNumberOf(key));
-    return last;
+    EventWrite::Outcome refusal = EventWrite::Stored;
+    int firstNumber = 0;
+    const SettingsStore::UpdateOutcome outcome = m_store.update(application(), section(),
+        [&](const SettingsSection &current) -> std::optional<SettingsStore::KeyValues> {
+            SettingsStore::KeyValues values;
+            refusal = decide(current, values, firstNumber);
+            if (refusal != EventWrite::Stored)
+                return std::nullopt;
+            return values;
+        });
+    list = loadList(list.nameDefault());
+    switch (outcome) {
+    case SettingsStore::UpdateOutcome::Written:
+        return { EventWrite::Stored, firstNumber };
+    case SettingsStore::UpdateOutcome::Refused:
+        return refusal;
+    case SettingsStore::UpdateOutcome::Failed:
+        break;
+    }
+    return EventWrite::Failed;
 }
 
-bool EventStore::appendEvent(EventList &list, const QString &name, const QString &dateText,
+EventWrite EventStore::appendEvent(EventList &list, const QString &name, const QString &dateText,
     const QString &code, std::optional<int> remindMinutes)
 {
-    const int number = nextNumber(list);
-    if (number > kEventCapacity)
-        return false;
-    if (!write(
-            entryValues(number, { name, dateText, code, remindMinutes }, {}) << countValue(number)))
-        return false;
-    if (number == list.count() + 1)
-        list.append({ name, dateText, code, remindMinutes });
-    else
-        list = loadList(list.nameDefault());
-    return true;
+    return appendEvents(list, { { name, dateText, code, remindMinutes } });
 }
 
-bool EventStore::updateEvent(EventList &list, int number, const EventTexts &edited)
+EventWrite EventStore::appendEvents(EventList &list, const QList<EventTexts> &events)
 {
-    const EventEntry &old = list[number];
-    const StoredEntry &stored = list.storedAt(number);
+    return change(
+        list, [&](const SettingsSection &current, SettingsStore::KeyValues &values, int &first) {
+            if (events.isEmpty())
+                return EventWrite::Stored;
+            first = nextNumberIn(current);
+            const int last = first + int(events.size()) - 1;
+            if (last > kEventCapacity)
+                return EventWrite::NoRoom;
+            for (int k = 0; k < events.size(); ++k)
+                values += entryValues(first + k, events[k], {});
+            values.append(countValue(last));
+            return EventWrite::Stored;
+        });
+}
+
+EventWrite EventStore::updateEvent(EventList &list, int number, const EventTexts &edited)
+{
+    if (number < 1 || number > list.count())
+        return EventWrite::ChangedMeanwhile;
+    const EventEntry old = list[number];
+    const StoredEntry stored = list.storedAt(number);
     const StoredEntry kept { keptBytes(edited.name == old.name, stored.name),
         keptBytes(edited.dateText == old.dateText, stored.dateText),
         keptBytes(UnitCodeField(edited.code) == old.code, stored.code),
         keptBytes(edited.remindMinutes == old.remindMinutes, stored.remind) };
-    if (!write(entryValues(number, edited, kept)))
-        return false;
-    list[number] = { edited.name, edited.dateText, edited.code, edited.remindMinutes };
-    list.setStored(number, kept);
-    return true;
+    const EventList read = list;
+    return change(
+        list, [&](const SettingsSection &current, SettingsStore::KeyValues &values, int &) {
+            if (storedEntryIn(current, number) != stored
+                || storedBytes(current, kCountKey) != read.storedCount())
+                return EventWrite::ChangedMeanwhile;
+            values = entryValues(number, edited, kept);
+            return EventWrite::Stored;
+        });
+}
+
+EventWrite EventStore::removeEvent(EventList &list, int number)
+{
+    if (number < 1 || number > list.count())
+        return EventWrite::ChangedMeanwhile;
+    const EventList read = list;
+    return change(
+        list, [&](const SettingsSection &current, SettingsStore::KeyValues &values, int &) {
+            if (!isStoredAsRead(current, read, number))
+                return EventWrite::ChangedMeanwhile;
+            const int stored = readCountIn(current);
+            // The events stored at the list's places after the removal; a place whose keys are
+            // all missing shows the defaults, and is not counted when no event comes after it.
+            QList<bool> held;
+            for (int i = 1; i <= read.count(); ++i) {
+                if (i != number)
+                    held.append(holdsEvent(current, i));
+            }
+            int count = int(held.lastIndexOf(true)) + 1;
+            if (stored > kEventCapacity && holdsEvent(current, kEventCapacity + 1))
+                count = read.count() - 1;
+            // Written from the file as it is: the events before the removed one as they are now,
+            // the later ones a place down.
+            for (int i = 1; i <= count; ++i) {
+                const int from = i < number ? i : i + 1;
+                values += entryValues(i, textsOf(entryIn(current, from, read.nameDefault())),
+                    storedEntryIn(current, from));
+            }
+            if (stored > kEventCapacity)
+                count = shiftEventsBeyondCapacity(current, values, stored, count);
+            values.append(countValue(count));
+            return EventWrite::Stored;
+        });
 }
 
 bool EventStore::writeCount(int count)
@@ -241,61 +412,6 @@ bool EventStore::writeCount(int count)
 bool EventStore::writeShowFor(int seconds)
 {
     return write({ { QStringLiteral("ShowFor"), QString::number(seconds) } });
-}
-
-EventList EventStore::loadList(const QString &nameDefault)
-{
-    m_store.refresh();
-    EventList list(nameDefault);
-    const int count = std::min(readCount(), kEventCapacity);
-    for (int i = 1; i <= count; ++i)
-        list.append(readEntry(i, nameDefault), readStoredEntry(i));
-    return list;
-}
-
-bool EventStore::holdsEvent(int number)
-{
-    return std::any_of(kEntryKeys.begin(), kEntryKeys.end(), [&](QStringView key) {
-        return m_store.value(application(), section(), indexed(key, number)).has_value();
-    });
-}
-
-bool EventStore::removeEvent(EventList &list, int number)
-{
-    const int stored = readCount();
-    // The events stored at the list's places after the removal; a place whose keys are all
-    // missing shows the defaults, and is not counted when no event comes after it.
-    QList<bool> held;
-    for (int i = 1; i <= list.count(); ++i) {
-        if (i != number)
-            held.append(holdsEvent(i));
-    }
-    list.removeAt(number);
-    int count = int(held.lastIndexOf(true)) + 1;
-    if (stored > kEventCapacity && holdsEvent(kEventCapacity + 1))
-        count = list.count();
-    SettingsStore::KeyValues values;
-    for (int i = 1; i <= count; ++i)
-        values += entryValues(i,
-            { list[i].name, list[i].dateText, list[i].code.text(), list[i].remindMinutes },
-            list.storedAt(i));
-    if (stored > kEventCapacity)
-        count = shiftEventsBeyondCapacity(values, stored, count);
-    values.append(countValue(count));
-    return write(values);
-}
-
-int EventStore::shiftEventsBeyondCapacity(SettingsStore::KeyValues &values, int stored, int count)
-{
-    // A hand-edited store can count more events than a window holds; those move down
-    // with the rest, as they are, so that none is lost. The keys of the old last one stay.
-    for (int i = kEventCapacity + 1; i <= stored && holdsEvent(i); ++i) {
-        for (const QStringView key : kEntryKeys)
-            values.append({ indexed(key, i - 1),
-                m_store.storedValue(application(), section(), indexed(key, i)) });
-        count = i - 1;
-    }
-    return count;
 }
 
 int showForMilliseconds(const QString &text, int defaultSeconds)

@@ -137,6 +137,15 @@ void SetupWindow::showEvents()
     }
 }
 
+void SetupWindow::showAddedLine(const QString &name, const QString &dateText, const QString &code)
+{
+    // The event just added shows its code as it was chosen, unpadded, until the list is read
+    // again; it is the last one unless another program has added after it since.
+    const int last = m_events.count();
+    if (last > 0 && m_events[last].name == name && m_events[last].dateText == dateText)
+        m_eventList->item(last - 1)->setText(listLine(name, dateText, code));
+}
+
 void SetupWindow::showForChanged(int seconds)
 {
     m_showForLabel->setText(QString::number(seconds) + QStringLiteral(" seconds."));
@@ -144,11 +153,9 @@ void SetupWindow::showForChanged(int seconds)
 
 void SetupWindow::addClicked()
 {
-    const int number = m_store.nextNumber(m_events);
+    const int number = m_store.nextNumber();
     if (number > kEventCapacity) {
-        m_services.messages.show(
-            QStringLiteral("The list is full: remove an event before adding another."),
-            QStringLiteral("Oops"), MessageIcon::Information, MessageButtons::Ok, this);
+        reportFull();
         return;
     }
 
@@ -162,20 +169,21 @@ void SetupWindow::addClicked()
     if (!dialog.showModal())
         return;
 
-    const QString name = dialog.eventText();
-    const QString dateText = dialog.dateText();
     const QString code = storedCode(m_chosenUnit.text(), dialog.repeat());
     const std::optional<int> reminder = dialog.reminder();
-    if (!m_store.appendEvent(m_events, name, dateText, code, reminder)) {
+    // The event goes after the last one stored as the file is now, which another program
+    // may have added to meanwhile; the list then shows the file's events.
+    const QString name = dialog.eventText();
+    const QString dateText = dialog.dateText();
+    const EventWrite written = m_store.appendEvent(m_events, name, dateText, code, reminder);
+    showEvents();
+    if (written)
+        showAddedLine(name, dateText, code);
+    if (written == EventWrite::NoRoom)
+        reportFull();
+    else if (!written)
         reportUnsaved();
-        refreshList();
-        return;
-    }
-    if (m_events.count() == m_eventList->count() + 1)
-        m_eventList->addItem(listLine(name, dateText, code));
-    else
-        showEvents(); // stored after events the list did not count
-    if (reminder)
+    else if (reminder)
         startReminderAgent();
 }
 
@@ -195,12 +203,16 @@ void SetupWindow::editClicked()
 
     const QString code = storedCode(m_chosenUnit.text(), dialog.repeat());
     const std::optional<int> reminder = dialog.reminder();
-    const bool stored = m_store.updateEvent(
+    const EventWrite written = m_store.updateEvent(
         m_events, number, { dialog.eventText(), dialog.dateText(), code, reminder });
-    if (!stored)
+    showEvents();
+    if (written == EventWrite::ChangedMeanwhile)
+        reportChangedMeanwhile(tr("The event was changed or removed by another program while "
+                                  "you edited it, so your change was not saved. The list now "
+                                  "shows the events as they are stored."));
+    else if (!written)
         reportUnsaved();
-    refreshList();
-    if (stored && reminder)
+    else if (reminder)
         startReminderAgent();
 }
 
@@ -216,9 +228,14 @@ void SetupWindow::removeClicked()
             tr("Removes %1 on %2").arg(shownText(entry.name), shownText(entry.dateText))))
         return;
 
-    if (!m_store.removeEvent(m_events, number))
+    const EventWrite written = m_store.removeEvent(m_events, number);
+    showEvents();
+    if (written == EventWrite::ChangedMeanwhile)
+        reportChangedMeanwhile(tr("The list was changed by another program meanwhile, so the "
+                                  "event was not removed. The list now shows the events as "
+                                  "they are stored."));
+    else if (!written)
         reportUnsaved();
-    refreshList();
 }
 
 void SetupWindow::aboutClicked()
@@ -259,6 +276,19 @@ void SetupWindow::startReminderAgent()
     // A start that fails goes untold: the agent also starts at log-on.
     m_processes.start(
         QCoreApplication::applicationDirPath() + u'/' + QLatin1String(kReminderAgent));
+}
+
+void SetupWindow::reportFull()
+{
+    m_services.messages.show(
+        QStringLiteral("The list is full: remove an event before adding another."),
+        QStringLiteral("Oops"), MessageIcon::Information, MessageButtons::Ok, this);
+}
+
+void SetupWindow::reportChangedMeanwhile(const QString &text)
+{
+    m_services.messages.show(
+        text, QStringLiteral("Oops"), MessageIcon::Information, MessageButtons::Ok, this);
 }
 
 void SetupWindow::reportUnsaved()

@@ -48,8 +48,11 @@ private:
     EventDialog &eventDialog();
     int selectedNumber() const; // 0 when no line is selected
     void reportUnsaved();
+    void reportFull();
+    void reportChangedMeanwhile(const QString &text);
     void startReminderAgent();
     void showEvents();
+    void showAddedLine(const QString &name, const QString &dateText, const QString &code);
 
     WindowServices m_services;
     ProcessStarter &m_processes;

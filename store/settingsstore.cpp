@@ -124,14 +124,48 @@ QStringList IniSettingsStore::keys(const QString &application, const QString &se
     return fileFor(application).keys(section);
 }
 
+namespace {
+
+// A section of the file as a write read it.
+class IniSection : public SettingsSection
+{
+public:
+    IniSection(const IniFile &file, const QString &section)
+        : m_file(file)
+        , m_section(section)
+    { }
+    std::optional<QString> value(const QString &key) const override
+    {
+        return m_file.value(m_section, key);
+    }
+    std::optional<StoredBytes> storedValue(const QString &key) const override
+    {
+        return m_file.storedBytes(m_section, key);
+    }
+    QStringList keys() const override { return m_file.keys(m_section); }
+
+private:
+    const IniFile &m_file;
+    const QString &m_section;
+};
+
+} // namespace
+
 bool IniSettingsStore::setValues(
     const QString &application, const QString &section, const KeyValues &values)
+{
+    return update(application, section, [&](const SettingsSection &) { return values; })
+        == UpdateOutcome::Written;
+}
+
+SettingsStore::UpdateOutcome IniSettingsStore::update(
+    const QString &application, const QString &section, const SectionChange &change)
 {
     const QByteArray path = nativeFilePath(application);
     QByteArray why;
     const auto failed = [&](const QByteArray &place) {
         tell(place, why + "; the settings were not saved");
-        return false;
+        return UpdateOutcome::Failed;
     };
     if (path.isEmpty()) {
         why = "there is no home folder";
@@ -163,18 +197,29 @@ bool IniSettingsStore::setValues(
     }
 
     IniFile file(current.bytes);
-    if (!file.setValues(section, values)) {
+    // Decided from the file as it is now, while the lock keeps every other writer out.
+    const std::optional<KeyValues> values = change(IniSection(file, section));
+    if (!values) {
+        keepLoaded(application, std::move(file));
+        return UpdateOutcome::Refused;
+    }
+    if (!file.setValues(section, *values)) {
         why = "ends inside an unclosed quote, where no key can be added";
         return failed(target->path);
     }
     if (file.bytes() != current.bytes && !replaceFile(*target, file.bytes(), why))
         return failed(target->path);
+    keepLoaded(application, std::move(file));
+    return UpdateOutcome::Written;
+}
 
+// Reads see the file as this store last found or wrote it, until the next refresh.
+void IniSettingsStore::keepLoaded(const QString &application, IniFile file)
+{
     std::unique_ptr<LoadedFile> &loaded = m_files[application];
-    const std::optional<FileIdentity> identity = identityOf(path);
+    const std::optional<FileIdentity> identity = identityOf(nativeFilePath(application));
     loaded
         = std::make_unique<LoadedFile>(LoadedFile { true, !identity, identity, std::move(file) });
-    return true;
 }
 
 void IniSettingsStore::refresh()

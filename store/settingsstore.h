@@ -9,11 +9,22 @@
 #include <QStringList>
 
 #include <chrono>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
 
 class IniFile;
+
+// One section of the store as a write found it, for deciding what to write; read-only.
+class SettingsSection
+{
+public:
+    virtual ~SettingsSection() = default;
+    virtual std::optional<QString> value(const QString &key) const = 0;
+    virtual std::optional<StoredBytes> storedValue(const QString &key) const = 0;
+    virtual QStringList keys() const = 0;
+};
 
 // Per-user store of string values addressed by application, section and key.
 class SettingsStore
@@ -44,6 +55,23 @@ public:
     // Stores the values durably, all or none; false when they could not be written.
     [[nodiscard]] virtual bool setValues(
         const QString &application, const QString &section, const KeyValues &values)
+        = 0;
+
+    // What update() made of its change.
+    enum class UpdateOutcome {
+        Written, // the values were stored, or there was nothing to write
+        Refused, // the change did not accept the section as it found it; nothing was written
+        Failed, // the values could not be written
+    };
+    // The values to write, worked out from the section as it is (an empty list writes
+    // nothing); none refuses the change.
+    using SectionChange = std::function<std::optional<KeyValues>(const SettingsSection &)>;
+
+    // Reads the section as it is and writes what `change` makes of it, with no other
+    // program's write in between; all or none, as setValues(). Reads afterwards see the
+    // section as the change found or left it.
+    [[nodiscard]] virtual UpdateOutcome update(
+        const QString &application, const QString &section, const SectionChange &change)
         = 0;
 
     [[nodiscard]] bool setValue(const QString &application, const QString &section,
@@ -95,11 +123,14 @@ public:
     QStringList keys(const QString &application, const QString &section) override;
     [[nodiscard]] bool setValues(
         const QString &application, const QString &section, const KeyValues &values) override;
+    [[nodiscard]] UpdateOutcome update(
+        const QString &application, const QString &section, const SectionChange &change) override;
     void refresh() override;
 
 private:
     struct LoadedFile;
     const IniFile &fileFor(const QString &application);
+    void keepLoaded(const QString &application, IniFile file);
 
     QByteArray m_folder;
     std::chrono::milliseconds m_lockWait;

@@ -12,7 +12,7 @@ trap 'rm -rf "$prefix"' EXIT
 cmake --install "$build" --prefix "$prefix" >/dev/null
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
-programs=(kelvara2 kelvara2-setup kelvara2-fullscreen kelvara2-list kelvara2-remind)
+programs=(kelvara2 kelvara2-setup kelvara2-fullscreen kelvara2-list kelvara2-events kelvara2-remind)
 for program in "${programs[@]}"; do
     [ -x "$prefix/bin/$program" ] || fail "$program is not installed"
 done

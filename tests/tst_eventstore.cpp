@@ -1,16 +1,21 @@
 // SPDX-License-Identifier: MIT
 #include "model/eventstore.h"
+#include "store/inifile.h"
 #include "store/settingsstore.h"
+#include "store/writelock.h"
 #include "support/settingsfile.h"
 #include "text/producttext.h"
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 
 // The event store over a real settings file in a temporary configuration folder.
+using namespace Qt::StringLiterals;
+
 class EventStoreTest : public QObject
 {
     Q_OBJECT
@@ -37,6 +42,39 @@ private:
     {
         m_settings = std::make_unique<IniSettingsStore>(m_folder->path());
         return EventStore(*m_settings);
+    }
+
+    // The names of the events as another program reading the file sees them.
+    QStringList storedNames()
+    {
+        IniSettingsStore settings(m_folder->path());
+        const EventList list = EventStore(settings).loadList(blankName());
+        QStringList names;
+        for (int i = 1; i <= list.count(); ++i)
+            names.append(list[i].name);
+        return names;
+    }
+
+    static QStringList namesOf(const EventList &list)
+    {
+        QStringList names;
+        for (int i = 1; i <= list.count(); ++i)
+            names.append(list[i].name);
+        return names;
+    }
+
+    // Events named as given, dated 1, 2, ... January 2027, unit "d", with a user's line
+    // around the program's group that every write must keep.
+    static SettingsFile eventsFile(const QStringList &names)
+    {
+        QList<QStringList> events;
+        for (int i = 0; i < names.size(); ++i)
+            events.append(
+                { names[i], QStringLiteral("%1/01/2027").arg(i + 1, 2, 10, QLatin1Char('0')),
+                    QStringLiteral("d") });
+        return SettingsFile::withEvents(events)
+            .before("; the user's note\n[Other]\nkey=kept\n")
+            .after("[Tail]\nx=1\n");
     }
 
 private Q_SLOTS:
@@ -110,6 +148,226 @@ private Q_SLOTS:
         QCOMPARE(stored("Remind4").toString(), QStringLiteral("5"));
         QVERIFY(store.updateEvent(list, 4, { "Later", "05/01/2027", "d", std::nullopt }));
         QVERIFY(!stored("Remind4").isValid());
+    }
+
+    // A window reads the list; another program writes the file before the window's Add.
+    // The new event goes after the last one stored then, whatever the window read.
+    void addGoesAfterTheEventsStoredWhenItWrites_data()
+    {
+        QTest::addColumn<QByteArray>("meanwhile");
+        QTest::addColumn<int>("number"); // 0 for no room
+        QTest::addColumn<QStringList>("names");
+
+        QTest::newRow("another program added")
+            << eventsFile({ "One", "Two", "Theirs" }).bytes() << 4
+            << QStringList { "One", "Two", "Theirs", "Ours" };
+        QTest::newRow("another program removed")
+            << eventsFile({ "Two" }).bytes() << 2 << QStringList { "Two", "Ours" };
+        QTest::newRow("another program emptied the list")
+            << eventsFile({}).bytes() << 1 << QStringList { "Ours" };
+        QTest::newRow("a count that hides events")
+            << eventsFile({ "One", "Two" }).key("Number", "x").key("E5", "Five").bytes() << 6
+            << QStringList {};
+        QStringList fifty;
+        for (int i = 1; i <= kEventCapacity; ++i)
+            fifty.append(QStringLiteral("Event %1").arg(i));
+        QTest::newRow("another program filled the list") << eventsFile(fifty).bytes() << 0 << fifty;
+    }
+    void addGoesAfterTheEventsStoredWhenItWrites()
+    {
+        QFETCH(QByteArray, meanwhile);
+        QFETCH(int, number);
+        QFETCH(QStringList, names);
+        writeFile(eventsFile({ "One", "Two" }).bytes());
+        EventStore store = freshStore();
+        EventList list = store.loadList(blankName());
+        QCOMPARE(list.count(), 2);
+
+        writeFile(meanwhile);
+        const EventWrite written = store.appendEvent(list, "Ours", "30/12/2026 07:00", "dw", 15);
+
+        const QByteArray after = SettingsFile::readFrom(m_folder->path());
+        if (number == 0) {
+            QCOMPARE(written, EventWrite::NoRoom);
+            QCOMPARE(after, meanwhile);
+        } else {
+            QCOMPARE(written, EventWrite::Stored);
+            const QString n = QString::number(number);
+            QCOMPARE(stored("Number").toString(), n);
+            QCOMPARE(stored("E" + n).toString(), QStringLiteral("Ours"));
+            QCOMPARE(stored("Date" + n).toString(), QStringLiteral("30/12/2026 07:00"));
+            QCOMPARE(stored("CDT" + n).toString(), QStringLiteral("dw"));
+            QCOMPARE(stored("Remind" + n).toString(), QStringLiteral("15"));
+            // Only the new event's keys and the count were written: every other byte stays.
+            IniFile expected(meanwhile);
+            QVERIFY(expected.setValues(EventStore::section(),
+                { { "E" + n, u"Ours"_qs }, { "Date" + n, u"30/12/2026 07:00"_qs },
+                    { "CDT" + n, u"dw"_qs }, { "Remind" + n, u"15"_qs }, { "Number", n } }));
+            QCOMPARE(after, expected.bytes());
+        }
+        if (!names.isEmpty())
+            QCOMPARE(namesOf(list), names);
+        QCOMPARE(namesOf(list), storedNames());
+    }
+
+    // A window reads three events; another program changes the file; the window's Edit or
+    // Remove is refused, nothing written, when what it touches is not stored as it read it.
+    void changesToWhatAnotherProgramChangedAreRefused_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<int>("number");
+        QTest::addColumn<QByteArray>("meanwhile");
+        QTest::addColumn<bool>("refused");
+        QTest::addColumn<QStringList>("names"); // stored afterwards
+
+        const QStringList three = { "One", "Two", "Three" };
+        const QByteArray renamed2 = eventsFile({ "One", "Two?", "Three" }).bytes();
+        const QByteArray renamed1 = eventsFile({ "One?", "Two", "Three" }).bytes();
+        const QByteArray renamed3 = eventsFile({ "One", "Two", "Three?" }).bytes();
+        const QByteArray removed2 = eventsFile({ "One", "Three" }).key("E3", "Three").bytes();
+        const QByteArray removed3 = eventsFile({ "One", "Two" }).key("E3", "Three").bytes();
+        const QByteArray added = eventsFile({ "One", "Two", "Three", "Four" }).bytes();
+        const QByteArray reminded2 = eventsFile(three).key("Remind2", "15").bytes();
+        const QByteArray redated2 = eventsFile(three).key("Date2", "09/09/2027").bytes();
+        const QByteArray recounted = eventsFile(three).key("Number", " 3").bytes();
+
+        QTest::newRow("edit of an event renamed meanwhile")
+            << "edit" << 2 << renamed2 << true << QStringList { "One", "Two?", "Three" };
+        QTest::newRow("edit of an event given a reminder meanwhile")
+            << "edit" << 2 << reminded2 << true << three;
+        QTest::newRow("edit of an event given another date meanwhile")
+            << "edit" << 2 << redated2 << true << three;
+        QTest::newRow("edit of an event removed meanwhile")
+            << "edit" << 2 << removed2 << true << QStringList { "One", "Three" };
+        QTest::newRow("edit of the last event, removed meanwhile with its keys left")
+            << "edit" << 3 << removed3 << true << QStringList { "One", "Two" };
+        QTest::newRow("edit while another program added")
+            << "edit" << 2 << added << true << QStringList { "One", "Two", "Three", "Four" };
+        QTest::newRow("edit while the count was rewritten")
+            << "edit" << 2 << recounted << true << three;
+        QTest::newRow("edit beside an event renamed meanwhile")
+            << "edit" << 2 << renamed1 << false << QStringList { "One?", "Edited", "Three" };
+
+        QTest::newRow("removal of an event renamed meanwhile")
+            << "remove" << 2 << renamed2 << true << QStringList { "One", "Two?", "Three" };
+        QTest::newRow("removal that would shift an event renamed meanwhile")
+            << "remove" << 2 << renamed3 << true << QStringList { "One", "Two", "Three?" };
+        QTest::newRow("removal of an event removed meanwhile")
+            << "remove" << 3 << removed3 << true << QStringList { "One", "Two" };
+        QTest::newRow("removal of an event shifted into its place meanwhile")
+            << "remove" << 2 << removed2 << true << QStringList { "One", "Three" };
+        QTest::newRow("removal while another program added")
+            << "remove" << 1 << added << true << QStringList { "One", "Two", "Three", "Four" };
+        // An event before the removed one is not shifted: its new name stays.
+        QTest::newRow("removal after an event renamed meanwhile")
+            << "remove" << 2 << renamed1 << false << QStringList { "One?", "Three" };
+    }
+    void changesToWhatAnotherProgramChangedAreRefused()
+    {
+        QFETCH(QString, action);
+        QFETCH(int, number);
+        QFETCH(QByteArray, meanwhile);
+        QFETCH(bool, refused);
+        QFETCH(QStringList, names);
+        writeFile(eventsFile({ "One", "Two", "Three" }).bytes());
+        EventStore store = freshStore();
+        EventList list = store.loadList(blankName());
+
+        writeFile(meanwhile);
+        const EventWrite written = action == u"edit"
+            ? store.updateEvent(list, number, { "Edited", list[number].dateText, "d" })
+            : store.removeEvent(list, number);
+
+        QCOMPARE(written, refused ? EventWrite::ChangedMeanwhile : EventWrite::Stored);
+        if (refused)
+            QCOMPARE(SettingsFile::readFrom(m_folder->path()), meanwhile);
+        QCOMPARE(storedNames(), names);
+        // Refused or stored, the list is the file's.
+        QCOMPARE(namesOf(list), names);
+        const QByteArray after = SettingsFile::readFrom(m_folder->path());
+        QCOMPARE(list.storedCount(),
+            IniFile(after).storedBytes(EventStore::section(), "Number").value().bytes);
+        QVERIFY(after.startsWith("; the user's note\n[Other]\nkey=kept\n"));
+        QVERIFY(after.endsWith("[Tail]\nx=1\n"));
+    }
+
+    // Several new events go in one write, all or none, after the events stored then.
+    void appendedEventsGoInAllOrNone_data()
+    {
+        QTest::addColumn<int>("already");
+        QTest::addColumn<int>("adding");
+        QTest::addColumn<bool>("fits");
+        QTest::newRow("into an empty list") << 0 << 3 << true;
+        QTest::newRow("filling the last places") << 47 << 3 << true;
+        QTest::newRow("one too many") << 48 << 3 << false;
+        QTest::newRow("into a full list") << 50 << 1 << false;
+        QTest::newRow("none") << 50 << 0 << true;
+    }
+    void appendedEventsGoInAllOrNone()
+    {
+        QFETCH(int, already);
+        QFETCH(int, adding);
+        QFETCH(bool, fits);
+        QStringList names;
+        for (int i = 1; i <= already; ++i)
+            names.append(QStringLiteral("Old %1").arg(i));
+        writeFile(eventsFile(names).bytes());
+        const QByteArray before = SettingsFile::readFrom(m_folder->path());
+        QList<EventTexts> events;
+        for (int k = 1; k <= adding; ++k)
+            events.append({ QStringLiteral("New %1").arg(k), QStringLiteral("0%1/02/2027").arg(k),
+                k == 2 ? QStringLiteral("hy") : QStringLiteral("d"),
+                k == 3 ? std::optional(60) : std::nullopt });
+
+        EventStore store = freshStore();
+        EventList list; // read before another program wrote the file: counts nothing
+        const EventWrite written = store.appendEvents(list, events);
+
+        QCOMPARE(written, fits ? EventWrite::Stored : EventWrite::NoRoom);
+        if (!fits || adding == 0) {
+            QCOMPARE(SettingsFile::readFrom(m_folder->path()), before);
+            QCOMPARE(namesOf(list), names);
+            return;
+        }
+        QCOMPARE(stored("Number").toInt(), already + adding);
+        EventList reread = freshStore().loadList(blankName());
+        QCOMPARE(namesOf(list), namesOf(reread));
+        for (int k = 1; k <= adding; ++k) {
+            const EventEntry &entry = reread[already + k];
+            QCOMPARE(entry.name, events[k - 1].name);
+            QCOMPARE(entry.dateText, events[k - 1].dateText);
+            QCOMPARE(entry.code, UnitCodeField(events[k - 1].code));
+            QCOMPARE(entry.remindMinutes, events[k - 1].remindMinutes);
+        }
+        if (already > 0)
+            QCOMPARE(reread[already].name, names.last());
+    }
+
+    // A store that cannot be written fails the change, which is not a refusal, and the
+    // list is the file's still.
+    void aFailedWriteIsNoRefusal()
+    {
+        writeFile(eventsFile({ "One", "Two" }).bytes());
+        const QByteArray before = SettingsFile::readFrom(m_folder->path());
+        IniSettingsStore settings(m_folder->path(), std::chrono::milliseconds(100));
+        EventStore store(settings);
+        EventList list = store.loadList(blankName());
+        // Another writer holds the lock and does not give it up.
+        WriteLock held(QFile::encodeName(filePath()) + ".lock");
+        QByteArray why;
+        QVERIFY(held.acquire(std::chrono::milliseconds(1000), why));
+        QTest::ignoreMessage(
+            QtWarningMsg, QRegularExpression(QStringLiteral("TorvikApps.conf.lock: .*not saved")));
+        QTest::ignoreMessage(
+            QtWarningMsg, QRegularExpression(QStringLiteral("TorvikApps.conf.lock: .*not saved")));
+        QTest::ignoreMessage(
+            QtWarningMsg, QRegularExpression(QStringLiteral("TorvikApps.conf.lock: .*not saved")));
+
+        QCOMPARE(store.appendEvent(list, "Lost", "01/03/2027", "d"), EventWrite::Failed);
+        QCOMPARE(store.updateEvent(list, 1, { "Lost", "01/03/2027", "d" }), EventWrite::Failed);
+        QCOMPARE(store.removeEvent(list, 1), EventWrite::Failed);
+        QCOMPARE(SettingsFile::readFrom(m_folder->path()), before);
+        QCOMPARE(namesOf(list), (QStringList { "One", "Two" }));
     }
 
     void emptyStoreGivesTheDefaults()

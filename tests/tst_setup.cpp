@@ -1257,6 +1257,114 @@ private Q_SLOTS:
         QCOMPARE(m_fakes->messages.asked.isEmpty(), !refuseWrites && action != u"remove");
     }
 
+    // Another program changes the file while the window shows its list (for Add and Edit,
+    // while the dialog is open). A change to what Edit or Remove touches is refused and told
+    // of; whatever happens, the list then shows the file as it is.
+    void anotherProgramsChangesAreShownAndNeverWrittenOver_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QStringList>("meanwhile"); // key=value, put into the store
+        QTest::addColumn<QString>("message"); // empty for none
+        QTest::addColumn<QStringList>("shown");
+
+        const QString editRefused = "The event was changed or removed by another program while "
+                                    "you edited it, so your change was not saved. The list now "
+                                    "shows the events as they are stored.";
+        const QString removeRefused = "The list was changed by another program meanwhile, so the "
+                                      "event was not removed. The list now shows the events as "
+                                      "they are stored.";
+        const QString one = "One @ 01/01/2027 (d )";
+        const QString two = "Two @ 02/01/2027 (d )";
+        const QString three = "Three @ 03/01/2027 (d )";
+        const QStringList theirs = { "E4=Theirs", "Date4=04/01/2027", "CDT4=h", "Number=4" };
+        const QString theirLine = "Theirs @ 04/01/2027 (h )";
+
+        QTest::newRow("add after another program's add")
+            << "add" << theirs << QString()
+            << QStringList { one, two, three, theirLine, "Ours @ 05/01/2027 (n)" };
+        QTest::newRow("add after another program's removal")
+            << "add" << QStringList { "Number=2" } << QString()
+            << QStringList { one, two, "Ours @ 05/01/2027 (n)" };
+        QTest::newRow("add beside another program's rename")
+            << "add" << QStringList { "E1=Renamed" } << QString()
+            << QStringList { "Renamed @ 01/01/2027 (d )", two, three, "Ours @ 05/01/2027 (n)" };
+        QTest::newRow("edit of an event another program renamed")
+            << "edit" << QStringList { "E2=Renamed" } << editRefused
+            << QStringList { one, "Renamed @ 02/01/2027 (d )", three };
+        QTest::newRow("edit while another program added")
+            << "edit" << theirs << editRefused << QStringList { one, two, three, theirLine };
+        QTest::newRow("edit beside another program's rename")
+            << "edit" << QStringList { "E1=Renamed" } << QString()
+            << QStringList { "Renamed @ 01/01/2027 (d )", "Ours @ 05/01/2027 (n )", three };
+        QTest::newRow("removal of an event another program renamed")
+            << "remove" << QStringList { "E2=Renamed" } << removeRefused
+            << QStringList { one, "Renamed @ 02/01/2027 (d )", three };
+        QTest::newRow("removal shifting an event another program renamed")
+            << "remove" << QStringList { "E3=Renamed" } << removeRefused
+            << QStringList { one, two, "Renamed @ 03/01/2027 (d )" };
+        QTest::newRow("removal while another program added")
+            << "remove" << theirs << removeRefused << QStringList { one, two, three, theirLine };
+        QTest::newRow("removal beside another program's rename")
+            << "remove" << QStringList { "E1=Renamed" } << QString()
+            << QStringList { "Renamed @ 01/01/2027 (d )", three };
+    }
+    void anotherProgramsChangesAreShownAndNeverWrittenOver()
+    {
+        QFETCH(QString, action);
+        QFETCH(QStringList, meanwhile);
+        QFETCH(QString, message);
+        QFETCH(QStringList, shown);
+        m_fakes->store.putEvents({ { "One", "01/01/2027", "d" }, { "Two", "02/01/2027", "d" },
+            { "Three", "03/01/2027", "d" } });
+        load();
+        const auto changeMeanwhile = [&] {
+            for (const QString &change : meanwhile)
+                m_fakes->store.put(change.section(u'=', 0, 0), change.section(u'=', 1));
+        };
+
+        if (action == u"remove") {
+            changeMeanwhile();
+            m_fakes->messages.answerYes();
+            list()->setCurrentRow(1);
+            QTest::mouseClick(own<QPushButton>("Command1"), Qt::LeftButton);
+        } else {
+            whenDialogOpens([&](EventDialog &dialog) {
+                changeMeanwhile();
+                dialog.setTexts("Ours", "05/01/2027");
+                dialog.findChild<QRadioButton *>("Option3")->setChecked(true);
+                pressOk(dialog);
+            });
+            if (action == u"add") {
+                clickAdd();
+            } else {
+                list()->setCurrentRow(1);
+                clickEdit();
+            }
+        }
+        KELVARA_VERIFY_DIALOGS(m_dialogs);
+
+        QList<AskedMessage> asked = m_fakes->messages.asked;
+        if (action == u"remove")
+            asked.removeFirst(); // the question
+        if (message.isEmpty()) {
+            QCOMPARE(asked.size(), 0);
+        } else {
+            QCOMPARE(asked.size(), 1);
+            QCOMPARE(asked[0].text, message);
+            QCOMPARE(asked[0].title, QStringLiteral("Oops"));
+            QCOMPARE(asked[0].icon, MessageIcon::Information);
+            QCOMPARE(asked[0].buttons, MessageButtons::Ok);
+            QCOMPARE(asked[0].owner, m_form.get());
+        }
+        QCOMPARE(lines(), shown);
+        // What another program stored is still there.
+        for (const QString &change : meanwhile) {
+            if (!change.startsWith(u"Number"))
+                QCOMPARE(m_fakes->store.get(change.section(u'=', 0, 0)).value_or("missing"),
+                    change.section(u'=', 1));
+        }
+    }
+
     // The agent also starts at log-on: one that cannot be started is not the user's concern.
     void aFailedAgentStartSaysNothing_data()
     {
@@ -1559,10 +1667,11 @@ private Q_SLOTS:
 
         const FakeSettingsStore &store = m_fakes->store;
         QCOMPARE(store.get("Number"), QStringLiteral("2"));
+        // Each later event moves down as it is stored, its code as Add wrote it.
         QCOMPARE(store.get("E1"), QStringLiteral("Two"));
-        QCOMPARE(store.get("CDT1"), QStringLiteral("h "));
+        QCOMPARE(store.get("CDT1"), QStringLiteral("h"));
         QCOMPARE(store.get("E2"), QStringLiteral("Three"));
-        QCOMPARE(store.get("CDT2"), QStringLiteral("a "));
+        QCOMPARE(store.get("CDT2"), QStringLiteral("a"));
         QCOMPARE(store.get("E3"), QStringLiteral("Three"));
         QCOMPARE(store.get("CDT3"), QStringLiteral("a"));
         QCOMPARE(lines(), (QStringList { "Two @ 02/01/2027 (h )", "Three @ 03/01/2027 (a )" }));

@@ -154,9 +154,9 @@ private Q_SLOTS:
     {
         QTest::addColumn<QStringList>("second");
         QTest::addColumn<int>("fewest");
-        // Two setup windows adding: each numbers its events after the last it knows, so
-        // they overwrite each other's, but never mix them.
-        QTest::newRow("two adding") << QStringList { "add", "Second", "40" } << 40;
+        // Two setup windows adding: each numbers its events after the last one stored when
+        // it writes, so neither writes over the other's and together they fill the list.
+        QTest::newRow("two adding") << QStringList { "add", "Second", "40" } << 50;
         QTest::newRow("one adding, one adding, editing and removing")
             << QStringList { "churn", "Second", "120" } << 1;
     }

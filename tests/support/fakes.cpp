@@ -49,6 +49,45 @@ bool FakeSettingsStore::setValues(
     return true;
 }
 
+namespace {
+
+class FakeSection : public SettingsSection
+{
+public:
+    FakeSection(FakeSettingsStore &store)
+        : m_store(store)
+    { }
+    std::optional<QString> value(const QString &key) const override
+    {
+        return m_store.value(EventStore::application(), EventStore::section(), key);
+    }
+    std::optional<StoredBytes> storedValue(const QString &key) const override
+    {
+        return m_store.storedValue(EventStore::application(), EventStore::section(), key);
+    }
+    QStringList keys() const override
+    {
+        return m_store.keys(EventStore::application(), EventStore::section());
+    }
+
+private:
+    FakeSettingsStore &m_store;
+};
+
+} // namespace
+
+SettingsStore::UpdateOutcome FakeSettingsStore::update(
+    const QString &application, const QString &section, const SectionChange &change)
+{
+    if (refuseWrites || !isOurs(application, section))
+        return UpdateOutcome::Failed;
+    const std::optional<KeyValues> values = change(FakeSection(*this));
+    if (!values)
+        return UpdateOutcome::Refused;
+    return setValues(application, section, *values) ? UpdateOutcome::Written
+                                                    : UpdateOutcome::Failed;
+}
+
 void FakeSettingsStore::putEvents(const QList<QStringList> &events)
 {
     for (int i = 1; i <= events.size(); ++i) {

@@ -25,6 +25,9 @@ public:
     QStringList keys(const QString &application, const QString &section) override;
     bool setValues(
         const QString &application, const QString &section, const KeyValues &values) override;
+    // Runs the change on the values as they are, then writes as setValues() does.
+    UpdateOutcome update(
+        const QString &application, const QString &section, const SectionChange &change) override;
 
     // Keys of the single section this program uses, for short test lines.
     void put(const QString &key, const SettingsValue &value) { m_values[key] = value; }

@@ -4,9 +4,10 @@
 //                                      it is killed, or for SECONDS (60 when not given) and
 //                                      then ends with status 3, so that no writer outlives
 //                                      the test that lost track of it
-//   storewriter FOLDER add NAME COUNT  appends COUNT events named NAME 1, NAME 2, ...
+//   storewriter FOLDER add NAME COUNT  appends COUNT events named NAME 1, NAME 2, ... until
+//                                      the list is full
 //   storewriter FOLDER churn NAME COUNT  COUNT times adds, edits or removes an event, as a
-//                                        setup window does, reloading after edits and removals
+//                                        setup window does
 //   storewriter FOLDER read           prints the count, the popup's duration and the events
 //                                     as a popup reads them
 //   storewriter FOLDER limited BYTES NAME COUNT  as add, where no file may grow past BYTES
@@ -49,34 +50,37 @@ int loop(SettingsStore &settings, int seconds)
     return 3;
 }
 
+// Another writer's events may fill the list first: a refusal for want of room ends the adding.
 int add(EventStore &store, const QString &name, int count)
 {
     EventList list = store.loadList(blankName());
-    for (int k = 1; k <= count && !list.isFull(); ++k) {
+    for (int k = 1; k <= count; ++k) {
         const QString value = numbered(name, k);
-        if (!store.appendEvent(list, value, value, QStringLiteral("d")))
+        const EventWrite written = store.appendEvent(list, value, value, QStringLiteral("d"));
+        if (written == EventWrite::NoRoom)
+            return 0;
+        if (!written)
             return 1;
     }
     return 0;
 }
 
+// An edit or removal refused because another writer changed the list meanwhile, or an add
+// refused for want of room, goes on with the list as it is then, as a setup window does.
 int churn(EventStore &store, const QString &name, int count)
 {
     EventList list = store.loadList(blankName());
     for (int k = 1; k <= count; ++k) {
         const QString value = numbered(name, k);
-        bool written = true;
-        if (list.count() < 5 || k % 3 == 0) {
+        EventWrite written = EventWrite::Stored;
+        if (list.count() < 5 || k % 3 == 0)
             written = store.appendEvent(list, value, value, QStringLiteral("d"));
-        } else if (k % 3 == 1) {
+        else if (k % 3 == 1)
             written = store.updateEvent(
                 list, 1 + k % list.count(), { value, value, QStringLiteral("d") });
-            list = store.loadList(blankName());
-        } else {
+        else
             written = store.removeEvent(list, 1 + k % list.count());
-            list = store.loadList(blankName());
-        }
-        if (!written)
+        if (written == EventWrite::Failed)
             return 1;
     }
     return 0;

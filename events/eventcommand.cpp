@@ -1,0 +1,340 @@
+// SPDX-License-Identifier: MIT
+#include "events/eventcommand.h"
+
+#include "dates/dateadvice.h"
+#include "dates/userlocale.h"
+#include "model/countdown.h"
+#include "model/eventstore.h"
+#include "model/reminder.h"
+#include "platform/core/clock.h"
+#include "platform/core/commandline.h"
+#include "text/producttext.h"
+#include "text/showntext.h"
+#include "text/terminaltext.h"
+
+#include <QCoreApplication>
+
+#include <algorithm>
+#include <functional>
+
+namespace {
+
+constexpr auto kProgram = "kelvara2-events";
+
+QString translated(const char *text, int n = -1)
+{
+    return QCoreApplication::translate(kProgram, text, nullptr, n);
+}
+
+QString usage()
+{
+    return translated("Usage: kelvara2-events add NAME DATE [--unit d|h|n|s|a]\n"
+                      "                           [--repeats never|weekly|monthly|yearly]\n"
+                      "                           [--remind MINUTES]\n"
+                      "       kelvara2-events remove N\n"
+                      "Adds an event to your Kelvara 2 events, or removes event N, with the\n"
+                      "rules of the setup window's event dialog. DATE is read as the dialog\n"
+                      "reads it, in your locale's conventions.\n"
+                      "  --unit      count in days (d, the default), hours (h), minutes (n),\n"
+                      "              seconds (s), or whichever suits (a)\n"
+                      "  --repeats   how often the event comes back (never, the default)\n"
+                      "  --remind    be reminded MINUTES before the event (0 at the time)\n"
+                      "  --help      print this text\n"
+                      "  --version   print the version\n");
+}
+
+std::optional<Repeat> repeatNamed(const QString &name)
+{
+    if (name == u"never")
+        return Repeat::Never;
+    if (name == u"weekly")
+        return Repeat::Weekly;
+    if (name == u"monthly")
+        return Repeat::Monthly;
+    if (name == u"yearly")
+        return Repeat::Yearly;
+    return std::nullopt;
+}
+
+bool isUnitLetter(const QString &text)
+{
+    static const QStringList letters = { QStringLiteral("d"), QStringLiteral("h"),
+        QStringLiteral("n"), QStringLiteral("s"), QStringLiteral("a") };
+    return letters.contains(text);
+}
+
+// A whole number written in ASCII digits alone; nothing for anything else or one too large.
+std::optional<int> plainNumber(const QString &text)
+{
+    if (text.isEmpty() || text.size() > 9
+        || !std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
+        return std::nullopt;
+    return text.toInt();
+}
+
+QString repeatWords(Repeat repeat)
+{
+    switch (repeat) {
+    case Repeat::Weekly:
+        return translated("every week");
+    case Repeat::Monthly:
+        return translated("every month");
+    case Repeat::Yearly:
+        return translated("every year");
+    case Repeat::Never:
+        break;
+    }
+    return QString();
+}
+
+QString reminderWords(int minutes)
+{
+    if (minutes == 0)
+        return translated("reminder at the time");
+    if (minutes == 1)
+        return translated("reminder 1 minute before");
+    return translated("reminder %n minutes before", minutes);
+}
+
+// "Bin day @ 30/12/2026 07:00 (d, every week, reminder 15 minutes before)", safe to print.
+QString eventLine(const EventEntry &entry)
+{
+    QStringList details;
+    const QString letter = entry.code.text().left(1).trimmed();
+    if (!letter.isEmpty())
+        details.append(letter);
+    if (repeatOf(entry.code) != Repeat::Never)
+        details.append(repeatWords(repeatOf(entry.code)));
+    if (entry.remindMinutes)
+        details.append(reminderWords(*entry.remindMinutes));
+    QString line = shownText(entry.name) + QStringLiteral(" @ ") + shownText(entry.dateText);
+    if (!details.isEmpty())
+        line += QStringLiteral(" (") + details.join(QStringLiteral(", ")) + u')';
+    return terminalSafe(line);
+}
+
+// An add's arguments: the name and date, and the options.
+struct AddRequest
+{
+    QStringList positional;
+    QString unit = QStringLiteral("d");
+    Repeat repeat = Repeat::Never;
+    std::optional<int> remindMinutes;
+};
+
+class EventCommand
+{
+public:
+    EventCommand(SettingsStore &store, const Clock &clock, const UserLocale &locale,
+        QByteArray &out, QByteArray &err)
+        : m_store(store)
+        , m_clock(clock)
+        , m_locale(locale)
+        , m_out(out)
+        , m_err(err)
+    { }
+
+    int run(const QStringList &arguments)
+    {
+        if (const auto information
+            = informationAsked(arguments, QString::fromLatin1(kProgram), usage)) {
+            m_out += information->toUtf8();
+            return kCommandDone;
+        }
+        // Each subcommand reads the arguments after its name.
+        const QList<std::pair<QString, std::function<int(const QStringList &)>>> subcommands = {
+            { QStringLiteral("add"), [this](const QStringList &rest) { return add(rest); } },
+            { QStringLiteral("remove"), [this](const QStringList &rest) { return remove(rest); } },
+        };
+        for (const auto &[name, subcommand] : subcommands) {
+            if (!arguments.isEmpty() && arguments.first() == name)
+                return subcommand(arguments.sliced(1));
+        }
+        return usageError(arguments.isEmpty()
+                ? QString()
+                : translated("unknown command \"%1\"").arg(terminalSafe(arguments.first())));
+    }
+
+private:
+    int add(const QStringList &arguments)
+    {
+        AddRequest request;
+        if (!readAddArguments(arguments, request))
+            return kCommandUsage;
+        const QString &name = request.positional[0];
+        const QString &dateText = request.positional[1];
+        if (name.size() > kLongestEventName)
+            return refuse(translated("The name is longer than %n characters, the most an event's "
+                                     "name may have.",
+                kLongestEventName));
+
+        const QDateTime now = m_clock.now();
+        const std::optional<QDateTime> moment = m_locale.toDateTime(dateText, now.date());
+        if (!moment)
+            return refuse(DateAdvice::invalidDateText(m_locale.locale()));
+        // An event that comes back may be dated long ago: a birthday is a date of birth.
+        if (request.repeat == Repeat::Never && !isStillAhead(*moment, now, request.remindMinutes))
+            return refuse(translated("That date has already gone!"));
+
+        EventStore events(m_store);
+        EventList list = events.loadList(blankName());
+        // Stored without its year, the date would mean a later year's once this one's is gone.
+        const QString storedDate = m_locale.withYearWritten(dateText, now.date());
+        const EventWrite written = events.appendEvent(list, name, storedDate,
+            storedCode(request.unit, request.repeat), request.remindMinutes);
+        if (written.outcome == EventWrite::NoRoom)
+            return refuse(translated("The list is full: remove an event before adding another."));
+        if (!written)
+            return storeFault();
+        const EventEntry added { name, storedDate, storedCode(request.unit, request.repeat),
+            request.remindMinutes };
+        m_out += translated("Added event %1: %2\n")
+                     .arg(written.firstNumber)
+                     .arg(eventLine(added))
+                     .toUtf8();
+        return kCommandDone;
+    }
+
+    int remove(const QStringList &arguments)
+    {
+        QStringList positional = arguments;
+        if (!positional.isEmpty() && positional.first() == u"--")
+            positional.removeFirst();
+        else if (!positional.isEmpty() && positional.first().startsWith(u"--"))
+            return usageError(
+                translated("unknown option \"%1\"").arg(terminalSafe(positional.first())));
+        if (positional.size() != 1)
+            return usageError(translated("remove takes the number of one event"));
+
+        EventStore events(m_store);
+        EventList list = events.loadList(blankName());
+        const std::optional<int> number = plainNumber(positional[0]);
+        if (!number || *number < 1 || *number > list.count())
+            return refuse(noSuchEvent(positional[0], list.count()));
+        const EventEntry removed = list[*number];
+        const EventWrite written = events.removeEvent(list, *number);
+        if (written.outcome == EventWrite::ChangedMeanwhile)
+            return refuse(translated("The list was changed by another program meanwhile, so event "
+                                     "%1 was not removed. Nothing was written.")
+                              .arg(*number));
+        if (!written)
+            return storeFault();
+        m_out += translated("Removed event %1: %2\n").arg(*number).arg(eventLine(removed)).toUtf8();
+        return kCommandDone;
+    }
+
+    static QString noSuchEvent(const QString &given, int count)
+    {
+        const QString shown = terminalSafe(shownText(given, 20));
+        if (count == 0)
+            return translated("There is no event %1: the list is empty.").arg(shown);
+        if (count == 1)
+            return translated("There is no event %1: the list holds event 1 only.").arg(shown);
+        return translated("There is no event %1: the events are numbered 1 to %2.")
+            .arg(shown, QString::number(count));
+    }
+
+    // The event dialog's rule: with a reminder a moment later today is worth storing;
+    // without one an event has to be on a later day.
+    static bool isStillAhead(
+        const QDateTime &moment, const QDateTime &now, const std::optional<int> &reminder)
+    {
+        if (reminder)
+            return moment > now;
+        return calendarDiff(CountdownUnit::Days, now.date().startOfDay(), moment) > 0;
+    }
+
+    bool readAddArguments(const QStringList &arguments, AddRequest &request)
+    {
+        bool optionsEnded = false;
+        for (qsizetype i = 0; i < arguments.size(); ++i) {
+            const QString &argument = arguments[i];
+            if (optionsEnded || !argument.startsWith(u"--")) {
+                request.positional.append(argument);
+                continue;
+            }
+            if (argument == u"--") {
+                optionsEnded = true;
+                continue;
+            }
+            // "--unit h" or "--unit=h".
+            const qsizetype equals = argument.indexOf(u'=');
+            const QString option = argument.left(equals);
+            QString value;
+            if (equals >= 0) {
+                value = argument.sliced(equals + 1);
+            } else if (i + 1 < arguments.size()) {
+                value = arguments[++i];
+            } else {
+                usageError(translated("%1 needs a value").arg(terminalSafe(option)));
+                return false;
+            }
+            if (!takeOption(option, value, request))
+                return false;
+        }
+        if (request.positional.size() != 2) {
+            usageError(translated("add takes a name and a date"));
+            return false;
+        }
+        return true;
+    }
+
+    bool takeOption(const QString &option, const QString &value, AddRequest &request)
+    {
+        if (option == u"--unit" && isUnitLetter(value)) {
+            request.unit = value;
+            return true;
+        }
+        if (option == u"--repeats" && repeatNamed(value)) {
+            request.repeat = *repeatNamed(value);
+            return true;
+        }
+        const std::optional<int> minutes = plainNumber(value);
+        if (option == u"--remind" && minutes && *minutes <= kLongestReminderLead) {
+            request.remindMinutes = minutes;
+            return true;
+        }
+        if (option == u"--unit" || option == u"--repeats" || option == u"--remind")
+            usageError(
+                translated("%1 cannot be \"%2\"").arg(terminalSafe(option), terminalSafe(value)));
+        else
+            usageError(translated("unknown option \"%1\"").arg(terminalSafe(option)));
+        return false;
+    }
+
+    int usageError(const QString &why)
+    {
+        if (!why.isEmpty())
+            m_err += QByteArray(kProgram) + ": " + why.toUtf8() + '\n';
+        m_err += usage().toUtf8();
+        return kCommandUsage;
+    }
+
+    int refuse(const QString &why)
+    {
+        m_err += QByteArray(kProgram) + ": " + why.toUtf8() + '\n';
+        return kCommandRefused;
+    }
+
+    int storeFault()
+    {
+        m_err += QByteArray(kProgram) + ": "
+            + translated("Nothing was changed: Kelvara 2 cannot write its settings file.").toUtf8()
+            + '\n';
+        return kCommandStoreFault;
+    }
+
+    SettingsStore &m_store;
+    const Clock &m_clock;
+    const UserLocale &m_locale;
+    QByteArray &m_out;
+    QByteArray &m_err;
+};
+
+} // namespace
+
+int runEventCommand(const QStringList &arguments, SettingsStore &store, const Clock &clock,
+    const UserLocale &locale, QByteArray &out, QByteArray &err)
+{
+    return EventCommand(store, clock, locale, out, err).run(arguments);
+}

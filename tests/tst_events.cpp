@@ -1,0 +1,356 @@
+// SPDX-License-Identifier: MIT
+#include "events/eventcommand.h"
+#include "model/eventstore.h"
+#include "store/settingsstore.h"
+#include "store/writelock.h"
+#include "support/fakes.h"
+#include "support/settingsfile.h"
+
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <chrono>
+
+namespace {
+
+const QByteArray kGroup = "[Kelvara%20v2]\n";
+
+// Event `number`'s lines as this program writes them.
+QByteArray eventLines(int number, const QByteArray &name, const QByteArray &date,
+    const QByteArray &code, const QByteArray &remind = {})
+{
+    const QByteArray n = QByteArray::number(number);
+    QByteArray lines
+        = "E" + n + '=' + name + "\nDate" + n + '=' + date + "\nCDT" + n + '=' + code + '\n';
+    if (!remind.isEmpty())
+        lines += "Remind" + n + '=' + remind + '\n';
+    return lines;
+}
+
+// Three events behind a user's note, and another program's group after them.
+QByteArray threeEvents()
+{
+    return "; mine\n" + kGroup + "Number=3\n" + eventLines(1, "One", "01/01/2027", "d")
+        + eventLines(2, "Two", "02/01/2027", "hw", "15") + eventLines(3, "Three", "03/01/2027", "d")
+        + "[Other]\nkey=kept\n";
+}
+
+QByteArray fullList()
+{
+    QByteArray contents = kGroup + "Number=50\n";
+    for (int i = 1; i <= kEventCapacity; ++i)
+        contents += eventLines(i, "Event " + QByteArray::number(i), "01/01/2027", "d");
+    return contents;
+}
+
+// A settings store that lets another program rewrite the file just before its first write.
+class MeddledStore : public IniSettingsStore
+{
+public:
+    MeddledStore(const QString &folder, QByteArray meanwhile)
+        : IniSettingsStore(folder)
+        , m_folder(folder)
+        , m_meanwhile(std::move(meanwhile))
+    { }
+    UpdateOutcome update(
+        const QString &application, const QString &section, const SectionChange &change) override
+    {
+        if (!m_meanwhile.isEmpty() && !SettingsFile::writeBytes(m_folder, m_meanwhile))
+            return UpdateOutcome::Failed;
+        m_meanwhile.clear();
+        return IniSettingsStore::update(application, section, change);
+    }
+
+private:
+    QString m_folder;
+    QByteArray m_meanwhile;
+};
+
+} // namespace
+
+// kelvara2-events' logic over a real settings file in a temporary folder, the clock at
+// 22/12/2026 14:05:09 and dates read in en_GB.
+class EventsTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<QTemporaryDir> m_folder;
+    FakeClock m_clock;
+    UserLocale m_locale { QLocale(QLocale::English, QLocale::UnitedKingdom) };
+
+    QByteArray fileBytes() const { return SettingsFile::readFrom(m_folder->path()); }
+
+private Q_SLOTS:
+    void init()
+    {
+        m_folder = std::make_unique<QTemporaryDir>();
+        QVERIFY(m_folder->isValid());
+    }
+
+    void commandsFollowTheDialogsRules_data()
+    {
+        QTest::addColumn<QByteArray>("before"); // empty for no file
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("out");
+        QTest::addColumn<QString>("err"); // a pattern; empty for nothing on standard error
+        QTest::addColumn<QByteArray>("after"); // empty for the file as it was
+
+        const QByteArray none;
+        const auto added = [](const QByteArray &lines) { return kGroup + lines + "Number=1\n"; };
+
+        QTest::newRow("a one-off event")
+            << none << QStringList { "add", "Bin day", "30/12/2026 07:00" } << 0
+            << QByteArray("Added event 1: Bin day @ 30/12/2026 07:00 (d)\n") << QString()
+            << added(eventLines(1, "Bin day", "30/12/2026 07:00", "d"));
+        QTest::newRow("weekly, counted in hours")
+            << none
+            << QStringList { "add", "Bin day", "30/12/2026 07:00", "--unit", "h", "--repeats",
+                   "weekly" }
+            << 0 << QByteArray("Added event 1: Bin day @ 30/12/2026 07:00 (h, every week)\n")
+            << QString() << added(eventLines(1, "Bin day", "30/12/2026 07:00", "hw"));
+        QTest::newRow("monthly, counted in minutes, options first")
+            << none << QStringList { "add", "--repeats=monthly", "--unit=n", "Rent", "01/01/2027" }
+            << 0 << QByteArray("Added event 1: Rent @ 01/01/2027 (n, every month)\n") << QString()
+            << added(eventLines(1, "Rent", "01/01/2027", "nm"));
+        QTest::newRow("yearly, dated long ago, in seconds")
+            << none
+            << QStringList { "add", "Birthday", "14/07/1990", "--repeats", "yearly", "--unit", "s" }
+            << 0 << QByteArray("Added event 1: Birthday @ 14/07/1990 (s, every year)\n")
+            << QString() << added(eventLines(1, "Birthday", "14/07/1990", "sy"));
+        QTest::newRow("whichever unit suits, never again")
+            << none
+            << QStringList { "add", "Launch", "01/02/2027", "--unit", "a", "--repeats", "never" }
+            << 0 << QByteArray("Added event 1: Launch @ 01/02/2027 (a)\n") << QString()
+            << added(eventLines(1, "Launch", "01/02/2027", "a"));
+        QTest::newRow("with a reminder")
+            << none << QStringList { "add", "Dentist", "23/12/2026 09:30", "--remind", "15" } << 0
+            << QByteArray(
+                   "Added event 1: Dentist @ 23/12/2026 09:30 (d, reminder 15 minutes before)\n")
+            << QString() << added(eventLines(1, "Dentist", "23/12/2026 09:30", "d", "15"));
+        QTest::newRow("later today with a reminder at the time")
+            << none << QStringList { "add", "Call", "22/12/2026 18:00", "--remind", "0" } << 0
+            << QByteArray("Added event 1: Call @ 22/12/2026 18:00 (d, reminder at the time)\n")
+            << QString() << added(eventLines(1, "Call", "22/12/2026 18:00", "d", "0"));
+        QTest::newRow("a date without its year gets this year's")
+            << none << QStringList { "add", "Party", "31/12 20:00" } << 0
+            << QByteArray("Added event 1: Party @ 31/12/2026 20:00 (d)\n") << QString()
+            << added(eventLines(1, "Party", "31/12/2026 20:00", "d"));
+        QTest::newRow("a name that starts with dashes, after --")
+            << none << QStringList { "add", "--", "--x", "01/01/2027" } << 0
+            << QByteArray("Added event 1: --x @ 01/01/2027 (d)\n") << QString()
+            << added(eventLines(1, "--x", "01/01/2027", "d"));
+        QTest::newRow("a name as long as the dialog takes")
+            << none << QStringList { "add", QString(60, u'n'), "01/01/2027" } << 0
+            << "Added event 1: " + QByteArray(60, 'n') + " @ 01/01/2027 (d)\n"
+            << QString() << added(eventLines(1, QByteArray(60, 'n'), "01/01/2027", "d"));
+        QTest::newRow("after the stored events, keeping every other byte")
+            << threeEvents() << QStringList { "add", "Four", "04/01/2027", "--repeats", "yearly" }
+            << 0 << QByteArray("Added event 4: Four @ 04/01/2027 (d, every year)\n") << QString()
+            << "; mine\n" + kGroup + "Number=4\n" + eventLines(1, "One", "01/01/2027", "d")
+                + eventLines(2, "Two", "02/01/2027", "hw", "15")
+                + eventLines(3, "Three", "03/01/2027", "d")
+                + eventLines(4, "Four", "04/01/2027", "dy") + "[Other]\nkey=kept\n";
+
+        QTest::newRow("later today without a reminder")
+            << none << QStringList { "add", "Call", "22/12/2026 18:00" } << 1 << QByteArray()
+            << "^kelvara2-events: That date has already gone!\n$" << none;
+        QTest::newRow("a reminder for a moment just gone")
+            << none << QStringList { "add", "Call", "22/12/2026 14:05", "--remind", "5" } << 1
+            << QByteArray() << "already gone" << none;
+        QTest::newRow("a one-off event gone")
+            << threeEvents() << QStringList { "add", "Old", "01/01/2020" } << 1 << QByteArray()
+            << "already gone" << none;
+        QTest::newRow("not a date")
+            << threeEvents() << QStringList { "add", "What", "32/12/2026" } << 1 << QByteArray()
+            << "^kelvara2-events: You have not entered a valid date\\. Try using the "
+               "DD/MM/YY\\(YY\\) format\\.\n$"
+            << none;
+        QTest::newRow("a name longer than the dialog takes")
+            << none << QStringList { "add", QString(61, u'n'), "01/01/2027" } << 1 << QByteArray()
+            << "longer than 60 characters" << none;
+        QTest::newRow("a full list")
+            << fullList() << QStringList { "add", "One more", "01/01/2027" } << 1 << QByteArray()
+            << "^kelvara2-events: The list is full: remove an event before adding another\\.\n$"
+            << none;
+
+        QTest::newRow("no arguments")
+            << none << QStringList {} << 2 << QByteArray() << "^Usage: kelvara2-events add" << none;
+        QTest::newRow("an unknown command") << none << QStringList { "list" } << 2 << QByteArray()
+                                            << "unknown command \"list\"" << none;
+        QTest::newRow("a date missing")
+            << none << QStringList { "add", "Name" } << 2 << QByteArray()
+            << "add takes a name and a date\nUsage:" << none;
+        QTest::newRow("an argument too many")
+            << none << QStringList { "add", "Name", "01/01/2027", "extra" } << 2 << QByteArray()
+            << "add takes a name and a date" << none;
+        QTest::newRow("an unknown unit")
+            << none << QStringList { "add", "Name", "01/01/2027", "--unit", "w" } << 2
+            << QByteArray() << "--unit cannot be \"w\"" << none;
+        QTest::newRow("an unknown repeat")
+            << none << QStringList { "add", "Name", "01/01/2027", "--repeats=daily" } << 2
+            << QByteArray() << "--repeats cannot be \"daily\"" << none;
+        QTest::newRow("a reminder that is not minutes")
+            << none << QStringList { "add", "Name", "01/01/2027", "--remind", "-5" } << 2
+            << QByteArray() << "--remind cannot be \"-5\"" << none;
+        QTest::newRow("a reminder longer than a stored one may be")
+            << none << QStringList { "add", "Name", "01/01/2027", "--remind", "527041" } << 2
+            << QByteArray() << "--remind cannot be" << none;
+        QTest::newRow("an option without its value")
+            << none << QStringList { "add", "Name", "01/01/2027", "--remind" } << 2 << QByteArray()
+            << "--remind needs a value" << none;
+        QTest::newRow("an unknown option")
+            << none << QStringList { "add", "Name", "01/01/2027", "--colour", "red" } << 2
+            << QByteArray() << "unknown option \"--colour\"" << none;
+
+        QTest::newRow("removal shifts the later events, their bytes as stored")
+            << threeEvents() << QStringList { "remove", "1" } << 0
+            << QByteArray("Removed event 1: One @ 01/01/2027 (d)\n")
+            << QString()
+            // The second's reminder moves with it (a new key, after the group's last); the
+            // third has none, so none is left in its new place.
+            << "; mine\n" + kGroup + "Number=2\n" + eventLines(1, "Two", "02/01/2027", "hw")
+                + eventLines(2, "Three", "03/01/2027", "d")
+                + eventLines(3, "Three", "03/01/2027", "d") + "Remind1=15\n[Other]\nkey=kept\n";
+        QTest::newRow("removal of the last")
+            << threeEvents() << QStringList { "remove", "3" } << 0
+            << QByteArray("Removed event 3: Three @ 03/01/2027 (d)\n") << QString()
+            << "; mine\n" + kGroup + "Number=2\n" + eventLines(1, "One", "01/01/2027", "d")
+                + eventLines(2, "Two", "02/01/2027", "hw", "15")
+                + eventLines(3, "Three", "03/01/2027", "d") + "[Other]\nkey=kept\n";
+        QTest::newRow("removal tells what it removed, safe for a terminal")
+            << kGroup + "Number=1\n" + eventLines(1, "Red\\x1b[31m", "01/01/2027", "hw", "15")
+            << QStringList { "remove", "1" } << 0
+            << QByteArray("Removed event 1: Red\xef\xbf\xbd[31m @ 01/01/2027 (h, every week, "
+                          "reminder 15 minutes before)\n")
+            << QString()
+            << kGroup + "Number=0\n" + eventLines(1, "Red\\x1b[31m", "01/01/2027", "hw", "15");
+        QTest::newRow("removal past the last")
+            << threeEvents() << QStringList { "remove", "4" } << 1 << QByteArray()
+            << "^kelvara2-events: There is no event 4: the events are numbered 1 to 3\\.\n$"
+            << none;
+        QTest::newRow("removal of event 0") << threeEvents() << QStringList { "remove", "0" } << 1
+                                            << QByteArray() << "There is no event 0" << none;
+        QTest::newRow("removal from an empty list")
+            << none << QStringList { "remove", "1" } << 1 << QByteArray()
+            << "There is no event 1: the list is empty" << none;
+        QTest::newRow("removal of what is not a number")
+            << threeEvents() << QStringList { "remove", "2x" } << 1 << QByteArray()
+            << "There is no event 2x" << none;
+        QTest::newRow("removal of a number beyond any")
+            << threeEvents() << QStringList { "remove", "99999999999999999999" } << 1
+            << QByteArray() << "There is no event" << none;
+        QTest::newRow("removal without a number")
+            << threeEvents() << QStringList { "remove" } << 2 << QByteArray()
+            << "remove takes the number of one event" << none;
+        QTest::newRow("removal of two")
+            << threeEvents() << QStringList { "remove", "1", "2" } << 2 << QByteArray()
+            << "remove takes the number of one event" << none;
+    }
+
+    void commandsFollowTheDialogsRules()
+    {
+        QFETCH(QByteArray, before);
+        QFETCH(QStringList, arguments);
+        QFETCH(int, status);
+        QFETCH(QByteArray, out);
+        QFETCH(QString, err);
+        QFETCH(QByteArray, after);
+        if (!before.isEmpty())
+            QVERIFY(SettingsFile::writeBytes(m_folder->path(), before));
+
+        IniSettingsStore store(m_folder->path());
+        QByteArray printed, told;
+        QCOMPARE(runEventCommand(arguments, store, m_clock, m_locale, printed, told), status);
+        QCOMPARE(printed, out);
+        if (err.isEmpty())
+            QCOMPARE(told, QByteArray());
+        else
+            QVERIFY2(QString::fromUtf8(told).contains(QRegularExpression(err)), told.constData());
+        QCOMPARE(fileBytes(), after.isEmpty() ? before : after);
+    }
+
+    // A write that cannot be made, or that another program's change comes before, leaves
+    // the file as it is and tells why.
+    void aChangeThatIsNotWrittenSaysWhy_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QByteArray>("meanwhile"); // empty: the lock is held instead
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("err");
+
+        QTest::newRow("add, the lock held")
+            << QStringList { "add", "Lost", "01/01/2027" } << QByteArray() << 3
+            << "Nothing was changed: Kelvara 2 cannot write its settings file\\.\n$";
+        QTest::newRow("remove, the lock held")
+            << QStringList { "remove", "1" } << QByteArray() << 3 << "cannot write";
+        QTest::newRow("remove of an event another program renamed")
+            << QStringList { "remove", "2" }
+            << QByteArray(threeEvents()).replace("E2=Two", "E2=Renamed") << 1
+            << "^kelvara2-events: The list was changed by another program meanwhile, so event 2 "
+               "was not removed\\. Nothing was written\\.\n$";
+        QTest::newRow("remove of an event another program removed")
+            << QStringList { "remove", "3" }
+            << QByteArray(threeEvents()).replace("Number=3", "Number=2") << 1
+            << "changed by another program";
+        QTest::newRow("add after another program's add")
+            << QStringList { "add", "Four", "04/01/2027" } << fullList() << 1 << "list is full";
+    }
+
+    void aChangeThatIsNotWrittenSaysWhy()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QByteArray, meanwhile);
+        QFETCH(int, status);
+        QFETCH(QString, err);
+        QVERIFY(SettingsFile::writeBytes(m_folder->path(), threeEvents()));
+
+        std::unique_ptr<IniSettingsStore> store;
+        std::unique_ptr<WriteLock> held;
+        if (meanwhile.isEmpty()) {
+            store = std::make_unique<IniSettingsStore>(
+                m_folder->path(), std::chrono::milliseconds(100));
+            held = std::make_unique<WriteLock>(
+                QFile::encodeName(SettingsFile::pathIn(m_folder->path())) + ".lock");
+            QByteArray why;
+            QVERIFY(held->acquire(std::chrono::milliseconds(1000), why));
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("not saved")));
+        } else {
+            store = std::make_unique<MeddledStore>(m_folder->path(), meanwhile);
+        }
+
+        QByteArray printed, told;
+        QCOMPARE(runEventCommand(arguments, *store, m_clock, m_locale, printed, told), status);
+        QCOMPARE(printed, QByteArray());
+        QVERIFY2(QString::fromUtf8(told).contains(QRegularExpression(err)), told.constData());
+        QCOMPARE(fileBytes(), meanwhile.isEmpty() ? threeEvents() : meanwhile);
+    }
+
+    void helpAndVersionAreAnswered_data()
+    {
+        QTest::addColumn<QString>("argument");
+        QTest::addColumn<QString>("out");
+        QTest::newRow("--help") << "--help"
+                                << "^Usage: kelvara2-events add NAME DATE";
+        QTest::newRow("-h") << "-h"
+                            << "remove N\n";
+        QTest::newRow("--version") << "--version"
+                                   << "^kelvara2-events \\d+\\.\\d+\\.\\d+\n$";
+    }
+    void helpAndVersionAreAnswered()
+    {
+        QFETCH(QString, argument);
+        QFETCH(QString, out);
+        IniSettingsStore store(m_folder->path());
+        QByteArray printed, told;
+        QCOMPARE(runEventCommand({ argument }, store, m_clock, m_locale, printed, told), 0);
+        QVERIFY2(QString::fromUtf8(printed).contains(QRegularExpression(out)), printed.constData());
+        QCOMPARE(told, QByteArray());
+        QVERIFY(!QFile::exists(SettingsFile::pathIn(m_folder->path())));
+    }
+};
+
+QTEST_GUILESS_MAIN(EventsTest)
+#include "tst_events.moc"
