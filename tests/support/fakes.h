@@ -3,6 +3,7 @@
 
 #include "dates/userlocale.h"
 #include "platform/core/clock.h"
+#include "platform/core/filechooser.h"
 #include "platform/core/messageboxes.h"
 #include "platform/core/processstarter.h"
 #include "platform/core/programend.h"
@@ -108,6 +109,27 @@ public:
     QStringList started;
 };
 
+// Chooses the file it was told to, or cancels when told none; records what it was asked.
+class FakeFileChooser : public FileChooser
+{
+public:
+    std::optional<QString> chooseFileToOpen(
+        QWidget *owner, const QString &title, const QString &filter) override
+    {
+        asked.append({ owner, title, filter });
+        return chosen;
+    }
+
+    struct Asked
+    {
+        QWidget *owner;
+        QString title;
+        QString filter;
+    };
+    std::optional<QString> chosen;
+    QList<Asked> asked;
+};
+
 // A full set of fakes with a pinned English (UK) locale and a fixed clock.
 struct FakeServices
 {
@@ -117,6 +139,7 @@ struct FakeServices
     FakeMessageBoxes messages;
     FakeProgramEnd programEnd;
     FakeProcessStarter processes; // handed to the windows that start other programs
+    FakeFileChooser files; // handed to the setup window
 
     WindowServices services() { return { store, clock, locale, messages, programEnd }; }
 };
