@@ -15,7 +15,7 @@ void FaceDispatcher::start(StartMode mode)
 {
     switch (mode) {
     case StartMode::Setup:
-        m_setup = std::make_unique<SetupWindow>(m_services, m_processes);
+        m_setup = std::make_unique<SetupWindow>(m_services, m_processes, m_files);
         m_setup->load();
         return;
     case StartMode::FullScreen:

@@ -4,6 +4,7 @@
 #include "app/startmode.h"
 #include "platform/core/processstarter.h"
 #include "platform/core/services.h"
+#include "platform/widgets/qtfilechooser.h"
 
 #include <memory>
 
@@ -24,6 +25,7 @@ public:
 private:
     WindowServices m_services;
     DetachedProcessStarter m_processes;
+    QtFileChooser m_files;
     std::unique_ptr<SetupWindow> m_setup;
     std::unique_ptr<PopupWindow> m_popup;
     std::unique_ptr<CountdownWindow> m_countdown;

@@ -2,7 +2,10 @@
 #include "setup/setupwindow.h"
 
 #include "dates/userlocale.h"
+#include "importing/importfile.h"
+#include "model/importplan.h"
 #include "platform/core/clock.h"
+#include "platform/core/filechooser.h"
 #include "platform/core/messageboxes.h"
 #include "platform/core/processstarter.h"
 #include "platform/core/programend.h"
@@ -13,11 +16,13 @@
 #include "platform/widgets/twips.h"
 #include "setup/eventdialog.h"
 #include "setup/hintedlist.h"
+#include "setup/importdialog.h"
 #include "text/producttext.h"
 #include "text/showntext.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
@@ -38,11 +43,13 @@ QString listLine(const QString &name, const QString &dateText, const QString &co
 
 } // namespace
 
-SetupWindow::SetupWindow(const WindowServices &services, ProcessStarter &processes, QWidget *parent)
+SetupWindow::SetupWindow(
+    const WindowServices &services, ProcessStarter &processes, FileChooser &files, QWidget *parent)
     : QDialog(parent,
         Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
     , m_services(services)
     , m_processes(processes)
+    , m_files(files)
     , m_store(services.store)
 {
     designWindow(this, "Form1", QStringLiteral("Kelvara 2"), 2010, 2445, 6090, 3945);
@@ -83,14 +90,16 @@ SetupWindow::SetupWindow(const WindowServices &services, ProcessStarter &process
     auto *doneButton = control<QPushButton>(
         this, "btnDone", twipsRect(4680, 1680, 1335, 375), QStringLiteral("&Done"));
     doneButton->setDefault(true);
+    auto *importButton = control<QPushButton>(
+        this, "btnImport", twipsRect(4680, 2160, 1335, 375), tr("&Import..."));
     auto *aboutButton = control<QPushButton>(
         this, "Command3", twipsRect(5760, 3480, 255, 375), QStringLiteral("?"));
     aboutButton->setAccessibleName(QStringLiteral("About"));
     // Keys for the two buttons whose captions carry none.
     editButton->setShortcut(QKeySequence(QStringLiteral("Alt+E")));
     aboutButton->setShortcut(QKeySequence(QKeySequence::HelpContents));
-    setTabOrderOf({ m_eventList, addButton, removeButton, editButton, doneButton, m_showForSlider,
-        aboutButton });
+    setTabOrderOf({ m_eventList, addButton, removeButton, editButton, doneButton, importButton,
+        m_showForSlider, aboutButton });
     fitCaptions(this);
 
     connect(addButton, &QPushButton::clicked, this, &SetupWindow::addClicked);
@@ -98,6 +107,7 @@ SetupWindow::SetupWindow(const WindowServices &services, ProcessStarter &process
     connect(editButton, &QPushButton::clicked, this, &SetupWindow::editClicked);
     connect(aboutButton, &QPushButton::clicked, this, &SetupWindow::aboutClicked);
     connect(doneButton, &QPushButton::clicked, this, &SetupWindow::doneClicked);
+    connect(importButton, &QPushButton::clicked, this, &SetupWindow::importClicked);
     connect(m_showForSlider, &QSlider::valueChanged, this, &SetupWindow::showForChanged);
 }
 
@@ -236,6 +246,45 @@ void SetupWindow::removeClicked()
                                   "they are stored."));
     else if (!written)
         reportUnsaved();
+}
+
+void SetupWindow::importClicked()
+{
+    const std::optional<QString> path = m_files.chooseFileToOpen(
+        this, tr("Import from a Calendar or an Address Book"), importFileFilter());
+    if (!path)
+        return;
+    const QDateTime now = m_services.clock.now();
+    const ImportReading reading = readImportFile(*path, now);
+    if (reading.failed()) {
+        m_services.messages.show(
+            reading.error, tr("Import Events"), MessageIcon::Critical, MessageButtons::Ok, this);
+        return;
+    }
+    if (reading.events.isEmpty()) {
+        m_services.messages.show(tr("%1 holds no events, birthdays or anniversaries to import.")
+                                     .arg(shownText(QFileInfo(*path).fileName())),
+            tr("Import Events"), MessageIcon::Information, MessageButtons::Ok, this);
+        return;
+    }
+
+    // Told apart from what is stored now, which another program may have changed.
+    refreshList();
+    ImportDialog dialog(
+        planImport(reading.events, m_events, m_services.locale, now, m_chosenUnit.text()), *path,
+        this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    const QList<EventTexts> chosen = dialog.chosen();
+    const EventWrite written = m_store.appendEvents(m_events, chosen);
+    showEvents();
+    if (written == EventWrite::NoRoom)
+        reportFull();
+    else if (!written)
+        reportUnsaved();
+    else if (std::any_of(chosen.begin(), chosen.end(),
+                 [](const EventTexts &texts) { return texts.remindMinutes.has_value(); }))
+        startReminderAgent();
 }
 
 void SetupWindow::aboutClicked()

@@ -10,22 +10,23 @@
 #include <memory>
 
 class EventDialog;
+class FileChooser;
 class HintedList;
 class ProcessStarter;
 class QLabel;
 class QSlider;
 
-// The setup window: the list of events with Add, Remove and Edit, and how long the popup
-// stays. Every change to the list is stored at once; Done stores the duration and ends
-// the program. Storing an event with a reminder starts the reminder agent, so that the
-// reminder arrives without the user starting anything.
+// The setup window: the list of events with Add, Remove, Edit and Import (from a calendar
+// or an address book), and how long the popup stays. Every change to the list is stored at once;
+// Done stores the duration and ends the program. Storing an event with a reminder starts the
+// reminder agent, so that the reminder arrives without the user starting anything.
 class SetupWindow : public QDialog
 {
     Q_OBJECT
 
 public:
-    SetupWindow(
-        const WindowServices &services, ProcessStarter &processes, QWidget *parent = nullptr);
+    SetupWindow(const WindowServices &services, ProcessStarter &processes, FileChooser &files,
+        QWidget *parent = nullptr);
     ~SetupWindow() override;
 
     // Shows the window, then reads the duration and the list.
@@ -40,6 +41,7 @@ private Q_SLOTS:
     void addClicked();
     void removeClicked();
     void editClicked();
+    void importClicked();
     void aboutClicked();
     void doneClicked();
     void showForChanged(int seconds);
@@ -56,6 +58,7 @@ private:
 
     WindowServices m_services;
     ProcessStarter &m_processes;
+    FileChooser &m_files;
     EventStore m_store;
     EventList m_events;
     ChosenUnit m_chosenUnit;

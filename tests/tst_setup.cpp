@@ -42,7 +42,8 @@ private:
 
     SetupWindow &load()
     {
-        m_form = std::make_unique<SetupWindow>(m_fakes->services(), m_fakes->processes);
+        m_form = std::make_unique<SetupWindow>(
+            m_fakes->services(), m_fakes->processes, m_fakes->files);
         m_form->load();
         return *m_form;
     }

@@ -1,0 +1,190 @@
+// SPDX-License-Identifier: MIT
+#include "setup/importdialog.h"
+#include "setup/setupwindow.h"
+#include "support/fakes.h"
+#include "support/modalwatcher.h"
+#include "support/widgetchecks.h"
+#include "support/windowfixture.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTreeWidget>
+
+namespace {
+
+// Three contacts: Ada's birthday is stored already; Grace's and Alan's are not.
+const QByteArray kContacts = "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Ada Lovelace\r\nBDAY:2026-12-10\r\n"
+                             "END:VCARD\r\nBEGIN:VCARD\r\nVERSION:3.0\r\nFN:Grace Hopper\r\n"
+                             "BDAY:1906-12-09\r\nEND:VCARD\r\nBEGIN:VCARD\r\nVERSION:4.0\r\n"
+                             "FN:Alan Turing\r\nBDAY:--0623\r\nEND:VCARD\r\n";
+
+} // namespace
+
+// Import in the setup window over fakes: the file chooser chooses as told, the import
+// dialog is answered as a user would, and the store is checked for what was written.
+class SetupImportTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<FakeServices> m_fakes;
+    std::unique_ptr<SetupWindow> m_form;
+    ModalWatcher m_dialogs;
+    QTemporaryDir m_folder;
+
+    QString fileHolding(const QByteArray &bytes)
+    {
+        const QString path = m_folder.filePath(QStringLiteral("contacts.vcf"));
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)
+            || file.write(bytes) != bytes.size())
+            return QString();
+        return path;
+    }
+
+    void load()
+    {
+        m_form = std::make_unique<SetupWindow>(
+            m_fakes->services(), m_fakes->processes, m_fakes->files);
+        m_form->load();
+    }
+
+    void clickImport()
+    {
+        QTest::mouseClick(findNamed<QPushButton>(m_form.get(), "btnImport"), Qt::LeftButton);
+    }
+
+    QStringList lines() const { return itemTexts(m_form->findChild<QListWidget *>("lstEvents")); }
+
+private Q_SLOTS:
+    void init()
+    {
+        m_fakes = std::make_unique<FakeServices>();
+        m_fakes->store.putEvents({ { QStringLiteral("Ada Lovelace's birthday"),
+            QStringLiteral("10/12/2026"), QStringLiteral("dy") } });
+        m_dialogs.clear();
+    }
+
+    void cleanup()
+    {
+        KELVARA_VERIFY_DIALOGS(m_dialogs);
+        m_form.reset();
+        QVERIFY(QApplication::topLevelWidgets().isEmpty());
+    }
+
+    // The events chosen are stored after the list's in one write, each as Add stores it.
+    void importStoresTheChosenEventsInOneWrite()
+    {
+        m_fakes->files.chosen = fileHolding(kContacts);
+        load();
+        QStringList offered;
+        m_dialogs.expect<ImportDialog>(QStringLiteral("frmImport"), [&](ImportDialog &dialog) {
+            const auto *list = findNamed<QTreeWidget>(&dialog, "lstImport");
+            for (int i = 0; i < list->topLevelItemCount(); ++i) {
+                const QTreeWidgetItem *item = list->topLevelItem(i);
+                offered.append(
+                    item->text(0) + u'|' + (item->checkState(0) == Qt::Checked ? u'x' : u' '));
+            }
+            // Alan's is left out.
+            list->topLevelItem(2)->setCheckState(0, Qt::Unchecked);
+            QTest::mouseClick(findNamed<QPushButton>(&dialog, "btnImport"), Qt::LeftButton);
+        });
+        m_fakes->store.writtenKeys.clear();
+        clickImport();
+
+        QCOMPARE(offered,
+            (QStringList { "Ada Lovelace's birthday| ", "Grace Hopper's birthday|x",
+                "Alan Turing's birthday|x" }));
+        QCOMPARE(m_fakes->files.asked.size(), 1);
+        QCOMPARE(m_fakes->files.asked[0].owner, m_form.get());
+        QVERIFY(m_fakes->files.asked[0].filter.contains(QLatin1String("*.vcf")));
+        QCOMPARE(m_fakes->store.get(QStringLiteral("Number")), QStringLiteral("2"));
+        QCOMPARE(
+            m_fakes->store.get(QStringLiteral("E2")), QStringLiteral("Grace Hopper's birthday"));
+        QCOMPARE(
+            m_fakes->store.get(QStringLiteral("Date2")), QStringLiteral("09/12/1906 00:00:00"));
+        QCOMPARE(m_fakes->store.get(QStringLiteral("CDT2")), QStringLiteral(" y"));
+        QCOMPARE(m_fakes->store.get(QStringLiteral("E3")), std::nullopt);
+        QCOMPARE(lines(),
+            (QStringList { "Ada Lovelace's birthday @ 10/12/2026 (dy)",
+                "Grace Hopper's birthday @ 09/12/1906 00:00:00 ( y)" }));
+        QVERIFY(m_fakes->processes.started.isEmpty());
+    }
+
+    // Nothing is written when the user does not go through with it, or the file gives
+    // nothing; a file that cannot be read is told of in a sentence naming it.
+    void nothingIsWrittenUnlessImportIsChosen_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<QString>("message");
+
+        QTest::newRow("chooser cancelled") << "no file"
+                                           << "";
+        QTest::newRow("dialog cancelled") << "cancel"
+                                          << "";
+        QTest::newRow("no dates") << "no dates"
+                                  << "contacts.vcf holds no events, birthdays or anniversaries to "
+                                     "import.";
+        QTest::newRow("not an address book")
+            << "not a card"
+            << "contacts.vcf is neither a calendar (iCalendar, .ics) nor an address book (vCard, "
+               ".vcf).";
+    }
+
+    void nothingIsWrittenUnlessImportIsChosen()
+    {
+        QFETCH(QString, how);
+        QFETCH(QString, message);
+
+        if (how == QLatin1String("cancel")) {
+            m_fakes->files.chosen = fileHolding(kContacts);
+            m_dialogs.expect<ImportDialog>(QStringLiteral("frmImport"), [](ImportDialog &dialog) {
+                QTest::mouseClick(
+                    findNamed<QPushButton>(&dialog, "btnImportCancel"), Qt::LeftButton);
+            });
+        } else if (how == QLatin1String("no dates")) {
+            m_fakes->files.chosen
+                = fileHolding("BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Nobody\r\nEND:VCARD\r\n");
+        } else if (how == QLatin1String("not a card")) {
+            m_fakes->files.chosen = fileHolding("Ada, 10 December\n");
+        }
+        load();
+        m_fakes->store.writtenKeys.clear();
+        clickImport();
+
+        QVERIFY(m_fakes->store.writtenKeys.isEmpty());
+        QCOMPARE(m_fakes->store.get(QStringLiteral("Number")), QStringLiteral("1"));
+        QStringList told;
+        for (const AskedMessage &asked : m_fakes->messages.asked)
+            told.append(asked.text);
+        QCOMPARE(told, message.isEmpty() ? QStringList() : QStringList { message });
+    }
+
+    // The list the import is told apart from is the store's as it is when the file is read,
+    // not as the window last showed it.
+    void eventsStoredMeanwhileCountAsStored()
+    {
+        m_fakes->files.chosen = fileHolding(kContacts);
+        load();
+        m_fakes->store.putEvents({ { QStringLiteral("Ada Lovelace's birthday"),
+                                       QStringLiteral("10/12/2026"), QStringLiteral("dy") },
+            { QStringLiteral("Grace Hopper's birthday"), QStringLiteral("09/12/1906"),
+                QStringLiteral("dy") } });
+        QList<bool> checked;
+        m_dialogs.expect<ImportDialog>(QStringLiteral("frmImport"), [&](ImportDialog &dialog) {
+            const auto *list = findNamed<QTreeWidget>(&dialog, "lstImport");
+            for (int i = 0; i < list->topLevelItemCount(); ++i)
+                checked.append(list->topLevelItem(i)->checkState(0) == Qt::Checked);
+            QTest::mouseClick(findNamed<QPushButton>(&dialog, "btnImportCancel"), Qt::LeftButton);
+        });
+        clickImport();
+        QCOMPARE(checked, (QList<bool> { false, false, true }));
+    }
+};
+
+QTEST_MAIN(SetupImportTest)
+#include "tst_setupimport.moc"
