@@ -3,8 +3,10 @@
 
 #include "dates/dateadvice.h"
 #include "dates/userlocale.h"
+#include "importing/importfile.h"
 #include "model/countdown.h"
 #include "model/eventstore.h"
+#include "model/importplan.h"
 #include "model/reminder.h"
 #include "platform/core/clock.h"
 #include "platform/core/commandline.h"
@@ -13,6 +15,7 @@
 #include "text/terminaltext.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 
 #include <algorithm>
 #include <functional>
@@ -32,13 +35,18 @@ QString usage()
                       "                           [--repeats never|weekly|monthly|yearly]\n"
                       "                           [--remind MINUTES]\n"
                       "       kelvara2-events remove N\n"
+                      "       kelvara2-events import FILE [--all | --select LIST]\n"
                       "Adds an event to your Kelvara 2 events, or removes event N, with the\n"
                       "rules of the setup window's event dialog. DATE is read as the dialog\n"
-                      "reads it, in your locale's conventions.\n"
+                      "reads it, in your locale's conventions. import lists the events of a\n"
+                      "calendar (.ics) or an address book (.vcf), numbered, and stores those\n"
+                      "chosen in one write.\n"
                       "  --unit      count in days (d, the default), hours (h), minutes (n),\n"
                       "              seconds (s), or whichever suits (a)\n"
                       "  --repeats   how often the event comes back (never, the default)\n"
                       "  --remind    be reminded MINUTES before the event (0 at the time)\n"
+                      "  --all       import every event the list does not hold yet\n"
+                      "  --select    import the events LIST numbers, as 1,3-5\n"
                       "  --help      print this text\n"
                       "  --version   print the version\n");
 }
@@ -145,6 +153,8 @@ public:
         const QList<std::pair<QString, std::function<int(const QStringList &)>>> subcommands = {
             { QStringLiteral("add"), [this](const QStringList &rest) { return add(rest); } },
             { QStringLiteral("remove"), [this](const QStringList &rest) { return remove(rest); } },
+            { QStringLiteral("import"),
+                [this](const QStringList &rest) { return importFile(rest); } },
         };
         for (const auto &[name, subcommand] : subcommands) {
             if (!arguments.isEmpty() && arguments.first() == name)
@@ -221,6 +231,132 @@ private:
             return storeFault();
         m_out += translated("Removed event %1: %2\n").arg(*number).arg(eventLine(removed)).toUtf8();
         return kCommandDone;
+    }
+
+    int importFile(const QStringList &arguments)
+    {
+        QStringList positional;
+        std::optional<QString> selection;
+        bool all = false;
+        for (qsizetype i = 0; i < arguments.size(); ++i) {
+            const QString &argument = arguments[i];
+            if (argument == u"--all") {
+                all = true;
+            } else if (argument == u"--select" && i + 1 < arguments.size()) {
+                selection = arguments[++i];
+            } else if (argument.startsWith(u"--select=")) {
+                selection = argument.sliced(qsizetype(std::char_traits<char>::length("--select=")));
+            } else if (argument.startsWith(u"--")) {
+                return usageError(translated("unknown option \"%1\"").arg(terminalSafe(argument)));
+            } else {
+                positional.append(argument);
+            }
+        }
+        if (positional.size() != 1 || (all && selection))
+            return usageError(translated("import takes one file, and --all or --select LIST"));
+
+        const QDateTime now = m_clock.now();
+        const ImportReading reading = readImportFile(positional[0], now);
+        if (reading.failed())
+            return refuse(terminalSafe(reading.error));
+        if (reading.events.isEmpty()) {
+            m_out += terminalSafe(translated("%1 holds no events, birthdays or anniversaries to "
+                                             "import.")
+                                      .arg(QFileInfo(positional[0]).fileName()))
+                         .toUtf8()
+                + '\n';
+            return kCommandDone;
+        }
+
+        EventStore events(m_store);
+        EventList list = events.loadList(blankName());
+        const ImportPlan plan
+            = planImport(reading.events, list, m_locale, now, QStringLiteral("d"));
+        if (!all && !selection) {
+            listChoices(plan);
+            return kCommandDone;
+        }
+        QList<EventTexts> chosen;
+        if (all) {
+            for (const ImportChoice &choice : plan.choices) {
+                if (!choice.alreadyStored)
+                    chosen.append(choice.texts);
+            }
+        } else {
+            const std::optional<QList<int>> numbers
+                = selectedNumbers(*selection, int(plan.choices.size()));
+            if (!numbers)
+                return refuse(translated("\"%1\" does not select events 1 to %2, as 1,3-5 would.")
+                                  .arg(terminalSafe(shownText(*selection, 40)))
+                                  .arg(plan.choices.size()));
+            for (const int number : *numbers)
+                chosen.append(plan.choices[number - 1].texts);
+        }
+        if (chosen.isEmpty()) {
+            m_out += translated("Nothing to import: the list holds every event of the file.\n")
+                         .toUtf8();
+            return kCommandDone;
+        }
+        const EventWrite written = events.appendEvents(list, chosen);
+        if (written.outcome == EventWrite::NoRoom)
+            return refuse(translated("Chosen: %n. Places left in the list: %1. Nothing was "
+                                     "imported.",
+                int(chosen.size()))
+                              .arg(plan.room));
+        if (!written)
+            return storeFault();
+        for (qsizetype i = 0; i < chosen.size(); ++i) {
+            const EventTexts &texts = chosen[i];
+            const EventEntry added { texts.name, texts.dateText, texts.code, texts.remindMinutes };
+            m_out += translated("Added event %1: %2\n")
+                         .arg(written.firstNumber + int(i))
+                         .arg(eventLine(added))
+                         .toUtf8();
+        }
+        return kCommandDone;
+    }
+
+    // The file's events, numbered for --select; those the list holds already are marked.
+    void listChoices(const ImportPlan &plan)
+    {
+        for (qsizetype i = 0; i < plan.choices.size(); ++i) {
+            const ImportChoice &choice = plan.choices[i];
+            const EventEntry entry { choice.texts.name, choice.texts.dateText, choice.texts.code,
+                choice.texts.remindMinutes };
+            QString line = QString::number(i + 1) + QStringLiteral(". ") + eventLine(entry);
+            if (choice.alreadyStored)
+                line += QStringLiteral(" - ") + translated("already in the list");
+            else if (choice.event.ruleNotKept)
+                line += QStringLiteral(" - ")
+                    + translated("next time only: its repeat cannot be kept");
+            m_out += line.toUtf8() + '\n';
+        }
+        m_out += translated("Places left in the list: %n. Import with --all, or with --select "
+                            "and the numbers above.\n",
+            plan.room)
+                     .toUtf8();
+    }
+
+    // "1,3-5" as 1, 3, 4, 5: each number once, in the file's order; nothing when a part is
+    // not a number or range within 1 to `count`.
+    static std::optional<QList<int>> selectedNumbers(const QString &selection, int count)
+    {
+        QList<bool> selected(count + 1, false);
+        for (const QString &part : selection.split(u',')) {
+            const qsizetype dash = part.indexOf(u'-');
+            const std::optional<int> first = plainNumber(dash < 0 ? part : part.left(dash));
+            const std::optional<int> last = dash < 0 ? first : plainNumber(part.sliced(dash + 1));
+            if (!first || !last || *first < 1 || *last > count || *first > *last)
+                return std::nullopt;
+            for (int number = *first; number <= *last; ++number)
+                selected[number] = true;
+        }
+        QList<int> numbers;
+        for (int number = 1; number <= count; ++number) {
+            if (selected[number])
+                numbers.append(number);
+        }
+        return numbers;
     }
 
     static QString noSuchEvent(const QString &given, int count)

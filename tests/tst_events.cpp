@@ -272,6 +272,136 @@ private Q_SLOTS:
         QCOMPARE(fileBytes(), after.isEmpty() ? before : after);
     }
 
+    // An import lists the file's events, numbered, or stores those chosen after the list's in
+    // one write; a choice that cannot be taken whole writes nothing.
+    void importListsOrStoresTheChosen_data()
+    {
+        QTest::addColumn<QByteArray>("before");
+        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("out");
+        QTest::addColumn<QString>("err");
+        QTest::addColumn<QByteArray>("added"); // the lines after the three events; empty for none
+
+        const QByteArray ada = "Ada Lovelace's birthday @ 10/12/1815 00:00:00 (d, every year)";
+        const QByteArray grace = "Grace Hopper's birthday @ 09/12/1906 00:00:00 (d, every year)";
+        // The three events and Ada's birthday, stored as typed; then Grace's too.
+        const auto withEvents = [](const QByteArray &lines, int count) {
+            return QByteArray(threeEvents())
+                .replace("Number=3", "Number=" + QByteArray::number(count))
+                .replace("[Other]", lines + "[Other]");
+        };
+        const QByteArray withAda
+            = withEvents(eventLines(4, "Ada Lovelace's birthday", "10/12/1815", "dy"), 4);
+        const QByteArray withBoth
+            = withEvents(eventLines(4, "Ada Lovelace's birthday", "10/12/1815", "dy")
+                    + eventLines(5, "Grace Hopper's birthday", "9 December 1906", "d"),
+                5);
+        QTest::newRow("listed") << threeEvents() << QStringList() << 0
+                                << "1. " + ada + "\n2. " + grace
+                + "\nPlaces left in the list: 47. Import with --all, or with --select and the "
+                  "numbers above.\n"
+                                << "" << QByteArray();
+        QTest::newRow("listed, one stored already")
+            << withAda << QStringList() << 0
+            << "1. " + ada + " - already in the list\n2. " + grace
+                + "\nPlaces left in the list: 46. Import with --all, or with --select and the "
+                  "numbers above.\n"
+            << "" << QByteArray();
+        QTest::newRow("all") << threeEvents() << QStringList { "--all" } << 0
+                             << "Added event 4: " + ada + "\nAdded event 5: " + grace + '\n'
+                             << ""
+                             << eventLines(
+                                    4, "Ada Lovelace's birthday", "10/12/1815 00:00:00", "dy")
+                + eventLines(5, "Grace Hopper's birthday", "09/12/1906 00:00:00", "dy");
+        QTest::newRow("all but what is stored")
+            << withAda << QStringList { "--all" } << 0 << "Added event 5: " + grace + '\n'
+            << "" << eventLines(5, "Grace Hopper's birthday", "09/12/1906 00:00:00", "dy");
+        QTest::newRow("selected") << threeEvents() << QStringList { "--select", "2" } << 0
+                                  << "Added event 4: " + grace + '\n'
+                                  << ""
+                                  << eventLines(
+                                         4, "Grace Hopper's birthday", "09/12/1906 00:00:00", "dy");
+        QTest::newRow("selected as a range, once each")
+            << threeEvents() << QStringList { "--select=2,1-2" } << 0
+            << "Added event 4: " + ada + "\nAdded event 5: " + grace + '\n'
+            << ""
+            << eventLines(4, "Ada Lovelace's birthday", "10/12/1815 00:00:00", "dy")
+                + eventLines(5, "Grace Hopper's birthday", "09/12/1906 00:00:00", "dy");
+        QTest::newRow("selected beyond the file")
+            << threeEvents() << QStringList { "--select", "1-3" } << 1 << QByteArray()
+            << "\"1-3\" does not select events 1 to 2" << QByteArray();
+        QTest::newRow("selected as nothing") << threeEvents() << QStringList { "--select", "" } << 1
+                                             << QByteArray() << "does not select" << QByteArray();
+        QTest::newRow("all and selected")
+            << threeEvents() << QStringList { "--all", "--select", "1" } << 2 << QByteArray()
+            << "import takes one file" << QByteArray();
+        QTest::newRow("more than fit") << fullList() << QStringList { "--all" } << 1 << QByteArray()
+                                       << "Chosen: 2\\. Places left in the list: 0\\. Nothing "
+                                          "was imported\\."
+                                       << QByteArray();
+        QTest::newRow("all stored already")
+            << withBoth << QStringList { "--all" } << 0
+            << QByteArray("Nothing to import: the list holds every event of the file.\n") << ""
+            << QByteArray();
+    }
+
+    void importListsOrStoresTheChosen()
+    {
+        QFETCH(QByteArray, before);
+        QFETCH(QStringList, options);
+        QFETCH(int, status);
+        QFETCH(QByteArray, out);
+        QFETCH(QString, err);
+        QFETCH(QByteArray, added);
+        QVERIFY(SettingsFile::writeBytes(m_folder->path(), before));
+        const QString contacts = m_folder->filePath(QStringLiteral("contacts.vcf"));
+        QFile file(contacts);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Ada Lovelace\r\nBDAY:1815-12-10\r\n"
+                   "END:VCARD\r\nBEGIN:VCARD\r\nVERSION:4.0\r\nFN:Grace Hopper\r\n"
+                   "BDAY:19061209\r\nEND:VCARD\r\n");
+        file.close();
+
+        IniSettingsStore store(m_folder->path());
+        QByteArray printed, told;
+        QCOMPARE(runEventCommand(QStringList { "import", contacts } + options, store, m_clock,
+                     m_locale, printed, told),
+            status);
+        QCOMPARE(printed, out);
+        if (err.isEmpty())
+            QCOMPARE(told, QByteArray());
+        else
+            QVERIFY2(QString::fromUtf8(told).contains(QRegularExpression(err)), told.constData());
+        QByteArray after = before;
+        if (!added.isEmpty()) {
+            const QByteArray count = QRegularExpression(QStringLiteral("Number=(\\d+)"))
+                                         .match(QString::fromUtf8(before))
+                                         .captured(1)
+                                         .toUtf8();
+            const int stored = count.toInt() + int(added.count("\nCDT"));
+            after.replace("Number=" + count, "Number=" + QByteArray::number(stored));
+            after.insert(after.indexOf("[Other]"), added);
+        }
+        QCOMPARE(fileBytes(), after);
+    }
+
+    void importOfWhatCannotBeReadSaysWhy()
+    {
+        QVERIFY(SettingsFile::writeBytes(m_folder->path(), threeEvents()));
+        IniSettingsStore store(m_folder->path());
+        QByteArray printed, told;
+        QCOMPARE(
+            runEventCommand({ "import", m_folder->filePath(QStringLiteral("gone.ics")), "--all" },
+                store, m_clock, m_locale, printed, told),
+            1);
+        QCOMPARE(printed, QByteArray());
+        QCOMPARE(told,
+            QByteArray(
+                "kelvara2-events: gone.ics could not be read: No such file or directory.\n"));
+        QCOMPARE(fileBytes(), threeEvents());
+    }
+
     // A write that cannot be made, or that another program's change comes before, leaves
     // the file as it is and tells why.
     void aChangeThatIsNotWrittenSaysWhy_data()
