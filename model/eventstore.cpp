@@ -362,8 +362,12 @@ EventWrite EventStore::updateEvent(EventList &list, int number, const EventTexts
     const EventList read = list;
     return change(
         list, [&](const SettingsSection &current, SettingsStore::KeyValues &values, int &) {
-            if (storedEntryIn(current, number) != stored
-                || storedBytes(current, kCountKey) != read.storedCount())
+            if (storedEntryIn(current, number) != stored)
+                return EventWrite::ChangedMeanwhile;
+            // Another program's Add, or its Remove of a later event, leaves this one in its
+            // place; a count that no longer reaches it says it was removed, its keys left.
+            if (storedBytes(current, kCountKey) != read.storedCount()
+                && readCountIn(current) < number)
                 return EventWrite::ChangedMeanwhile;
             values = entryValues(number, edited, kept);
             return EventWrite::Stored;

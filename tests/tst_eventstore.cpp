@@ -242,9 +242,11 @@ private Q_SLOTS:
         QTest::newRow("edit of the last event, removed meanwhile with its keys left")
             << "edit" << 3 << removed3 << true << QStringList { "One", "Two" };
         QTest::newRow("edit while another program added")
-            << "edit" << 2 << added << true << QStringList { "One", "Two", "Three", "Four" };
+            << "edit" << 2 << added << false << QStringList { "One", "Edited", "Three", "Four" };
         QTest::newRow("edit while the count was rewritten")
-            << "edit" << 2 << recounted << true << three;
+            << "edit" << 2 << recounted << false << QStringList { "One", "Edited", "Three" };
+        QTest::newRow("edit while a later event was removed")
+            << "edit" << 2 << removed3 << false << QStringList { "One", "Edited" };
         QTest::newRow("edit beside an event renamed meanwhile")
             << "edit" << 2 << renamed1 << false << QStringList { "One?", "Edited", "Three" };
 

@@ -1293,7 +1293,8 @@ private Q_SLOTS:
             << "edit" << QStringList { "E2=Renamed" } << editRefused
             << QStringList { one, "Renamed @ 02/01/2027 (d )", three };
         QTest::newRow("edit while another program added")
-            << "edit" << theirs << editRefused << QStringList { one, two, three, theirLine };
+            << "edit" << theirs << QString()
+            << QStringList { one, "Ours @ 05/01/2027 (n )", three, theirLine };
         QTest::newRow("edit beside another program's rename")
             << "edit" << QStringList { "E1=Renamed" } << QString()
             << QStringList { "Renamed @ 01/01/2027 (d )", "Ours @ 05/01/2027 (n )", three };
