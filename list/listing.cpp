@@ -9,6 +9,7 @@
 #include "platform/core/commandline.h"
 #include "text/popuplines.h"
 #include "text/producttext.h"
+#include "text/terminaltext.h"
 
 #include <QCoreApplication>
 
@@ -43,44 +44,6 @@ QString wellFormed(QString text)
             text[i] = QChar::ReplacementCharacter;
     }
     return text;
-}
-
-// Whether a terminal would act on the character rather than show it: controls move the
-// cursor or start escape sequences; format characters (direction overrides and isolates,
-// zero-width marks, tags) and line or paragraph separators make a line read otherwise
-// than it is stored.
-bool actsOnTerminal(char32_t codePoint)
-{
-    switch (QChar::category(codePoint)) {
-    case QChar::Other_Control:
-    case QChar::Other_Format:
-    case QChar::Separator_Line:
-    case QChar::Separator_Paragraph:
-        return true;
-    default:
-        return false;
-    }
-}
-
-// A line as it may go to a terminal: each character a terminal would act on is shown as
-// U+FFFD, one for each code point.
-QString terminalSafe(const QString &line)
-{
-    const QString text = wellFormed(line);
-    QString safe;
-    safe.reserve(text.size());
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const bool pair
-            = text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate();
-        const char32_t codePoint
-            = pair ? QChar::surrogateToUcs4(text[i], text[i + 1]) : text[i].unicode();
-        if (actsOnTerminal(codePoint))
-            safe += QChar::ReplacementCharacter;
-        else
-            safe += pair ? text.sliced(i, 2) : QString(text[i]);
-        i += pair ? 1 : 0;
-    }
-    return safe;
 }
 
 // The moment counted to, in local time with its offset from UTC, "+00:00" rather than "Z"
