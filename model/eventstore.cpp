@@ -93,28 +93,10 @@ std::optional<double> clampedShowFor(const QString &text)
 }
 
 // The store's section as it is now, for the reads made outside any write.
-class LiveSection : public SettingsSection
+StoreSection liveSection(SettingsStore &store)
 {
-public:
-    explicit LiveSection(SettingsStore &store)
-        : m_store(store)
-    { }
-    std::optional<QString> value(const QString &key) const override
-    {
-        return m_store.value(EventStore::application(), EventStore::section(), key);
-    }
-    std::optional<StoredBytes> storedValue(const QString &key) const override
-    {
-        return m_store.storedValue(EventStore::application(), EventStore::section(), key);
-    }
-    QStringList keys() const override
-    {
-        return m_store.keys(EventStore::application(), EventStore::section());
-    }
-
-private:
-    SettingsStore &m_store;
-};
+    return StoreSection(store, EventStore::application(), EventStore::section());
+}
 
 const QString kCountKey = QStringLiteral("Number");
 
@@ -259,22 +241,22 @@ bool EventStore::write(const SettingsStore::KeyValues &values)
 
 int EventStore::readCount()
 {
-    return readCountIn(LiveSection(m_store));
+    return readCountIn(liveSection(m_store));
 }
 
 std::optional<int> EventStore::storedCount()
 {
-    return countIn(LiveSection(m_store));
+    return countIn(liveSection(m_store));
 }
 
 EventEntry EventStore::readEntry(int number, const QString &nameDefault)
 {
-    return entryIn(LiveSection(m_store), number, nameDefault);
+    return entryIn(liveSection(m_store), number, nameDefault);
 }
 
 StoredEntry EventStore::readStoredEntry(int number)
 {
-    return storedEntryIn(LiveSection(m_store), number);
+    return storedEntryIn(liveSection(m_store), number);
 }
 
 QString EventStore::readShowFor(const QString &defaultText)
@@ -285,7 +267,7 @@ QString EventStore::readShowFor(const QString &defaultText)
 EventList EventStore::loadList(const QString &nameDefault)
 {
     m_store.refresh();
-    const LiveSection current(m_store);
+    const StoreSection current = liveSection(m_store);
     EventList list(nameDefault);
     list.setStoredCount(storedBytes(current, kCountKey));
     const int count = std::min(readCountIn(current), kEventCapacity);
@@ -297,7 +279,7 @@ EventList EventStore::loadList(const QString &nameDefault)
 int EventStore::nextNumber()
 {
     m_store.refresh();
-    return nextNumberIn(LiveSection(m_store));
+    return nextNumberIn(liveSection(m_store));
 }
 
 EventWrite EventStore::change(EventList &list,

@@ -87,6 +87,31 @@ public:
     }
 };
 
+// One section of a store as the store reads it now.
+class StoreSection : public SettingsSection
+{
+public:
+    StoreSection(SettingsStore &store, QString application, QString section)
+        : m_store(store)
+        , m_application(std::move(application))
+        , m_section(std::move(section))
+    { }
+    std::optional<QString> value(const QString &key) const override
+    {
+        return m_store.value(m_application, m_section, key);
+    }
+    std::optional<StoredBytes> storedValue(const QString &key) const override
+    {
+        return m_store.storedValue(m_application, m_section, key);
+    }
+    QStringList keys() const override { return m_store.keys(m_application, m_section); }
+
+private:
+    SettingsStore &m_store;
+    QString m_application;
+    QString m_section;
+};
+
 // One INI file per application in the user's configuration folder: application
 // "TorvikApps" is TorvikApps.conf, and each section is a group in it. A write changes the
 // lines of the keys it writes and no other byte of the file; it replaces the file as a whole

@@ -49,39 +49,12 @@ bool FakeSettingsStore::setValues(
     return true;
 }
 
-namespace {
-
-class FakeSection : public SettingsSection
-{
-public:
-    FakeSection(FakeSettingsStore &store)
-        : m_store(store)
-    { }
-    std::optional<QString> value(const QString &key) const override
-    {
-        return m_store.value(EventStore::application(), EventStore::section(), key);
-    }
-    std::optional<StoredBytes> storedValue(const QString &key) const override
-    {
-        return m_store.storedValue(EventStore::application(), EventStore::section(), key);
-    }
-    QStringList keys() const override
-    {
-        return m_store.keys(EventStore::application(), EventStore::section());
-    }
-
-private:
-    FakeSettingsStore &m_store;
-};
-
-} // namespace
-
 SettingsStore::UpdateOutcome FakeSettingsStore::update(
     const QString &application, const QString &section, const SectionChange &change)
 {
     if (refuseWrites || !isOurs(application, section))
         return UpdateOutcome::Failed;
-    const std::optional<KeyValues> values = change(FakeSection(*this));
+    const std::optional<KeyValues> values = change(StoreSection(*this, application, section));
     if (!values)
         return UpdateOutcome::Refused;
     return setValues(application, section, *values) ? UpdateOutcome::Written
