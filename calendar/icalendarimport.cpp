@@ -590,6 +590,15 @@ std::optional<QChar> unitOf(icalcomponent *event)
     return std::nullopt;
 }
 
+// A duration's length in seconds, whatever its sign: in 64 bits, where libical's own sum of
+// its fields would wrap.
+qint64 lengthInSeconds(const icaldurationtype &duration)
+{
+    const qint64 days = qint64(duration.weeks) * 7 + duration.days;
+    const qint64 minutes = (days * 24 + duration.hours) * 60 + duration.minutes;
+    return minutes * 60 + duration.seconds;
+}
+
 // The whole minutes before the start that an alarm's trigger names: a duration before (or
 // at) the start, not after it, not related to the end and no moment of its own.
 std::optional<int> leadOf(icalproperty *trigger)
@@ -600,12 +609,8 @@ std::optional<int> leadOf(icalproperty *trigger)
     const icaltriggertype value = icalproperty_get_trigger(trigger);
     if (!icaltime_is_null_time(value.time) || icaldurationtype_is_bad_duration(value.duration))
         return std::nullopt;
-    // Worked out here in 64 bits: libical's own sum of the fields would wrap.
     const icaldurationtype &lead = value.duration;
-    const qint64 seconds = qint64(lead.seconds)
-        + 60
-            * (qint64(lead.minutes)
-                + 60 * (qint64(lead.hours) + 24 * (qint64(lead.days) + 7 * qint64(lead.weeks))));
+    const qint64 seconds = lengthInSeconds(lead);
     if (seconds != 0 && !lead.is_neg)
         return std::nullopt;
     if (seconds % 60 != 0 || seconds / 60 > kLongestReminderLead)

@@ -598,6 +598,9 @@ private Q_SLOTS:
         const EventList events = eventsOf({ event, { event[0], event[1], otherCode } });
 
         const CalendarExport first = exportCalendar(events, now, ukLocale());
+        const QList<QList<QByteArray>> blocks = eventBlocks(first.text);
+        QCOMPARE(blocks.size(), 2);
+        QVERIFY(propertyLine(blocks[0], "UID") != propertyLine(blocks[1], "UID"));
         const ImportReading reading = readCalendar(first.text, now);
         QCOMPARE(reading.error, QString());
         const ImportPlan plan
