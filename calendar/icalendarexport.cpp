@@ -103,6 +103,15 @@ icalcomponent *reminderAlarm(const QByteArray &description, int minutes)
     return alarm;
 }
 
+// The unit the event counts in, for this program to read back; other programs keep it.
+icalproperty *unitProperty(QChar letter)
+{
+    const char value[] = { char(letter.toLatin1()), '\0' };
+    icalproperty *unit = icalproperty_new_x(value);
+    icalproperty_set_x_name(unit, kUnitPropertyName);
+    return unit;
+}
+
 icalcomponent *eventComponent(const EventEntry &entry, const QDateTime &moment,
     const QByteArray &uid, const icaltimetype &stamp, const LocalZone &local)
 {
@@ -117,6 +126,8 @@ icalcomponent *eventComponent(const EventEntry &entry, const QDateTime &moment,
         icalcomponent_add_property(
             event, icalproperty_new_rrule(icalrecurrencetype_from_string(rule.constData())));
     }
+    if (const auto unit = unitLetterOf(entry.code))
+        icalcomponent_add_property(event, unitProperty(*unit));
     if (entry.remindMinutes)
         icalcomponent_add_component(event, reminderAlarm(summary, *entry.remindMinutes));
     return event;
@@ -142,11 +153,14 @@ QByteArray componentText(icalcomponent *component)
 
 } // namespace
 
-QByteArray eventUid(const QString &name, const QString &dateText, int duplicate)
+QByteArray eventUid(const QString &name, const QDateTime &moment, int duplicate)
 {
-    // Each text's length goes before it, so that no name and date text join to another pair's.
+    // The moment as the local clock shows it, so that any text that names it gives one UID.
+    const QString momentText = moment.date().toString(Qt::ISODate) + u'T'
+        + moment.time().toString(QStringLiteral("HH:mm:ss"));
+    // Each text's length goes before it, so that no name and moment join to another pair's.
     QCryptographicHash hash(QCryptographicHash::Sha256);
-    for (const QString &text : { name, dateText }) {
+    for (const QString &text : { name, momentText }) {
         const QByteArray utf8 = text.toUtf8();
         hash.addData(QByteArray::number(utf8.size()) + ':');
         hash.addData(utf8);
@@ -200,9 +214,9 @@ CalendarExport exportCalendar(
             result.leftOut.append(entry.name);
             continue;
         }
-        const QByteArray uid = eventUid(entry.name, entry.dateText, 0);
+        const QByteArray uid = eventUid(entry.name, *moment, 0);
         components.emplace_back(eventComponent(
-            entry, *moment, eventUid(entry.name, entry.dateText, seen[uid]++), stamp, local));
+            entry, *moment, eventUid(entry.name, *moment, seen[uid]++), stamp, local));
     }
     // The zone's definition goes before the events that name it, as readers expect.
     if (!components.empty() && local.zone) {

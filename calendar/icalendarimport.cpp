@@ -3,6 +3,7 @@
 
 #include "calendar/icalownership.h"
 #include "dates/localmoment.h"
+#include "model/reminder.h"
 
 #include <QCoreApplication>
 #include <QTimeZone>
@@ -571,6 +572,70 @@ QString nameOf(icalcomponent *event)
     return name.trimmed().isEmpty() ? importText("Calendar event") : name;
 }
 
+// The unit letter this program's export writes for the event; nothing for any value but
+// one of the five letters exactly.
+std::optional<QChar> unitOf(icalcomponent *event)
+{
+    for (icalproperty *property = icalcomponent_get_first_property(event, ICAL_X_PROPERTY);
+         property; property = icalcomponent_get_next_property(event, ICAL_X_PROPERTY)) {
+        const char *name = icalproperty_get_x_name(property);
+        if (!name || qstricmp(name, kUnitPropertyName) != 0)
+            continue;
+        const char *value = icalproperty_get_x(property);
+        const QString letter = value ? QString::fromUtf8(value) : QString();
+        if (letter.size() == 1 && isUnitLetter(letter.at(0)))
+            return letter.at(0);
+        return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+// A duration's length in seconds, whatever its sign: in 64 bits, where libical's own sum of
+// its fields would wrap.
+qint64 lengthInSeconds(const icaldurationtype &duration)
+{
+    const qint64 days = qint64(duration.weeks) * 7 + duration.days;
+    const qint64 minutes = (days * 24 + duration.hours) * 60 + duration.minutes;
+    return minutes * 60 + duration.seconds;
+}
+
+// The whole minutes before the start that an alarm's trigger names: a duration before (or
+// at) the start, not after it, not related to the end and no moment of its own.
+std::optional<int> leadOf(icalproperty *trigger)
+{
+    if (icalparameter *related = icalproperty_get_first_parameter(trigger, ICAL_RELATED_PARAMETER);
+        related && icalparameter_get_related(related) != ICAL_RELATED_START)
+        return std::nullopt;
+    const icaltriggertype value = icalproperty_get_trigger(trigger);
+    if (!icaltime_is_null_time(value.time) || icaldurationtype_is_bad_duration(value.duration))
+        return std::nullopt;
+    const icaldurationtype &lead = value.duration;
+    const qint64 seconds = lengthInSeconds(lead);
+    if (seconds != 0 && !lead.is_neg)
+        return std::nullopt;
+    if (seconds % 60 != 0 || seconds / 60 > kLongestReminderLead)
+        return std::nullopt;
+    return int(seconds / 60);
+}
+
+// The reminder of the event: the lead of its first alarm that shows or sounds and whose
+// trigger this program's reminders can keep.
+std::optional<int> reminderOf(icalcomponent *event)
+{
+    for (icalcomponent *alarm = icalcomponent_get_first_component(event, ICAL_VALARM_COMPONENT);
+         alarm; alarm = icalcomponent_get_next_component(event, ICAL_VALARM_COMPONENT)) {
+        icalproperty *action = icalcomponent_get_first_property(alarm, ICAL_ACTION_PROPERTY);
+        if (!action
+            || (icalproperty_get_action(action) != ICAL_ACTION_DISPLAY
+                && icalproperty_get_action(action) != ICAL_ACTION_AUDIO))
+            continue;
+        icalproperty *trigger = icalcomponent_get_first_property(alarm, ICAL_TRIGGER_PROPERTY);
+        if (const auto lead = trigger ? leadOf(trigger) : std::nullopt)
+            return lead;
+    }
+    return std::nullopt;
+}
+
 std::optional<ImportedEvent> importedEvent(
     icalcomponent *event, const QDateTime &now, RuleFollower &follower)
 {
@@ -581,6 +646,8 @@ std::optional<ImportedEvent> importedEvent(
     if (!moment)
         return std::nullopt;
     ImportedEvent imported { nameOf(event), *moment };
+    imported.unit = unitOf(event);
+    imported.remindMinutes = reminderOf(event);
     icalproperty *rule = icalcomponent_get_first_property(event, ICAL_RRULE_PROPERTY);
     const bool onlyTheRule = rule && !icalcomponent_get_next_property(event, ICAL_RRULE_PROPERTY)
         && !icalcomponent_get_first_property(event, ICAL_RDATE_PROPERTY)

@@ -36,8 +36,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     for (const ImportedEvent &event : reading.events) {
         if (events.isFull())
             break;
+        const QString unit = event.unit ? QString(*event.unit) : QStringLiteral("d");
         events.append({ event.name, locale.generalDateText(event.moment),
-            storedCode(QStringLiteral("d"), event.repeat) });
+            storedCode(unit, event.repeat), event.remindMinutes });
     }
     const ImportReading back = readCalendar(exportCalendar(events, now, locale).text, now);
     if (back.failed())

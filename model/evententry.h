@@ -59,6 +59,23 @@ inline QChar repeatMark(Repeat repeat)
     return u' ';
 }
 
+// The letters a code's unit may be: days, hours, minutes, seconds and whichever suits.
+inline constexpr QStringView kUnitLetters = u"dhnsa";
+
+inline bool isUnitLetter(QChar letter)
+{
+    return kUnitLetters.contains(letter);
+}
+
+// The unit letter the code starts with, where it is one of kUnitLetters.
+inline std::optional<QChar> unitLetterOf(const UnitCodeField &code)
+{
+    const QString &text = code.text();
+    if (text.isEmpty() || !isUnitLetter(text.at(0)))
+        return std::nullopt;
+    return text.at(0);
+}
+
 // The code as Add and Edit store it: the unit letter alone (or nothing) for a one-off
 // event, as it has always been written; the letter and the repeat's mark for one that comes
 // back, the letter a blank when no unit was ever chosen.

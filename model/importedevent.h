@@ -7,6 +7,8 @@
 #include <QList>
 #include <QString>
 
+#include <optional>
+
 // An event read from a calendar or an address book, before the user chooses to keep it.
 struct ImportedEvent
 {
@@ -17,6 +19,10 @@ struct ImportedEvent
     // The source repeats it in a way no repeat here matches, so it comes in as its next
     // occurrence alone.
     bool ruleNotKept = false;
+    // What the source says of the event where it says it: the letter of the unit it counts
+    // in (one of kUnitLetters), and how many minutes before its moment it reminds.
+    std::optional<QChar> unit = std::nullopt;
+    std::optional<int> remindMinutes = std::nullopt;
 
     friend bool operator==(const ImportedEvent &, const ImportedEvent &) = default;
 };

@@ -24,8 +24,9 @@ QSet<EventKey> storedKeys(const EventList &list, const UserLocale &locale, const
 
 EventTexts textsOf(const ImportedEvent &event, const UserLocale &locale, const QString &unitLetter)
 {
+    const QString unit = event.unit ? QString(*event.unit) : unitLetter;
     return { event.name.left(kLongestEventName), locale.generalDateText(event.moment),
-        storedCode(unitLetter, event.repeat) };
+        storedCode(unit, event.repeat), event.remindMinutes };
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "calendar/icalendarexport.h"
 #include "calendar/icalendarimport.h"
 #include "dates/userlocale.h"
+#include "model/importplan.h"
 
 #include <QFile>
 #include <QTest>
@@ -145,6 +146,47 @@ QByteArray calendarOf(const QList<QByteArray> &bodies)
     for (const QByteArray &body : bodies)
         text += "BEGIN:VEVENT\r\n" + body + "END:VEVENT\r\n";
     return text + "END:VCALENDAR\r\n";
+}
+
+// The unit and the reminder a file gave an event, as one line: "unit h, reminder 15".
+QString unitAndReminder(const ImportedEvent &event)
+{
+    const QString unit
+        = event.unit ? QStringLiteral("unit ") + *event.unit : QStringLiteral("no unit");
+    const QString reminder = event.remindMinutes
+        ? QStringLiteral("reminder %1").arg(*event.remindMinutes)
+        : QStringLiteral("no reminder");
+    return unit + QStringLiteral(", ") + reminder;
+}
+
+QByteArray alarm(const QByteArray &action, const QByteArray &trigger)
+{
+    QByteArray text = "BEGIN:VALARM\r\n";
+    if (!action.isEmpty())
+        text += "ACTION:" + action + "\r\nDESCRIPTION:E\r\n";
+    if (!trigger.isEmpty())
+        text += "TRIGGER" + trigger + "\r\n";
+    return text + "END:VALARM\r\n";
+}
+
+// The calendar's content lines but its DTSTAMP, which says when it was written.
+QList<QByteArray> withoutStamps(const QByteArray &text)
+{
+    QList<QByteArray> lines = contentLines(text);
+    lines.removeIf([](const QByteArray &line) { return line.startsWith("DTSTAMP:"); });
+    return lines;
+}
+
+QString utcText(const std::optional<QDateTime> &moment)
+{
+    return moment ? moment->toUTC().toString(Qt::ISODate) : QStringLiteral("no moment");
+}
+
+QByteArray uidOfOnly(const EventList &events)
+{
+    const QList<QList<QByteArray>> blocks
+        = eventBlocks(exportCalendar(events, testNow(), ukLocale()).text);
+    return blocks.size() == 1 ? propertyLine(blocks[0], "UID") : QByteArray("not one event");
 }
 
 QByteArray repeatedEvents(int count, const QByteArray &body)
@@ -312,6 +354,34 @@ private Q_SLOTS:
         QCOMPARE(propertyLine(block, "DURATION"), QByteArray());
     }
 
+    // The unit goes out only as one of the letters this program counts by.
+    void exportWritesTheUnitItKnows_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QByteArray>("line");
+
+        QTest::newRow("days") << "d" << QByteArray("X-KELVARA2-UNIT:d");
+        QTest::newRow("hours, weekly") << "hw" << QByteArray("X-KELVARA2-UNIT:h");
+        QTest::newRow("minutes, monthly") << "nm" << QByteArray("X-KELVARA2-UNIT:n");
+        QTest::newRow("seconds, yearly") << "sy" << QByteArray("X-KELVARA2-UNIT:s");
+        QTest::newRow("whichever suits") << "a" << QByteArray("X-KELVARA2-UNIT:a");
+        QTest::newRow("no unit") << "" << QByteArray();
+        QTest::newRow("no unit, yearly") << " y" << QByteArray();
+        QTest::newRow("upper case") << "H" << QByteArray();
+        QTest::newRow("unknown letter") << "x" << QByteArray();
+    }
+
+    void exportWritesTheUnitItKnows()
+    {
+        QFETCH(QString, code);
+        QFETCH(QByteArray, line);
+        const QList<QList<QByteArray>> blocks = eventBlocks(exportCalendar(
+            eventsOf({ { "Dentist", "03/01/2027 09:30", code } }), testNow(), ukLocale())
+                                                                .text);
+        QCOMPARE(blocks.size(), 1);
+        QCOMPARE(propertyLine(blocks[0], "X-KELVARA2-UNIT"), line);
+    }
+
     void exportLeavesOutEventsWithoutADate()
     {
         const CalendarExport exported
@@ -389,6 +459,54 @@ private Q_SLOTS:
         QCOMPARE(afterEdit.mid(0, 5), first.mid(0, 5));
     }
 
+    // The UID names the moment, not the text it was typed as: an import writes the date anew
+    // in the locale's own form, and the event must keep its UID.
+    void uidFollowsTheMomentNotItsText_data()
+    {
+        QTest::addColumn<QString>("dateText");
+        QTest::addColumn<QString>("otherText");
+        QTest::addColumn<bool>("same");
+
+        QTest::newRow("with seconds") << "03/01/2027 09:30"
+                                      << "03/01/2027 09:30:00" << true;
+        QTest::newRow("in words") << "03/01/2027 09:30"
+                                  << "3 January 2027 9:30am" << true;
+        QTest::newRow("ISO date alone") << "03/01/2027"
+                                        << "2027-01-03" << true;
+        QTest::newRow("a time the clocks skip, and the time it counts as")
+            << "28/03/2027 01:30"
+            << "28/03/2027 02:30:00" << true;
+        QTest::newRow("a second later") << "03/01/2027 09:30"
+                                        << "03/01/2027 09:30:01" << false;
+        QTest::newRow("a day later") << "03/01/2027 09:30"
+                                     << "04/01/2027 09:30" << false;
+        QTest::newRow("an hour later") << "03/01/2027 09:30"
+                                       << "03/01/2027 10:30" << false;
+    }
+
+    void uidFollowsTheMomentNotItsText()
+    {
+        QFETCH(QString, dateText);
+        QFETCH(QString, otherText);
+        QFETCH(bool, same);
+        const QByteArray uid = uidOfOnly(eventsOf({ { "Dentist", dateText, "d" } }));
+        const QByteArray other = uidOfOnly(eventsOf({ { "Dentist", otherText, "h", "15" } }));
+        QVERIFY(uid.startsWith("UID:kelvara2-"));
+        QCOMPARE(other == uid, same);
+
+        // Both in one list: the second is a duplicate of the first where they name one moment.
+        const QList<QList<QByteArray>> blocks = eventBlocks(exportCalendar(
+            eventsOf({ { "Dentist", dateText, "d" }, { "Dentist", otherText, "d" } }), testNow(),
+            ukLocale())
+                                                                .text);
+        QCOMPARE(blocks.size(), 2);
+        QCOMPARE(propertyLine(blocks[0], "UID"), uid);
+        QByteArray second = uid;
+        if (same)
+            second.replace("@torvikapps.org", "-2@torvikapps.org");
+        QCOMPARE(propertyLine(blocks[1], "UID"), same ? second : other);
+    }
+
     void importGivesBackWhatWasExported_data()
     {
         QTest::addColumn<QByteArray>("zone");
@@ -432,6 +550,164 @@ private Q_SLOTS:
             described(QList<ImportedEvent> { { event[0], *moment, repeat, false },
                 { QStringLiteral("Duplicate"), *moment, repeat, false } }));
         QCOMPARE(reading.events[0].moment.toSecsSinceEpoch(), moment->toSecsSinceEpoch());
+    }
+
+    // An event exported, read back and planned as an import into an empty list is the event
+    // it was: its own unit wins over the one the import is given, its reminder comes back, its
+    // date text names its moment; and exported again, it makes the same calendar.
+    void exportedEventsComeBackAsTheyWere_data()
+    {
+        QTest::addColumn<QByteArray>("zone");
+        QTest::addColumn<QStringList>("event");
+        for (const QByteArray zone : { "Europe/London", "America/New_York" }) {
+            const auto row = [&zone](const char *name, const QStringList &event) {
+                QTest::addRow("%s, %s", zone.constData(), name) << zone << event;
+            };
+            row("days, one-off", { "Dentist", "03/01/2027 09:30", "d" });
+            row("hours, weekly, at the time", { "Gym", "05/01/2026 18:00", "hw", "0" });
+            row("minutes, monthly on the 31st, 15 minutes before",
+                { "Pay", "31/01/2026 23:30", "nm", "15" });
+            row("seconds, yearly on 29 February, a day before",
+                { "Leap", "29/02/1988 07:15", "sy", "1440" });
+            row("whichever suits, one-off, the longest reminder",
+                { "Launch", "01/01/2040", "a", "527040" });
+            row("days, yearly on the 31st, an hour before",
+                { "Hogmanay", "31/12/1999 23:59:30", "dy", "60" });
+            row("hours, monthly on the 30th, 5 minutes before",
+                { "Water", "30/04/2026 09:00", "hm", "5" });
+            row("minutes, weekly, a day before", { "Bins", "06/07/2026 06:15", "nw", "1440" });
+            row("seconds, one-off, at a second", { "Train", "23/12/2026 07:42:15", "s" });
+            row("whichever suits, monthly on the 29th, at the time",
+                { "Gas", "29/01/2026 00:00", "am", "0" });
+            row("hours, yearly, 15 minutes before", { "Wedding", "14/07/2001 15:00", "hy", "15" });
+            row("days, a time London's clocks skip", { "Early", "28/03/2027 01:30", "d", "15" });
+            row("minutes, a time New York's clocks skip", { "Earlier", "14/03/2027 02:30", "n" });
+            row("seconds, an hour London's clocks repeat", { "Late", "25/10/2026 01:30", "s" });
+        }
+    }
+
+    void exportedEventsComeBackAsTheyWere()
+    {
+        QFETCH(QByteArray, zone);
+        QFETCH(QStringList, event);
+        const LocalZoneScope local(zone);
+        const QDateTime now = testNow();
+        // A second event of the same name and moment, in another unit and without a reminder:
+        // a duplicate, whose UID carries a counter.
+        const QString otherCode = (event[2].startsWith(u'd') ? u'n' : u'd') + event[2].mid(1);
+        const EventList events = eventsOf({ event, { event[0], event[1], otherCode } });
+
+        const CalendarExport first = exportCalendar(events, now, ukLocale());
+        const QList<QList<QByteArray>> blocks = eventBlocks(first.text);
+        QCOMPARE(blocks.size(), 2);
+        QVERIFY(propertyLine(blocks[0], "UID") != propertyLine(blocks[1], "UID"));
+        const ImportReading reading = readCalendar(first.text, now);
+        QCOMPARE(reading.error, QString());
+        const ImportPlan plan
+            = planImport(reading.events, EventList(), ukLocale(), now, QStringLiteral("s"));
+        QCOMPARE(plan.choices.size(), events.count());
+        EventList again;
+        for (int number = 1; number <= events.count(); ++number) {
+            const EventEntry &original = events[number];
+            const EventTexts &texts = plan.choices[number - 1].texts;
+            QCOMPARE(texts.name, original.name);
+            QCOMPARE(texts.code, number == 1 ? event[2] : otherCode);
+            QCOMPARE(texts.remindMinutes, original.remindMinutes);
+            QCOMPARE(utcText(ukLocale().toDateTime(texts.dateText, now.date())),
+                utcText(ukLocale().toDateTime(original.dateText, now.date())));
+            again.append({ texts.name, texts.dateText, texts.code, texts.remindMinutes });
+        }
+
+        const CalendarExport second = exportCalendar(again, now.addDays(3), ukLocale());
+        QCOMPARE(withoutStamps(second.text), withoutStamps(first.text));
+        QVERIFY(second.text != first.text); // the stamps do say when each was written
+    }
+
+    // What a file says of an event's unit and reminder: this program's unit property with
+    // one of its five letters exactly, and the first alarm that shows or sounds a whole
+    // number of minutes (up to a year and a day) before the start.
+    void importReadsUnitsAndReminders_data()
+    {
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<QString>("expected");
+
+        const auto unitRow = [](const char *name, const QByteArray &line, const char *expected) {
+            QTest::addRow("unit: %s", name) << line + "\r\n" << QString::fromLatin1(expected);
+        };
+        for (const char *letter : { "d", "h", "n", "s", "a" }) {
+            unitRow(letter, QByteArray("X-KELVARA2-UNIT:") + letter,
+                qPrintable(QStringLiteral("unit %1, no reminder").arg(QLatin1String(letter))));
+        }
+        unitRow("upper case", "X-KELVARA2-UNIT:H", "no unit, no reminder");
+        unitRow("upper case a", "X-KELVARA2-UNIT:A", "no unit, no reminder");
+        unitRow("unknown letter", "X-KELVARA2-UNIT:x", "no unit, no reminder");
+        unitRow("a code with its repeat", "X-KELVARA2-UNIT:dy", "no unit, no reminder");
+        unitRow("two letters", "X-KELVARA2-UNIT:hh", "no unit, no reminder");
+        unitRow("empty", "X-KELVARA2-UNIT:", "no unit, no reminder");
+        unitRow("a digit", "X-KELVARA2-UNIT:1", "no unit, no reminder");
+        unitRow("another program's property", "X-OTHER-UNIT:h", "no unit, no reminder");
+        unitRow("after another program's property", "X-OTHER:1\r\nX-KELVARA2-UNIT:n",
+            "unit n, no reminder");
+
+        const auto alarmRow = [](const char *name, const QByteArray &alarms, const char *expected) {
+            QTest::addRow("alarm: %s", name) << alarms << QString::fromLatin1(expected);
+        };
+        alarmRow("15 minutes", alarm("DISPLAY", ":-PT15M"), "no unit, reminder 15");
+        alarmRow("a sound an hour before", alarm("AUDIO", ":-PT1H"), "no unit, reminder 60");
+        alarmRow("a day", alarm("DISPLAY", ":-P1D"), "no unit, reminder 1440");
+        alarmRow("a week", alarm("DISPLAY", ":-P1W"), "no unit, reminder 10080");
+        alarmRow(
+            "days, hours and minutes", alarm("DISPLAY", ":-P1DT2H30M"), "no unit, reminder 1590");
+        alarmRow("minutes as seconds", alarm("DISPLAY", ":-PT900S"), "no unit, reminder 15");
+        alarmRow("at the time, in seconds", alarm("DISPLAY", ":PT0S"), "no unit, reminder 0");
+        alarmRow("at the time, in minutes", alarm("DISPLAY", ":-PT0M"), "no unit, reminder 0");
+        alarmRow("related to the start", alarm("DISPLAY", ";RELATED=START:-PT15M"),
+            "no unit, reminder 15");
+        alarmRow("a year and a day", alarm("DISPLAY", ":-P366D"), "no unit, reminder 527040");
+        alarmRow("a minute more than a year and a day", alarm("DISPLAY", ":-P366DT1M"),
+            "no unit, no reminder");
+        alarmRow("two years", alarm("DISPLAY", ":-P730D"), "no unit, no reminder");
+        alarmRow("weeks whose seconds overflow 32 bits", alarm("DISPLAY", ":-P106523W"),
+            "no unit, no reminder");
+        alarmRow("half a minute", alarm("DISPLAY", ":-PT30S"), "no unit, no reminder");
+        alarmRow("a minute and a half", alarm("DISPLAY", ":-PT90S"), "no unit, no reminder");
+        alarmRow("after the start", alarm("DISPLAY", ":PT15M"), "no unit, no reminder");
+        alarmRow(
+            "after the start, with a plus", alarm("DISPLAY", ":+PT15M"), "no unit, no reminder");
+        alarmRow(
+            "related to the end", alarm("DISPLAY", ";RELATED=END:-PT15M"), "no unit, no reminder");
+        alarmRow("at a moment", alarm("DISPLAY", ";VALUE=DATE-TIME:20270103T091500Z"),
+            "no unit, no reminder");
+        alarmRow("an e-mail", alarm("EMAIL", ":-PT15M"), "no unit, no reminder");
+        alarmRow("no action", alarm("", ":-PT15M"), "no unit, no reminder");
+        alarmRow("no trigger", alarm("DISPLAY", ""), "no unit, no reminder");
+        alarmRow("not a duration", alarm("DISPLAY", ":-PTXM"), "no unit, no reminder");
+        alarmRow("several: the first", alarm("DISPLAY", ":-PT5M") + alarm("DISPLAY", ":-P1D"),
+            "no unit, reminder 5");
+        alarmRow("several: the first, a sound",
+            alarm("AUDIO", ":-PT10M") + alarm("DISPLAY", ":-PT5M"), "no unit, reminder 10");
+        alarmRow("an e-mail, then one shown",
+            alarm("EMAIL", ":-PT5M") + alarm("DISPLAY", ":-PT10M"), "no unit, reminder 10");
+        alarmRow("at a moment, then before the start",
+            alarm("DISPLAY", ";VALUE=DATE-TIME:20270103T091500Z") + alarm("DISPLAY", ":-PT20M"),
+            "no unit, reminder 20");
+        alarmRow("after the end, then before the start",
+            alarm("DISPLAY", ";RELATED=END:-PT5M") + alarm("AUDIO", ":-PT1H"),
+            "no unit, reminder 60");
+        QTest::newRow("unit and alarm")
+            << "X-KELVARA2-UNIT:s\r\n" + alarm("DISPLAY", ":-PT15M") << "unit s, reminder 15";
+    }
+
+    void importReadsUnitsAndReminders()
+    {
+        QFETCH(QByteArray, body);
+        QFETCH(QString, expected);
+        const ImportReading reading = readCalendar(
+            calendarOf({ "UID:1\r\nSUMMARY:E\r\nDTSTART:20270103T093000Z\r\n" + body }), testNow());
+        QCOMPARE(reading.error, QString());
+        QCOMPARE(reading.events.size(), 1);
+        QCOMPARE(described(reading.events[0]), QStringLiteral("E | 2027-01-03T09:30:00 | never"));
+        QCOMPARE(unitAndReminder(reading.events[0]), expected);
     }
 
     void importReadsOtherProgramsFiles_data()

@@ -42,25 +42,34 @@ private Q_SLOTS:
     }
 
     // Each event is stored as Add stores it, and its date text reads back, in the user's
-    // own locale, as the moment the file gave.
+    // own locale, as the moment the file gave; the unit and reminder the file gave the event
+    // are its own.
     void eventsAreWrittenAsTheLocaleReadsThem_data()
     {
         QTest::addColumn<QLocale>("locale");
         QTest::addColumn<Repeat>("repeat");
         QTest::addColumn<QString>("unit");
+        QTest::addColumn<QString>("eventUnit"); // the file's own; empty where it has none
+        QTest::addColumn<int>("reminder"); // the file's own; -1 where it has none
         QTest::addColumn<QString>("code");
 
         const QLocale uk(QLocale::English, QLocale::UnitedKingdom);
         const QLocale us(QLocale::English, QLocale::UnitedStates);
         const QLocale de(QLocale::German, QLocale::Germany);
         QTest::newRow("UK, one-off, days") << uk << Repeat::Never << "d"
-                                           << "d";
+                                           << "" << -1 << "d";
         QTest::newRow("US, yearly, no unit chosen") << us << Repeat::Yearly << ""
-                                                    << " y";
+                                                    << "" << -1 << " y";
         QTest::newRow("German, monthly, hours") << de << Repeat::Monthly << "h"
-                                                << "hm";
+                                                << "" << -1 << "hm";
         QTest::newRow("UK, weekly, automatic") << uk << Repeat::Weekly << "a"
-                                               << "aw";
+                                               << "" << -1 << "aw";
+        QTest::newRow("the event's own unit and reminder win") << uk << Repeat::Yearly << "s"
+                                                               << "h" << 15 << "hy";
+        QTest::newRow("the event's own unit, none chosen") << us << Repeat::Never << ""
+                                                           << "a" << -1 << "a";
+        QTest::newRow("the event's own reminder at the time") << de << Repeat::Weekly << "n"
+                                                              << "" << 0 << "nw";
     }
 
     void eventsAreWrittenAsTheLocaleReadsThem()
@@ -68,10 +77,16 @@ private Q_SLOTS:
         QFETCH(QLocale, locale);
         QFETCH(Repeat, repeat);
         QFETCH(QString, unit);
+        QFETCH(QString, eventUnit);
+        QFETCH(int, reminder);
         QFETCH(QString, code);
 
         const UserLocale userLocale(locale);
-        const ImportedEvent event = imported(QStringLiteral("Ada"), "10/12/1815 13:45", repeat);
+        ImportedEvent event = imported(QStringLiteral("Ada"), "10/12/1815 13:45", repeat);
+        if (!eventUnit.isEmpty())
+            event.unit = eventUnit.at(0);
+        if (reminder >= 0)
+            event.remindMinutes = reminder;
         const ImportPlan plan = planImport({ event }, EventList(), userLocale, kNow, unit);
 
         QCOMPARE(plan.choices.size(), 1);
@@ -79,7 +94,7 @@ private Q_SLOTS:
         QCOMPARE(texts.name, QStringLiteral("Ada"));
         QCOMPARE(texts.code, code);
         QCOMPARE(userLocale.toDateTime(texts.dateText, kNow.date()), event.moment);
-        QCOMPARE(texts.remindMinutes, std::nullopt);
+        QCOMPARE(texts.remindMinutes, event.remindMinutes);
     }
 
     void longNamesAreCutToWhatTheDialogTakes()
