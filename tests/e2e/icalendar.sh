@@ -3,9 +3,11 @@
 # kelvara2-list --ics read by other programs: python3-icalendar and dateutil expand each
 # event's next occurrence, which must be the one kelvara2-list --json counts to, in London,
 # New York and UTC; and calcurse imports the file into a home of its own and lists each
-# event on the day and at the time Kelvara counts to.
+# event on the day and at the time Kelvara counts to. Imported by kelvara2-events into a
+# store of its own, the file gives the same events back: their export is the same file.
 source "$(dirname "$0")/lib.sh"
 list=$2
+events=$3
 here=$(dirname "$0")
 
 /usr/bin/python3 -c 'import icalendar, dateutil' 2>/dev/null \
@@ -96,6 +98,16 @@ for zone in Europe/London America/New_York UTC; do
     grep -q '"Broken" has no date that can be read' "$e2e_work/ics.err" \
         || fail "no word of the event left out: $(cat "$e2e_work/ics.err")"
     echo "== $zone, from $today"
+
+    # The events imported back are stored as Add stores them, and go out as they came in.
+    new_store
+    "$events" import "$e2e_work/events.ics" --all >"$e2e_work/imported.txt" \
+        || fail "kelvara2-events could not import the calendar: $(cat "$e2e_work/imported.txt")"
+    "$list" --ics >"$e2e_work/again.ics" || fail "kelvara2-list --ics failed on the imported events"
+    diff <(grep -v '^DTSTAMP' "$e2e_work/events.ics") <(grep -v '^DTSTAMP' "$e2e_work/again.ics") \
+        >"$e2e_work/differences" || fail "the imported events go out otherwise: $(cat "$e2e_work/differences")"
+    echo "imported back: $(wc -l <"$e2e_work/imported.txt") events, the same calendar again"
+
     /usr/bin/python3 "$here/icalendar_occurrences.py" "$e2e_work/events.ics" \
         "$e2e_work/listing.json" "$today" "$zone" || fail "the calendar's occurrences differ in $zone"
 
