@@ -2,6 +2,7 @@
 #include "calendar/icalendarexport.h"
 
 #include "calendar/icalownership.h"
+#include "calendar/icaltimes.h"
 #include "dates/userlocale.h"
 
 #include <QCryptographicHash>
@@ -49,18 +50,6 @@ IcalComponentPtr zoneDefinition(const LocalZone &local)
     if (icalproperty *tzid = icalcomponent_get_first_property(definition.get(), ICAL_TZID_PROPERTY))
         icalproperty_set_tzid(tzid, local.id.constData());
     return definition;
-}
-
-icaltimetype wallTime(const QDateTime &moment)
-{
-    icaltimetype time = icaltime_null_time();
-    time.year = moment.date().year();
-    time.month = moment.date().month();
-    time.day = moment.date().day();
-    time.hour = moment.time().hour();
-    time.minute = moment.time().minute();
-    time.second = moment.time().second();
-    return time;
 }
 
 icaltimetype utcTime(const QDateTime &moment)

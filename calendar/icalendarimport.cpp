@@ -2,6 +2,7 @@
 #include "calendar/icalendarimport.h"
 
 #include "calendar/icalownership.h"
+#include "calendar/icaltimes.h"
 #include "dates/localmoment.h"
 #include "model/reminder.h"
 
@@ -364,22 +365,9 @@ private:
 
 // --- Times --------------------------------------------------------------------------------
 
-// The date and time of day the moment shows, as a floating libical time.
-icaltimetype wallFields(const QDateTime &moment)
-{
-    icaltimetype time = icaltime_null_time();
-    time.year = moment.date().year();
-    time.month = moment.date().month();
-    time.day = moment.date().day();
-    time.hour = moment.time().hour();
-    time.minute = moment.time().minute();
-    time.second = moment.time().second();
-    return time;
-}
-
 icaltimetype utcFields(const QDateTime &moment)
 {
-    icaltimetype time = wallFields(moment.toUTC());
+    icaltimetype time = wallTime(moment.toUTC());
     time.zone = icaltimezone_get_utc_timezone();
     return time;
 }
@@ -446,7 +434,7 @@ icaltimetype nowInFrame(const QDateTime &now, const icaltimetype &start)
     else if (start.zone)
         time = icaltime_convert_to_zone(utcFields(now), const_cast<icaltimezone *>(start.zone));
     else
-        time = wallFields(now.toLocalTime());
+        time = wallTime(now.toLocalTime());
     if (start.is_date) {
         time.is_date = 1;
         time.hour = time.minute = time.second = 0;

@@ -3,6 +3,7 @@
 #include "calendar/icalendarimport.h"
 #include "dates/userlocale.h"
 #include "model/importplan.h"
+#include "support/fakes.h"
 
 #include <QFile>
 #include <QTest>
@@ -44,16 +45,6 @@ const UserLocale &ukLocale()
 QDateTime testNow()
 {
     return QDateTime(QDate(2026, 12, 22), QTime(14, 5, 9));
-}
-
-EventList eventsOf(const QList<QStringList> &rows)
-{
-    EventList events;
-    for (const QStringList &row : rows) {
-        events.append({ row[0], row[1], row[2],
-            row.size() > 3 ? std::optional(row[3].toInt()) : std::nullopt });
-    }
-    return events;
 }
 
 // The content lines of an iCalendar text, each with its folds joined.

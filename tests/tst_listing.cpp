@@ -16,18 +16,6 @@
 
 namespace {
 
-// Events from { name, date text, unit code } and, where a row has a fourth, its reminder's
-// minutes.
-EventList eventsOf(const QList<QStringList> &rows)
-{
-    EventList events;
-    for (const QStringList &row : rows) {
-        events.append({ row[0], row[1], row[2],
-            row.size() > 3 ? std::optional(row[3].toInt()) : std::nullopt });
-    }
-    return events;
-}
-
 // Runs the built kelvara2-list on a settings folder, with no display and the environment
 // given on top of this one's; its standard output, or "failed" when it did not end well.
 QByteArray runBuiltProgram(

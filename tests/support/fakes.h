@@ -2,6 +2,7 @@
 #pragma once
 
 #include "dates/userlocale.h"
+#include "model/evententry.h"
 #include "platform/core/clock.h"
 #include "platform/core/filechooser.h"
 #include "platform/core/messageboxes.h"
@@ -129,6 +130,18 @@ public:
     std::optional<QString> chosen;
     QList<Asked> asked;
 };
+
+// Events from { name, date text, unit code } and, where a row has a fourth, its reminder's
+// minutes.
+inline EventList eventsOf(const QList<QStringList> &rows)
+{
+    EventList events;
+    for (const QStringList &row : rows) {
+        events.append({ row[0], row[1], row[2],
+            row.size() > 3 ? std::optional(row[3].toInt()) : std::nullopt });
+    }
+    return events;
+}
 
 // A full set of fakes with a pinned English (UK) locale and a fixed clock.
 struct FakeServices
