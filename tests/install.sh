@@ -16,6 +16,19 @@ programs=(kelvara2 kelvara2-setup kelvara2-fullscreen kelvara2-list kelvara2-eve
 for program in "${programs[@]}"; do
     [ -x "$prefix/bin/$program" ] || fail "$program is not installed"
 done
+# No program names folders of its own to load libraries from: an empty entry would be the
+# current folder, and the system's libraries need none.
+if command -v readelf >/dev/null; then
+    for program in "${programs[@]}"; do
+        for binary in "$prefix/bin/$program" "$build/bin/$program"; do
+            ! readelf -d "$binary" | grep -Eq '\((RUNPATH|RPATH)\)' \
+                || fail "$binary has a run path: $(readelf -d "$binary" | grep -E 'RUNPATH|RPATH')"
+        done
+    done
+    echo "run paths: none, installed or built"
+elif [ -n "${CI:-}" ]; then
+    fail "readelf is not installed"
+fi
 # Each program's manual page, compressed, which man renders without a warning and which names the program.
 command -v man >/dev/null || { echo "SKIP: man is not installed"; exit 77; }
 for program in "${programs[@]}"; do
