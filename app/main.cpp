@@ -79,6 +79,12 @@ int main(int argc, char *argv[])
     }
 
     const StartMode mode = startModeFromArguments(argumentText(argc, argv));
+    // With no event to show, the popup and the countdown screen end before any of the window
+    // system is set up (its fonts alone cost several times the rest); the store keeps what it
+    // read, so the window's own reading of the count is not a second read of the file.
+    IniSettingsStore store;
+    if (mode != StartMode::Setup && EventStore(store).readCount() == 0)
+        return 0;
     if (mode == StartMode::Popup) {
         // It lives for seconds and works out local time many times.
         keepSystemTimeZoneForThisProcess();
@@ -99,7 +105,6 @@ int main(int argc, char *argv[])
     if (mode != StartMode::Popup) // the popup has neither title bar nor task-bar entry
         QApplication::setWindowIcon(programIcon());
 
-    IniSettingsStore store;
     SystemClock clock;
     UserLocale locale;
     QtMessageBoxes messages;

@@ -20,11 +20,26 @@ for arguments in "" "/s" "/C"; do
 done
 echo "no display: $(cat "$e2e_work/err")"
 
-# An X server named but not there: a plain failure too.
-status=0
-DISPLAY=:9999 "$kelvara2" >"$e2e_work/out" 2>"$e2e_work/err" || status=$?
-[ "$status" = 1 ] || fail "unreachable display: status $status: $(cat "$e2e_work/err")"
+# An X server named but not there: a plain failure too, for a face with something to show.
+# With no events the popup and the countdown screen end before they open a display, so they
+# end quietly whatever the display.
+store_one_event
+for arguments in "" "/C"; do
+    status=0
+    # shellcheck disable=SC2086
+    DISPLAY=:9999 "$kelvara2" $arguments >"$e2e_work/out" 2>"$e2e_work/err" || status=$?
+    [ "$status" = 1 ] || fail "'$arguments', unreachable display: status $status: $(cat "$e2e_work/err")"
+done
 echo "unreachable display: $(tail -n 1 "$e2e_work/err")"
+new_store
+for arguments in "" "/C"; do
+    status=0
+    # shellcheck disable=SC2086
+    DISPLAY=:9999 "$kelvara2" $arguments >"$e2e_work/out" 2>"$e2e_work/err" || status=$?
+    [ "$status" = 0 ] && [ ! -s "$e2e_work/out" ] && [ ! -s "$e2e_work/err" ] \
+        || fail "'$arguments' with no events: status $status: $(cat "$e2e_work/err")"
+done
+echo "no events: ended quietly before opening the display"
 
 # check_information PROGRAM OPTION PATTERN: status 0, nothing on stderr, and PATTERN (an
 # extended regular expression) on stdout.
