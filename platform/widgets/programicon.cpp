@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: MIT
 #include "platform/widgets/programicon.h"
 
+#include <QHash>
 #include <QIconEngine>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
+
+#include <memory>
 
 namespace {
 
@@ -41,23 +44,40 @@ QPixmap drawnIcon(int size)
 }
 
 // Drawing on demand, rather than looking the icon up in the desktop's theme, keeps the
-// start-up of every window cheap.
+// start-up of every window cheap. Each size is drawn once and kept: Qt asks for every size
+// when a window is made and again when the application's icon is set.
 class DrawnIconEngine : public QIconEngine
 {
 public:
+    DrawnIconEngine()
+        : m_drawn(std::make_shared<QHash<int, QPixmap>>())
+    { }
+
     void paint(QPainter *painter, const QRect &rect, QIcon::Mode, QIcon::State) override
     {
-        painter->drawPixmap(rect, drawnIcon(std::min(rect.width(), rect.height())));
+        painter->drawPixmap(rect, drawn(std::min(rect.width(), rect.height())));
     }
     QPixmap pixmap(const QSize &size, QIcon::Mode, QIcon::State) override
     {
-        return drawnIcon(std::min(size.width(), size.height()));
+        return drawn(std::min(size.width(), size.height()));
     }
     QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override
     {
         return { QSize(16, 16), QSize(32, 32), QSize(48, 48) };
     }
-    QIconEngine *clone() const override { return new DrawnIconEngine; }
+    // Copies of the icon share what was drawn.
+    QIconEngine *clone() const override { return new DrawnIconEngine(*this); }
+
+private:
+    QPixmap drawn(int size)
+    {
+        auto found = m_drawn->constFind(size);
+        if (found == m_drawn->constEnd())
+            found = m_drawn->insert(size, drawnIcon(size));
+        return *found;
+    }
+
+    std::shared_ptr<QHash<int, QPixmap>> m_drawn;
 };
 
 } // namespace
