@@ -62,6 +62,8 @@ QString key(const char *name, int index)
 
 int main(int argc, char *argv[])
 {
+    // The popup takes no typed text and loads no input method; nor does its floor.
+    qputenv("QT_IM_MODULE", "none");
     QApplication app(argc, argv);
     QStringList lines = QCoreApplication::arguments();
     lines.removeFirst();
