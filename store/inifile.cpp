@@ -5,6 +5,7 @@
 #include <QStringEncoder>
 
 #include <algorithm>
+#include <array>
 
 namespace {
 
@@ -20,9 +21,18 @@ bool isLineBreak(char c)
     return c == '\n' || c == '\r';
 }
 
+// The bytes the line splitter stops at; every other byte goes into the line as it is. A
+// table, since the splitter reads every byte of the file.
+constexpr std::array<bool, 256> kEndsLogicalLine = [] {
+    std::array<bool, 256> table {};
+    for (const char c : { '\n', '\r', '"', ';', '=', '\\' })
+        table[static_cast<unsigned char>(c)] = true;
+    return table;
+}();
+
 bool endsLogicalLine(char c)
 {
-    return c == '\n' || c == '\r' || c == '"' || c == ';' || c == '=' || c == '\\';
+    return kEndsLogicalLine[static_cast<unsigned char>(c)];
 }
 
 struct RawLine
@@ -47,9 +57,12 @@ std::optional<RawLine> nextLine(QByteArrayView data, qsizetype &position)
     qsizetype i = start;
     bool ended = false;
     while (i < size && !ended) {
+        // Runs of ordinary bytes, nearly the whole of a file, in a loop of their own.
+        while (i < size && !endsLogicalLine(data[i]))
+            ++i;
+        if (i == size)
+            break;
         const char c = data[i++];
-        if (!endsLogicalLine(c))
-            continue;
         if (c == '=') {
             if (!inQuotes && equals < 0)
                 equals = i - 1;
