@@ -371,7 +371,7 @@ void IniFile::split()
     m_bodyStart = m_bytes.startsWith(kByteOrderMark) ? kByteOrderMark.size() : 0;
     m_regions.clear();
     m_groups.clear();
-    m_regions.push_back({ QString(), std::nullopt, m_bodyStart, m_bytes.size() });
+    m_regions.push_back({ std::nullopt, m_bodyStart, m_bytes.size(), 0, 0, QString() });
 
     const QByteArrayView data(m_bytes);
     qsizetype position = m_bodyStart;
@@ -383,9 +383,37 @@ void IniFile::split()
         qsizetype close = text.indexOf(']');
         if (close < 0)
             close = text.size();
-        m_regions.push_back({ groupName(text.sliced(1, close - 1).trimmed()),
-            Line { line->start, line->end, line->equals }, position, m_bytes.size() });
+        const QByteArrayView name = text.sliced(1, close - 1).trimmed();
+        m_regions.push_back({ Line { line->start, line->end, line->equals }, position,
+            m_bytes.size(), name.data() - data.data(), name.size(), std::nullopt });
     }
+}
+
+QByteArrayView IniFile::storedNameOf(const Region &region) const
+{
+    return QByteArrayView(m_bytes).sliced(region.nameStart, region.nameSize);
+}
+
+const QString &IniFile::groupOf(const Region &region) const
+{
+    if (!region.group)
+        region.group = groupName(storedNameOf(region));
+    return *region.group;
+}
+
+bool IniFile::isGroup(const Region &region, const QString &group) const
+{
+    // A name that starts with a letter or digit starts so unescaped too, unless it may be
+    // "General", the unnamed group's; most other programs' groups differ there.
+    if (!region.group && region.nameSize > 0) {
+        const char first = m_bytes[region.nameStart];
+        const bool plain = (first >= '0' && first <= '9') || (first >= 'a' && first <= 'z')
+            || (first >= 'A' && first <= 'Z');
+        if (plain && first != 'g' && first != 'G'
+            && (group.isEmpty() || group.front() != QLatin1Char(first)))
+            return false;
+    }
+    return groupOf(region) == group;
 }
 
 std::vector<IniFile::Line> IniFile::keyLinesOf(const Region &region) const
@@ -412,7 +440,7 @@ const IniFile::GroupLines &IniFile::linesOf(const QString &group) const
     GroupLines lines;
     for (int r = 0; r < int(m_regions.size()); ++r) {
         const Region &region = m_regions[size_t(r)];
-        if (region.group != group)
+        if (!isGroup(region, group))
             continue;
         const std::vector<Line> keyLines = keyLinesOf(region);
         for (const Line &line : keyLines)
@@ -462,7 +490,7 @@ std::vector<IniFile::Entry> IniFile::entries() const
     std::vector<Entry> entries;
     for (const Region &region : m_regions) {
         for (const Line &line : keyLinesOf(region))
-            entries.push_back({ region.group, keyOf(line), textOfValue(valueOf(line)) });
+            entries.push_back({ groupOf(region), keyOf(line), textOfValue(valueOf(line)) });
     }
     return entries;
 }

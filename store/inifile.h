@@ -80,10 +80,15 @@ private:
     // line is the unnamed group's, without a header.
     struct Region
     {
-        QString group;
         std::optional<Line> header;
         qsizetype bodyStart = 0;
         qsizetype bodyEnd = 0;
+        // Where the name between the header's brackets stands in the file, as stored.
+        qsizetype nameStart = 0;
+        qsizetype nameSize = 0;
+        // The group's name, unescaped when first asked for: most files hold many groups
+        // of other programs that no one asks for.
+        mutable std::optional<QString> group;
     };
     struct GroupLines
     {
@@ -100,6 +105,9 @@ private:
 
     void split();
     std::vector<Line> keyLinesOf(const Region &region) const;
+    QByteArrayView storedNameOf(const Region &region) const;
+    const QString &groupOf(const Region &region) const;
+    bool isGroup(const Region &region, const QString &group) const;
     const GroupLines &linesOf(const QString &group) const;
     QString keyOf(const Line &line) const;
     QByteArrayView valueOf(const Line &line) const;

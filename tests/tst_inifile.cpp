@@ -178,6 +178,24 @@ private Q_SLOTS:
         QCOMPARE(bytes, "[Kelvara%20v2]\nE1=" + IniFile::escapedText(text) + '\n');
     }
 
+    // QSettings reads keys under a "General" header, in any case, as the unnamed group's.
+    void generalIsTheUnnamedGroup_data()
+    {
+        QTest::addColumn<QByteArray>("header");
+        QTest::newRow("General") << QByteArray("[General]");
+        QTest::newRow("general") << QByteArray("[general]");
+        QTest::newRow("GENERAL") << QByteArray("[GENERAL]");
+        QTest::newRow("escaped") << QByteArray("[%General]");
+    }
+    void generalIsTheUnnamedGroup()
+    {
+        QFETCH(QByteArray, header);
+        const QByteArray bytes = "[Other]\nk=other\n" + header + "\nk=v\n";
+        const QVariant read = readByQSettings(bytes, QStringLiteral("k"));
+        const std::optional<QString> ours = IniFile(bytes).value(QString(), QStringLiteral("k"));
+        QCOMPARE(ours, read.isValid() ? std::optional(read.toString()) : std::nullopt);
+    }
+
     void namesAreSpelledAndReadAsQSettingsDoes_data()
     {
         QTest::addColumn<QString>("name");
