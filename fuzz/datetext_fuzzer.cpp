@@ -5,6 +5,7 @@
 // it accepts is a valid moment, reads back from its general date text to the same moment,
 // and reads the same with its ASCII letters in upper case.
 #include "dates/userlocale.h"
+#include "fuzz/londontime.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -24,13 +25,6 @@ QString withAsciiInUpperCase(QString text)
 }
 
 } // namespace
-
-extern "C" int LLVMFuzzerInitialize(int *, char ***)
-{
-    setenv("TZ", "Europe/London", 1);
-    tzset();
-    return 0;
-}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {

@@ -6,17 +6,11 @@
 #include "calendar/icalendarexport.h"
 #include "calendar/icalendarimport.h"
 #include "dates/userlocale.h"
+#include "fuzz/londontime.h"
 
 #include <cstdint>
 #include <cstdlib>
 #include <ctime>
-
-extern "C" int LLVMFuzzerInitialize(int *, char ***)
-{
-    setenv("TZ", "Europe/London", 1);
-    tzset();
-    return 0;
-}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {

@@ -4,6 +4,7 @@
 // moment of a day in local time; and the reading is the same again, and for a file without a
 // byte order mark, after a UTF-8 one and with CRLF line ends in place of LF.
 #include "contacts/vcardimport.h"
+#include "fuzz/londontime.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -33,13 +34,6 @@ bool startsWithAByteOrderMark(const QByteArray &bytes)
 }
 
 } // namespace
-
-extern "C" int LLVMFuzzerInitialize(int *, char ***)
-{
-    setenv("TZ", "Europe/London", 1);
-    tzset();
-    return 0;
-}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
