@@ -5,6 +5,8 @@
 #include "popup/popupwindow.h"
 #include "setup/setupwindow.h"
 
+#include <QCoreApplication>
+
 FaceDispatcher::FaceDispatcher(const WindowServices &services)
     : m_services(services)
 { }
@@ -15,7 +17,9 @@ void FaceDispatcher::start(StartMode mode)
 {
     switch (mode) {
     case StartMode::Setup:
-        m_setup = std::make_unique<SetupWindow>(m_services, m_processes, m_files);
+        m_reader = std::make_unique<ProgramFileReader>(
+            QCoreApplication::applicationDirPath() + QStringLiteral("/kelvara2-events"));
+        m_setup = std::make_unique<SetupWindow>(m_services, m_processes, m_files, *m_reader);
         m_setup->load();
         return;
     case StartMode::FullScreen:

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "app/programfilereader.h"
 #include "app/startmode.h"
 #include "platform/core/processstarter.h"
 #include "platform/core/services.h"
@@ -26,6 +27,7 @@ private:
     WindowServices m_services;
     DetachedProcessStarter m_processes;
     QtFileChooser m_files;
+    std::unique_ptr<ProgramFileReader> m_reader;
     std::unique_ptr<SetupWindow> m_setup;
     std::unique_ptr<PopupWindow> m_popup;
     std::unique_ptr<CountdownWindow> m_countdown;

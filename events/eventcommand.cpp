@@ -6,6 +6,7 @@
 #include "importing/importfile.h"
 #include "model/countdown.h"
 #include "model/eventstore.h"
+#include "model/importjson.h"
 #include "model/importplan.h"
 #include "model/reminder.h"
 #include "platform/core/clock.h"
@@ -35,7 +36,7 @@ QString usage()
                       "                           [--repeats never|weekly|monthly|yearly]\n"
                       "                           [--remind MINUTES]\n"
                       "       kelvara2-events remove N\n"
-                      "       kelvara2-events import FILE [--all | --select LIST]\n"
+                      "       kelvara2-events import FILE [--all | --select LIST | --json]\n"
                       "Adds an event to your Kelvara 2 events, or removes event N, with the\n"
                       "rules of the setup window's event dialog. DATE is read as the dialog\n"
                       "reads it, in your locale's conventions. import lists the events of a\n"
@@ -47,6 +48,7 @@ QString usage()
                       "  --remind    be reminded MINUTES before the event (0 at the time)\n"
                       "  --all       import every event the list does not hold yet\n"
                       "  --select    import the events LIST numbers, as 1,3-5\n"
+                      "  --json      print what the file holds as JSON, storing nothing\n"
                       "  --help      print this text\n"
                       "  --version   print the version\n");
 }
@@ -238,10 +240,13 @@ private:
         QStringList positional;
         std::optional<QString> selection;
         bool all = false;
+        bool json = false;
         for (qsizetype i = 0; i < arguments.size(); ++i) {
             const QString &argument = arguments[i];
             if (argument == u"--all") {
                 all = true;
+            } else if (argument == u"--json") {
+                json = true;
             } else if (argument == u"--select" && i + 1 < arguments.size()) {
                 selection = arguments[++i];
             } else if (argument.startsWith(u"--select=")) {
@@ -252,11 +257,17 @@ private:
                 positional.append(argument);
             }
         }
-        if (positional.size() != 1 || (all && selection))
-            return usageError(translated("import takes one file, and --all or --select LIST"));
+        if (positional.size() != 1 || int(all) + int(bool(selection)) + int(json) > 1)
+            return usageError(
+                translated("import takes one file, and --all, --select LIST or --json"));
 
         const QDateTime now = m_clock.now();
         const ImportReading reading = readImportFile(positional[0], now);
+        // What the file holds, for the setup window, which leaves the reading to this program.
+        if (json) {
+            m_out += importReadingJson(reading);
+            return reading.failed() ? kCommandRefused : kCommandDone;
+        }
         if (reading.failed())
             return refuse(terminalSafe(reading.error));
         if (reading.events.isEmpty()) {

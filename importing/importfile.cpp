@@ -134,9 +134,3 @@ ImportReading readImportBytes(
         tr("%1 is neither a calendar (iCalendar, .ics) nor an address book (vCard, .vcf).")
             .arg(fileName));
 }
-
-QString importFileFilter()
-{
-    return tr(
-        "Calendars and address books (*.ics *.ical *.ifb *.vcs *.vcf *.vcard);;All files (*)");
-}

@@ -14,6 +14,3 @@ ImportReading readImportFile(const QString &path, const QDateTime &now);
 // The same for a file's bytes, told apart by their first line, not by the file's name.
 ImportReading readImportBytes(
     const QByteArray &bytes, const QString &fileName, const QDateTime &now);
-
-// The file chooser's filter: calendars and address books, then every file.
-QString importFileFilter();

@@ -2,7 +2,7 @@
 #include "setup/setupwindow.h"
 
 #include "dates/userlocale.h"
-#include "importing/importfile.h"
+#include "model/importjson.h"
 #include "model/importplan.h"
 #include "platform/core/clock.h"
 #include "platform/core/filechooser.h"
@@ -43,13 +43,14 @@ QString listLine(const QString &name, const QString &dateText, const QString &co
 
 } // namespace
 
-SetupWindow::SetupWindow(
-    const WindowServices &services, ProcessStarter &processes, FileChooser &files, QWidget *parent)
+SetupWindow::SetupWindow(const WindowServices &services, ProcessStarter &processes,
+    FileChooser &files, EventFileReader &reader, QWidget *parent)
     : QDialog(parent,
         Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
     , m_services(services)
     , m_processes(processes)
     , m_files(files)
+    , m_reader(reader)
     , m_store(services.store)
 {
     designWindow(this, "Form1", QStringLiteral("Kelvara 2"), 2010, 2445, 6090, 3945);
@@ -250,12 +251,13 @@ void SetupWindow::removeClicked()
 
 void SetupWindow::importClicked()
 {
-    const std::optional<QString> path = m_files.chooseFileToOpen(
-        this, tr("Import from a Calendar or an Address Book"), importFileFilter());
+    const std::optional<QString> path = m_files.chooseFileToOpen(this,
+        tr("Import from a Calendar or an Address Book"),
+        tr("Calendars and address books (*.ics *.ical *.ifb *.vcs *.vcf *.vcard);;All files (*)"));
     if (!path)
         return;
     const QDateTime now = m_services.clock.now();
-    const ImportReading reading = readImportFile(*path, now);
+    const ImportReading reading = m_reader.read(*path, now);
     if (reading.failed()) {
         m_services.messages.show(
             reading.error, tr("Import Events"), MessageIcon::Critical, MessageButtons::Ok, this);

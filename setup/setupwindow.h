@@ -10,6 +10,7 @@
 #include <memory>
 
 class EventDialog;
+class EventFileReader;
 class FileChooser;
 class HintedList;
 class ProcessStarter;
@@ -26,7 +27,7 @@ class SetupWindow : public QDialog
 
 public:
     SetupWindow(const WindowServices &services, ProcessStarter &processes, FileChooser &files,
-        QWidget *parent = nullptr);
+        EventFileReader &reader, QWidget *parent = nullptr);
     ~SetupWindow() override;
 
     // Shows the window, then reads the duration and the list.
@@ -59,6 +60,7 @@ private:
     WindowServices m_services;
     ProcessStarter &m_processes;
     FileChooser &m_files;
+    EventFileReader &m_reader;
     EventStore m_store;
     EventList m_events;
     ChosenUnit m_chosenUnit;

@@ -213,7 +213,7 @@ private Q_SLOTS:
         QFETCH(QByteArray, value);
         writeCase(key, value);
         const int events = expectedEvents(key, value);
-        SetupWindow form(services(), m_fakes->processes, m_fakes->files);
+        SetupWindow form(services(), m_fakes->processes, m_fakes->files, m_fakes->reader);
         form.load();
         QVERIFY(form.isVisible());
         QCOMPARE(form.findChild<QListWidget *>("lstEvents")->count(), events);
@@ -303,7 +303,7 @@ private Q_SLOTS:
         m_before = fileNow();
         m_store = std::make_unique<IniSettingsStore>(m_folder->path());
         m_fakes = std::make_unique<FakeServices>();
-        SetupWindow form(services(), m_fakes->processes, m_fakes->files);
+        SetupWindow form(services(), m_fakes->processes, m_fakes->files, m_fakes->reader);
         form.load();
         auto *events = form.findChild<QListWidget *>("lstEvents");
         QCOMPARE(events->count(), 3);

@@ -43,7 +43,7 @@ private:
     SetupWindow &load()
     {
         m_form = std::make_unique<SetupWindow>(
-            m_fakes->services(), m_fakes->processes, m_fakes->files);
+            m_fakes->services(), m_fakes->processes, m_fakes->files, m_fakes->reader);
         m_form->load();
         return *m_form;
     }

@@ -49,7 +49,7 @@ private:
     void load()
     {
         m_form = std::make_unique<SetupWindow>(
-            m_fakes->services(), m_fakes->processes, m_fakes->files);
+            m_fakes->services(), m_fakes->processes, m_fakes->files, m_fakes->reader);
         m_form->load();
     }
 

@@ -123,7 +123,7 @@ private Q_SLOTS:
         IniSettingsStore settings(configFolder());
         FakeServices fakes;
         SetupWindow form({ settings, fakes.clock, fakes.locale, fakes.messages, fakes.programEnd },
-            fakes.processes, fakes.files);
+            fakes.processes, fakes.files, fakes.reader);
         form.load();
         ModalWatcher dialogs;
         dialogs.expect<EventDialog>(QStringLiteral("Form2"), [](EventDialog &dialog) {

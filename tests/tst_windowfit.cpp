@@ -94,8 +94,8 @@ private:
             return popup;
         }
         if (name == QLatin1String("setup")) {
-            auto setup
-                = std::make_unique<SetupWindow>(m_fakes.services(), m_processes, m_fakes.files);
+            auto setup = std::make_unique<SetupWindow>(
+                m_fakes.services(), m_processes, m_fakes.files, m_fakes.reader);
             setup->load();
             return setup;
         }
@@ -336,7 +336,7 @@ private slots:
             QVERIFY(twipScale() > 1.3);
             QCOMPARE(twips(6090), qRound(6090 * twipScale() / 15));
         }
-        SetupWindow setup(m_fakes.services(), m_processes, m_fakes.files);
+        SetupWindow setup(m_fakes.services(), m_processes, m_fakes.files, m_fakes.reader);
         QCOMPARE(setup.size(), QSize(twips(6090), twips(3945)));
         const auto *add = setup.findChild<QWidget *>(QStringLiteral("btnAdd"));
         QCOMPARE(add->geometry(), twipsRect(4680, 240, 1335, 375));

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "support/fakes.h"
 
+#include "importing/importfile.h"
 #include "model/eventstore.h"
 #include "store/inifile.h"
 
@@ -104,4 +105,10 @@ StartResult FakeProcessStarter::start(const QString &programFile)
 {
     started.append(programFile);
     return result;
+}
+
+ImportReading InProcessFileReader::read(const QString &path, const QDateTime &now)
+{
+    paths.append(path);
+    return readImportFile(path, now);
 }

@@ -3,6 +3,7 @@
 
 #include "dates/userlocale.h"
 #include "model/evententry.h"
+#include "model/importjson.h"
 #include "platform/core/clock.h"
 #include "platform/core/filechooser.h"
 #include "platform/core/messageboxes.h"
@@ -143,6 +144,15 @@ inline EventList eventsOf(const QList<QStringList> &rows)
     return events;
 }
 
+// Reads a chosen file in the test's own process, as kelvara2-events reads it for the setup
+// window; records the paths it was given.
+class InProcessFileReader : public EventFileReader
+{
+public:
+    ImportReading read(const QString &path, const QDateTime &now) override;
+    QStringList paths;
+};
+
 // A full set of fakes with a pinned English (UK) locale and a fixed clock.
 struct FakeServices
 {
@@ -153,6 +163,7 @@ struct FakeServices
     FakeProgramEnd programEnd;
     FakeProcessStarter processes; // handed to the windows that start other programs
     FakeFileChooser files; // handed to the setup window
+    InProcessFileReader reader; // handed to the setup window
 
     WindowServices services() { return { store, clock, locale, messages, programEnd }; }
 };

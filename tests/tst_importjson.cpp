@@ -1,0 +1,87 @@
+// SPDX-License-Identifier: MIT
+#include "app/programfilereader.h"
+#include "model/importjson.h"
+
+#include <QTest>
+
+#include <ctime>
+
+Q_DECLARE_METATYPE(ImportReading)
+
+// What kelvara2-events hands the setup window comes back as it was read, in summer and
+// winter time; anything else is no answer, and a reader that cannot start says so.
+class ImportJsonTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        qputenv("TZ", "Europe/London");
+        tzset();
+    }
+
+    void readingsComeBackAsTheyWere_data()
+    {
+        QTest::addColumn<ImportReading>("reading");
+
+        const QDateTime winter(QDate(2027, 1, 31), QTime(9, 0));
+        const QDateTime summer(QDate(2027, 7, 14), QTime(23, 59, 59));
+        // London kept its own mean time then, 75 seconds behind Greenwich.
+        const QDateTime old(QDate(1815, 12, 10), QTime(0, 0));
+        QTest::newRow("nothing") << ImportReading {};
+        QTest::newRow("each repeat") << ImportReading {
+            { { QStringLiteral("Rent"), winter, Repeat::Monthly, false },
+                { QStringLiteral("Bin day"), summer, Repeat::Weekly, false },
+                { QStringLiteral("Ada's birthday"), winter, Repeat::Yearly, false },
+                { QStringLiteral("Dentist"), summer, Repeat::Never, true } },
+            QString()
+        };
+        ImportedEvent withUnit { QStringLiteral("Exam \"final\" \u00e9\n"), summer, Repeat::Never,
+            false, QChar(u'h'), 15 };
+        QTest::newRow("unit, reminder, quotes and a line break")
+            << ImportReading { { withUnit }, QString() };
+        QTest::newRow("refused") << ImportReading { {},
+            QStringLiteral("a.ics is too large for a calendar.") };
+    }
+
+    void readingsComeBackAsTheyWere()
+    {
+        QFETCH(ImportReading, reading);
+        const std::optional<ImportReading> back = importReadingFromJson(importReadingJson(reading));
+        QVERIFY(back);
+        QCOMPARE(back->error, reading.error);
+        QCOMPARE(back->events, reading.events);
+    }
+
+    void whatIsNotAnAnswerIsNone_data()
+    {
+        QTest::addColumn<QByteArray>("json");
+        QTest::newRow("empty") << QByteArray();
+        QTest::newRow("not JSON") << QByteArray("Segmentation fault");
+        QTest::newRow("an array") << QByteArray("[]");
+        QTest::newRow("an event without a moment")
+            << QByteArray(R"({"events":[{"name":"A","repeat":"never"}]})");
+        QTest::newRow("an unknown repeat") << QByteArray(
+            R"({"events":[{"name":"A","moment":"2027-01-01T00:00:00Z","repeat":"daily"}]})");
+    }
+
+    void whatIsNotAnAnswerIsNone()
+    {
+        QFETCH(QByteArray, json);
+        QCOMPARE(importReadingFromJson(json).has_value(), false);
+    }
+
+    void aReaderThatCannotStartSaysSo()
+    {
+        ProgramFileReader reader(QStringLiteral("/nonexistent/kelvara2-events"));
+        const ImportReading reading = reader.read(QStringLiteral("/home/ada/friends.vcf"), {});
+        QVERIFY(reading.events.isEmpty());
+        QCOMPARE(reading.error,
+            QStringLiteral("friends.vcf could not be read: kelvara2-events, which reads calendars "
+                           "and address books, could not be started."));
+    }
+};
+
+QTEST_GUILESS_MAIN(ImportJsonTest)
+#include "tst_importjson.moc"
