@@ -53,26 +53,6 @@ QString usage()
                       "  --version   print the version\n");
 }
 
-std::optional<Repeat> repeatNamed(const QString &name)
-{
-    if (name == u"never")
-        return Repeat::Never;
-    if (name == u"weekly")
-        return Repeat::Weekly;
-    if (name == u"monthly")
-        return Repeat::Monthly;
-    if (name == u"yearly")
-        return Repeat::Yearly;
-    return std::nullopt;
-}
-
-bool isUnitLetter(const QString &text)
-{
-    static const QStringList letters = { QStringLiteral("d"), QStringLiteral("h"),
-        QStringLiteral("n"), QStringLiteral("s"), QStringLiteral("a") };
-    return letters.contains(text);
-}
-
 // A whole number written in ASCII digits alone; nothing for anything else or one too large.
 std::optional<int> plainNumber(const QString &text)
 {
@@ -428,12 +408,12 @@ private:
 
     bool takeOption(const QString &option, const QString &value, AddRequest &request)
     {
-        if (option == u"--unit" && isUnitLetter(value)) {
+        if (option == u"--unit" && value.size() == 1 && isUnitLetter(value.front())) {
             request.unit = value;
             return true;
         }
-        if (option == u"--repeats" && repeatNamed(value)) {
-            request.repeat = *repeatNamed(value);
+        if (option == u"--repeats" && repeatFromKeyword(value)) {
+            request.repeat = *repeatFromKeyword(value);
             return true;
         }
         const std::optional<int> minutes = plainNumber(value);

@@ -3,13 +3,13 @@
 
 #include "calendar/icalendarimport.h"
 #include "contacts/vcardimport.h"
+#include "store/posixfile.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
 #include <cerrno>
-#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -46,28 +46,9 @@ FileKind kindOf(const QByteArray &bytes)
     return FileKind::Other;
 }
 
-class FileDescriptor
+QString systemErrorText(int error)
 {
-public:
-    explicit FileDescriptor(int fd)
-        : m_fd(fd)
-    { }
-    ~FileDescriptor()
-    {
-        if (m_fd >= 0)
-            ::close(m_fd);
-    }
-    FileDescriptor(const FileDescriptor &) = delete;
-    FileDescriptor &operator=(const FileDescriptor &) = delete;
-    int get() const { return m_fd; }
-
-private:
-    int m_fd;
-};
-
-QString systemError(int error)
-{
-    return QString::fromLocal8Bit(std::strerror(error));
+    return QString::fromLocal8Bit(store::systemError(error));
 }
 
 } // namespace
@@ -77,11 +58,11 @@ ImportReading readImportFile(const QString &path, const QDateTime &now)
     const QString name = QFileInfo(path).fileName();
     // Opened without waiting, so that a named pipe or a device at the path cannot hold the
     // window; only then is it seen to be a regular file.
-    const FileDescriptor file(
+    const store::FileDescriptor file(
         ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
     if (file.get() < 0) {
         const int error = errno;
-        return refused(tr("%1 could not be read: %2.").arg(name, systemError(error)));
+        return refused(tr("%1 could not be read: %2.").arg(name, systemErrorText(error)));
     }
     struct stat info
     {
@@ -107,7 +88,7 @@ ImportReading readImportFile(const QString &path, const QDateTime &now)
             continue;
         if (got < 0) {
             const int error = errno;
-            return refused(tr("%1 could not be read: %2.").arg(name, systemError(error)));
+            return refused(tr("%1 could not be read: %2.").arg(name, systemErrorText(error)));
         }
         if (got == 0)
             break;

@@ -138,22 +138,6 @@ std::optional<QString> reminderDueText(
 using JsonMember = std::pair<const char *, QByteArray>;
 
 // One object of the top-level array, its members in the order given.
-// The JSON's word for how often the event comes back; scripts read it, so it is never translated.
-const char *repeatName(Repeat repeat)
-{
-    switch (repeat) {
-    case Repeat::Weekly:
-        return "weekly";
-    case Repeat::Monthly:
-        return "monthly";
-    case Repeat::Yearly:
-        return "yearly";
-    case Repeat::Never:
-        break;
-    }
-    return "never";
-}
-
 void appendJsonObject(QByteArray &json, const QList<JsonMember> &members)
 {
     json += "    {\n";
@@ -184,7 +168,7 @@ QList<JsonMember> eventMembers(
         { "occurrence", jsonString(occurrenceText(moment)) },
         { "reminder", jsonNumber(entry.remindMinutes) },
         { "reminder_due", jsonString(reminderDueText(moment, entry.remindMinutes)) },
-        { "repeats", jsonString(QString::fromLatin1(repeatName(repeatOf(entry.code)))) },
+        { "repeats", jsonString(QString(repeatKeyword(repeatOf(entry.code)))) },
         { "unit", jsonString(valid ? std::optional(unitName(countdown.unit)) : std::nullopt) },
         { "unit_code", jsonString(code.isNull() || code.isSpace() ? QString() : QString(code)) },
         { "yearly", jsonBool(isYearly(entry.code)) },

@@ -38,6 +38,33 @@ inline Repeat repeatOf(const UnitCodeField &code)
     }
 }
 
+// The word for a repeat that scripts and other programs read and write ("never", "weekly",
+// "monthly", "yearly"); never translated.
+inline QLatin1StringView repeatKeyword(Repeat repeat)
+{
+    switch (repeat) {
+    case Repeat::Weekly:
+        return QLatin1StringView("weekly");
+    case Repeat::Monthly:
+        return QLatin1StringView("monthly");
+    case Repeat::Yearly:
+        return QLatin1StringView("yearly");
+    case Repeat::Never:
+        break;
+    }
+    return QLatin1StringView("never");
+}
+
+// The repeat a keyword names; nothing for any other text.
+inline std::optional<Repeat> repeatFromKeyword(QStringView keyword)
+{
+    for (const Repeat repeat : { Repeat::Never, Repeat::Weekly, Repeat::Monthly, Repeat::Yearly }) {
+        if (keyword == repeatKeyword(repeat))
+            return repeat;
+    }
+    return std::nullopt;
+}
+
 // Whether the code marks an event that comes back every year.
 inline bool isYearly(const UnitCodeField &code)
 {

@@ -7,34 +7,13 @@
 
 namespace {
 
-constexpr std::pair<Repeat, const char *> kRepeatNames[] = { { Repeat::Never, "never" },
-    { Repeat::Weekly, "weekly" }, { Repeat::Monthly, "monthly" }, { Repeat::Yearly, "yearly" } };
-
-QString repeatName(Repeat repeat)
-{
-    for (const auto &[value, name] : kRepeatNames) {
-        if (value == repeat)
-            return QLatin1String(name);
-    }
-    return QStringLiteral("never");
-}
-
-std::optional<Repeat> repeatNamed(const QString &text)
-{
-    for (const auto &[value, name] : kRepeatNames) {
-        if (text == QLatin1String(name))
-            return value;
-    }
-    return std::nullopt;
-}
-
 QJsonObject eventObject(const ImportedEvent &event)
 {
     QJsonObject object { { QStringLiteral("name"), event.name },
         // Milliseconds since the epoch: exact, where an offset in whole minutes would round
         // the local mean time of old dates, and a wall-clock time is ambiguous once a year.
         { QStringLiteral("moment"), double(event.moment.toMSecsSinceEpoch()) },
-        { QStringLiteral("repeat"), repeatName(event.repeat) },
+        { QStringLiteral("repeat"), QString(repeatKeyword(event.repeat)) },
         { QStringLiteral("rule_not_kept"), event.ruleNotKept } };
     if (event.unit)
         object.insert(QStringLiteral("unit"), QString(*event.unit));
@@ -50,7 +29,7 @@ std::optional<ImportedEvent> eventFrom(const QJsonValue &value)
     const QDateTime moment = msecs.isDouble()
         ? QDateTime::fromMSecsSinceEpoch(qint64(msecs.toDouble()), Qt::LocalTime)
         : QDateTime();
-    const auto repeat = repeatNamed(object.value(QStringLiteral("repeat")).toString());
+    const auto repeat = repeatFromKeyword(object.value(QStringLiteral("repeat")).toString());
     if (!object.value(QStringLiteral("name")).isString() || !moment.isValid() || !repeat)
         return std::nullopt;
     ImportedEvent event { object.value(QStringLiteral("name")).toString(), moment, *repeat,

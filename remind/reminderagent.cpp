@@ -28,28 +28,22 @@ bool hasAnyReminder(const EventList &events)
 ReminderAgent::ReminderAgent(
     const ReminderAgentServices &services, const ReminderAgentPlaces &places, QObject *parent)
     : QObject(parent)
-    , m_store(services.store)
-    , m_clock(services.clock)
-    , m_locale(services.locale)
-    , m_timer(services.timer)
-    , m_notifier(services.notifier)
-    , m_processes(services.processes)
-    , m_stateKeeper(services.stateKeeper)
+    , m_services(services)
     , m_places(places)
 {
-    connect(&m_timer, &WallTimer::rang, this, &ReminderAgent::replan);
-    connect(&m_timer, &WallTimer::clockSet, this, &ReminderAgent::takeZoneChange);
-    connect(&m_notifier, &Notifier::appeared, this, &ReminderAgent::replan);
-    connect(&m_notifier, &Notifier::disappeared, this, &ReminderAgent::forgetAll);
-    connect(&m_notifier, &Notifier::actionInvoked, this, &ReminderAgent::takeAction);
-    connect(&m_notifier, &Notifier::closed, this, &ReminderAgent::forget);
+    connect(&m_services.timer, &WallTimer::rang, this, &ReminderAgent::replan);
+    connect(&m_services.timer, &WallTimer::clockSet, this, &ReminderAgent::takeZoneChange);
+    connect(&m_services.notifier, &Notifier::appeared, this, &ReminderAgent::replan);
+    connect(&m_services.notifier, &Notifier::disappeared, this, &ReminderAgent::forgetAll);
+    connect(&m_services.notifier, &Notifier::actionInvoked, this, &ReminderAgent::takeAction);
+    connect(&m_services.notifier, &Notifier::closed, this, &ReminderAgent::forget);
 }
 
 ReminderAgent::~ReminderAgent() = default;
 
 void ReminderAgent::start()
 {
-    m_state = m_stateKeeper.load();
+    m_state = m_services.stateKeeper.load();
     m_zone = zoneIdentity();
     watchFolders();
     replan();
@@ -59,11 +53,11 @@ void ReminderAgent::replan()
 {
     if (m_finished)
         return;
-    const QDateTime now = m_clock.now();
+    const QDateTime now = m_services.clock.now();
     const ReminderPlan plan = planNow(now);
     withdrawGone(plan.liveKeys);
     dropGoneSnoozes(plan.liveKeys);
-    const bool waiting = m_notifier.isAvailable()
+    const bool waiting = m_services.notifier.isAvailable()
         ? !deliverDue(plan, now)
         : !plan.dueNow.isEmpty() || !plan.missed.isEmpty();
     setWakeUp(plan, now);
@@ -73,8 +67,8 @@ void ReminderAgent::replan()
 
 ReminderPlan ReminderAgent::planNow(const QDateTime &now)
 {
-    const EventList events = EventStore(m_store).loadList(noEntryName());
-    return planReminders(events, m_state, now, m_locale);
+    const EventList events = EventStore(m_services.store).loadList(noEntryName());
+    return planReminders(events, m_state, now, m_services.locale);
 }
 
 bool ReminderAgent::deliverDue(const ReminderPlan &plan, const QDateTime &now)
@@ -105,7 +99,7 @@ void ReminderAgent::unrecordDelivered(const QStringList &keys)
 
 void ReminderAgent::saveState()
 {
-    if (m_stateKeeper.save(m_state) || m_warnedOfState)
+    if (m_services.stateKeeper.save(m_state) || m_warnedOfState)
         return;
     // Reminders are still shown; a restart may show one of them again.
     qWarning("kelvara2-remind: the reminders' state could not be saved");
@@ -117,7 +111,7 @@ bool ReminderAgent::showRecorded(
 {
     // Recorded first: a kill between the two loses a notification rather than showing it twice.
     recordDelivered(keys);
-    const uint id = m_notifier.show(summary, body);
+    const uint id = m_services.notifier.show(summary, body);
     if (id == 0) {
         unrecordDelivered(keys);
         return false;
@@ -129,7 +123,8 @@ bool ReminderAgent::showRecorded(
 
 bool ReminderAgent::showOne(const Reminder &reminder, const QDateTime &now)
 {
-    return showRecorded({ reminder.key }, reminder.title, reminderBody(reminder, now, m_locale));
+    return showRecorded(
+        { reminder.key }, reminder.title, reminderBody(reminder, now, m_services.locale));
 }
 
 bool ReminderAgent::showMissed(const QList<Reminder> &missed, const QDateTime &now)
@@ -137,7 +132,7 @@ bool ReminderAgent::showMissed(const QList<Reminder> &missed, const QDateTime &n
     QStringList keys, lines;
     for (const Reminder &reminder : missed) {
         keys.append(reminder.key);
-        lines.append(reminderBody(reminder, now, m_locale)); // each line names its event
+        lines.append(reminderBody(reminder, now, m_services.locale)); // each line names its event
     }
     // Whole sentences for each number, as English reads without a translation loaded.
     const QString summary = missed.size() == 1
@@ -155,7 +150,7 @@ void ReminderAgent::withdrawGone(const QSet<QString> &liveKeys)
             ++shown;
             continue;
         }
-        m_notifier.withdraw(shown.key());
+        m_services.notifier.withdraw(shown.key());
         shown = m_shown.erase(shown);
     }
 }
@@ -186,11 +181,11 @@ void ReminderAgent::setWakeUp(const ReminderPlan &plan, const QDateTime &now)
 {
     const std::optional<QDateTime> next = nextWakeUp(plan, now);
     if (!next) {
-        m_timer.stop();
+        m_services.timer.stop();
         return;
     }
     // A moment that has come already is looked at again a second on, not at once, over and over.
-    m_timer.ringAt(*next > now ? *next : now.addSecs(1));
+    m_services.timer.ringAt(*next > now ? *next : now.addSecs(1));
 }
 
 void ReminderAgent::finishWhenIdle(const ReminderPlan &plan, const QDateTime &now)
@@ -198,7 +193,7 @@ void ReminderAgent::finishWhenIdle(const ReminderPlan &plan, const QDateTime &no
     if (nextWakeUp(plan, now) || !m_shown.isEmpty())
         return;
     m_finished = true;
-    m_timer.stop();
+    m_services.timer.stop();
     emit finished();
 }
 
@@ -210,7 +205,7 @@ void ReminderAgent::takeAction(uint id, const QString &action)
         return; // another program's notification
     if (action == Notifier::kSnoozeAction) {
         if (m_shown.remove(id))
-            m_notifier.withdraw(id);
+            m_services.notifier.withdraw(id);
         snooze(*ours);
     } else if (action == Notifier::kOpenAction) {
         openPopup();
@@ -219,7 +214,7 @@ void ReminderAgent::takeAction(uint id, const QString &action)
 
 void ReminderAgent::snooze(const QStringList &keys)
 {
-    const QDateTime until = m_clock.now().addSecs(kSnoozeMinutes * 60);
+    const QDateTime until = m_services.clock.now().addSecs(kSnoozeMinutes * 60);
     for (const QString &key : keys)
         m_state.snoozedUntil.insert(key, until);
     saveState();
@@ -229,7 +224,7 @@ void ReminderAgent::snooze(const QStringList &keys)
 void ReminderAgent::openPopup()
 {
     // The popup is the main program started without a face's argument.
-    if (m_processes.start(m_places.popupProgram) != StartResult::Started)
+    if (m_services.processes.start(m_places.popupProgram) != StartResult::Started)
         qWarning("kelvara2-remind: %s could not be started", qPrintable(m_places.popupProgram));
 }
 
@@ -265,7 +260,7 @@ void ReminderAgent::watchFolders()
 void ReminderAgent::takeFolderChange(const QString &folder)
 {
     if (folder == m_places.settingsFolder) {
-        m_store.refresh();
+        m_services.store.refresh();
         replan();
         return;
     }

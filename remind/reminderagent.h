@@ -98,13 +98,7 @@ private:
     void takeZoneChange();
     QString zoneIdentity() const;
 
-    SettingsStore &m_store;
-    const Clock &m_clock;
-    const UserLocale &m_locale;
-    WallTimer &m_timer;
-    Notifier &m_notifier;
-    ProcessStarter &m_processes;
-    ReminderStateKeeper &m_stateKeeper;
+    ReminderAgentServices m_services;
     ReminderAgentPlaces m_places;
 
     ReminderState m_state;
