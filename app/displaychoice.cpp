@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "app/displaychoice.h"
 
+#include "translations/language.h"
+
 #include <QtGlobal>
 
 DisplayEnvironment DisplayEnvironment::fromProcess(int argc, const char *const *argv)
@@ -35,6 +37,7 @@ DisplayChoice chooseDisplay(const DisplayEnvironment &environment)
 
 QString noDisplayMessage()
 {
-    return QStringLiteral("kelvara2: no display to show a window on: neither DISPLAY (an X "
-                          "server) nor WAYLAND_DISPLAY (a Wayland compositor) is set");
+    return translatedEarly("kelvara2",
+        "kelvara2: no display to show a window on: neither DISPLAY (an X server) nor "
+        "WAYLAND_DISPLAY (a Wayland compositor) is set");
 }

@@ -12,6 +12,7 @@
 #include "platform/widgets/readablestyle.h"
 #include "platform/widgets/styleimages.h"
 #include "store/settingsstore.h"
+#include "translations/language.h"
 
 #include <QApplication>
 
@@ -53,7 +54,8 @@ void endWithoutAbort(QtMsgType type, const QMessageLogContext &context, const QS
     const QString display = qEnvironmentVariable("DISPLAY");
     const QString wayland = qEnvironmentVariable("WAYLAND_DISPLAY");
     tell(stderr,
-        QStringLiteral("kelvara2: cannot open the display (DISPLAY=%1, WAYLAND_DISPLAY=%2)\n")
+        translatedEarly(
+            "kelvara2", "kelvara2: cannot open the display (DISPLAY=%1, WAYLAND_DISPLAY=%2)\n")
             .arg(display, wayland));
     std::_Exit(1);
 }
@@ -95,6 +97,7 @@ int main(int argc, char *argv[])
     qtHandler = qInstallMessageHandler(endWithoutAbort);
     QApplication app(argc, argv);
     qInstallMessageHandler(qtHandler);
+    installTranslations();
     useReadableStyle();
     // Before any window paints: the frames' images are read without asking every image plugin.
     registerStyleImageReader();

@@ -10,11 +10,6 @@ namespace {
 // A file of the largest size read takes well under this; a reader that takes longer is ended.
 constexpr int kLongestRead = 60 * 1000;
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("ProgramFileReader", text);
-}
-
 } // namespace
 
 ProgramFileReader::ProgramFileReader(QString program)

@@ -2,15 +2,14 @@
 #include "app/programinfo.h"
 
 #include "platform/core/commandline.h"
-
-#include <QCoreApplication>
+#include "translations/language.h"
 
 std::optional<QString> programInformation(const QStringList &arguments, const QString &settingsFile)
 {
     if (arguments == QStringList { QStringLiteral("-h") })
         return std::nullopt;
     return informationAsked(arguments, QStringLiteral("kelvara2"), [&] {
-        return QCoreApplication::translate("kelvara2",
+        return translatedEarly("kelvara2",
             "Usage: kelvara2 [/s | /c]\n"
             "A personal countdown reminder.\n"
             "\n"

@@ -15,15 +15,11 @@
 
 namespace {
 
-QString importText(const char *sentence)
+// The context of the reader's texts.
+struct CalendarImport
 {
-    return QCoreApplication::translate("CalendarImport", sentence);
-}
-
-QString importText(const char *sentence, int n)
-{
-    return QCoreApplication::translate("CalendarImport", sentence, nullptr, n);
-}
+    Q_DECLARE_TR_FUNCTIONS(CalendarImport)
+};
 
 ImportReading failure(const QString &error)
 {
@@ -42,17 +38,18 @@ public:
     std::optional<QString> takeLine(const QByteArray &head, qsizetype length)
     {
         if (length > kCalendarLineLimit) {
-            return importText("This calendar has a line longer than %n kilobytes, which no "
-                              "calendar of events needs.",
-                int(kCalendarLineLimit / 1024));
+            return CalendarImport::tr("This calendar has a line longer than %n kilobytes, which no "
+                                      "calendar of events needs.",
+                nullptr, int(kCalendarLineLimit / 1024));
         }
         const QByteArray line = head.trimmed().toUpper();
         if (line.isEmpty())
             return std::nullopt;
         if (++m_lines > kCalendarLineCountLimit) {
-            return importText("This calendar has more than %n lines, more than a calendar of "
-                              "events has.",
-                kCalendarLineCountLimit);
+            return CalendarImport::tr(
+                "This calendar has more than %n lines, more than a calendar of "
+                "events has.",
+                nullptr, kCalendarLineCountLimit);
         }
         if (!m_started && line != "BEGIN:VCALENDAR")
             return notCalendar();
@@ -62,18 +59,19 @@ public:
         if (!line.startsWith("BEGIN:"))
             return std::nullopt;
         if (++m_depth > kCalendarDepthLimit)
-            return importText("This calendar nests its components within each other more deeply "
-                              "than any calendar does.");
+            return CalendarImport::tr(
+                "This calendar nests its components within each other more deeply "
+                "than any calendar does.");
         if (++m_components > kCalendarComponentLimit) {
-            return importText(
+            return CalendarImport::tr(
                 "This calendar holds more than %n components, more than a calendar of "
                 "events has.",
-                kCalendarComponentLimit);
+                nullptr, kCalendarComponentLimit);
         }
         if (line == "BEGIN:VEVENT" && ++m_events > kCalendarEventLimit) {
-            return importText("This calendar holds more than %n events, more than can be "
-                              "imported at once.",
-                kCalendarEventLimit);
+            return CalendarImport::tr("This calendar holds more than %n events, more than can be "
+                                      "imported at once.",
+                nullptr, kCalendarEventLimit);
         }
         return std::nullopt;
     }
@@ -85,8 +83,8 @@ public:
 
     static QString notCalendar()
     {
-        return importText("This file is not an iCalendar file: it does not begin with "
-                          "BEGIN:VCALENDAR.");
+        return CalendarImport::tr("This file is not an iCalendar file: it does not begin with "
+                                  "BEGIN:VCALENDAR.");
     }
 
 private:
@@ -102,12 +100,12 @@ private:
 std::optional<QString> shapeFault(const QByteArray &bytes, qsizetype from)
 {
     if (bytes.size() > kCalendarByteLimit) {
-        return importText("This file is larger than %n megabytes, more than a calendar of "
-                          "events holds.",
-            int(kCalendarByteLimit / (1024 * 1024)));
+        return CalendarImport::tr("This file is larger than %n megabytes, more than a calendar of "
+                                  "events holds.",
+            nullptr, int(kCalendarByteLimit / (1024 * 1024)));
     }
     if (bytes.contains('\0'))
-        return importText("This file holds binary data, not the text of a calendar.");
+        return CalendarImport::tr("This file holds binary data, not the text of a calendar.");
     ShapeCheck check;
     QByteArray head;
     qsizetype length = 0;
@@ -557,7 +555,7 @@ QString nameOf(icalcomponent *event)
 {
     const char *summary = icalcomponent_get_summary(event);
     const QString name = summary ? QString::fromUtf8(summary) : QString();
-    return name.trimmed().isEmpty() ? importText("Calendar event") : name;
+    return name.trimmed().isEmpty() ? CalendarImport::tr("Calendar event") : name;
 }
 
 // The unit letter this program's export writes for the event; nothing for any value but
@@ -679,11 +677,11 @@ ImportReading readCalendar(const QByteArray &bytes, const QDateTime &now)
     const QList<icalcomponent *> calendars
         = root ? calendarsIn(root.get()) : QList<icalcomponent *>();
     if (calendars.isEmpty())
-        return failure(importText("This file could not be read as a calendar."));
+        return failure(CalendarImport::tr("This file could not be read as a calendar."));
     for (icalcomponent *calendar : calendars) {
         if (!zonesAreBounded(calendar))
-            return failure(
-                importText("This calendar holds a time zone whose rules no time zone has."));
+            return failure(CalendarImport::tr(
+                "This calendar holds a time zone whose rules no time zone has."));
     }
     ImportReading reading;
     RuleFollower follower;

@@ -26,7 +26,6 @@
 
 namespace {
 
-const QString kCaption = QStringLiteral("Kelvara 2 Full-Screen Countdown");
 constexpr int kDefaultInterval = 1000;
 // No close box. Window managers that go by the Motif hints (mutter, KWin) refuse to
 // maximise or minimise a window that declares no minimise and maximise buttons, and the
@@ -72,19 +71,18 @@ CountdownWindow::CountdownWindow(const WindowServices &services, QWidget *parent
     , m_store(services.store)
     , m_checkMark(control<QLabel>(this, "Image1", twipsRect(0, 0, 480, 480)))
     , m_eventCombo(control<QComboBox>(this, "Combo1", twipsRect(1080, 120, 3855, 315)))
-    , m_whatLabel(largeLabel(
-          this, "lblWhat", twipsRect(1320, 720, 3975, 2295), QStringLiteral("Please wait..."), 48))
-    , m_numberLabel(largeLabel(
-          this, "Label1", twipsRect(1320, 3120, 225, 1935), QStringLiteral("Initalizing"), 48))
-    , m_unitLabel(largeLabel(
-          this, "Label3", twipsRect(600, 5160, 4695, 855), QStringLiteral("Just a sec..."), 36))
-    , m_agoLabel(largeLabel(
-          this, "lblAgo", twipsRect(720, 6120, 4575, 735), QStringLiteral("ago."), 20.25))
+    , m_whatLabel(
+          largeLabel(this, "lblWhat", twipsRect(1320, 720, 3975, 2295), tr("Please wait..."), 48))
+    , m_numberLabel(
+          largeLabel(this, "Label1", twipsRect(1320, 3120, 225, 1935), tr("Initalizing"), 48))
+    , m_unitLabel(
+          largeLabel(this, "Label3", twipsRect(600, 5160, 4695, 855), tr("Just a sec..."), 36))
+    , m_agoLabel(largeLabel(this, "lblAgo", twipsRect(720, 6120, 4575, 735), tr("ago."), 20.25))
     , m_timer(new QTimer(this))
     , m_menu(createMenu())
 {
     setObjectName(QStringLiteral("Form4"));
-    setWindowTitle(kCaption);
+    setWindowTitle(caption());
     setGeometry(QRect(QPoint(), QSize(twips(11715), twips(8190))));
     placeOnScreen(this, 960, 1560);
 
@@ -96,9 +94,8 @@ CountdownWindow::CountdownWindow(const WindowServices &services, QWidget *parent
     // The check mark takes the focus, and Space or Enter on it opens the menu as a click does.
     m_checkMark->setFocusPolicy(Qt::StrongFocus);
     m_checkMark->setAccessibleName(QStringLiteral("Options"));
-    m_checkMark->setAccessibleDescription(QStringLiteral("Opens the menu of options"));
-    auto *label2
-        = control<QLabel>(this, "Label2", twipsRect(360, 120, 615, 255), QStringLiteral("Event:"));
+    m_checkMark->setAccessibleDescription(tr("Opens the menu of options"));
+    auto *label2 = control<QLabel>(this, "Label2", twipsRect(360, 120, 615, 255), tr("Event:"));
     label2->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     label2->setAttribute(Qt::WA_NoMousePropagation); // a click on it is not one on the background
     label2->setBuddy(m_eventCombo);
@@ -134,32 +131,34 @@ QMenu *CountdownWindow::createMenu()
         into->addSeparator()->setObjectName(QLatin1String(name));
     };
 
-    QMenu *display = menu->addMenu(QStringLiteral("Display time remaning"));
+    QMenu *display = menu->addMenu(tr("Display time remaning"));
     display->setObjectName(QStringLiteral("mnuPDisplay"));
     const std::tuple<const char *, const char *, char16_t> units[] = {
-        { "mnuPDDays", "In Days", u'd' },
-        { "mnuPDHours", "In Hours", u'h' },
-        { "mnuPDMinutes", "In Minutes", u'n' },
-        { "mnuPDSeconds", "In Seconds", u's' },
+        { "mnuPDDays", QT_TR_NOOP("In Days"), u'd' },
+        { "mnuPDHours", QT_TR_NOOP("In Hours"), u'h' },
+        { "mnuPDMinutes", QT_TR_NOOP("In Minutes"), u'n' },
+        { "mnuPDSeconds", QT_TR_NOOP("In Seconds"), u's' },
     };
     for (const auto &[name, caption, code] : units)
-        connect(item(display, name, QLatin1String(caption)), &QAction::triggered, this,
+        connect(item(display, name, tr(caption)), &QAction::triggered, this,
             [this, code = code] { unitChosen(code); });
     separator(display, "mnuPDSep1");
-    connect(item(display, "mnuPDAuto", QStringLiteral("Automatically")), &QAction::triggered, this,
+    connect(item(display, "mnuPDAuto", tr("Automatically")), &QAction::triggered, this,
         [this] { unitChosen(u'a'); });
 
     // Each of the other items follows a separator line.
     const std::tuple<const char *, const char *, const char *, void (CountdownWindow::*)()> items[]
         = {
-              { "mnuPSep0", "mnuPDelay", "Set Delay", &CountdownWindow::setDelayChosen },
-              { "mnuPSep1", "mnuPMinimise", "Minimise", &CountdownWindow::minimiseChosen },
-              { "mnuPSep3", "mnuPInfo", "Info", &CountdownWindow::infoChosen },
-              { "mnuSep4", "mnuPExit", "Exit", &CountdownWindow::exitChosen },
+              { "mnuPSep0", "mnuPDelay", QT_TR_NOOP("Set Delay"),
+                  &CountdownWindow::setDelayChosen },
+              { "mnuPSep1", "mnuPMinimise", QT_TR_NOOP("Minimise"),
+                  &CountdownWindow::minimiseChosen },
+              { "mnuPSep3", "mnuPInfo", QT_TR_NOOP("Info"), &CountdownWindow::infoChosen },
+              { "mnuSep4", "mnuPExit", QT_TR_NOOP("Exit"), &CountdownWindow::exitChosen },
           };
     for (const auto &[separatorName, name, caption, action] : items) {
         separator(menu, separatorName);
-        connect(item(menu, name, QLatin1String(caption)), &QAction::triggered, this, action);
+        connect(item(menu, name, tr(caption)), &QAction::triggered, this, action);
     }
     return menu;
 }
@@ -221,8 +220,8 @@ void CountdownWindow::timerTicked()
     // The large texts as one line; the "?" that stands in for a number is not read out.
     QString line
         = texts.what + u' ' + (countdown.hasValidDate ? texts.number + texts.unit : texts.unit);
-    if (texts.agoVisible)
-        line += u' ' + m_agoLabel->text();
+    if (!texts.ago.isEmpty())
+        line += u' ' + texts.ago;
     describe(line, shown.now, countdown.unit);
     // Twice on purpose, not a slip: the first round relays out the labels whose texts
     // changed, the second runs the repaints that queued.
@@ -237,7 +236,8 @@ void CountdownWindow::showTexts(const CountdownTexts &texts)
     m_whatLabel->setText(texts.what);
     m_numberLabel->setText(texts.number);
     m_unitLabel->setText(texts.unit);
-    m_agoLabel->setVisible(texts.agoVisible);
+    m_agoLabel->setText(texts.ago);
+    m_agoLabel->setVisible(!texts.ago.isEmpty());
 }
 
 void CountdownWindow::describe(const QString &line, const QDateTime &now, CountdownUnit unit)
@@ -252,7 +252,7 @@ void CountdownWindow::describe(const QString &line, const QDateTime &now, Countd
         return;
     m_described = { now, number, code, unit };
     setAccessibleName(line);
-    setAccessibleDescription(tr("%1: %2").arg(kCaption, line));
+    setAccessibleDescription(tr("%1: %2").arg(caption(), line));
 }
 
 void CountdownWindow::windowResized()
@@ -260,7 +260,7 @@ void CountdownWindow::windowResized()
     // A timer without an interval yet (before the load sets it) does not tick.
     if (!m_timer->isActive() && m_timer->interval() > 0)
         m_timer->start();
-    setWindowTitle(kCaption);
+    setWindowTitle(caption());
 }
 
 void CountdownWindow::backgroundClicked()
@@ -319,10 +319,15 @@ void CountdownWindow::follow(MinimisePause::Decision decision)
     }
 }
 
+QString CountdownWindow::caption()
+{
+    return tr("Kelvara 2 Full-Screen Countdown");
+}
+
 void CountdownWindow::pause()
 {
     m_timer->stop();
-    setWindowTitle(QStringLiteral("[Paused] ") + kCaption);
+    setWindowTitle(tr("[Paused] Kelvara 2 Full-Screen Countdown"));
 }
 
 void CountdownWindow::resume()
@@ -332,10 +337,10 @@ void CountdownWindow::resume()
 
 void CountdownWindow::infoChosen()
 {
-    m_services.messages.show(QStringLiteral("> Click on the check mark for options.\r"
-                                            "> Choose an event from the drop-down list box.\r"
-                                            "> Click on the background to quit."),
-        QStringLiteral("Kelvara 2 Full-Screen"), MessageIcon::Information, MessageButtons::Ok);
+    m_services.messages.show(tr("> Click on the check mark for options.\r"
+                                "> Choose an event from the drop-down list box.\r"
+                                "> Click on the background to quit."),
+        tr("Kelvara 2 Full-Screen"), MessageIcon::Information, MessageButtons::Ok);
 }
 
 void CountdownWindow::exitChosen()

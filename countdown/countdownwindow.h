@@ -60,6 +60,7 @@ private:
     void stretchLabels();
     void showTexts(const CountdownTexts &texts);
     void describe(const QString &line, const QDateTime &now, CountdownUnit unit);
+    static QString caption();
     SpeedDialog &speedDialog();
 
     WindowServices m_services;

@@ -15,7 +15,7 @@ SpeedDialog::SpeedDialog(QWidget *parent)
     , m_slider(control<QSlider>(this, "Slider1", twipsRect(120, 120, 6255, 375), Qt::Horizontal))
     , m_intervalLabel(control<QLabel>(this, "Label3", twipsRect(1800, 1200, 2895, 255)))
 {
-    designWindow(this, "Form5", QStringLiteral("Set update speed"), 1620, 1620, 6450, 1635);
+    designWindow(this, "Form5", tr("Set update speed"), 1620, 1620, 6450, 1635);
     keepOutOfTaskBar(this);
 
     m_slider->setRange(1, 5000);
@@ -27,16 +27,14 @@ SpeedDialog::SpeedDialog(QWidget *parent)
     m_slider->setInvertedAppearance(true);
     m_slider->setInvertedControls(true);
     m_slider->setValue(1);
-    m_slider->setAccessibleName(QStringLiteral("Update interval"));
-    m_slider->setAccessibleDescription(
-        QStringLiteral("Milliseconds between two updates of the countdown"));
+    m_slider->setAccessibleName(tr("Update interval"));
+    m_slider->setAccessibleDescription(tr("Milliseconds between two updates of the countdown"));
 
-    control<QLabel>(this, "Label1", twipsRect(240, 600, 2175, 495), QStringLiteral("Slow"));
-    auto *fast
-        = control<QLabel>(this, "Label2", twipsRect(4920, 600, 1335, 495), QStringLiteral("Fast"));
+    control<QLabel>(this, "Label1", twipsRect(240, 600, 2175, 495), tr("Slow"));
+    auto *fast = control<QLabel>(this, "Label2", twipsRect(4920, 600, 1335, 495), tr("Fast"));
     fast->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    auto *okButton = control<QPushButton>(
-        this, "Command1", twipsRect(5280, 1200, 1095, 375), QStringLiteral("OK"));
+    auto *okButton
+        = control<QPushButton>(this, "Command1", twipsRect(5280, 1200, 1095, 375), tr("OK"));
     okButton->setDefault(true);
     fitCaptions(this);
 
@@ -53,7 +51,8 @@ int SpeedDialog::showModal(int currentInterval)
 
 void SpeedDialog::intervalChanged(int milliseconds)
 {
-    m_intervalLabel->setText(QStringLiteral("Every %1 milliseconds.").arg(milliseconds));
+    //: English says "milliseconds" for one too.
+    m_intervalLabel->setText(tr("Every %n milliseconds.", nullptr, milliseconds));
 }
 
 void SpeedDialog::reject()

@@ -13,5 +13,5 @@ QString DateAdvice::invalidDateText(const QLocale &locale)
     case DateOrder::DayFirst:
         break;
     }
-    return QStringLiteral("You have not entered a valid date. Try using the DD/MM/YY(YY) format.");
+    return tr("You have not entered a valid date. Try using the DD/MM/YY(YY) format.");
 }

@@ -25,32 +25,34 @@ namespace {
 
 constexpr auto kProgram = "kelvara2-events";
 
-QString translated(const char *text, int n = -1)
+// The context of the program's texts.
+struct EventsProgram
 {
-    return QCoreApplication::translate(kProgram, text, nullptr, n);
-}
+    Q_DECLARE_TR_FUNCTIONS(EventsProgram)
+};
 
 QString usage()
 {
-    return translated("Usage: kelvara2-events add NAME DATE [--unit d|h|n|s|a]\n"
-                      "                           [--repeats never|weekly|monthly|yearly]\n"
-                      "                           [--remind MINUTES]\n"
-                      "       kelvara2-events remove N\n"
-                      "       kelvara2-events import FILE [--all | --select LIST | --json]\n"
-                      "Adds an event to your Kelvara 2 events, or removes event N, with the\n"
-                      "rules of the setup window's event dialog. DATE is read as the dialog\n"
-                      "reads it, in your locale's conventions. import lists the events of a\n"
-                      "calendar (.ics) or an address book (.vcf), numbered, and stores those\n"
-                      "chosen in one write.\n"
-                      "  --unit      count in days (d, the default), hours (h), minutes (n),\n"
-                      "              seconds (s), or whichever suits (a)\n"
-                      "  --repeats   how often the event comes back (never, the default)\n"
-                      "  --remind    be reminded MINUTES before the event (0 at the time)\n"
-                      "  --all       import every event the list does not hold yet\n"
-                      "  --select    import the events LIST numbers, as 1,3-5\n"
-                      "  --json      print what the file holds as JSON, storing nothing\n"
-                      "  --help      print this text\n"
-                      "  --version   print the version\n");
+    return EventsProgram::tr(
+        "Usage: kelvara2-events add NAME DATE [--unit d|h|n|s|a]\n"
+        "                           [--repeats never|weekly|monthly|yearly]\n"
+        "                           [--remind MINUTES]\n"
+        "       kelvara2-events remove N\n"
+        "       kelvara2-events import FILE [--all | --select LIST | --json]\n"
+        "Adds an event to your Kelvara 2 events, or removes event N, with the\n"
+        "rules of the setup window's event dialog. DATE is read as the dialog\n"
+        "reads it, in your locale's conventions. import lists the events of a\n"
+        "calendar (.ics) or an address book (.vcf), numbered, and stores those\n"
+        "chosen in one write.\n"
+        "  --unit      count in days (d, the default), hours (h), minutes (n),\n"
+        "              seconds (s), or whichever suits (a)\n"
+        "  --repeats   how often the event comes back (never, the default)\n"
+        "  --remind    be reminded MINUTES before the event (0 at the time)\n"
+        "  --all       import every event the list does not hold yet\n"
+        "  --select    import the events LIST numbers, as 1,3-5\n"
+        "  --json      print what the file holds as JSON, storing nothing\n"
+        "  --help      print this text\n"
+        "  --version   print the version\n");
 }
 
 // A whole number written in ASCII digits alone; nothing for anything else or one too large.
@@ -66,11 +68,11 @@ QString repeatWords(Repeat repeat)
 {
     switch (repeat) {
     case Repeat::Weekly:
-        return translated("every week");
+        return EventsProgram::tr("every week");
     case Repeat::Monthly:
-        return translated("every month");
+        return EventsProgram::tr("every month");
     case Repeat::Yearly:
-        return translated("every year");
+        return EventsProgram::tr("every year");
     case Repeat::Never:
         break;
     }
@@ -80,10 +82,8 @@ QString repeatWords(Repeat repeat)
 QString reminderWords(int minutes)
 {
     if (minutes == 0)
-        return translated("reminder at the time");
-    if (minutes == 1)
-        return translated("reminder 1 minute before");
-    return translated("reminder %n minutes before", minutes);
+        return EventsProgram::tr("reminder at the time");
+    return EventsProgram::tr("reminder %n minutes before", nullptr, minutes);
 }
 
 // "Bin day @ 30/12/2026 07:00 (d, every week, reminder 15 minutes before)", safe to print.
@@ -144,7 +144,7 @@ public:
         }
         return usageError(arguments.isEmpty()
                 ? QString()
-                : translated("unknown command \"%1\"").arg(terminalSafe(arguments.first())));
+                : EventsProgram::tr("unknown command \"%1\"").arg(terminalSafe(arguments.first())));
     }
 
 private:
@@ -156,9 +156,10 @@ private:
         const QString &name = request.positional[0];
         const QString &dateText = request.positional[1];
         if (name.size() > kLongestEventName)
-            return refuse(translated("The name is longer than %n characters, the most an event's "
-                                     "name may have.",
-                kLongestEventName));
+            return refuse(
+                EventsProgram::tr("The name is longer than %n characters, the most an event's "
+                                  "name may have.",
+                    nullptr, kLongestEventName));
 
         const QDateTime now = m_clock.now();
         const std::optional<QDateTime> moment = m_locale.toDateTime(dateText, now.date());
@@ -166,7 +167,7 @@ private:
             return refuse(DateAdvice::invalidDateText(m_locale.locale()));
         // An event that comes back may be dated long ago: a birthday is a date of birth.
         if (request.repeat == Repeat::Never && !isStillAhead(*moment, now, request.remindMinutes))
-            return refuse(translated("That date has already gone!"));
+            return refuse(EventsProgram::tr("That date has already gone!"));
 
         EventStore events(m_store);
         EventList list = events.loadList(blankName());
@@ -175,12 +176,13 @@ private:
         const EventWrite written = events.appendEvent(list, name, storedDate,
             storedCode(request.unit, request.repeat), request.remindMinutes);
         if (written.outcome == EventWrite::NoRoom)
-            return refuse(translated("The list is full: remove an event before adding another."));
+            return refuse(
+                EventsProgram::tr("The list is full: remove an event before adding another."));
         if (!written)
             return storeFault();
         const EventEntry added { name, storedDate, storedCode(request.unit, request.repeat),
             request.remindMinutes };
-        m_out += translated("Added event %1: %2\n")
+        m_out += EventsProgram::tr("Added event %1: %2\n")
                      .arg(written.firstNumber)
                      .arg(eventLine(added))
                      .toUtf8();
@@ -194,9 +196,9 @@ private:
             positional.removeFirst();
         else if (!positional.isEmpty() && positional.first().startsWith(u"--"))
             return usageError(
-                translated("unknown option \"%1\"").arg(terminalSafe(positional.first())));
+                EventsProgram::tr("unknown option \"%1\"").arg(terminalSafe(positional.first())));
         if (positional.size() != 1)
-            return usageError(translated("remove takes the number of one event"));
+            return usageError(EventsProgram::tr("remove takes the number of one event"));
 
         EventStore events(m_store);
         EventList list = events.loadList(blankName());
@@ -206,12 +208,16 @@ private:
         const EventEntry removed = list[*number];
         const EventWrite written = events.removeEvent(list, *number);
         if (written.outcome == EventWrite::ChangedMeanwhile)
-            return refuse(translated("The list was changed by another program meanwhile, so event "
-                                     "%1 was not removed. Nothing was written.")
-                              .arg(*number));
+            return refuse(
+                EventsProgram::tr("The list was changed by another program meanwhile, so event "
+                                  "%1 was not removed. Nothing was written.")
+                    .arg(*number));
         if (!written)
             return storeFault();
-        m_out += translated("Removed event %1: %2\n").arg(*number).arg(eventLine(removed)).toUtf8();
+        m_out += EventsProgram::tr("Removed event %1: %2\n")
+                     .arg(*number)
+                     .arg(eventLine(removed))
+                     .toUtf8();
         return kCommandDone;
     }
 
@@ -232,14 +238,15 @@ private:
             } else if (argument.startsWith(u"--select=")) {
                 selection = argument.sliced(qsizetype(std::char_traits<char>::length("--select=")));
             } else if (argument.startsWith(u"--")) {
-                return usageError(translated("unknown option \"%1\"").arg(terminalSafe(argument)));
+                return usageError(
+                    EventsProgram::tr("unknown option \"%1\"").arg(terminalSafe(argument)));
             } else {
                 positional.append(argument);
             }
         }
         if (positional.size() != 1 || int(all) + int(bool(selection)) + int(json) > 1)
             return usageError(
-                translated("import takes one file, and --all, --select LIST or --json"));
+                EventsProgram::tr("import takes one file, and --all, --select LIST or --json"));
 
         const QDateTime now = m_clock.now();
         const ImportReading reading = readImportFile(positional[0], now);
@@ -251,9 +258,10 @@ private:
         if (reading.failed())
             return refuse(terminalSafe(reading.error));
         if (reading.events.isEmpty()) {
-            m_out += terminalSafe(translated("%1 holds no events, birthdays or anniversaries to "
-                                             "import.")
-                                      .arg(QFileInfo(positional[0]).fileName()))
+            m_out += terminalSafe(
+                         EventsProgram::tr("%1 holds no events, birthdays or anniversaries to "
+                                           "import.")
+                             .arg(QFileInfo(positional[0]).fileName()))
                          .toUtf8()
                 + '\n';
             return kCommandDone;
@@ -277,29 +285,31 @@ private:
             const std::optional<QList<int>> numbers
                 = selectedNumbers(*selection, int(plan.choices.size()));
             if (!numbers)
-                return refuse(translated("\"%1\" does not select events 1 to %2, as 1,3-5 would.")
-                                  .arg(terminalSafe(shownText(*selection, 40)))
-                                  .arg(plan.choices.size()));
+                return refuse(
+                    EventsProgram::tr("\"%1\" does not select events 1 to %2, as 1,3-5 would.")
+                        .arg(terminalSafe(shownText(*selection, 40)))
+                        .arg(plan.choices.size()));
             for (const int number : *numbers)
                 chosen.append(plan.choices[number - 1].texts);
         }
         if (chosen.isEmpty()) {
-            m_out += translated("Nothing to import: the list holds every event of the file.\n")
-                         .toUtf8();
+            m_out
+                += EventsProgram::tr("Nothing to import: the list holds every event of the file.\n")
+                       .toUtf8();
             return kCommandDone;
         }
         const EventWrite written = events.appendEvents(list, chosen);
         if (written.outcome == EventWrite::NoRoom)
-            return refuse(translated("Chosen: %n. Places left in the list: %1. Nothing was "
-                                     "imported.",
-                int(chosen.size()))
+            return refuse(EventsProgram::tr("Chosen: %n. Places left in the list: %1. Nothing was "
+                                            "imported.",
+                nullptr, int(chosen.size()))
                               .arg(plan.room));
         if (!written)
             return storeFault();
         for (qsizetype i = 0; i < chosen.size(); ++i) {
             const EventTexts &texts = chosen[i];
             const EventEntry added { texts.name, texts.dateText, texts.code, texts.remindMinutes };
-            m_out += translated("Added event %1: %2\n")
+            m_out += EventsProgram::tr("Added event %1: %2\n")
                          .arg(written.firstNumber + int(i))
                          .arg(eventLine(added))
                          .toUtf8();
@@ -316,16 +326,17 @@ private:
                 choice.texts.remindMinutes };
             QString line = QString::number(i + 1) + QStringLiteral(". ") + eventLine(entry);
             if (choice.alreadyStored)
-                line += QStringLiteral(" - ") + translated("already in the list");
+                line += QStringLiteral(" - ") + EventsProgram::tr("already in the list");
             else if (choice.event.ruleNotKept)
                 line += QStringLiteral(" - ")
-                    + translated("next time only: its repeat cannot be kept");
+                    + EventsProgram::tr("next time only: its repeat cannot be kept");
             m_out += line.toUtf8() + '\n';
         }
-        m_out += translated("Places left in the list: %n. Import with --all, or with --select "
-                            "and the numbers above.\n",
-            plan.room)
-                     .toUtf8();
+        m_out
+            += EventsProgram::tr("Places left in the list: %n. Import with --all, or with --select "
+                                 "and the numbers above.\n",
+                nullptr, plan.room)
+                   .toUtf8();
     }
 
     // "1,3-5" as 1, 3, 4, 5: each number once, in the file's order; nothing when a part is
@@ -354,10 +365,11 @@ private:
     {
         const QString shown = terminalSafe(shownText(given, 20));
         if (count == 0)
-            return translated("There is no event %1: the list is empty.").arg(shown);
+            return EventsProgram::tr("There is no event %1: the list is empty.").arg(shown);
         if (count == 1)
-            return translated("There is no event %1: the list holds event 1 only.").arg(shown);
-        return translated("There is no event %1: the events are numbered 1 to %2.")
+            return EventsProgram::tr("There is no event %1: the list holds event 1 only.")
+                .arg(shown);
+        return EventsProgram::tr("There is no event %1: the events are numbered 1 to %2.")
             .arg(shown, QString::number(count));
     }
 
@@ -393,14 +405,14 @@ private:
             } else if (i + 1 < arguments.size()) {
                 value = arguments[++i];
             } else {
-                usageError(translated("%1 needs a value").arg(terminalSafe(option)));
+                usageError(EventsProgram::tr("%1 needs a value").arg(terminalSafe(option)));
                 return false;
             }
             if (!takeOption(option, value, request))
                 return false;
         }
         if (request.positional.size() != 2) {
-            usageError(translated("add takes a name and a date"));
+            usageError(EventsProgram::tr("add takes a name and a date"));
             return false;
         }
         return true;
@@ -422,10 +434,10 @@ private:
             return true;
         }
         if (option == u"--unit" || option == u"--repeats" || option == u"--remind")
-            usageError(
-                translated("%1 cannot be \"%2\"").arg(terminalSafe(option), terminalSafe(value)));
+            usageError(EventsProgram::tr("%1 cannot be \"%2\"")
+                           .arg(terminalSafe(option), terminalSafe(value)));
         else
-            usageError(translated("unknown option \"%1\"").arg(terminalSafe(option)));
+            usageError(EventsProgram::tr("unknown option \"%1\"").arg(terminalSafe(option)));
         return false;
     }
 
@@ -446,7 +458,8 @@ private:
     int storeFault()
     {
         m_err += QByteArray(kProgram) + ": "
-            + translated("Nothing was changed: Kelvara 2 cannot write its settings file.").toUtf8()
+            + EventsProgram::tr("Nothing was changed: Kelvara 2 cannot write its settings file.")
+                  .toUtf8()
             + '\n';
         return kCommandStoreFault;
     }

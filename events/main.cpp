@@ -3,6 +3,7 @@
 #include "events/eventcommand.h"
 #include "platform/core/clock.h"
 #include "store/settingsstore.h"
+#include "translations/language.h"
 
 #include <QCoreApplication>
 
@@ -45,6 +46,7 @@ int main(int argc, char *argv[])
     // A closed pipe must not end the program between its write and its report.
     std::signal(SIGPIPE, SIG_IGN);
     QCoreApplication app(argc, argv);
+    installTranslations();
     QStringList arguments = QCoreApplication::arguments();
     arguments.removeFirst();
 

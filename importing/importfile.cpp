@@ -16,10 +16,11 @@
 
 namespace {
 
-QString tr(const char *text)
+// The context of the reader's texts.
+struct ImportFile
 {
-    return QCoreApplication::translate("ImportFile", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(ImportFile)
+};
 
 ImportReading refused(const QString &why)
 {
@@ -62,19 +63,21 @@ ImportReading readImportFile(const QString &path, const QDateTime &now)
         ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
     if (file.get() < 0) {
         const int error = errno;
-        return refused(tr("%1 could not be read: %2.").arg(name, systemErrorText(error)));
+        return refused(
+            ImportFile::tr("%1 could not be read: %2.").arg(name, systemErrorText(error)));
     }
     struct stat info
     {
     };
     if (::fstat(file.get(), &info) != 0 || !S_ISREG(info.st_mode))
-        return refused(tr("%1 is not a file that can be imported.").arg(name));
+        return refused(ImportFile::tr("%1 is not a file that can be imported.").arg(name));
     if (info.st_size > kLargestImportFile) {
-        return refused(tr("%1 is too large for a calendar or an address book: it holds %2 MB, "
-                          "and at most %3 MB are read.")
-                           .arg(name)
-                           .arg(info.st_size / (1024 * 1024))
-                           .arg(kLargestImportFile / (1024 * 1024)));
+        return refused(
+            ImportFile::tr("%1 is too large for a calendar or an address book: it holds %2 MB, "
+                           "and at most %3 MB are read.")
+                .arg(name)
+                .arg(info.st_size / (1024 * 1024))
+                .arg(kLargestImportFile / (1024 * 1024)));
     }
 
     QByteArray bytes;
@@ -88,14 +91,16 @@ ImportReading readImportFile(const QString &path, const QDateTime &now)
             continue;
         if (got < 0) {
             const int error = errno;
-            return refused(tr("%1 could not be read: %2.").arg(name, systemErrorText(error)));
+            return refused(
+                ImportFile::tr("%1 could not be read: %2.").arg(name, systemErrorText(error)));
         }
         if (got == 0)
             break;
         filled += got;
     }
     if (filled > kLargestImportFile)
-        return refused(tr("%1 grew while it was read: try again once it is written.").arg(name));
+        return refused(
+            ImportFile::tr("%1 grew while it was read: try again once it is written.").arg(name));
     bytes.truncate(filled);
     return readImportBytes(bytes, name, now);
 }
@@ -111,7 +116,7 @@ ImportReading readImportBytes(
     case FileKind::Other:
         break;
     }
-    return refused(
-        tr("%1 is neither a calendar (iCalendar, .ics) nor an address book (vCard, .vcf).")
-            .arg(fileName));
+    return refused(ImportFile::tr(
+        "%1 is neither a calendar (iCalendar, .ics) nor an address book (vCard, .vcf).")
+                       .arg(fileName));
 }

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "launcher/launcher.h"
 
-#include <QCoreApplication>
+#include "translations/language.h"
+
 #include <QDir>
 #include <QFileInfo>
 
@@ -9,20 +10,20 @@ namespace launcher {
 
 const LauncherMode kFullScreen {
     QStringLiteral("/C"),
-    QStringLiteral("Starting Kelvara 2 Full Screen..."),
+    QT_TRANSLATE_NOOP("launcher::LaunchNote", "Starting Kelvara 2 Full Screen..."),
     QSize(2190, 615),
     QSize(2175, 375),
-    QStringLiteral("Create a shortcut and point it at the kelvara2 file. Put '/C' on the "
-                   "command line."),
+    QT_TRANSLATE_NOOP("launcher::LaunchNote",
+        "Create a shortcut and point it at the kelvara2 file. Put '/C' on the command line."),
 };
 
 const LauncherMode kSetup {
     QStringLiteral("/s"),
-    QStringLiteral("Starting Kelvara 2 Setup..."),
+    QT_TRANSLATE_NOOP("launcher::LaunchNote", "Starting Kelvara 2 Setup..."),
     QSize(2190, 495),
     QSize(2175, 255),
-    QStringLiteral("Create a shortcut and point it at the kelvara2 file. Put '/S' on the "
-                   "command line."),
+    QT_TRANSLATE_NOOP("launcher::LaunchNote",
+        "Create a shortcut and point it at the kelvara2 file. Put '/S' on the command line."),
 };
 
 QString launcherName(const LauncherMode &mode)
@@ -34,7 +35,7 @@ QString launcherName(const LauncherMode &mode)
 QString launcherUsage(const LauncherMode &mode)
 {
     if (&mode == &kFullScreen)
-        return QCoreApplication::translate("kelvara2-fullscreen",
+        return translatedEarly("kelvara2-fullscreen",
             "Usage: kelvara2-fullscreen\n"
             "Starts Kelvara 2's full-screen countdown of one event (kelvara2 /c): it shows a\n"
             "\"Please wait\" note, starts kelvara2 from its own folder or else from the PATH,\n"
@@ -42,7 +43,7 @@ QString launcherUsage(const LauncherMode &mode)
             "\n"
             "  --help      print this text\n"
             "  --version   print the version\n");
-    return QCoreApplication::translate("kelvara2-setup",
+    return translatedEarly("kelvara2-setup",
         "Usage: kelvara2-setup\n"
         "Starts Kelvara 2's setup window, where events are added, edited and removed\n"
         "(kelvara2 /s): it shows a \"Please wait\" note, starts kelvara2 from its own folder or\n"

@@ -17,10 +17,10 @@ namespace launcher {
 struct LauncherMode
 {
     QString argument; // the switch that selects the main program's face
-    QString note;
+    const char *note; // both texts untranslated, as LaunchNote translates them
     QSize windowTwips;
     QSize noteTwips;
-    QString helpText;
+    const char *helpText;
 };
 
 extern const LauncherMode kFullScreen;

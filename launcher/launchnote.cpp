@@ -22,11 +22,11 @@ LaunchNote::LaunchNote(const LauncherMode &mode, const LaunchServices &services,
     , m_launcherFolder(std::move(launcherFolder))
     , m_searchPath(std::move(searchPath))
 {
-    designWindow(this, "Form1", QStringLiteral("Please wait..."), 1140, 1515,
-        mode.windowTwips.width(), mode.windowTwips.height());
+    designWindow(this, "Form1", tr("Please wait..."), 1140, 1515, mode.windowTwips.width(),
+        mode.windowTwips.height());
     keepOutOfTaskBar(this);
     auto *label1 = control<QLabel>(this, "Label1",
-        twipsRect(0, 120, mode.noteTwips.width(), mode.noteTwips.height()), mode.note);
+        twipsRect(0, 120, mode.noteTwips.width(), mode.noteTwips.height()), tr(mode.note));
     label1->setAlignment(Qt::AlignCenter);
     fitCaptions(this);
 }
@@ -46,8 +46,8 @@ void LaunchNote::load()
         offerHelp();
         break;
     case StartResult::Failed:
-        m_services.messages.show(QStringLiteral("An error has occured."), QStringLiteral("Curses"),
-            MessageIcon::Critical, MessageButtons::Ok);
+        m_services.messages.show(
+            tr("An error has occured."), tr("Curses"), MessageIcon::Critical, MessageButtons::Ok);
         break;
     }
     m_services.programEnd.endProgram();
@@ -56,12 +56,12 @@ void LaunchNote::load()
 void LaunchNote::offerHelp()
 {
     const bool wantsHelp = m_services.messages.show(
-        QStringLiteral("Cannot find '%1'. Make sure this file is in the same directory as this "
-                       "program. Would you like help on starting Setup manually?")
+        tr("Cannot find '%1'. Make sure this file is in the same directory as this program. "
+           "Would you like help on starting Setup manually?")
             .arg(QLatin1String(kMainProgram)),
-        QStringLiteral("Whoops"), MessageIcon::Information, MessageButtons::YesNo);
+        tr("Whoops"), MessageIcon::Information, MessageButtons::YesNo);
     if (wantsHelp)
-        m_services.messages.show(m_mode.helpText, QStringLiteral("Creating manual setup icon"),
+        m_services.messages.show(tr(m_mode.helpText), tr("Creating manual setup icon"),
             MessageIcon::Information, MessageButtons::Ok);
 }
 

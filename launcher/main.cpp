@@ -6,6 +6,7 @@
 #include "platform/widgets/programicon.h"
 #include "platform/widgets/qtmessageboxes.h"
 #include "platform/widgets/readablestyle.h"
+#include "translations/language.h"
 
 #include <QApplication>
 
@@ -17,6 +18,7 @@ int main(int argc, char *argv[])
             [&] { return launcher::launcherUsage(mode); }))
         return 0;
     QApplication app(argc, argv);
+    installTranslations();
     // The note's window class and app id, its desktop entry's name, as the face's are.
     QApplication::setApplicationName(launcher::launcherName(mode));
     QApplication::setDesktopFileName(launcher::launcherName(mode));

@@ -5,6 +5,7 @@
 #include "platform/core/clock.h"
 #include "store/settingsstore.h"
 #include "text/producttext.h"
+#include "translations/language.h"
 
 #include <QCoreApplication>
 
@@ -54,6 +55,7 @@ int main(int argc, char *argv[])
     std::signal(SIGPIPE, SIG_IGN);
     const bool closed = standardOutputClosed();
     QCoreApplication app(argc, argv);
+    installTranslations();
     QStringList arguments = QCoreApplication::arguments();
     arguments.removeFirst();
 

@@ -52,12 +52,12 @@ PopupWindow::PopupWindow(const WindowServices &services, QWidget *parent)
     , m_services(services)
     , m_store(services.store)
     , m_frame(control<QGroupBox>(
-          this, "Frame1", twipsRect(120, 120, 5055, 1815), QStringLiteral("Upcoming Events")))
+          this, "Frame1", twipsRect(120, 120, 5055, 1815), tr("Upcoming Events")))
     , m_eventList(control<QListWidget>(m_frame, "lstEvents", twipsRect(120, 240, 4815, 1455)))
     , m_holdButton(control<QPushButton>(
-          this, "Command2", twipsRect(2520, 2040, 1455, 375), QStringLiteral("&Hold and Update")))
+          this, "Command2", twipsRect(2520, 2040, 1455, 375), tr("&Hold and Update")))
     , m_closeButton(control<QPushButton>(
-          this, "Command1", twipsRect(4080, 2040, 1095, 375), QStringLiteral("&Close Now")))
+          this, "Command1", twipsRect(4080, 2040, 1095, 375), tr("&Close Now")))
     , m_timer(new QTimer(this))
 {
     setObjectName(QStringLiteral("Form3"));
@@ -70,9 +70,9 @@ PopupWindow::PopupWindow(const WindowServices &services, QWidget *parent)
     m_eventList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_eventList->setProperty(kLongestLineProperty, longestDesignedLine());
     m_closeButton->setDefault(true);
-    setAccessibleName(QStringLiteral("Kelvara 2 upcoming events"));
-    setAccessibleDescription(QStringLiteral("Reminder of the stored events and their countdowns"));
-    m_eventList->setAccessibleName(QStringLiteral("Upcoming events"));
+    setAccessibleName(tr("Kelvara 2 upcoming events"));
+    setAccessibleDescription(tr("Reminder of the stored events and their countdowns"));
+    m_eventList->setAccessibleName(tr("Upcoming events"));
     fitCaptions(this);
     m_timer->setObjectName(QStringLiteral("Timer1"));
 
@@ -131,7 +131,7 @@ void PopupWindow::holdClicked()
 {
     m_holdButton->setEnabled(false);
     m_holdButton->hide();
-    m_closeButton->setText(QStringLiteral("&Close"));
+    m_closeButton->setText(tr("&Close"));
     m_timer->setInterval(kHeldRefreshMsecs);
 }
 

@@ -11,6 +11,7 @@
 #include "remind/reminderstate.h"
 #include "store/settingsstore.h"
 #include "text/producttext.h"
+#include "translations/language.h"
 
 #include <QCoreApplication>
 #include <QDBusConnection>
@@ -43,7 +44,9 @@ public:
         QByteArray why;
         if (writeReminderState(m_path, state, why))
             return true;
-        tell(stderr, QStringLiteral("kelvara2-remind: %1\n").arg(QString::fromLocal8Bit(why)));
+        tell(stderr,
+            QCoreApplication::translate("kelvara2-remind", "kelvara2-remind: %1\n")
+                .arg(QString::fromLocal8Bit(why)));
         return false;
     }
 
@@ -65,6 +68,7 @@ bool takeAgentName(const QDBusConnection &bus)
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
+    installTranslations();
     QCoreApplication::setApplicationName(QStringLiteral("kelvara2-remind"));
     QStringList arguments = QCoreApplication::arguments();
     arguments.removeFirst();
@@ -84,7 +88,8 @@ int main(int argc, char *argv[])
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected()) {
         tell(stderr,
-            QStringLiteral("kelvara2-remind: no session bus: %1\n").arg(bus.lastError().message()));
+            QCoreApplication::translate("kelvara2-remind", "kelvara2-remind: no session bus: %1\n")
+                .arg(bus.lastError().message()));
         return 1;
     }
     if (!takeAgentName(bus))

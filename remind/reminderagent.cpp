@@ -134,10 +134,7 @@ bool ReminderAgent::showMissed(const QList<Reminder> &missed, const QDateTime &n
         keys.append(reminder.key);
         lines.append(reminderBody(reminder, now, m_services.locale)); // each line names its event
     }
-    // Whole sentences for each number, as English reads without a translation loaded.
-    const QString summary = missed.size() == 1
-        ? tr("1 reminder while you were away")
-        : tr("%n reminders while you were away", nullptr, int(missed.size()));
+    const QString summary = tr("%n reminders while you were away", nullptr, int(missed.size()));
     return showRecorded(keys, summary, lines.join(u'\n'));
 }
 

@@ -2,7 +2,8 @@
 # Shared by the set-up scripts: installs the Debian packages that are missing, and
 # nothing when all are there.
 
-kelvara_build_packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-qpa-plugins libical-dev)
+kelvara_build_packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-qpa-plugins libical-dev
+    qt6-tools-dev qt6-l10n-tools qt6-translations-l10n)
 
 # ensure_packages [--no-install-recommends] PACKAGE...
 ensure_packages() {

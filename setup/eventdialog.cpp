@@ -36,32 +36,30 @@ EventDialog::EventDialog(const WindowServices &services, ChosenUnit &chosenUnit,
     , m_services(services)
     , m_chosenUnit(chosenUnit)
 {
-    designWindow(this, "Form2", QStringLiteral("Add/Edit Event"), 1380, 2160, 3630, 3165);
+    designWindow(this, "Form2", tr("Add/Edit Event"), 1380, 2160, 3630, 3165);
 
-    auto *label1 = control<QLabel>(
-        this, "Label1", twipsRect(120, 120, 855, 255), QStringLiteral("Date/Time:"));
+    auto *label1 = control<QLabel>(this, "Label1", twipsRect(120, 120, 855, 255), tr("Date/Time:"));
     label1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_dateEdit = control<QLineEdit>(this, "txtDate", twipsRect(1080, 120, 2415, 285));
-    auto *label2
-        = control<QLabel>(this, "Label2", twipsRect(120, 480, 495, 255), QStringLiteral("Event:"));
+    auto *label2 = control<QLabel>(this, "Label2", twipsRect(120, 480, 495, 255), tr("Event:"));
     label2->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_nameEdit = control<QLineEdit>(this, "txtEvent", twipsRect(720, 480, 2775, 285));
     m_nameEdit->setMaxLength(kLongestEventName);
     label1->setBuddy(m_dateEdit);
     label2->setBuddy(m_nameEdit);
 
-    auto *frame1 = control<QGroupBox>(
-        this, "Frame1", twipsRect(120, 960, 2175, 1335), QStringLiteral("Display as"));
-    m_daysOption = control<QRadioButton>(
-        frame1, "Option1", twipsRect(120, 240, 855, 255), QStringLiteral("Days"));
-    m_hoursOption = control<QRadioButton>(
-        frame1, "Option2", twipsRect(120, 600, 855, 255), QStringLiteral("Hours"));
-    m_minutesOption = control<QRadioButton>(
-        frame1, "Option3", twipsRect(120, 960, 855, 255), QStringLiteral("Minutes"));
-    m_secondsOption = control<QRadioButton>(
-        frame1, "Option4", twipsRect(1080, 240, 975, 255), QStringLiteral("Seconds"));
-    m_autoOption = control<QRadioButton>(
-        frame1, "Option5", twipsRect(1080, 600, 855, 255), QStringLiteral("Auto"));
+    auto *frame1
+        = control<QGroupBox>(this, "Frame1", twipsRect(120, 960, 2175, 1335), tr("Display as"));
+    m_daysOption
+        = control<QRadioButton>(frame1, "Option1", twipsRect(120, 240, 855, 255), tr("Days"));
+    m_hoursOption
+        = control<QRadioButton>(frame1, "Option2", twipsRect(120, 600, 855, 255), tr("Hours"));
+    m_minutesOption
+        = control<QRadioButton>(frame1, "Option3", twipsRect(120, 960, 855, 255), tr("Minutes"));
+    m_secondsOption
+        = control<QRadioButton>(frame1, "Option4", twipsRect(1080, 240, 975, 255), tr("Seconds"));
+    m_autoOption
+        = control<QRadioButton>(frame1, "Option5", twipsRect(1080, 600, 855, 255), tr("Auto"));
     QFont bold = m_autoOption->font();
     bold.setBold(true);
     m_autoOption->setFont(bold);
@@ -81,11 +79,11 @@ EventDialog::EventDialog(const WindowServices &services, ChosenUnit &chosenUnit,
     m_remindBox->view()->setAccessibleName(tr("Reminders"));
     addReminderChoices();
 
-    auto *okButton = control<QPushButton>(
-        this, "Command1", twipsRect(2400, 1080, 1095, 375), QStringLiteral("OK"));
+    auto *okButton
+        = control<QPushButton>(this, "Command1", twipsRect(2400, 1080, 1095, 375), tr("OK"));
     okButton->setDefault(true);
-    auto *cancelButton = control<QPushButton>(
-        this, "Command2", twipsRect(2400, 1560, 1095, 375), QStringLiteral("Cancel"));
+    auto *cancelButton
+        = control<QPushButton>(this, "Command2", twipsRect(2400, 1560, 1095, 375), tr("Cancel"));
 
     setTabOrderOf({ m_dateEdit, m_nameEdit, okButton, cancelButton, m_daysOption, m_hoursOption,
         m_minutesOption, m_secondsOption, m_autoOption, m_repeatBox, m_remindBox });
@@ -214,7 +212,7 @@ void EventDialog::okClicked()
     // The date of an event that comes back may be long gone: a birthday is a date of birth,
     // and it counts to its next occurrence.
     if (repeat() == Repeat::Never && !isStillAhead(*date, now)) {
-        refuseDate(QStringLiteral("That date has already gone!"), MessageIcon::Information);
+        refuseDate(tr("That date has already gone!"), MessageIcon::Information);
         return;
     }
     // Stored without its year, the date would mean a later year's once this one's is gone.
@@ -234,7 +232,7 @@ bool EventDialog::isStillAhead(const QDateTime &moment, const QDateTime &now) co
 
 void EventDialog::refuseDate(const QString &text, MessageIcon icon)
 {
-    m_services.messages.show(text, QStringLiteral("Oops"), icon, MessageButtons::Ok, this);
+    m_services.messages.show(text, tr("Oops"), icon, MessageButtons::Ok, this);
     m_dateEdit->setFocus();
 }
 

@@ -53,20 +53,20 @@ SetupWindow::SetupWindow(const WindowServices &services, ProcessStarter &process
     , m_reader(reader)
     , m_store(services.store)
 {
-    designWindow(this, "Form1", QStringLiteral("Kelvara 2"), 2010, 2445, 6090, 3945);
+    designWindow(this, "Form1", tr("Kelvara 2"), 2010, 2445, 6090, 3945);
     keepOutOfTaskBar(this);
 
-    auto *frame1 = control<QGroupBox>(
-        this, "Frame1", twipsRect(120, 120, 4455, 2175), QStringLiteral("Current Events"));
+    auto *frame1
+        = control<QGroupBox>(this, "Frame1", twipsRect(120, 120, 4455, 2175), tr("Current Events"));
     m_eventList = control<HintedList>(frame1, "lstEvents", twipsRect(120, 240, 4215, 1815));
     m_eventList->setHint(tr("No events yet: choose Add"));
     m_eventList->setUniformItemSizes(true);
-    m_eventList->setAccessibleName(QStringLiteral("Current events"));
+    m_eventList->setAccessibleName(tr("Current events"));
 
-    auto *frame2 = control<QGroupBox>(
-        this, "Frame2", twipsRect(120, 2400, 4455, 1455), QStringLiteral("Options"));
-    auto *label1 = control<QLabel>(
-        frame2, "Label1", twipsRect(120, 240, 1215, 255), QStringLiteral("Display box for:"));
+    auto *frame2
+        = control<QGroupBox>(this, "Frame2", twipsRect(120, 2400, 4455, 1455), tr("Options"));
+    auto *label1
+        = control<QLabel>(frame2, "Label1", twipsRect(120, 240, 1215, 255), tr("Display box for:"));
     m_showForSlider
         = control<QSlider>(frame2, "sldShowFor", twipsRect(120, 480, 4215, 495), Qt::Horizontal);
     m_showForSlider->setRange(kShortestShowFor, kLongestShowFor);
@@ -76,28 +76,30 @@ SetupWindow::SetupWindow(const WindowServices &services, ProcessStarter &process
     m_showForSlider->setTickPosition(QSlider::TicksBelow);
     m_showForSlider->setValue(kDefaultShowFor);
     label1->setBuddy(m_showForSlider);
-    m_showForSlider->setAccessibleName(QStringLiteral("Display box for"));
+    m_showForSlider->setAccessibleName(tr("Display box for"));
     m_showForSlider->setAccessibleDescription(
-        QStringLiteral("Seconds the upcoming-events popup stays on the screen"));
+        tr("Seconds the upcoming-events popup stays on the screen"));
     m_showForLabel = control<QLabel>(frame2, "lblShowFor", twipsRect(240, 1080, 3975, 255));
     m_showForLabel->setAlignment(Qt::AlignCenter);
 
-    auto *addButton = control<QPushButton>(
-        this, "btnAdd", twipsRect(4680, 240, 1335, 375), QStringLiteral("&Add"));
-    auto *removeButton = control<QPushButton>(
-        this, "Command1", twipsRect(4680, 720, 1335, 375), QStringLiteral("&Remove"));
-    auto *editButton = control<QPushButton>(
-        this, "Command2", twipsRect(4680, 1200, 1335, 375), QStringLiteral("Edit"));
-    auto *doneButton = control<QPushButton>(
-        this, "btnDone", twipsRect(4680, 1680, 1335, 375), QStringLiteral("&Done"));
+    auto *addButton
+        = control<QPushButton>(this, "btnAdd", twipsRect(4680, 240, 1335, 375), tr("&Add"));
+    auto *removeButton
+        = control<QPushButton>(this, "Command1", twipsRect(4680, 720, 1335, 375), tr("&Remove"));
+    auto *editButton
+        = control<QPushButton>(this, "Command2", twipsRect(4680, 1200, 1335, 375), tr("Edit"));
+    auto *doneButton
+        = control<QPushButton>(this, "btnDone", twipsRect(4680, 1680, 1335, 375), tr("&Done"));
     doneButton->setDefault(true);
     auto *importButton = control<QPushButton>(
         this, "btnImport", twipsRect(4680, 2160, 1335, 375), tr("&Import..."));
     auto *aboutButton = control<QPushButton>(
         this, "Command3", twipsRect(5760, 3480, 255, 375), QStringLiteral("?"));
-    aboutButton->setAccessibleName(QStringLiteral("About"));
+    aboutButton->setAccessibleName(tr("About"));
     // Keys for the two buttons whose captions carry none.
-    editButton->setShortcut(QKeySequence(QStringLiteral("Alt+E")));
+    //: The key of the Edit button, whose caption shows no underlined letter; a letter of the
+    //: translated caption that no other control of the window takes.
+    editButton->setShortcut(QKeySequence(tr("Alt+E")));
     aboutButton->setShortcut(QKeySequence(QKeySequence::HelpContents));
     setTabOrderOf({ m_eventList, addButton, removeButton, editButton, doneButton, importButton,
         m_showForSlider, aboutButton });
@@ -159,7 +161,8 @@ void SetupWindow::showAddedLine(const QString &name, const QString &dateText, co
 
 void SetupWindow::showForChanged(int seconds)
 {
-    m_showForLabel->setText(QString::number(seconds) + QStringLiteral(" seconds."));
+    //: How long the popup stays; English says "seconds" for one too.
+    m_showForLabel->setText(tr("%n seconds.", nullptr, seconds));
 }
 
 void SetupWindow::addClicked()
@@ -171,7 +174,7 @@ void SetupWindow::addClicked()
     }
 
     EventDialog &dialog = eventDialog();
-    dialog.setWindowTitle(QStringLiteral("Add Event (Number: %1)").arg(number));
+    dialog.setWindowTitle(tr("Add Event (Number: %1)").arg(number));
     dialog.setTexts(QString(), m_services.locale.generalDateText(m_services.clock.now()));
     // A new event is a one-off until the user says otherwise: an Edit of a birthday, even
     // a cancelled one, must not make it come back unseen.
@@ -233,9 +236,8 @@ void SetupWindow::removeClicked()
     if (number == 0)
         return;
     const EventEntry &entry = m_events[number];
-    if (!m_services.messages.show(
-            QStringLiteral("Clicking Yes will remove this entry from the events list."),
-            QStringLiteral("Remove entry"), MessageIcon::Information, MessageButtons::YesNo, this,
+    if (!m_services.messages.show(tr("Clicking Yes will remove this entry from the events list."),
+            tr("Remove entry"), MessageIcon::Information, MessageButtons::YesNo, this,
             tr("Removes %1 on %2").arg(shownText(entry.name), shownText(entry.dateText))))
         return;
 
@@ -291,8 +293,8 @@ void SetupWindow::importClicked()
 
 void SetupWindow::aboutClicked()
 {
-    m_services.messages.show(QStringLiteral("Kelvara 2, a countdown reminder by TorvikApps."),
-        QStringLiteral("About"), MessageIcon::Information, MessageButtons::Ok, this);
+    m_services.messages.show(tr("Kelvara 2, a countdown reminder by TorvikApps."), tr("About"),
+        MessageIcon::Information, MessageButtons::Ok, this);
 }
 
 void SetupWindow::doneClicked()
@@ -331,20 +333,18 @@ void SetupWindow::startReminderAgent()
 
 void SetupWindow::reportFull()
 {
-    m_services.messages.show(
-        QStringLiteral("The list is full: remove an event before adding another."),
-        QStringLiteral("Oops"), MessageIcon::Information, MessageButtons::Ok, this);
+    m_services.messages.show(tr("The list is full: remove an event before adding another."),
+        tr("Oops"), MessageIcon::Information, MessageButtons::Ok, this);
 }
 
 void SetupWindow::reportChangedMeanwhile(const QString &text)
 {
-    m_services.messages.show(
-        text, QStringLiteral("Oops"), MessageIcon::Information, MessageButtons::Ok, this);
+    m_services.messages.show(text, tr("Oops"), MessageIcon::Information, MessageButtons::Ok, this);
 }
 
 void SetupWindow::reportUnsaved()
 {
-    m_services.messages.show(QStringLiteral("The change could not be saved: Kelvara 2 cannot "
-                                            "write its settings file."),
-        QStringLiteral("Curses"), MessageIcon::Critical, MessageButtons::Ok, this);
+    m_services.messages.show(
+        tr("The change could not be saved: Kelvara 2 cannot write its settings file."),
+        tr("Curses"), MessageIcon::Critical, MessageButtons::Ok, this);
 }

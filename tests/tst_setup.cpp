@@ -1043,7 +1043,7 @@ private Q_SLOTS:
         QStringList withTwoDays = kChoices;
         withTwoDays.append("2880 minutes before");
         QStringList withOne = kChoices;
-        withOne.insert(2, "1 minutes before");
+        withOne.insert(2, "1 minute before");
         QTest::newRow("none") << std::optional<QString>() << "No reminder" << designed;
         QTest::newRow("0") << std::optional<QString>("0") << "At the time" << designed;
         QTest::newRow("5") << std::optional<QString>("5") << "5 minutes before" << designed;
@@ -1058,7 +1058,7 @@ private Q_SLOTS:
             << std::optional<QString>("2880") << "2880 minutes before" << withTwoDays;
         // Without a translation the plural form is the English source's.
         QTest::newRow("hand-edited 1")
-            << std::optional<QString>("1") << "1 minutes before" << withOne;
+            << std::optional<QString>("1") << "1 minute before" << withOne;
         QTest::newRow("not a number") << std::optional<QString>("abc") << "No reminder" << designed;
         QTest::newRow("empty") << std::optional<QString>("") << "No reminder" << designed;
     }

@@ -4,18 +4,52 @@
 #include "text/producttext.h"
 #include "text/showntext.h"
 
+#include <QCoreApplication>
+
+namespace {
+
+// The unit under the number, which begins with a blank as the number stands before it.
+QString unitText(CountdownUnit unit, int n)
+{
+    switch (unit) {
+    case CountdownUnit::Days:
+        break;
+    case CountdownUnit::Hours:
+        //: Under the number of hours on the full-screen countdown.
+        return QCoreApplication::translate("CountdownTexts", " hours", nullptr, n);
+    case CountdownUnit::Minutes:
+        //: Under the number of minutes on the full-screen countdown.
+        return QCoreApplication::translate("CountdownTexts", " minutes", nullptr, n);
+    case CountdownUnit::Seconds:
+        //: Under the number of seconds on the full-screen countdown.
+        return QCoreApplication::translate("CountdownTexts", " seconds", nullptr, n);
+    }
+    //: Under the number of days on the full-screen countdown.
+    return QCoreApplication::translate("CountdownTexts", " days", nullptr, n);
+}
+
+} // namespace
+
 CountdownTexts countdownScreenTexts(
     const QString &name, const CountdownValue &countdown, const QString &thousandsSeparator)
 {
     const QString shownName = shownText(name);
     if (!countdown.hasValidDate)
-        return { shownName, QStringLiteral("?"), QStringLiteral("has no valid date"), false };
+        return { shownName, QStringLiteral("?"),
+            QCoreApplication::translate("CountdownTexts", "has no valid date"), {} };
     if (countdown.amount == 0)
-        return { shownName, QStringLiteral("today"), QString(), false };
+        return { shownName, QCoreApplication::translate("CountdownTexts", "today"), {}, {} };
 
-    const QString unit = u' ' + unitNameFor(countdown.unit, countdown.amount);
+    const QString unit = unitText(countdown.unit, pluralCount(countdown.amount));
     const QString number = formatGrouped(qAbs(countdown.amount), thousandsSeparator);
     if (countdown.amount > 0)
-        return { shownName + QStringLiteral(" in"), number, unit, false };
-    return { shownName + QStringLiteral(" happened"), number, unit, true };
+        //: Above the number of an event to come; %1 is the event's name.
+        return { QCoreApplication::translate("CountdownTexts", "%1 in").arg(shownName), number,
+            unit, {} };
+    //: Above the number of an event gone, whose line ends in "ago."; %1 is the event's name.
+    return { QCoreApplication::translate("CountdownTexts", "%1 happened").arg(shownName), number,
+        unit,
+        //: The end of the line of an event gone, below its unit. Leave it empty where the
+        //: language says it all before the number.
+        QCoreApplication::translate("CountdownTexts", "ago.") };
 }

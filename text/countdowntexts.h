@@ -10,12 +10,13 @@ struct CountdownTexts
     QString what;
     QString number;
     QString unit;
-    bool agoVisible = false;
+    QString ago; // empty where nothing follows the unit
 
     friend bool operator==(const CountdownTexts &, const CountdownTexts &) = default;
 };
 
-// An amount of exactly one reads in the singular (" day"); a date that is not a date reads
+// The unit's word in the plural form its language gives the amount (" day" for one in
+// English); a date that is not a date reads
 // "?" and "has no valid date". A name too long to show is clipped (shownText).
 CountdownTexts countdownScreenTexts(
     const QString &name, const CountdownValue &countdown, const QString &thousandsSeparator);

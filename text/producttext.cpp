@@ -1,50 +1,35 @@
 // SPDX-License-Identifier: MIT
 #include "text/producttext.h"
 
-namespace {
+#include <QCoreApplication>
 
-struct UnitNames
+#include <limits>
+
+QString noEntryName()
 {
-    const char16_t *singular;
-    const char16_t *plural;
-};
+    //: The name shown for an event stored without one.
+    return QCoreApplication::translate("ProductText", " - No entry - ");
+}
 
-UnitNames unitNames(CountdownUnit unit)
+QString blankName()
+{
+    //: The name the setup window shows for an event stored without one.
+    return QCoreApplication::translate("ProductText", "*** BLANK ***");
+}
+
+QString unitName(CountdownUnit unit)
 {
     switch (unit) {
     case CountdownUnit::Days:
         break;
     case CountdownUnit::Hours:
-        return { u"hour", u"hours" };
+        return QStringLiteral("hours");
     case CountdownUnit::Minutes:
-        return { u"minute", u"minutes" };
+        return QStringLiteral("minutes");
     case CountdownUnit::Seconds:
-        return { u"second", u"seconds" };
+        return QStringLiteral("seconds");
     }
-    return { u"day", u"days" };
-}
-
-} // namespace
-
-QString noEntryName()
-{
-    return QStringLiteral(" - No entry - ");
-}
-
-QString blankName()
-{
-    return QStringLiteral("*** BLANK ***");
-}
-
-QString unitName(CountdownUnit unit)
-{
-    return QString::fromUtf16(unitNames(unit).plural);
-}
-
-QString unitNameFor(CountdownUnit unit, qint64 amount)
-{
-    const UnitNames names = unitNames(unit);
-    return QString::fromUtf16(qAbs(amount) == 1 ? names.singular : names.plural);
+    return QStringLiteral("days");
 }
 
 QString formatGrouped(qint64 amount, const QString &thousandsSeparator)
@@ -61,4 +46,12 @@ QString formatGrouped(qint64 amount, const QString &thousandsSeparator)
         grouped += digits[i];
     }
     return grouped;
+}
+
+int pluralCount(qint64 amount)
+{
+    const qint64 size = qAbs(amount);
+    if (size <= std::numeric_limits<int>::max())
+        return int(size);
+    return int(1'000'000 + size % 1'000'000);
 }

@@ -12,12 +12,14 @@ QString noEntryName();
 // The name the setup window shows for an event whose stored name is missing.
 QString blankName();
 
-// "days", "hours", "minutes" or "seconds".
+// "days", "hours", "minutes" or "seconds", a code of kelvara2-list's JSON, not translated.
 QString unitName(CountdownUnit unit);
-
-// The same, in the singular for an amount of exactly one ("day").
-QString unitNameFor(CountdownUnit unit, qint64 amount);
 
 // The digits of a non-negative amount in groups of three with the locale's separator;
 // empty for 0.
 QString formatGrouped(qint64 amount, const QString &thousandsSeparator);
+
+// The count a text's plural form is chosen by: the amount itself where it fits an int, or
+// else a number that ends in the same six digits, which every language's plural rules read
+// alike.
+int pluralCount(qint64 amount);

@@ -1,0 +1,144 @@
+// SPDX-License-Identifier: MIT
+#include "translations/language.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QLibraryInfo>
+#include <QPointer>
+#include <QTranslator>
+
+#include <utility>
+
+namespace {
+
+QString catalogue(const QString &language)
+{
+    return QStringLiteral(":/i18n/kelvara2_%1.qm").arg(language);
+}
+
+// "de_AT.UTF-8@euro" to "de_AT".
+QStringView withoutCodesetAndModifier(QStringView name)
+{
+    for (const QChar end : { u'.', u'@' }) {
+        if (const qsizetype at = name.indexOf(end); at >= 0)
+            name = name.first(at);
+    }
+    return name;
+}
+
+void appendWanted(QStringList &wanted, QStringView name)
+{
+    const QStringView language = withoutCodesetAndModifier(name);
+    if (language.isEmpty())
+        return;
+    if (language == u"C" || language == u"POSIX") {
+        wanted.append(QStringLiteral("en"));
+        return;
+    }
+    wanted.append(language.toString());
+    if (const qsizetype territory = language.indexOf(u'_'); territory > 0)
+        wanted.append(language.first(territory).toString());
+}
+
+// Those installed last, to be taken out when another language is installed.
+QList<QPointer<QTranslator>> &installedTranslators()
+{
+    static QList<QPointer<QTranslator>> installed;
+    return installed;
+}
+
+void install(const QString &file, const QString &folder = {})
+{
+    auto *translator = new QTranslator(QCoreApplication::instance());
+    if (!translator->load(file, folder)) {
+        delete translator;
+        return;
+    }
+    QCoreApplication::installTranslator(translator);
+    installedTranslators().append(translator);
+}
+
+void removeInstalledTranslators()
+{
+    for (const QPointer<QTranslator> &translator : std::exchange(installedTranslators(), {})) {
+        if (translator) {
+            QCoreApplication::removeTranslator(translator);
+            delete translator;
+        }
+    }
+}
+
+} // namespace
+
+LanguageEnvironment LanguageEnvironment::fromProcess()
+{
+    return { qEnvironmentVariable("LANGUAGE"), qEnvironmentVariable("LC_ALL"),
+        qEnvironmentVariable("LC_MESSAGES"), qEnvironmentVariable("LANG") };
+}
+
+QStringList wantedLanguages(const LanguageEnvironment &environment)
+{
+    QStringList wanted;
+    for (const QStringView name : QStringView(environment.language).split(u':'))
+        appendWanted(wanted, name);
+    for (const QString *locale :
+        { &environment.lcAll, &environment.lcMessages, &environment.lang }) {
+        if (!locale->isEmpty()) {
+            appendWanted(wanted, *locale);
+            break;
+        }
+    }
+    return wanted;
+}
+
+QString chosenLanguage(const QStringList &wanted, const QStringList &available)
+{
+    for (const QString &language : wanted) {
+        if (language == u"en" || language.startsWith(u"en_"))
+            return {};
+        if (available.contains(language))
+            return language;
+    }
+    return {};
+}
+
+QStringList availableLanguages()
+{
+    QStringList available;
+    for (const QString &language :
+        { QStringLiteral("de"), QStringLiteral("es"), QStringLiteral("fr") }) {
+        if (QFile::exists(catalogue(language)))
+            available.append(language);
+    }
+    return available;
+}
+
+QString translatedEarly(const char *context, const char *source)
+{
+    static QTranslator translator;
+    static const bool loaded = [] {
+        const QString language = chosenLanguage(
+            wantedLanguages(LanguageEnvironment::fromProcess()), availableLanguages());
+        return !language.isEmpty() && translator.load(catalogue(language));
+    }();
+    const QString text = loaded ? translator.translate(context, source) : QString();
+    return text.isNull() ? QString::fromUtf8(source) : text;
+}
+
+void installTranslations()
+{
+    installTranslations(
+        chosenLanguage(wantedLanguages(LanguageEnvironment::fromProcess()), availableLanguages()));
+}
+
+void installTranslations(const QString &language)
+{
+    removeInstalledTranslators();
+    if (language.isEmpty()) {
+        install(catalogue(QStringLiteral("en")));
+        return;
+    }
+    install(catalogue(language));
+    install(
+        QStringLiteral("qtbase_") + language, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+}
