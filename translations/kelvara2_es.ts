@@ -5,62 +5,62 @@
     <name>CalendarImport</name>
     <message numerus="yes">
         <source>This calendar has a line longer than %n kilobytes, which no calendar of events needs.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Este calendario tiene una línea de más de %n kilobyte, algo que ningún calendario de eventos necesita.</numerusform>
+            <numerusform>Este calendario tiene una línea de más de %n kilobytes, algo que ningún calendario de eventos necesita.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>This calendar has more than %n lines, more than a calendar of events has.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Este calendario tiene más de %n línea, más de las que tiene un calendario de eventos.</numerusform>
+            <numerusform>Este calendario tiene más de %n líneas, más de las que tiene un calendario de eventos.</numerusform>
         </translation>
     </message>
     <message>
         <source>This calendar nests its components within each other more deeply than any calendar does.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este calendario anida sus componentes unos dentro de otros a más profundidad que cualquier calendario.</translation>
     </message>
     <message numerus="yes">
         <source>This calendar holds more than %n components, more than a calendar of events has.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Este calendario contiene más de %n componente, más de los que tiene un calendario de eventos.</numerusform>
+            <numerusform>Este calendario contiene más de %n componentes, más de los que tiene un calendario de eventos.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>This calendar holds more than %n events, more than can be imported at once.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Este calendario contiene más de %n evento, más de los que se pueden importar de una vez.</numerusform>
+            <numerusform>Este calendario contiene más de %n eventos, más de los que se pueden importar de una vez.</numerusform>
         </translation>
     </message>
     <message>
         <source>This file is not an iCalendar file: it does not begin with BEGIN:VCALENDAR.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este archivo no es un archivo iCalendar: no empieza por BEGIN:VCALENDAR.</translation>
     </message>
     <message numerus="yes">
         <source>This file is larger than %n megabytes, more than a calendar of events holds.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Este archivo ocupa más de %n megabyte, más de lo que ocupa un calendario de eventos.</numerusform>
+            <numerusform>Este archivo ocupa más de %n megabytes, más de lo que ocupa un calendario de eventos.</numerusform>
         </translation>
     </message>
     <message>
         <source>This file holds binary data, not the text of a calendar.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este archivo contiene datos binarios, no el texto de un calendario.</translation>
     </message>
     <message>
         <source>Calendar event</source>
-        <translation type="unfinished"></translation>
+        <translation>Evento del calendario</translation>
     </message>
     <message>
         <source>This file could not be read as a calendar.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este archivo no se ha podido leer como calendario.</translation>
     </message>
     <message>
         <source>This calendar holds a time zone whose rules no time zone has.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este calendario contiene una zona horaria cuyas reglas no corresponden a ninguna zona horaria.</translation>
     </message>
 </context>
 <context>
@@ -68,272 +68,272 @@
     <message numerus="yes">
         <source> hours</source>
         <extracomment>Under the number of hours on the full-screen countdown.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform> hora</numerusform>
+            <numerusform> horas</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source> minutes</source>
         <extracomment>Under the number of minutes on the full-screen countdown.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform> minuto</numerusform>
+            <numerusform> minutos</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source> seconds</source>
         <extracomment>Under the number of seconds on the full-screen countdown.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform> segundo</numerusform>
+            <numerusform> segundos</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source> days</source>
         <extracomment>Under the number of days on the full-screen countdown.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform> día</numerusform>
+            <numerusform> días</numerusform>
         </translation>
     </message>
     <message>
         <source>has no valid date</source>
-        <translation type="unfinished"></translation>
+        <translation>no tiene una fecha válida</translation>
     </message>
     <message>
         <source>today</source>
-        <translation type="unfinished"></translation>
+        <translation>hoy</translation>
     </message>
     <message>
         <source>%1 in</source>
         <extracomment>Above the number of an event to come; %1 is the event&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 dentro de</translation>
     </message>
     <message>
         <source>%1 happened</source>
         <extracomment>Above the number of an event gone, whose line ends in &quot;ago.&quot;; %1 is the event&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 ocurrió</translation>
     </message>
     <message>
         <source>ago.</source>
         <extracomment>The end of the line of an event gone, below its unit. Leave it empty where the language says it all before the number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>atrás.</translation>
     </message>
 </context>
 <context>
     <name>CountdownWindow</name>
     <message>
         <source>Please wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>Por favor, espere...</translation>
     </message>
     <message>
         <source>Initalizing</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciando</translation>
     </message>
     <message>
         <source>Just a sec...</source>
-        <translation type="unfinished"></translation>
+        <translation>Un momento...</translation>
     </message>
     <message>
         <source>ago.</source>
-        <translation type="unfinished"></translation>
+        <translation>atrás.</translation>
     </message>
     <message>
         <source>Opens the menu of options</source>
-        <translation type="unfinished"></translation>
+        <translation>Abre el menú de opciones</translation>
     </message>
     <message>
         <source>Event:</source>
-        <translation type="unfinished"></translation>
+        <translation>Evento:</translation>
     </message>
     <message>
         <source>Display time remaning</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar el tiempo restante</translation>
     </message>
     <message>
         <source>In Days</source>
-        <translation type="unfinished"></translation>
+        <translation>En días</translation>
     </message>
     <message>
         <source>In Hours</source>
-        <translation type="unfinished"></translation>
+        <translation>En horas</translation>
     </message>
     <message>
         <source>In Minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>En minutos</translation>
     </message>
     <message>
         <source>In Seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>En segundos</translation>
     </message>
     <message>
         <source>Automatically</source>
-        <translation type="unfinished"></translation>
+        <translation>Automáticamente</translation>
     </message>
     <message>
         <source>Set Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustar retardo</translation>
     </message>
     <message>
         <source>Minimise</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimizar</translation>
     </message>
     <message>
         <source>Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Información</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Salir</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>Kelvara 2 Full-Screen Countdown</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuenta atrás a pantalla completa de Kelvara 2</translation>
     </message>
     <message>
         <source>[Paused] Kelvara 2 Full-Screen Countdown</source>
-        <translation type="unfinished"></translation>
+        <translation>[En pausa] Cuenta atrás a pantalla completa de Kelvara 2</translation>
     </message>
     <message>
         <source>&gt; Click on the check mark for options.<byte value="xd"/>&gt; Choose an event from the drop-down list box.<byte value="xd"/>&gt; Click on the background to quit.</source>
-        <translation type="unfinished"></translation>
+        <translation>&gt; Haga clic en la marca de verificación para ver las opciones.<byte value="xd"/>&gt; Elija un evento en la lista desplegable.<byte value="xd"/>&gt; Haga clic en el fondo para salir.</translation>
     </message>
     <message>
         <source>Kelvara 2 Full-Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Kelvara 2 a pantalla completa</translation>
     </message>
 </context>
 <context>
     <name>DBusNotifier</name>
     <message>
         <source>Snooze 10 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Posponer 10 minutos</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir</translation>
     </message>
 </context>
 <context>
     <name>DateAdvice</name>
     <message>
         <source>You have not entered a valid date. Try using the MM/DD/YY(YY) format.</source>
-        <translation type="unfinished"></translation>
+        <translation>No ha escrito una fecha válida. Pruebe con el formato MM/DD/AA(AA).</translation>
     </message>
     <message>
         <source>You have not entered a valid date. Try using the YY(YY)/MM/DD format.</source>
-        <translation type="unfinished"></translation>
+        <translation>No ha escrito una fecha válida. Pruebe con el formato AA(AA)/MM/DD.</translation>
     </message>
     <message>
         <source>You have not entered a valid date. Try using the DD/MM/YY(YY) format.</source>
-        <translation type="unfinished"></translation>
+        <translation>No ha escrito una fecha válida. Pruebe con el formato DD/MM/AA(AA).</translation>
     </message>
 </context>
 <context>
     <name>EventDialog</name>
     <message>
         <source>Add/Edit Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir/editar evento</translation>
     </message>
     <message>
         <source>Date/Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha/hora:</translation>
     </message>
     <message>
         <source>Event:</source>
-        <translation type="unfinished"></translation>
+        <translation>Evento:</translation>
     </message>
     <message>
         <source>Display as</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar en</translation>
     </message>
     <message>
         <source>Days</source>
-        <translation type="unfinished"></translation>
+        <translation>Días</translation>
     </message>
     <message>
         <source>Hours</source>
-        <translation type="unfinished"></translation>
+        <translation>Horas</translation>
     </message>
     <message>
         <source>Minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Minutos</translation>
     </message>
     <message>
         <source>Seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Segundos</translation>
     </message>
     <message>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto</translation>
     </message>
     <message>
         <source>&amp;Repeats</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Repetición</translation>
     </message>
     <message>
         <source>Repeats</source>
-        <translation type="unfinished"></translation>
+        <translation>Repetición</translation>
     </message>
     <message>
         <source>Remind &amp;me</source>
-        <translation type="unfinished"></translation>
+        <translation>Re&amp;cordatorio</translation>
     </message>
     <message>
         <source>Reminders</source>
-        <translation type="unfinished"></translation>
+        <translation>Recordatorios</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>No reminder</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin recordatorio</translation>
     </message>
     <message>
         <source>At the time</source>
-        <translation type="unfinished"></translation>
+        <translation>En el momento</translation>
     </message>
     <message>
         <source>5 minutes before</source>
-        <translation type="unfinished"></translation>
+        <translation>5 minutos antes</translation>
     </message>
     <message>
         <source>15 minutes before</source>
-        <translation type="unfinished"></translation>
+        <translation>15 minutos antes</translation>
     </message>
     <message>
         <source>1 hour before</source>
-        <translation type="unfinished"></translation>
+        <translation>1 hora antes</translation>
     </message>
     <message>
         <source>1 day before</source>
-        <translation type="unfinished"></translation>
+        <translation>1 día antes</translation>
     </message>
     <message numerus="yes">
         <source>%n minutes before</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n minuto antes</numerusform>
+            <numerusform>%n minutos antes</numerusform>
         </translation>
     </message>
     <message>
         <source>That date has already gone!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Esa fecha ya ha pasado!</translation>
     </message>
     <message>
         <source>Oops</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Vaya!</translation>
     </message>
 </context>
 <context>
@@ -359,210 +359,234 @@ chosen in one write.
   --help      print this text
   --version   print the version
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Uso: kelvara2-events add NAME DATE [--unit d|h|n|s|a]
+                         [--repeats never|weekly|monthly|yearly]
+                         [--remind MINUTES]
+     kelvara2-events remove N
+     kelvara2-events import FILE [--all | --select LIST | --json]
+Añade un evento a sus eventos de Kelvara 2, o quita el evento N, con las
+reglas del diálogo de eventos de la ventana de configuración. DATE se lee
+como lo hace el diálogo, según las convenciones de su configuración regional.
+import muestra, numerados, los eventos de un calendario (.ics) o de una
+libreta de direcciones (.vcf), y guarda los elegidos de una sola vez.
+  --unit      cuenta en días (d, lo predeterminado), horas (h), minutos (n),
+              segundos (s) o en la unidad que mejor convenga (a)
+  --repeats   cada cuánto vuelve el evento (never, lo predeterminado)
+  --remind    avisa MINUTES minutos antes del evento (0: en el momento)
+  --all       importa todos los eventos que la lista aún no tiene
+  --select    importa los eventos cuyos números indica LIST, como 1,3-5
+  --json      muestra como JSON lo que contiene el archivo, sin guardar nada
+  --help      muestra este texto
+  --version   muestra la versión
+</translation>
     </message>
     <message>
         <source>every week</source>
-        <translation type="unfinished"></translation>
+        <translation>cada semana</translation>
     </message>
     <message>
         <source>every month</source>
-        <translation type="unfinished"></translation>
+        <translation>cada mes</translation>
     </message>
     <message>
         <source>every year</source>
-        <translation type="unfinished"></translation>
+        <translation>cada año</translation>
     </message>
     <message>
         <source>reminder at the time</source>
-        <translation type="unfinished"></translation>
+        <translation>recordatorio en el momento</translation>
     </message>
     <message numerus="yes">
         <source>reminder %n minutes before</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>recordatorio %n minuto antes</numerusform>
+            <numerusform>recordatorio %n minutos antes</numerusform>
         </translation>
     </message>
     <message>
         <source>unknown command &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>comando desconocido &quot;%1&quot;</translation>
     </message>
     <message numerus="yes">
         <source>The name is longer than %n characters, the most an event&apos;s name may have.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>El nombre tiene más de %n carácter, el máximo que admite el nombre de un evento.</numerusform>
+            <numerusform>El nombre tiene más de %n caracteres, el máximo que admite el nombre de un evento.</numerusform>
         </translation>
     </message>
     <message>
         <source>That date has already gone!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Esa fecha ya ha pasado!</translation>
     </message>
     <message>
         <source>The list is full: remove an event before adding another.</source>
-        <translation type="unfinished"></translation>
+        <translation>La lista está llena: quite un evento antes de añadir otro.</translation>
     </message>
     <message>
         <source>Added event %1: %2
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Evento %1 añadido: %2
+</translation>
     </message>
     <message>
         <source>unknown option &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>opción desconocida &quot;%1&quot;</translation>
     </message>
     <message>
         <source>remove takes the number of one event</source>
-        <translation type="unfinished"></translation>
+        <translation>remove necesita el número de un evento</translation>
     </message>
     <message>
         <source>The list was changed by another program meanwhile, so event %1 was not removed. Nothing was written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Otro programa cambió la lista entretanto, así que el evento %1 no se ha quitado. No se ha escrito nada.</translation>
     </message>
     <message>
         <source>Removed event %1: %2
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Evento %1 quitado: %2
+</translation>
     </message>
     <message>
         <source>import takes one file, and --all, --select LIST or --json</source>
-        <translation type="unfinished"></translation>
+        <translation>import necesita un archivo, y --all, --select LIST o --json</translation>
     </message>
     <message>
         <source>%1 holds no events, birthdays or anniversaries to import.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no contiene eventos, cumpleaños ni aniversarios que importar.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; does not select events 1 to %2, as 1,3-5 would.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; no selecciona eventos del 1 al %2, como haría 1,3-5.</translation>
     </message>
     <message>
         <source>Nothing to import: the list holds every event of the file.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>No hay nada que importar: la lista ya tiene todos los eventos del archivo.
+</translation>
     </message>
     <message numerus="yes">
         <source>Chosen: %n. Places left in the list: %1. Nothing was imported.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Elegido: %n. Espacios libres en la lista: %1. No se ha importado nada.</numerusform>
+            <numerusform>Elegidos: %n. Espacios libres en la lista: %1. No se ha importado nada.</numerusform>
         </translation>
     </message>
     <message>
         <source>already in the list</source>
-        <translation type="unfinished"></translation>
+        <translation>ya está en la lista</translation>
     </message>
     <message>
         <source>next time only: its repeat cannot be kept</source>
-        <translation type="unfinished"></translation>
+        <translation>solo la próxima vez: no se puede mantener su repetición</translation>
     </message>
     <message numerus="yes">
         <source>Places left in the list: %n. Import with --all, or with --select and the numbers above.
 </source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Espacio libre en la lista: %n. Importe con --all, o con --select y los números de arriba.
+</numerusform>
+            <numerusform>Espacios libres en la lista: %n. Importe con --all, o con --select y los números de arriba.
+</numerusform>
         </translation>
     </message>
     <message>
         <source>There is no event %1: the list is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>No existe el evento %1: la lista está vacía.</translation>
     </message>
     <message>
         <source>There is no event %1: the list holds event 1 only.</source>
-        <translation type="unfinished"></translation>
+        <translation>No existe el evento %1: la lista solo tiene el evento 1.</translation>
     </message>
     <message>
         <source>There is no event %1: the events are numbered 1 to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>No existe el evento %1: los eventos van numerados del 1 al %2.</translation>
     </message>
     <message>
         <source>%1 needs a value</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 necesita un valor</translation>
     </message>
     <message>
         <source>add takes a name and a date</source>
-        <translation type="unfinished"></translation>
+        <translation>add necesita un nombre y una fecha</translation>
     </message>
     <message>
         <source>%1 cannot be &quot;%2&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no puede ser &quot;%2&quot;</translation>
     </message>
     <message>
         <source>Nothing was changed: Kelvara 2 cannot write its settings file.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha cambiado nada: Kelvara 2 no puede escribir su archivo de configuración.</translation>
     </message>
 </context>
 <context>
     <name>ImportDialog</name>
     <message>
         <source>Already in the list</source>
-        <translation type="unfinished"></translation>
+        <translation>Ya está en la lista</translation>
     </message>
     <message>
         <source>Next time only: it repeats in a way Kelvara 2 cannot</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo la próxima vez: se repite de un modo que Kelvara 2 no admite</translation>
     </message>
     <message>
         <source>Import Events</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar eventos</translation>
     </message>
     <message>
         <source>Events in %1:</source>
-        <translation type="unfinished"></translation>
+        <translation>Eventos en %1:</translation>
     </message>
     <message>
         <source>Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Evento</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha</translation>
     </message>
     <message>
         <source>Repeats</source>
-        <translation type="unfinished"></translation>
+        <translation>Repetición</translation>
     </message>
     <message>
         <source>Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Nota</translation>
     </message>
     <message>
         <source>Events to import</source>
-        <translation type="unfinished"></translation>
+        <translation>Eventos para importar</translation>
     </message>
     <message>
         <source>&amp;Import</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Importar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>The list is full: remove events before importing more.</source>
-        <translation type="unfinished"></translation>
+        <translation>La lista está llena: quite eventos antes de importar más.</translation>
     </message>
     <message numerus="yes">
         <source>Places left in the list: %n.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Espacio libre en la lista: %n.</numerusform>
+            <numerusform>Espacios libres en la lista: %n.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Chosen: %n, more than fit.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Elegido: %n, más de los que caben.</numerusform>
+            <numerusform>Elegidos: %n, más de los que caben.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Chosen: %n.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Elegido: %n.</numerusform>
+            <numerusform>Elegidos: %n.</numerusform>
         </translation>
     </message>
 </context>
@@ -570,23 +594,23 @@ chosen in one write.
     <name>ImportFile</name>
     <message>
         <source>%1 could not be read: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido leer %1: %2.</translation>
     </message>
     <message>
         <source>%1 is not a file that can be imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no es un archivo que se pueda importar.</translation>
     </message>
     <message>
         <source>%1 is too large for a calendar or an address book: it holds %2 MB, and at most %3 MB are read.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 es demasiado grande para un calendario o una libreta de direcciones: ocupa %2 MB, y se leen como máximo %3 MB.</translation>
     </message>
     <message>
         <source>%1 grew while it was read: try again once it is written.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 creció mientras se leía: vuelva a intentarlo cuando se haya terminado de escribir.</translation>
     </message>
     <message>
         <source>%1 is neither a calendar (iCalendar, .ics) nor an address book (vCard, .vcf).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no es ni un calendario (iCalendar, .ics) ni una libreta de direcciones (vCard, .vcf).</translation>
     </message>
 </context>
 <context>
@@ -594,107 +618,107 @@ chosen in one write.
     <message numerus="yes">
         <source>%1 in %2 hours  .</source>
         <extracomment>%1 is the event&apos;s name, %2 the number of hours with its digits grouped; the English blanks line the units up and are not needed in other languages.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 dentro de %2 hora.</numerusform>
+            <numerusform>%1 dentro de %2 horas.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 in %2 minutes.</source>
         <extracomment>%1 is the event&apos;s name, %2 the number of minutes with its digits grouped.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 dentro de %2 minuto.</numerusform>
+            <numerusform>%1 dentro de %2 minutos.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 in %2 seconds.</source>
         <extracomment>%1 is the event&apos;s name, %2 the number of seconds with its digits grouped.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 dentro de %2 segundo.</numerusform>
+            <numerusform>%1 dentro de %2 segundos.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 in %2 days   .</source>
         <extracomment>%1 is the event&apos;s name, %2 the number of days with its digits grouped; the English blanks line the units up and are not needed in other languages.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 dentro de %2 día.</numerusform>
+            <numerusform>%1 dentro de %2 días.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 happened %2 hours   ago.</source>
         <extracomment>%1 is the event&apos;s name, %2 the number of hours with its digits grouped; the English blanks line the units up and are not needed in other languages.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 fue hace %2 hora.</numerusform>
+            <numerusform>%1 fue hace %2 horas.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 happened %2 minutes ago.</source>
         <extracomment>%1 is the event&apos;s name, %2 the number of minutes with its digits grouped.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 fue hace %2 minuto.</numerusform>
+            <numerusform>%1 fue hace %2 minutos.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 happened %2 seconds ago.</source>
         <extracomment>%1 is the event&apos;s name, %2 the number of seconds with its digits grouped.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 fue hace %2 segundo.</numerusform>
+            <numerusform>%1 fue hace %2 segundos.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 happened %2 days    ago.</source>
         <extracomment>%1 is the event&apos;s name, %2 the number of days with its digits grouped; the English blanks line the units up and are not needed in other languages.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 fue hace %2 día.</numerusform>
+            <numerusform>%1 fue hace %2 días.</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 has no valid date.</source>
         <extracomment>%1 is the event&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 no tiene una fecha válida.</translation>
     </message>
     <message>
         <source>%1 today.</source>
         <extracomment>%1 is the event&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 es hoy.</translation>
     </message>
 </context>
 <context>
     <name>PopupWindow</name>
     <message>
         <source>Upcoming Events</source>
-        <translation type="unfinished"></translation>
+        <translation>Próximos eventos</translation>
     </message>
     <message>
         <source>&amp;Hold and Update</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mantener y actualizar</translation>
     </message>
     <message>
         <source>&amp;Close Now</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cerrar ya</translation>
     </message>
     <message>
         <source>Kelvara 2 upcoming events</source>
-        <translation type="unfinished"></translation>
+        <translation>Próximos eventos de Kelvara 2</translation>
     </message>
     <message>
         <source>Reminder of the stored events and their countdowns</source>
-        <translation type="unfinished"></translation>
+        <translation>Recordatorio de los eventos guardados y sus cuentas atrás</translation>
     </message>
     <message>
         <source>Upcoming events</source>
-        <translation type="unfinished"></translation>
+        <translation>Próximos eventos</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cerrar</translation>
     </message>
 </context>
 <context>
@@ -702,36 +726,36 @@ chosen in one write.
     <message>
         <source> - No entry - </source>
         <extracomment>The name shown for an event stored without one.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation> - Sin nombre - </translation>
     </message>
     <message>
         <source>*** BLANK ***</source>
         <extracomment>The name the setup window shows for an event stored without one.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>*** EN BLANCO ***</translation>
     </message>
 </context>
 <context>
     <name>ProgramFileReader</name>
     <message>
         <source>%1 could not be read: %2, which reads calendars and address books, could not be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido leer %1: no se ha podido iniciar %2, que lee calendarios y libretas de direcciones.</translation>
     </message>
     <message>
         <source>%1 could not be read: reading it took too long.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido leer %1: la lectura tardó demasiado.</translation>
     </message>
     <message>
         <source>%1 could not be read: the reader of calendars and address books ended without an answer.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido leer %1: el lector de calendarios y libretas de direcciones terminó sin dar respuesta.</translation>
     </message>
 </context>
 <context>
     <name>ReminderAgent</name>
     <message numerus="yes">
         <source>%n reminders while you were away</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n recordatorio mientras estaba ausente</numerusform>
+            <numerusform>%n recordatorios mientras estaba ausente</numerusform>
         </translation>
     </message>
 </context>
@@ -739,192 +763,192 @@ chosen in one write.
     <name>Reminders</name>
     <message>
         <source>%1 is now.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 es ahora.</translation>
     </message>
 </context>
 <context>
     <name>Repeats</name>
     <message>
         <source>Every week</source>
-        <translation type="unfinished"></translation>
+        <translation>Cada semana</translation>
     </message>
     <message>
         <source>Every month</source>
-        <translation type="unfinished"></translation>
+        <translation>Cada mes</translation>
     </message>
     <message>
         <source>Every year</source>
-        <translation type="unfinished"></translation>
+        <translation>Cada año</translation>
     </message>
     <message>
         <source>Never</source>
-        <translation type="unfinished"></translation>
+        <translation>Nunca</translation>
     </message>
 </context>
 <context>
     <name>SetupWindow</name>
     <message>
         <source>Kelvara 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Kelvara 2</translation>
     </message>
     <message>
         <source>Current Events</source>
-        <translation type="unfinished"></translation>
+        <translation>Eventos actuales</translation>
     </message>
     <message>
         <source>No events yet: choose Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Aún no hay eventos: elija Añadir</translation>
     </message>
     <message>
         <source>Current events</source>
-        <translation type="unfinished"></translation>
+        <translation>Eventos actuales</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opciones</translation>
     </message>
     <message>
         <source>Display box for:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar durante:</translation>
     </message>
     <message>
         <source>Display box for</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar la ventana durante</translation>
     </message>
     <message>
         <source>Seconds the upcoming-events popup stays on the screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Segundos que la ventana de próximos eventos permanece en la pantalla</translation>
     </message>
     <message>
         <source>&amp;Add</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Añadir</translation>
     </message>
     <message>
         <source>&amp;Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quitar</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar</translation>
     </message>
     <message>
         <source>&amp;Done</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Listo</translation>
     </message>
     <message>
         <source>&amp;Import...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Importar...</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de</translation>
     </message>
     <message>
         <source>Alt+E</source>
         <extracomment>The key of the Edit button, whose caption shows no underlined letter; a letter of the translated caption that no other control of the window takes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Alt+E</translation>
     </message>
     <message numerus="yes">
         <source>%n seconds.</source>
         <extracomment>How long the popup stays; English says &quot;seconds&quot; for one too.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n segundo.</numerusform>
+            <numerusform>%n segundos.</numerusform>
         </translation>
     </message>
     <message>
         <source>Add Event (Number: %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir evento (número %1)</translation>
     </message>
     <message>
         <source>The event was changed or removed by another program while you edited it, so your change was not saved. The list now shows the events as they are stored.</source>
-        <translation type="unfinished"></translation>
+        <translation>Otro programa cambió o quitó el evento mientras usted lo editaba, así que su cambio no se ha guardado. La lista muestra ahora los eventos tal como están guardados.</translation>
     </message>
     <message>
         <source>Clicking Yes will remove this entry from the events list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si pulsa «Sí», esta entrada se quitará de la lista de eventos.</translation>
     </message>
     <message>
         <source>Remove entry</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar entrada</translation>
     </message>
     <message>
         <source>Removes %1 on %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Quita %1, con fecha %2</translation>
     </message>
     <message>
         <source>The list was changed by another program meanwhile, so the event was not removed. The list now shows the events as they are stored.</source>
-        <translation type="unfinished"></translation>
+        <translation>Otro programa cambió la lista entretanto, así que el evento no se ha quitado. La lista muestra ahora los eventos tal como están guardados.</translation>
     </message>
     <message>
         <source>Import from a Calendar or an Address Book</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar de un calendario o una libreta de direcciones</translation>
     </message>
     <message>
         <source>Calendars and address books (*.ics *.ical *.ifb *.vcs *.vcf *.vcard);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Calendarios y libretas de direcciones (*.ics *.ical *.ifb *.vcs *.vcf *.vcard);;Todos los archivos (*)</translation>
     </message>
     <message>
         <source>Import Events</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar eventos</translation>
     </message>
     <message>
         <source>%1 holds no events, birthdays or anniversaries to import.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no contiene eventos, cumpleaños ni aniversarios que importar.</translation>
     </message>
     <message>
         <source>Kelvara 2, a countdown reminder by TorvikApps.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kelvara 2, un recordatorio con cuenta atrás de TorvikApps.</translation>
     </message>
     <message>
         <source>The list is full: remove an event before adding another.</source>
-        <translation type="unfinished"></translation>
+        <translation>La lista está llena: quite un evento antes de añadir otro.</translation>
     </message>
     <message>
         <source>Oops</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Vaya!</translation>
     </message>
     <message>
         <source>The change could not be saved: Kelvara 2 cannot write its settings file.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido guardar el cambio: Kelvara 2 no puede escribir su archivo de configuración.</translation>
     </message>
     <message>
         <source>Curses</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Rayos!</translation>
     </message>
 </context>
 <context>
     <name>SpeedDialog</name>
     <message>
         <source>Set update speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidad de actualización</translation>
     </message>
     <message>
         <source>Update interval</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalo de actualización</translation>
     </message>
     <message>
         <source>Milliseconds between two updates of the countdown</source>
-        <translation type="unfinished"></translation>
+        <translation>Milisegundos entre dos actualizaciones de la cuenta atrás</translation>
     </message>
     <message>
         <source>Slow</source>
-        <translation type="unfinished"></translation>
+        <translation>Lenta</translation>
     </message>
     <message>
         <source>Fast</source>
-        <translation type="unfinished"></translation>
+        <translation>Rápida</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message numerus="yes">
         <source>Every %n milliseconds.</source>
         <extracomment>English says &quot;milliseconds&quot; for one too.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Cada %n milisegundo.</numerusform>
+            <numerusform>Cada %n milisegundos.</numerusform>
         </translation>
     </message>
 </context>
@@ -932,65 +956,66 @@ chosen in one write.
     <name>VcardImport</name>
     <message>
         <source>This file is not an address book: it does not begin with a contact (BEGIN:VCARD).</source>
-        <translation type="unfinished"></translation>
+        <translation>Este archivo no es una libreta de direcciones: no empieza por un contacto (BEGIN:VCARD).</translation>
     </message>
     <message>
         <source>This file is not an address book: it holds binary data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este archivo no es una libreta de direcciones: contiene datos binarios.</translation>
     </message>
     <message numerus="yes">
         <source>This address book is larger than %n MB, more than can be read.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Esta libreta de direcciones ocupa más de %n MB, más de lo que se puede leer.</numerusform>
+            <numerusform>Esta libreta de direcciones ocupa más de %n MB, más de lo que se puede leer.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>This address book has a line longer than %n MB, more than can be read.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Esta libreta de direcciones tiene una línea de más de %n MB, más de lo que se puede leer.</numerusform>
+            <numerusform>Esta libreta de direcciones tiene una línea de más de %n MB, más de lo que se puede leer.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>This address book holds more than %n contacts, more than can be read.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Esta libreta de direcciones contiene más de %n contacto, más de los que se pueden leer.</numerusform>
+            <numerusform>Esta libreta de direcciones contiene más de %n contactos, más de los que se pueden leer.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>This address book has contacts within contacts more than %n deep, deeper than can be read.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Esta libreta de direcciones anida contactos dentro de contactos más de %n nivel, más de lo que se puede leer.</numerusform>
+            <numerusform>Esta libreta de direcciones anida contactos dentro de contactos más de %n niveles, más de lo que se puede leer.</numerusform>
         </translation>
     </message>
     <message>
         <source>Unnamed contact</source>
-        <translation type="unfinished"></translation>
+        <translation>Contacto sin nombre</translation>
     </message>
     <message>
         <source>%1&apos;s birthday</source>
         <extracomment>An event imported from an address book; %1 is the contact&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Cumpleaños de %1</translation>
     </message>
     <message>
         <source>%1&apos;s anniversary</source>
         <extracomment>An event imported from an address book; %1 is the contact&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Aniversario de %1</translation>
     </message>
 </context>
 <context>
     <name>kelvara2</name>
     <message>
         <source>kelvara2: no display to show a window on: neither DISPLAY (an X server) nor WAYLAND_DISPLAY (a Wayland compositor) is set</source>
-        <translation type="unfinished"></translation>
+        <translation>kelvara2: no hay ninguna pantalla en la que mostrar una ventana: no está definida ni DISPLAY (un servidor X) ni WAYLAND_DISPLAY (un compositor Wayland)</translation>
     </message>
     <message>
         <source>kelvara2: cannot open the display (DISPLAY=%1, WAYLAND_DISPLAY=%2)
 </source>
-        <translation type="unfinished"></translation>
+        <translation>kelvara2: no se puede abrir la pantalla (DISPLAY=%1, WAYLAND_DISPLAY=%2)
+</translation>
     </message>
     <message>
         <source>Usage: kelvara2 [/s | /c]
@@ -1005,7 +1030,18 @@ A personal countdown reminder.
 Any other argument text shows the popup.
 The events are kept in %1
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Uso: kelvara2 [/s | /c]
+Un recordatorio personal con cuenta atrás.
+
+  kelvara2       la ventana emergente: cuánto falta para cada evento, abajo a la derecha
+                 de la pantalla; se cierra a los pocos segundos (para el inicio de sesión)
+  kelvara2 /s    la ventana de configuración: añade, edita y quita eventos (también /S)
+  kelvara2 /c    la cuenta atrás a pantalla completa de un evento (también /C)
+  kelvara2 --help, --version
+
+Cualquier otro argumento muestra la ventana emergente.
+Los eventos se guardan en %1
+</translation>
     </message>
 </context>
 <context>
@@ -1019,7 +1055,14 @@ and ends.
   --help      print this text
   --version   print the version
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Uso: kelvara2-fullscreen
+Abre la cuenta atrás a pantalla completa de un evento de Kelvara 2 (kelvara2 /c):
+muestra un aviso «Por favor, espere», inicia kelvara2 desde su propia carpeta o,
+si no, desde el PATH, y termina.
+
+  --help      muestra este texto
+  --version   muestra la versión
+</translation>
     </message>
 </context>
 <context>
@@ -1033,12 +1076,20 @@ line per event, as the log-on popup shows them.
   --help      print this text
   --version   print the version
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Uso: kelvara2-list [--json | --ics]
+Muestra cuánto falta para cada uno de sus eventos de Kelvara 2, una línea
+por evento, tal como los muestra la ventana emergente al iniciar sesión.
+  --json      muestra en su lugar una matriz JSON de los eventos
+  --ics       muestra en su lugar los eventos como un archivo iCalendar
+  --help      muestra este texto
+  --version   muestra la versión
+</translation>
     </message>
     <message>
         <source>kelvara2-list: &quot;%1&quot; has no date that can be read, so it is left out of the calendar.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>kelvara2-list: &quot;%1&quot; no tiene una fecha que se pueda leer, así que se deja fuera del calendario.
+</translation>
     </message>
 </context>
 <context>
@@ -1054,17 +1105,28 @@ has a reminder.
 
 The events are kept in %1
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Uso: kelvara2-remind [--help | --version]
+Muestra una notificación del escritorio cuando llega un recordatorio de uno de sus
+eventos de Kelvara 2. Pensado para arrancar al iniciar sesión: se ejecuta uno por sesión,
+y termina solo si ningún evento tiene recordatorio.
+
+  --help      muestra este texto
+  --version   muestra la versión
+
+Los eventos se guardan en %1
+</translation>
     </message>
     <message>
         <source>kelvara2-remind: %1
 </source>
-        <translation type="unfinished"></translation>
+        <translation>kelvara2-remind: %1
+</translation>
     </message>
     <message>
         <source>kelvara2-remind: no session bus: %1
 </source>
-        <translation type="unfinished"></translation>
+        <translation>kelvara2-remind: no hay bus de sesión: %1
+</translation>
     </message>
 </context>
 <context>
@@ -1078,50 +1140,57 @@ else from the PATH, and ends.
   --help      print this text
   --version   print the version
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Uso: kelvara2-setup
+Abre la ventana de configuración de Kelvara 2, donde se añaden, editan y quitan eventos
+(kelvara2 /s): muestra un aviso «Por favor, espere», inicia kelvara2 desde su propia
+carpeta o, si no, desde el PATH, y termina.
+
+  --help      muestra este texto
+  --version   muestra la versión
+</translation>
     </message>
 </context>
 <context>
     <name>launcher::LaunchNote</name>
     <message>
         <source>Starting Kelvara 2 Full Screen...</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciando Kelvara 2 a pantalla completa...</translation>
     </message>
     <message>
         <source>Create a shortcut and point it at the kelvara2 file. Put &apos;/C&apos; on the command line.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cree un acceso directo que apunte al archivo kelvara2. Ponga &apos;/C&apos; en la línea de comandos.</translation>
     </message>
     <message>
         <source>Starting Kelvara 2 Setup...</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciando la configuración de Kelvara 2...</translation>
     </message>
     <message>
         <source>Create a shortcut and point it at the kelvara2 file. Put &apos;/S&apos; on the command line.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cree un acceso directo que apunte al archivo kelvara2. Ponga &apos;/S&apos; en la línea de comandos.</translation>
     </message>
     <message>
         <source>Please wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>Por favor, espere...</translation>
     </message>
     <message>
         <source>An error has occured.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se ha producido un error.</translation>
     </message>
     <message>
         <source>Curses</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Rayos!</translation>
     </message>
     <message>
         <source>Cannot find &apos;%1&apos;. Make sure this file is in the same directory as this program. Would you like help on starting Setup manually?</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encuentra &apos;%1&apos;. Asegúrese de que este archivo esté en la misma carpeta que este programa. ¿Quiere ayuda para iniciar la configuración a mano?</translation>
     </message>
     <message>
         <source>Whoops</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Uy!</translation>
     </message>
     <message>
         <source>Creating manual setup icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Crear el acceso directo a mano</translation>
     </message>
 </context>
 </TS>
