@@ -37,7 +37,7 @@
     </message>
     <message>
         <source>This file is not an iCalendar file: it does not begin with BEGIN:VCALENDAR.</source>
-        <translation>Ce fichier n’est pas un fichier iCalendar : il ne commence pas par BEGIN:VCALENDAR.</translation>
+        <translation>Ce fichier n’est pas un fichier iCalendar&#xa0;: il ne commence pas par BEGIN:VCALENDAR.</translation>
     </message>
     <message numerus="yes">
         <source>This file is larger than %n megabytes, more than a calendar of events holds.</source>
@@ -145,7 +145,7 @@
     </message>
     <message>
         <source>Event:</source>
-        <translation>Événement :</translation>
+        <translation>Nom&#xa0;:</translation>
     </message>
     <message>
         <source>Display time remaning</source>
@@ -189,7 +189,7 @@
     </message>
     <message>
         <source>%1: %2</source>
-        <translation>%1 : %2</translation>
+        <translation>%1&#xa0;: %2</translation>
     </message>
     <message>
         <source>Kelvara 2 Full-Screen Countdown</source>
@@ -242,11 +242,11 @@
     </message>
     <message>
         <source>Date/Time:</source>
-        <translation>Date/heure :</translation>
+        <translation>Date/heure&#xa0;:</translation>
     </message>
     <message>
         <source>Event:</source>
-        <translation>Événement :</translation>
+        <translation>Nom&#xa0;:</translation>
     </message>
     <message>
         <source>Display as</source>
@@ -329,7 +329,7 @@
     </message>
     <message>
         <source>That date has already gone!</source>
-        <translation>Cette date est déjà passée !</translation>
+        <translation>Cette date est déjà passée&#xa0;!</translation>
     </message>
     <message>
         <source>Oops</source>
@@ -359,7 +359,7 @@ chosen in one write.
   --help      print this text
   --version   print the version
 </source>
-        <translation>Utilisation : kelvara2-events add NAME DATE [--unit d|h|n|s|a]
+        <translation>Utilisation&#xa0;: kelvara2-events add NAME DATE [--unit d|h|n|s|a]
                                   [--repeats never|weekly|monthly|yearly]
                                   [--remind MINUTES]
               kelvara2-events remove N
@@ -372,7 +372,7 @@ carnet d’adresses (.vcf) et enregistre en une seule fois ceux choisis.
   --unit      compter en jours (d, par défaut), en heures (h), en minutes (n),
               en secondes (s), ou dans l’unité qui convient (a)
   --repeats   à quelle fréquence l’événement revient (never, par défaut)
-  --remind    recevoir un rappel MINUTES minutes avant (0 : à l’heure dite)
+  --remind    être prévenu MINUTES avant l’événement (0&#xa0;: à l’heure dite)
   --all       importer tous les événements que la liste n’a pas encore
   --select    importer les événements numérotés dans LIST, comme 1,3-5
   --json      afficher en JSON le contenu du fichier, sans rien enregistrer
@@ -416,16 +416,16 @@ carnet d’adresses (.vcf) et enregistre en une seule fois ceux choisis.
     </message>
     <message>
         <source>That date has already gone!</source>
-        <translation>Cette date est déjà passée !</translation>
+        <translation>Cette date est déjà passée&#xa0;!</translation>
     </message>
     <message>
         <source>The list is full: remove an event before adding another.</source>
-        <translation>La liste est pleine : supprimez un événement avant d’en ajouter un autre.</translation>
+        <translation>La liste est pleine&#xa0;: supprimez un événement avant d’en ajouter un autre.</translation>
     </message>
     <message>
         <source>Added event %1: %2
 </source>
-        <translation>Événement %1 ajouté : %2
+        <translation>Événement %1 ajouté&#xa0;: %2
 </translation>
     </message>
     <message>
@@ -438,12 +438,12 @@ carnet d’adresses (.vcf) et enregistre en une seule fois ceux choisis.
     </message>
     <message>
         <source>The list was changed by another program meanwhile, so event %1 was not removed. Nothing was written.</source>
-        <translation>Entre-temps, un autre programme a modifié la liste : l’événement %1 n’a donc pas été supprimé. Rien n’a été écrit.</translation>
+        <translation>Entre-temps, un autre programme a modifié la liste&#xa0;: l’événement %1 n’a donc pas été supprimé. Rien n’a été écrit.</translation>
     </message>
     <message>
         <source>Removed event %1: %2
 </source>
-        <translation>Événement %1 supprimé : %2
+        <translation>Événement %1 supprimé&#xa0;: %2
 </translation>
     </message>
     <message>
@@ -461,14 +461,14 @@ carnet d’adresses (.vcf) et enregistre en une seule fois ceux choisis.
     <message>
         <source>Nothing to import: the list holds every event of the file.
 </source>
-        <translation>Rien à importer : la liste contient déjà tous les événements du fichier.
+        <translation>Rien à importer&#xa0;: la liste contient déjà tous les événements du fichier.
 </translation>
     </message>
     <message numerus="yes">
         <source>Chosen: %n. Places left in the list: %1. Nothing was imported.</source>
         <translation>
-            <numerusform>%n événement choisi. Places restantes dans la liste : %1. Rien n’a été importé.</numerusform>
-            <numerusform>%n événements choisis. Places restantes dans la liste : %1. Rien n’a été importé.</numerusform>
+            <numerusform>%n événement choisi. Places restantes dans la liste&#xa0;: %1. Rien n’a été importé.</numerusform>
+            <numerusform>%n événements choisis. Places restantes dans la liste&#xa0;: %1. Rien n’a été importé.</numerusform>
         </translation>
     </message>
     <message>
@@ -477,7 +477,7 @@ carnet d’adresses (.vcf) et enregistre en une seule fois ceux choisis.
     </message>
     <message>
         <source>next time only: its repeat cannot be kept</source>
-        <translation>prochaine fois seulement : sa répétition ne peut être conservée</translation>
+        <translation>prochaine fois seulement&#xa0;: sa répétition ne peut être conservée</translation>
     </message>
     <message numerus="yes">
         <source>Places left in the list: %n. Import with --all, or with --select and the numbers above.
@@ -491,15 +491,15 @@ carnet d’adresses (.vcf) et enregistre en une seule fois ceux choisis.
     </message>
     <message>
         <source>There is no event %1: the list is empty.</source>
-        <translation>Il n’y a pas d’événement %1 : la liste est vide.</translation>
+        <translation>Il n’y a pas d’événement %1&#xa0;: la liste est vide.</translation>
     </message>
     <message>
         <source>There is no event %1: the list holds event 1 only.</source>
-        <translation>Il n’y a pas d’événement %1 : la liste ne contient que l’événement 1.</translation>
+        <translation>Il n’y a pas d’événement %1&#xa0;: la liste ne contient que l’événement 1.</translation>
     </message>
     <message>
         <source>There is no event %1: the events are numbered 1 to %2.</source>
-        <translation>Il n’y a pas d’événement %1 : les événements sont numérotés de 1 à %2.</translation>
+        <translation>Il n’y a pas d’événement %1&#xa0;: les événements sont numérotés de 1 à %2.</translation>
     </message>
     <message>
         <source>%1 needs a value</source>
@@ -515,7 +515,7 @@ carnet d’adresses (.vcf) et enregistre en une seule fois ceux choisis.
     </message>
     <message>
         <source>Nothing was changed: Kelvara 2 cannot write its settings file.</source>
-        <translation>Rien n’a été modifié : Kelvara 2 ne peut pas écrire son fichier de réglages.</translation>
+        <translation>Rien n’a été modifié&#xa0;: Kelvara 2 ne peut pas écrire son fichier de réglages.</translation>
     </message>
 </context>
 <context>
@@ -526,7 +526,7 @@ carnet d’adresses (.vcf) et enregistre en une seule fois ceux choisis.
     </message>
     <message>
         <source>Next time only: it repeats in a way Kelvara 2 cannot</source>
-        <translation>Prochaine fois seulement : Kelvara 2 ne sait pas le répéter ainsi</translation>
+        <translation>Prochaine fois seulement&#xa0;: Kelvara 2 ne sait pas le répéter ainsi</translation>
     </message>
     <message>
         <source>Import Events</source>
@@ -534,7 +534,7 @@ carnet d’adresses (.vcf) et enregistre en une seule fois ceux choisis.
     </message>
     <message>
         <source>Events in %1:</source>
-        <translation>Événements de %1 :</translation>
+        <translation>Événements de %1&#xa0;:</translation>
     </message>
     <message>
         <source>Event</source>
@@ -566,7 +566,7 @@ carnet d’adresses (.vcf) et enregistre en une seule fois ceux choisis.
     </message>
     <message>
         <source>The list is full: remove events before importing more.</source>
-        <translation>La liste est pleine : supprimez des événements avant d’en importer d’autres.</translation>
+        <translation>La liste est pleine&#xa0;: supprimez des événements avant d’en importer d’autres.</translation>
     </message>
     <message numerus="yes">
         <source>Places left in the list: %n.</source>
@@ -594,7 +594,7 @@ carnet d’adresses (.vcf) et enregistre en une seule fois ceux choisis.
     <name>ImportFile</name>
     <message>
         <source>%1 could not be read: %2.</source>
-        <translation>Impossible de lire %1 : %2.</translation>
+        <translation>Impossible de lire %1&#xa0;: %2.</translation>
     </message>
     <message>
         <source>%1 is not a file that can be imported.</source>
@@ -602,11 +602,11 @@ carnet d’adresses (.vcf) et enregistre en une seule fois ceux choisis.
     </message>
     <message>
         <source>%1 is too large for a calendar or an address book: it holds %2 MB, and at most %3 MB are read.</source>
-        <translation>%1 est trop volumineux pour un calendrier ou un carnet d’adresses : il fait %2 Mo, et seuls %3 Mo au plus sont lus.</translation>
+        <translation>%1 est trop volumineux pour un calendrier ou un carnet d’adresses&#xa0;: il fait %2 Mo, et seuls %3 Mo au plus sont lus.</translation>
     </message>
     <message>
         <source>%1 grew while it was read: try again once it is written.</source>
-        <translation>%1 a grossi pendant sa lecture : réessayez une fois son écriture terminée.</translation>
+        <translation>%1 a grossi pendant sa lecture&#xa0;: réessayez une fois son écriture terminée.</translation>
     </message>
     <message>
         <source>%1 is neither a calendar (iCalendar, .ics) nor an address book (vCard, .vcf).</source>
@@ -702,7 +702,7 @@ carnet d’adresses (.vcf) et enregistre en une seule fois ceux choisis.
     </message>
     <message>
         <source>&amp;Close Now</source>
-        <translation>&amp;Fermer maintenant</translation>
+        <translation>&amp;Fermer</translation>
     </message>
     <message>
         <source>Kelvara 2 upcoming events</source>
@@ -738,15 +738,15 @@ carnet d’adresses (.vcf) et enregistre en une seule fois ceux choisis.
     <name>ProgramFileReader</name>
     <message>
         <source>%1 could not be read: %2, which reads calendars and address books, could not be started.</source>
-        <translation>Impossible de lire %1 : %2, qui lit les calendriers et les carnets d’adresses, n’a pas pu être lancé.</translation>
+        <translation>Impossible de lire %1&#xa0;: %2, qui lit les calendriers et les carnets d’adresses, n’a pas pu être lancé.</translation>
     </message>
     <message>
         <source>%1 could not be read: reading it took too long.</source>
-        <translation>Impossible de lire %1 : la lecture a pris trop de temps.</translation>
+        <translation>Impossible de lire %1&#xa0;: la lecture a pris trop de temps.</translation>
     </message>
     <message>
         <source>%1 could not be read: the reader of calendars and address books ended without an answer.</source>
-        <translation>Impossible de lire %1 : le lecteur de calendriers et de carnets d’adresses s’est arrêté sans répondre.</translation>
+        <translation>Impossible de lire %1&#xa0;: le lecteur de calendriers et de carnets d’adresses s’est arrêté sans répondre.</translation>
     </message>
 </context>
 <context>
@@ -797,7 +797,7 @@ carnet d’adresses (.vcf) et enregistre en une seule fois ceux choisis.
     </message>
     <message>
         <source>No events yet: choose Add</source>
-        <translation>Aucun événement : choisissez Ajouter</translation>
+        <translation>Aucun événement&#xa0;: choisissez Ajouter</translation>
     </message>
     <message>
         <source>Current events</source>
@@ -809,7 +809,7 @@ carnet d’adresses (.vcf) et enregistre en une seule fois ceux choisis.
     </message>
     <message>
         <source>Display box for:</source>
-        <translation>Afficher pendant :</translation>
+        <translation>Afficher pendant&#xa0;:</translation>
     </message>
     <message>
         <source>Display box for</source>
@@ -858,11 +858,11 @@ carnet d’adresses (.vcf) et enregistre en une seule fois ceux choisis.
     </message>
     <message>
         <source>Add Event (Number: %1)</source>
-        <translation>Ajouter un événement (n° %1)</translation>
+        <translation>Ajouter un événement (n°&#xa0;%1)</translation>
     </message>
     <message>
         <source>The event was changed or removed by another program while you edited it, so your change was not saved. The list now shows the events as they are stored.</source>
-        <translation>Un autre programme a modifié ou supprimé l’événement pendant que vous le modifiiez : votre modification n’a donc pas été enregistrée. La liste montre maintenant les événements tels qu’ils sont enregistrés.</translation>
+        <translation>Un autre programme a modifié ou supprimé l’événement pendant que vous le modifiiez&#xa0;: votre modification n’a donc pas été enregistrée. La liste montre maintenant les événements tels qu’ils sont enregistrés.</translation>
     </message>
     <message>
         <source>Clicking Yes will remove this entry from the events list.</source>
@@ -878,7 +878,7 @@ carnet d’adresses (.vcf) et enregistre en une seule fois ceux choisis.
     </message>
     <message>
         <source>The list was changed by another program meanwhile, so the event was not removed. The list now shows the events as they are stored.</source>
-        <translation>Entre-temps, un autre programme a modifié la liste : l’événement n’a donc pas été supprimé. La liste montre maintenant les événements tels qu’ils sont enregistrés.</translation>
+        <translation>Entre-temps, un autre programme a modifié la liste&#xa0;: l’événement n’a donc pas été supprimé. La liste montre maintenant les événements tels qu’ils sont enregistrés.</translation>
     </message>
     <message>
         <source>Import from a Calendar or an Address Book</source>
@@ -902,7 +902,7 @@ carnet d’adresses (.vcf) et enregistre en une seule fois ceux choisis.
     </message>
     <message>
         <source>The list is full: remove an event before adding another.</source>
-        <translation>La liste est pleine : supprimez un événement avant d’en ajouter un autre.</translation>
+        <translation>La liste est pleine&#xa0;: supprimez un événement avant d’en ajouter un autre.</translation>
     </message>
     <message>
         <source>Oops</source>
@@ -910,7 +910,7 @@ carnet d’adresses (.vcf) et enregistre en une seule fois ceux choisis.
     </message>
     <message>
         <source>The change could not be saved: Kelvara 2 cannot write its settings file.</source>
-        <translation>La modification n’a pas pu être enregistrée : Kelvara 2 ne peut pas écrire son fichier de réglages.</translation>
+        <translation>La modification n’a pas pu être enregistrée&#xa0;: Kelvara 2 ne peut pas écrire son fichier de réglages.</translation>
     </message>
     <message>
         <source>Curses</source>
@@ -947,8 +947,8 @@ carnet d’adresses (.vcf) et enregistre en une seule fois ceux choisis.
         <source>Every %n milliseconds.</source>
         <extracomment>English says &quot;milliseconds&quot; for one too.</extracomment>
         <translation>
-            <numerusform>Intervalle : %n milliseconde.</numerusform>
-            <numerusform>Intervalle : %n millisecondes.</numerusform>
+            <numerusform>Intervalle&#xa0;: %n milliseconde.</numerusform>
+            <numerusform>Intervalle&#xa0;: %n millisecondes.</numerusform>
         </translation>
     </message>
 </context>
@@ -956,11 +956,11 @@ carnet d’adresses (.vcf) et enregistre en une seule fois ceux choisis.
     <name>VcardImport</name>
     <message>
         <source>This file is not an address book: it does not begin with a contact (BEGIN:VCARD).</source>
-        <translation>Ce fichier n’est pas un carnet d’adresses : il ne commence pas par un contact (BEGIN:VCARD).</translation>
+        <translation>Ce fichier n’est pas un carnet d’adresses&#xa0;: il ne commence pas par un contact (BEGIN:VCARD).</translation>
     </message>
     <message>
         <source>This file is not an address book: it holds binary data.</source>
-        <translation>Ce fichier n’est pas un carnet d’adresses : il contient des données binaires.</translation>
+        <translation>Ce fichier n’est pas un carnet d’adresses&#xa0;: il contient des données binaires.</translation>
     </message>
     <message numerus="yes">
         <source>This address book is larger than %n MB, more than can be read.</source>
@@ -1009,12 +1009,12 @@ carnet d’adresses (.vcf) et enregistre en une seule fois ceux choisis.
     <name>kelvara2</name>
     <message>
         <source>kelvara2: no display to show a window on: neither DISPLAY (an X server) nor WAYLAND_DISPLAY (a Wayland compositor) is set</source>
-        <translation>kelvara2 : aucun affichage où montrer une fenêtre : ni DISPLAY (un serveur X) ni WAYLAND_DISPLAY (un compositeur Wayland) n’est défini</translation>
+        <translation>kelvara2&#xa0;: aucun affichage où montrer une fenêtre&#xa0;: ni DISPLAY (un serveur X) ni WAYLAND_DISPLAY (un compositeur Wayland) n’est défini</translation>
     </message>
     <message>
         <source>kelvara2: cannot open the display (DISPLAY=%1, WAYLAND_DISPLAY=%2)
 </source>
-        <translation>kelvara2 : impossible d’ouvrir l’affichage (DISPLAY=%1, WAYLAND_DISPLAY=%2)
+        <translation>kelvara2&#xa0;: impossible d’ouvrir l’affichage (DISPLAY=%1, WAYLAND_DISPLAY=%2)
 </translation>
     </message>
     <message>
@@ -1030,12 +1030,12 @@ A personal countdown reminder.
 Any other argument text shows the popup.
 The events are kept in %1
 </source>
-        <translation>Utilisation : kelvara2 [/s | /c]
+        <translation>Utilisation&#xa0;: kelvara2 [/s | /c]
 Le compte à rebours personnel de vos événements.
 
-  kelvara2       une fenêtre : le temps restant avant chaque événement, en bas à droite
-                 de l’écran ; elle se ferme après quelques secondes (pour la connexion)
-  kelvara2 /s    la configuration : ajouter, modifier, supprimer les événements (ou /S)
+  kelvara2       une fenêtre&#xa0;: le temps restant avant chaque événement, en bas à droite
+                 de l’écran&#xa0;; elle se ferme après quelques secondes (pour la connexion)
+  kelvara2 /s    la configuration&#xa0;: ajouter, modifier, supprimer les événements (ou /S)
   kelvara2 /c    le compte à rebours d’un événement en plein écran (ou /C)
   kelvara2 --help, --version
 
@@ -1055,9 +1055,9 @@ and ends.
   --help      print this text
   --version   print the version
 </source>
-        <translation>Utilisation : kelvara2-fullscreen
+        <translation>Utilisation&#xa0;: kelvara2-fullscreen
 Lance le compte à rebours plein écran d’un événement de Kelvara 2
-(kelvara2 /c) : affiche une note « Veuillez patienter », lance kelvara2 depuis
+(kelvara2 /c)&#xa0;: affiche une note «&#xa0;Veuillez patienter&#xa0;», lance kelvara2 depuis
 son propre dossier, sinon depuis le PATH, puis se termine.
 
   --help      afficher ce texte
@@ -1076,7 +1076,7 @@ line per event, as the log-on popup shows them.
   --help      print this text
   --version   print the version
 </source>
-        <translation>Utilisation : kelvara2-list [--json | --ics]
+        <translation>Utilisation&#xa0;: kelvara2-list [--json | --ics]
 Affiche le temps restant avant chacun de vos événements Kelvara 2, une
 ligne par événement, comme la fenêtre qui s’ouvre à la connexion.
   --json      afficher plutôt les événements en un tableau JSON
@@ -1088,7 +1088,7 @@ ligne par événement, comme la fenêtre qui s’ouvre à la connexion.
     <message>
         <source>kelvara2-list: &quot;%1&quot; has no date that can be read, so it is left out of the calendar.
 </source>
-        <translation>kelvara2-list : « %1 » n’a pas de date lisible ; il est donc laissé hors du calendrier.
+        <translation>kelvara2-list&#xa0;: «&#xa0;%1&#xa0;» n’a pas de date lisible&#xa0;; il est donc laissé hors du calendrier.
 </translation>
     </message>
 </context>
@@ -1105,9 +1105,9 @@ has a reminder.
 
 The events are kept in %1
 </source>
-        <translation>Utilisation : kelvara2-remind [--help | --version]
+        <translation>Utilisation&#xa0;: kelvara2-remind [--help | --version]
 Affiche une notification de bureau à l’heure d’un rappel de vos événements Kelvara 2.
-Prévu pour démarrer à la connexion : un seul tourne par session, et il s’arrête
+Prévu pour démarrer à la connexion&#xa0;: un seul tourne par session, et il s’arrête
 de lui-même tant qu’aucun événement n’a de rappel.
 
   --help      afficher ce texte
@@ -1119,13 +1119,13 @@ Les événements sont enregistrés dans %1
     <message>
         <source>kelvara2-remind: %1
 </source>
-        <translation>kelvara2-remind : %1
+        <translation>kelvara2-remind&#xa0;: %1
 </translation>
     </message>
     <message>
         <source>kelvara2-remind: no session bus: %1
 </source>
-        <translation>kelvara2-remind : pas de bus de session : %1
+        <translation>kelvara2-remind&#xa0;: pas de bus de session&#xa0;: %1
 </translation>
     </message>
 </context>
@@ -1140,9 +1140,9 @@ else from the PATH, and ends.
   --help      print this text
   --version   print the version
 </source>
-        <translation>Utilisation : kelvara2-setup
+        <translation>Utilisation&#xa0;: kelvara2-setup
 Lance la fenêtre de configuration de Kelvara 2, où l’on ajoute, modifie et supprime
-les événements (kelvara2 /s) : affiche une note « Veuillez patienter »,
+les événements (kelvara2 /s)&#xa0;: affiche une note «&#xa0;Veuillez patienter&#xa0;»,
 lance kelvara2 depuis son propre dossier, sinon depuis le PATH, puis se termine.
 
   --help      afficher ce texte
@@ -1182,7 +1182,7 @@ lance kelvara2 depuis son propre dossier, sinon depuis le PATH, puis se termine.
     </message>
     <message>
         <source>Cannot find &apos;%1&apos;. Make sure this file is in the same directory as this program. Would you like help on starting Setup manually?</source>
-        <translation>Impossible de trouver « %1 ». Vérifiez que ce fichier se trouve dans le même dossier que ce programme. Voulez-vous de l’aide pour lancer la configuration vous-même ?</translation>
+        <translation>Impossible de trouver «&#xa0;%1&#xa0;». Vérifiez que ce fichier se trouve dans le même dossier que ce programme. Voulez-vous de l’aide pour lancer la configuration vous-même&#xa0;?</translation>
     </message>
     <message>
         <source>Whoops</source>
