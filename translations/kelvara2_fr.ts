@@ -5,62 +5,62 @@
     <name>CalendarImport</name>
     <message numerus="yes">
         <source>This calendar has a line longer than %n kilobytes, which no calendar of events needs.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Ce calendrier contient une ligne de plus de %n kilo-octet, ce dont aucun calendrier d’événements n’a besoin.</numerusform>
+            <numerusform>Ce calendrier contient une ligne de plus de %n kilo-octets, ce dont aucun calendrier d’événements n’a besoin.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>This calendar has more than %n lines, more than a calendar of events has.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Ce calendrier compte plus de %n ligne, plus qu’aucun calendrier d’événements n’en compte.</numerusform>
+            <numerusform>Ce calendrier compte plus de %n lignes, plus qu’aucun calendrier d’événements n’en compte.</numerusform>
         </translation>
     </message>
     <message>
         <source>This calendar nests its components within each other more deeply than any calendar does.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce calendrier imbrique ses composants les uns dans les autres plus profondément qu’aucun calendrier ne le fait.</translation>
     </message>
     <message numerus="yes">
         <source>This calendar holds more than %n components, more than a calendar of events has.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Ce calendrier contient plus de %n composant, plus qu’aucun calendrier d’événements n’en contient.</numerusform>
+            <numerusform>Ce calendrier contient plus de %n composants, plus qu’aucun calendrier d’événements n’en contient.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>This calendar holds more than %n events, more than can be imported at once.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Ce calendrier contient plus de %n événement, plus qu’on ne peut en importer en une fois.</numerusform>
+            <numerusform>Ce calendrier contient plus de %n événements, plus qu’on ne peut en importer en une fois.</numerusform>
         </translation>
     </message>
     <message>
         <source>This file is not an iCalendar file: it does not begin with BEGIN:VCALENDAR.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce fichier n’est pas un fichier iCalendar&#xa0;: il ne commence pas par BEGIN:VCALENDAR.</translation>
     </message>
     <message numerus="yes">
         <source>This file is larger than %n megabytes, more than a calendar of events holds.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Ce fichier fait plus de %n mégaoctet, plus que n’en contient un calendrier d’événements.</numerusform>
+            <numerusform>Ce fichier fait plus de %n mégaoctets, plus que n’en contient un calendrier d’événements.</numerusform>
         </translation>
     </message>
     <message>
         <source>This file holds binary data, not the text of a calendar.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce fichier contient des données binaires, et non le texte d’un calendrier.</translation>
     </message>
     <message>
         <source>Calendar event</source>
-        <translation type="unfinished"></translation>
+        <translation>Événement de calendrier</translation>
     </message>
     <message>
         <source>This file could not be read as a calendar.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce fichier n’a pas pu être lu comme un calendrier.</translation>
     </message>
     <message>
         <source>This calendar holds a time zone whose rules no time zone has.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce calendrier contient un fuseau horaire dont les règles ne sont celles d’aucun fuseau horaire.</translation>
     </message>
 </context>
 <context>
@@ -68,272 +68,272 @@
     <message numerus="yes">
         <source> hours</source>
         <extracomment>Under the number of hours on the full-screen countdown.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform> heure</numerusform>
+            <numerusform> heures</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source> minutes</source>
         <extracomment>Under the number of minutes on the full-screen countdown.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform> minute</numerusform>
+            <numerusform> minutes</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source> seconds</source>
         <extracomment>Under the number of seconds on the full-screen countdown.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform> seconde</numerusform>
+            <numerusform> secondes</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source> days</source>
         <extracomment>Under the number of days on the full-screen countdown.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform> jour</numerusform>
+            <numerusform> jours</numerusform>
         </translation>
     </message>
     <message>
         <source>has no valid date</source>
-        <translation type="unfinished"></translation>
+        <translation>n’a pas de date valide</translation>
     </message>
     <message>
         <source>today</source>
-        <translation type="unfinished"></translation>
+        <translation>aujourd’hui</translation>
     </message>
     <message>
         <source>%1 in</source>
         <extracomment>Above the number of an event to come; %1 is the event&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 dans</translation>
     </message>
     <message>
         <source>%1 happened</source>
         <extracomment>Above the number of an event gone, whose line ends in &quot;ago.&quot;; %1 is the event&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 a eu lieu il y a</translation>
     </message>
     <message>
         <source>ago.</source>
         <extracomment>The end of the line of an event gone, below its unit. Leave it empty where the language says it all before the number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation></translation>
     </message>
 </context>
 <context>
     <name>CountdownWindow</name>
     <message>
         <source>Please wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez patienter…</translation>
     </message>
     <message>
         <source>Initalizing</source>
-        <translation type="unfinished"></translation>
+        <translation>Initialisation</translation>
     </message>
     <message>
         <source>Just a sec...</source>
-        <translation type="unfinished"></translation>
+        <translation>Un instant…</translation>
     </message>
     <message>
         <source>ago.</source>
-        <translation type="unfinished"></translation>
+        <translation>auparavant.</translation>
     </message>
     <message>
         <source>Opens the menu of options</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvre le menu des options</translation>
     </message>
     <message>
         <source>Event:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom&#xa0;:</translation>
     </message>
     <message>
         <source>Display time remaning</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher le temps restant</translation>
     </message>
     <message>
         <source>In Days</source>
-        <translation type="unfinished"></translation>
+        <translation>En jours</translation>
     </message>
     <message>
         <source>In Hours</source>
-        <translation type="unfinished"></translation>
+        <translation>En heures</translation>
     </message>
     <message>
         <source>In Minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>En minutes</translation>
     </message>
     <message>
         <source>In Seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>En secondes</translation>
     </message>
     <message>
         <source>Automatically</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatiquement</translation>
     </message>
     <message>
         <source>Set Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Régler le délai</translation>
     </message>
     <message>
         <source>Minimise</source>
-        <translation type="unfinished"></translation>
+        <translation>Réduire</translation>
     </message>
     <message>
         <source>Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Infos</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: %2</translation>
     </message>
     <message>
         <source>Kelvara 2 Full-Screen Countdown</source>
-        <translation type="unfinished"></translation>
+        <translation>Compte à rebours plein écran de Kelvara 2</translation>
     </message>
     <message>
         <source>[Paused] Kelvara 2 Full-Screen Countdown</source>
-        <translation type="unfinished"></translation>
+        <translation>[En pause] Compte à rebours plein écran de Kelvara 2</translation>
     </message>
     <message>
         <source>&gt; Click on the check mark for options.<byte value="xd"/>&gt; Choose an event from the drop-down list box.<byte value="xd"/>&gt; Click on the background to quit.</source>
-        <translation type="unfinished"></translation>
+        <translation>&gt; Cliquez sur la coche pour les options.<byte value="xd"/>&gt; Choisissez un événement dans la liste déroulante.<byte value="xd"/>&gt; Cliquez sur l’arrière-plan pour quitter.</translation>
     </message>
     <message>
         <source>Kelvara 2 Full-Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Kelvara 2 plein écran</translation>
     </message>
 </context>
 <context>
     <name>DBusNotifier</name>
     <message>
         <source>Snooze 10 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Rappeler dans 10 minutes</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir</translation>
     </message>
 </context>
 <context>
     <name>DateAdvice</name>
     <message>
         <source>You have not entered a valid date. Try using the MM/DD/YY(YY) format.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous n’avez pas saisi de date valide. Essayez le format MM/JJ/AA(AA).</translation>
     </message>
     <message>
         <source>You have not entered a valid date. Try using the YY(YY)/MM/DD format.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous n’avez pas saisi de date valide. Essayez le format AA(AA)/MM/JJ.</translation>
     </message>
     <message>
         <source>You have not entered a valid date. Try using the DD/MM/YY(YY) format.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous n’avez pas saisi de date valide. Essayez le format JJ/MM/AA(AA).</translation>
     </message>
 </context>
 <context>
     <name>EventDialog</name>
     <message>
         <source>Add/Edit Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter/modifier un événement</translation>
     </message>
     <message>
         <source>Date/Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Date/heure&#xa0;:</translation>
     </message>
     <message>
         <source>Event:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom&#xa0;:</translation>
     </message>
     <message>
         <source>Display as</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher en</translation>
     </message>
     <message>
         <source>Days</source>
-        <translation type="unfinished"></translation>
+        <translation>Jours</translation>
     </message>
     <message>
         <source>Hours</source>
-        <translation type="unfinished"></translation>
+        <translation>Heures</translation>
     </message>
     <message>
         <source>Minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Minutes</translation>
     </message>
     <message>
         <source>Seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Secondes</translation>
     </message>
     <message>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto</translation>
     </message>
     <message>
         <source>&amp;Repeats</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Répéter</translation>
     </message>
     <message>
         <source>Repeats</source>
-        <translation type="unfinished"></translation>
+        <translation>Répétition</translation>
     </message>
     <message>
         <source>Remind &amp;me</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Me rappeler</translation>
     </message>
     <message>
         <source>Reminders</source>
-        <translation type="unfinished"></translation>
+        <translation>Rappels</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>No reminder</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun rappel</translation>
     </message>
     <message>
         <source>At the time</source>
-        <translation type="unfinished"></translation>
+        <translation>À l’heure dite</translation>
     </message>
     <message>
         <source>5 minutes before</source>
-        <translation type="unfinished"></translation>
+        <translation>5 minutes avant</translation>
     </message>
     <message>
         <source>15 minutes before</source>
-        <translation type="unfinished"></translation>
+        <translation>15 minutes avant</translation>
     </message>
     <message>
         <source>1 hour before</source>
-        <translation type="unfinished"></translation>
+        <translation>1 heure avant</translation>
     </message>
     <message>
         <source>1 day before</source>
-        <translation type="unfinished"></translation>
+        <translation>1 jour avant</translation>
     </message>
     <message numerus="yes">
         <source>%n minutes before</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n minute avant</numerusform>
+            <numerusform>%n minutes avant</numerusform>
         </translation>
     </message>
     <message>
         <source>That date has already gone!</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette date est déjà passée&#xa0;!</translation>
     </message>
     <message>
         <source>Oops</source>
-        <translation type="unfinished"></translation>
+        <translation>Oups</translation>
     </message>
 </context>
 <context>
@@ -359,210 +359,234 @@ chosen in one write.
   --help      print this text
   --version   print the version
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Utilisation&#xa0;: kelvara2-events add NAME DATE [--unit d|h|n|s|a]
+                                  [--repeats never|weekly|monthly|yearly]
+                                  [--remind MINUTES]
+              kelvara2-events remove N
+              kelvara2-events import FILE [--all | --select LIST | --json]
+Ajoute un événement à vos événements Kelvara 2, ou supprime l’événement N,
+selon les règles de la boîte de dialogue d’événement de la configuration.
+DATE se lit comme dans cette boîte, selon vos paramètres régionaux. La
+commande import numérote les événements d’un calendrier (.ics) ou d’un
+carnet d’adresses (.vcf) et enregistre en une seule fois ceux choisis.
+  --unit      compter en jours (d, par défaut), en heures (h), en minutes (n),
+              en secondes (s), ou dans l’unité qui convient (a)
+  --repeats   à quelle fréquence l’événement revient (never, par défaut)
+  --remind    être prévenu MINUTES avant l’événement (0&#xa0;: à l’heure dite)
+  --all       importer tous les événements que la liste n’a pas encore
+  --select    importer les événements numérotés dans LIST, comme 1,3-5
+  --json      afficher en JSON le contenu du fichier, sans rien enregistrer
+  --help      afficher ce texte
+  --version   afficher la version
+</translation>
     </message>
     <message>
         <source>every week</source>
-        <translation type="unfinished"></translation>
+        <translation>chaque semaine</translation>
     </message>
     <message>
         <source>every month</source>
-        <translation type="unfinished"></translation>
+        <translation>chaque mois</translation>
     </message>
     <message>
         <source>every year</source>
-        <translation type="unfinished"></translation>
+        <translation>chaque année</translation>
     </message>
     <message>
         <source>reminder at the time</source>
-        <translation type="unfinished"></translation>
+        <translation>rappel à l’heure dite</translation>
     </message>
     <message numerus="yes">
         <source>reminder %n minutes before</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>rappel %n minute avant</numerusform>
+            <numerusform>rappel %n minutes avant</numerusform>
         </translation>
     </message>
     <message>
         <source>unknown command &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>commande inconnue &quot;%1&quot;</translation>
     </message>
     <message numerus="yes">
         <source>The name is longer than %n characters, the most an event&apos;s name may have.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Le nom dépasse %n caractère, la longueur maximale du nom d’un événement.</numerusform>
+            <numerusform>Le nom dépasse %n caractères, la longueur maximale du nom d’un événement.</numerusform>
         </translation>
     </message>
     <message>
         <source>That date has already gone!</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette date est déjà passée&#xa0;!</translation>
     </message>
     <message>
         <source>The list is full: remove an event before adding another.</source>
-        <translation type="unfinished"></translation>
+        <translation>La liste est pleine&#xa0;: supprimez un événement avant d’en ajouter un autre.</translation>
     </message>
     <message>
         <source>Added event %1: %2
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Événement %1 ajouté&#xa0;: %2
+</translation>
     </message>
     <message>
         <source>unknown option &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>option inconnue &quot;%1&quot;</translation>
     </message>
     <message>
         <source>remove takes the number of one event</source>
-        <translation type="unfinished"></translation>
+        <translation>remove attend le numéro d’un événement</translation>
     </message>
     <message>
         <source>The list was changed by another program meanwhile, so event %1 was not removed. Nothing was written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Entre-temps, un autre programme a modifié la liste&#xa0;: l’événement %1 n’a donc pas été supprimé. Rien n’a été écrit.</translation>
     </message>
     <message>
         <source>Removed event %1: %2
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Événement %1 supprimé&#xa0;: %2
+</translation>
     </message>
     <message>
         <source>import takes one file, and --all, --select LIST or --json</source>
-        <translation type="unfinished"></translation>
+        <translation>import attend un fichier, et --all, --select LIST ou --json</translation>
     </message>
     <message>
         <source>%1 holds no events, birthdays or anniversaries to import.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ne contient aucun événement ni anniversaire à importer.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; does not select events 1 to %2, as 1,3-5 would.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; ne désigne pas d’événements de 1 à %2, comme le ferait 1,3-5.</translation>
     </message>
     <message>
         <source>Nothing to import: the list holds every event of the file.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Rien à importer&#xa0;: la liste contient déjà tous les événements du fichier.
+</translation>
     </message>
     <message numerus="yes">
         <source>Chosen: %n. Places left in the list: %1. Nothing was imported.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n événement choisi. Places restantes dans la liste&#xa0;: %1. Rien n’a été importé.</numerusform>
+            <numerusform>%n événements choisis. Places restantes dans la liste&#xa0;: %1. Rien n’a été importé.</numerusform>
         </translation>
     </message>
     <message>
         <source>already in the list</source>
-        <translation type="unfinished"></translation>
+        <translation>déjà dans la liste</translation>
     </message>
     <message>
         <source>next time only: its repeat cannot be kept</source>
-        <translation type="unfinished"></translation>
+        <translation>prochaine fois seulement&#xa0;: sa répétition ne peut être conservée</translation>
     </message>
     <message numerus="yes">
         <source>Places left in the list: %n. Import with --all, or with --select and the numbers above.
 </source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Il reste %n place dans la liste. Importez avec --all, ou avec --select et les numéros ci-dessus.
+</numerusform>
+            <numerusform>Il reste %n places dans la liste. Importez avec --all, ou avec --select et les numéros ci-dessus.
+</numerusform>
         </translation>
     </message>
     <message>
         <source>There is no event %1: the list is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il n’y a pas d’événement %1&#xa0;: la liste est vide.</translation>
     </message>
     <message>
         <source>There is no event %1: the list holds event 1 only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il n’y a pas d’événement %1&#xa0;: la liste ne contient que l’événement 1.</translation>
     </message>
     <message>
         <source>There is no event %1: the events are numbered 1 to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il n’y a pas d’événement %1&#xa0;: les événements sont numérotés de 1 à %2.</translation>
     </message>
     <message>
         <source>%1 needs a value</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 attend une valeur</translation>
     </message>
     <message>
         <source>add takes a name and a date</source>
-        <translation type="unfinished"></translation>
+        <translation>add attend un nom et une date</translation>
     </message>
     <message>
         <source>%1 cannot be &quot;%2&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ne peut pas valoir &quot;%2&quot;</translation>
     </message>
     <message>
         <source>Nothing was changed: Kelvara 2 cannot write its settings file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rien n’a été modifié&#xa0;: Kelvara 2 ne peut pas écrire son fichier de réglages.</translation>
     </message>
 </context>
 <context>
     <name>ImportDialog</name>
     <message>
         <source>Already in the list</source>
-        <translation type="unfinished"></translation>
+        <translation>Déjà dans la liste</translation>
     </message>
     <message>
         <source>Next time only: it repeats in a way Kelvara 2 cannot</source>
-        <translation type="unfinished"></translation>
+        <translation>Prochaine fois seulement&#xa0;: Kelvara 2 ne sait pas le répéter ainsi</translation>
     </message>
     <message>
         <source>Import Events</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer des événements</translation>
     </message>
     <message>
         <source>Events in %1:</source>
-        <translation type="unfinished"></translation>
+        <translation>Événements de %1&#xa0;:</translation>
     </message>
     <message>
         <source>Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Événement</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Date</translation>
     </message>
     <message>
         <source>Repeats</source>
-        <translation type="unfinished"></translation>
+        <translation>Répétition</translation>
     </message>
     <message>
         <source>Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Remarque</translation>
     </message>
     <message>
         <source>Events to import</source>
-        <translation type="unfinished"></translation>
+        <translation>Événements à importer</translation>
     </message>
     <message>
         <source>&amp;Import</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Importer</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>The list is full: remove events before importing more.</source>
-        <translation type="unfinished"></translation>
+        <translation>La liste est pleine&#xa0;: supprimez des événements avant d’en importer d’autres.</translation>
     </message>
     <message numerus="yes">
         <source>Places left in the list: %n.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Il reste %n place dans la liste.</numerusform>
+            <numerusform>Il reste %n places dans la liste.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Chosen: %n, more than fit.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n événement choisi, trop pour la place restante.</numerusform>
+            <numerusform>%n événements choisis, trop pour la place restante.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Chosen: %n.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n événement choisi.</numerusform>
+            <numerusform>%n événements choisis.</numerusform>
         </translation>
     </message>
 </context>
@@ -570,23 +594,23 @@ chosen in one write.
     <name>ImportFile</name>
     <message>
         <source>%1 could not be read: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire %1&#xa0;: %2.</translation>
     </message>
     <message>
         <source>%1 is not a file that can be imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n’est pas un fichier que l’on peut importer.</translation>
     </message>
     <message>
         <source>%1 is too large for a calendar or an address book: it holds %2 MB, and at most %3 MB are read.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est trop volumineux pour un calendrier ou un carnet d’adresses&#xa0;: il fait %2 Mo, et seuls %3 Mo au plus sont lus.</translation>
     </message>
     <message>
         <source>%1 grew while it was read: try again once it is written.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 a grossi pendant sa lecture&#xa0;: réessayez une fois son écriture terminée.</translation>
     </message>
     <message>
         <source>%1 is neither a calendar (iCalendar, .ics) nor an address book (vCard, .vcf).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n’est ni un calendrier (iCalendar, .ics) ni un carnet d’adresses (vCard, .vcf).</translation>
     </message>
 </context>
 <context>
@@ -594,107 +618,107 @@ chosen in one write.
     <message numerus="yes">
         <source>%1 in %2 hours  .</source>
         <extracomment>%1 is the event&apos;s name, %2 the number of hours with its digits grouped; the English blanks line the units up and are not needed in other languages.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 dans %2 heure.</numerusform>
+            <numerusform>%1 dans %2 heures.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 in %2 minutes.</source>
         <extracomment>%1 is the event&apos;s name, %2 the number of minutes with its digits grouped.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 dans %2 minute.</numerusform>
+            <numerusform>%1 dans %2 minutes.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 in %2 seconds.</source>
         <extracomment>%1 is the event&apos;s name, %2 the number of seconds with its digits grouped.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 dans %2 seconde.</numerusform>
+            <numerusform>%1 dans %2 secondes.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 in %2 days   .</source>
         <extracomment>%1 is the event&apos;s name, %2 the number of days with its digits grouped; the English blanks line the units up and are not needed in other languages.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 dans %2 jour.</numerusform>
+            <numerusform>%1 dans %2 jours.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 happened %2 hours   ago.</source>
         <extracomment>%1 is the event&apos;s name, %2 the number of hours with its digits grouped; the English blanks line the units up and are not needed in other languages.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 a eu lieu il y a %2 heure.</numerusform>
+            <numerusform>%1 a eu lieu il y a %2 heures.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 happened %2 minutes ago.</source>
         <extracomment>%1 is the event&apos;s name, %2 the number of minutes with its digits grouped.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 a eu lieu il y a %2 minute.</numerusform>
+            <numerusform>%1 a eu lieu il y a %2 minutes.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 happened %2 seconds ago.</source>
         <extracomment>%1 is the event&apos;s name, %2 the number of seconds with its digits grouped.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 a eu lieu il y a %2 seconde.</numerusform>
+            <numerusform>%1 a eu lieu il y a %2 secondes.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 happened %2 days    ago.</source>
         <extracomment>%1 is the event&apos;s name, %2 the number of days with its digits grouped; the English blanks line the units up and are not needed in other languages.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 a eu lieu il y a %2 jour.</numerusform>
+            <numerusform>%1 a eu lieu il y a %2 jours.</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 has no valid date.</source>
         <extracomment>%1 is the event&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 n’a pas de date valide.</translation>
     </message>
     <message>
         <source>%1 today.</source>
         <extracomment>%1 is the event&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 aujourd’hui.</translation>
     </message>
 </context>
 <context>
     <name>PopupWindow</name>
     <message>
         <source>Upcoming Events</source>
-        <translation type="unfinished"></translation>
+        <translation>Événements à venir</translation>
     </message>
     <message>
         <source>&amp;Hold and Update</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Garder et actualiser</translation>
     </message>
     <message>
         <source>&amp;Close Now</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fermer</translation>
     </message>
     <message>
         <source>Kelvara 2 upcoming events</source>
-        <translation type="unfinished"></translation>
+        <translation>Événements à venir de Kelvara 2</translation>
     </message>
     <message>
         <source>Reminder of the stored events and their countdowns</source>
-        <translation type="unfinished"></translation>
+        <translation>Rappel des événements enregistrés et de leurs comptes à rebours</translation>
     </message>
     <message>
         <source>Upcoming events</source>
-        <translation type="unfinished"></translation>
+        <translation>Événements à venir</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fermer</translation>
     </message>
 </context>
 <context>
@@ -702,36 +726,36 @@ chosen in one write.
     <message>
         <source> - No entry - </source>
         <extracomment>The name shown for an event stored without one.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation> - Aucune entrée - </translation>
     </message>
     <message>
         <source>*** BLANK ***</source>
         <extracomment>The name the setup window shows for an event stored without one.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>*** VIDE ***</translation>
     </message>
 </context>
 <context>
     <name>ProgramFileReader</name>
     <message>
         <source>%1 could not be read: %2, which reads calendars and address books, could not be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire %1&#xa0;: %2, qui lit les calendriers et les carnets d’adresses, n’a pas pu être lancé.</translation>
     </message>
     <message>
         <source>%1 could not be read: reading it took too long.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire %1&#xa0;: la lecture a pris trop de temps.</translation>
     </message>
     <message>
         <source>%1 could not be read: the reader of calendars and address books ended without an answer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire %1&#xa0;: le lecteur de calendriers et de carnets d’adresses s’est arrêté sans répondre.</translation>
     </message>
 </context>
 <context>
     <name>ReminderAgent</name>
     <message numerus="yes">
         <source>%n reminders while you were away</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n rappel pendant votre absence</numerusform>
+            <numerusform>%n rappels pendant votre absence</numerusform>
         </translation>
     </message>
 </context>
@@ -739,192 +763,192 @@ chosen in one write.
     <name>Reminders</name>
     <message>
         <source>%1 is now.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, c’est maintenant.</translation>
     </message>
 </context>
 <context>
     <name>Repeats</name>
     <message>
         <source>Every week</source>
-        <translation type="unfinished"></translation>
+        <translation>Chaque semaine</translation>
     </message>
     <message>
         <source>Every month</source>
-        <translation type="unfinished"></translation>
+        <translation>Chaque mois</translation>
     </message>
     <message>
         <source>Every year</source>
-        <translation type="unfinished"></translation>
+        <translation>Chaque année</translation>
     </message>
     <message>
         <source>Never</source>
-        <translation type="unfinished"></translation>
+        <translation>Jamais</translation>
     </message>
 </context>
 <context>
     <name>SetupWindow</name>
     <message>
         <source>Kelvara 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Kelvara 2</translation>
     </message>
     <message>
         <source>Current Events</source>
-        <translation type="unfinished"></translation>
+        <translation>Vos événements</translation>
     </message>
     <message>
         <source>No events yet: choose Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun événement&#xa0;: choisissez Ajouter</translation>
     </message>
     <message>
         <source>Current events</source>
-        <translation type="unfinished"></translation>
+        <translation>Vos événements</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Options</translation>
     </message>
     <message>
         <source>Display box for:</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher pendant&#xa0;:</translation>
     </message>
     <message>
         <source>Display box for</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher la fenêtre pendant</translation>
     </message>
     <message>
         <source>Seconds the upcoming-events popup stays on the screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Secondes pendant lesquelles la fenêtre des événements à venir reste à l’écran</translation>
     </message>
     <message>
         <source>&amp;Add</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ajouter</translation>
     </message>
     <message>
         <source>&amp;Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Supprimer</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier</translation>
     </message>
     <message>
         <source>&amp;Done</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Terminé</translation>
     </message>
     <message>
         <source>&amp;Import...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Importer…</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos</translation>
     </message>
     <message>
         <source>Alt+E</source>
         <extracomment>The key of the Edit button, whose caption shows no underlined letter; a letter of the translated caption that no other control of the window takes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Alt+M</translation>
     </message>
     <message numerus="yes">
         <source>%n seconds.</source>
         <extracomment>How long the popup stays; English says &quot;seconds&quot; for one too.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n seconde.</numerusform>
+            <numerusform>%n secondes.</numerusform>
         </translation>
     </message>
     <message>
         <source>Add Event (Number: %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter un événement (n°&#xa0;%1)</translation>
     </message>
     <message>
         <source>The event was changed or removed by another program while you edited it, so your change was not saved. The list now shows the events as they are stored.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un autre programme a modifié ou supprimé l’événement pendant que vous le modifiiez&#xa0;: votre modification n’a donc pas été enregistrée. La liste montre maintenant les événements tels qu’ils sont enregistrés.</translation>
     </message>
     <message>
         <source>Clicking Yes will remove this entry from the events list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquer sur Oui supprimera cette entrée de la liste des événements.</translation>
     </message>
     <message>
         <source>Remove entry</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer l’entrée</translation>
     </message>
     <message>
         <source>Removes %1 on %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprime %1 du %2</translation>
     </message>
     <message>
         <source>The list was changed by another program meanwhile, so the event was not removed. The list now shows the events as they are stored.</source>
-        <translation type="unfinished"></translation>
+        <translation>Entre-temps, un autre programme a modifié la liste&#xa0;: l’événement n’a donc pas été supprimé. La liste montre maintenant les événements tels qu’ils sont enregistrés.</translation>
     </message>
     <message>
         <source>Import from a Calendar or an Address Book</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer d’un calendrier ou d’un carnet d’adresses</translation>
     </message>
     <message>
         <source>Calendars and address books (*.ics *.ical *.ifb *.vcs *.vcf *.vcard);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Calendriers et carnets d’adresses (*.ics *.ical *.ifb *.vcs *.vcf *.vcard);;Tous les fichiers (*)</translation>
     </message>
     <message>
         <source>Import Events</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer des événements</translation>
     </message>
     <message>
         <source>%1 holds no events, birthdays or anniversaries to import.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ne contient aucun événement ni anniversaire à importer.</translation>
     </message>
     <message>
         <source>Kelvara 2, a countdown reminder by TorvikApps.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kelvara 2, le compte à rebours de vos événements, par TorvikApps.</translation>
     </message>
     <message>
         <source>The list is full: remove an event before adding another.</source>
-        <translation type="unfinished"></translation>
+        <translation>La liste est pleine&#xa0;: supprimez un événement avant d’en ajouter un autre.</translation>
     </message>
     <message>
         <source>Oops</source>
-        <translation type="unfinished"></translation>
+        <translation>Oups</translation>
     </message>
     <message>
         <source>The change could not be saved: Kelvara 2 cannot write its settings file.</source>
-        <translation type="unfinished"></translation>
+        <translation>La modification n’a pas pu être enregistrée&#xa0;: Kelvara 2 ne peut pas écrire son fichier de réglages.</translation>
     </message>
     <message>
         <source>Curses</source>
-        <translation type="unfinished"></translation>
+        <translation>Zut</translation>
     </message>
 </context>
 <context>
     <name>SpeedDialog</name>
     <message>
         <source>Set update speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Vitesse d’actualisation</translation>
     </message>
     <message>
         <source>Update interval</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalle d’actualisation</translation>
     </message>
     <message>
         <source>Milliseconds between two updates of the countdown</source>
-        <translation type="unfinished"></translation>
+        <translation>Millisecondes entre deux actualisations du compte à rebours</translation>
     </message>
     <message>
         <source>Slow</source>
-        <translation type="unfinished"></translation>
+        <translation>Lent</translation>
     </message>
     <message>
         <source>Fast</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapide</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message numerus="yes">
         <source>Every %n milliseconds.</source>
         <extracomment>English says &quot;milliseconds&quot; for one too.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Intervalle&#xa0;: %n milliseconde.</numerusform>
+            <numerusform>Intervalle&#xa0;: %n millisecondes.</numerusform>
         </translation>
     </message>
 </context>
@@ -932,65 +956,66 @@ chosen in one write.
     <name>VcardImport</name>
     <message>
         <source>This file is not an address book: it does not begin with a contact (BEGIN:VCARD).</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce fichier n’est pas un carnet d’adresses&#xa0;: il ne commence pas par un contact (BEGIN:VCARD).</translation>
     </message>
     <message>
         <source>This file is not an address book: it holds binary data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce fichier n’est pas un carnet d’adresses&#xa0;: il contient des données binaires.</translation>
     </message>
     <message numerus="yes">
         <source>This address book is larger than %n MB, more than can be read.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Ce carnet d’adresses fait plus de %n Mo, plus que ce qui peut être lu.</numerusform>
+            <numerusform>Ce carnet d’adresses fait plus de %n Mo, plus que ce qui peut être lu.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>This address book has a line longer than %n MB, more than can be read.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Ce carnet d’adresses a une ligne de plus de %n Mo, plus que ce qui peut être lu.</numerusform>
+            <numerusform>Ce carnet d’adresses a une ligne de plus de %n Mo, plus que ce qui peut être lu.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>This address book holds more than %n contacts, more than can be read.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Ce carnet d’adresses contient plus de %n contact, plus que ce qui peut être lu.</numerusform>
+            <numerusform>Ce carnet d’adresses contient plus de %n contacts, plus que ce qui peut être lu.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>This address book has contacts within contacts more than %n deep, deeper than can be read.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Ce carnet d’adresses imbrique des contacts sur plus de %n niveau, plus profondément que ce qui peut être lu.</numerusform>
+            <numerusform>Ce carnet d’adresses imbrique des contacts sur plus de %n niveaux, plus profondément que ce qui peut être lu.</numerusform>
         </translation>
     </message>
     <message>
         <source>Unnamed contact</source>
-        <translation type="unfinished"></translation>
+        <translation>Contact sans nom</translation>
     </message>
     <message>
         <source>%1&apos;s birthday</source>
         <extracomment>An event imported from an address book; %1 is the contact&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Anniversaire de %1</translation>
     </message>
     <message>
         <source>%1&apos;s anniversary</source>
         <extracomment>An event imported from an address book; %1 is the contact&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Anniversaire de mariage de %1</translation>
     </message>
 </context>
 <context>
     <name>kelvara2</name>
     <message>
         <source>kelvara2: no display to show a window on: neither DISPLAY (an X server) nor WAYLAND_DISPLAY (a Wayland compositor) is set</source>
-        <translation type="unfinished"></translation>
+        <translation>kelvara2&#xa0;: aucun affichage où montrer une fenêtre&#xa0;: ni DISPLAY (un serveur X) ni WAYLAND_DISPLAY (un compositeur Wayland) n’est défini</translation>
     </message>
     <message>
         <source>kelvara2: cannot open the display (DISPLAY=%1, WAYLAND_DISPLAY=%2)
 </source>
-        <translation type="unfinished"></translation>
+        <translation>kelvara2&#xa0;: impossible d’ouvrir l’affichage (DISPLAY=%1, WAYLAND_DISPLAY=%2)
+</translation>
     </message>
     <message>
         <source>Usage: kelvara2 [/s | /c]
@@ -1005,7 +1030,18 @@ A personal countdown reminder.
 Any other argument text shows the popup.
 The events are kept in %1
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Utilisation&#xa0;: kelvara2 [/s | /c]
+Le compte à rebours personnel de vos événements.
+
+  kelvara2       une fenêtre&#xa0;: le temps restant avant chaque événement, en bas à droite
+                 de l’écran&#xa0;; elle se ferme après quelques secondes (pour la connexion)
+  kelvara2 /s    la configuration&#xa0;: ajouter, modifier, supprimer les événements (ou /S)
+  kelvara2 /c    le compte à rebours d’un événement en plein écran (ou /C)
+  kelvara2 --help, --version
+
+Tout autre argument affiche les événements à venir.
+Les événements sont enregistrés dans %1
+</translation>
     </message>
 </context>
 <context>
@@ -1019,7 +1055,14 @@ and ends.
   --help      print this text
   --version   print the version
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Utilisation&#xa0;: kelvara2-fullscreen
+Lance le compte à rebours plein écran d’un événement de Kelvara 2
+(kelvara2 /c)&#xa0;: affiche une note «&#xa0;Veuillez patienter&#xa0;», lance kelvara2 depuis
+son propre dossier, sinon depuis le PATH, puis se termine.
+
+  --help      afficher ce texte
+  --version   afficher la version
+</translation>
     </message>
 </context>
 <context>
@@ -1033,12 +1076,20 @@ line per event, as the log-on popup shows them.
   --help      print this text
   --version   print the version
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Utilisation&#xa0;: kelvara2-list [--json | --ics]
+Affiche le temps restant avant chacun de vos événements Kelvara 2, une
+ligne par événement, comme la fenêtre qui s’ouvre à la connexion.
+  --json      afficher plutôt les événements en un tableau JSON
+  --ics       afficher plutôt les événements en un fichier iCalendar
+  --help      afficher ce texte
+  --version   afficher la version
+</translation>
     </message>
     <message>
         <source>kelvara2-list: &quot;%1&quot; has no date that can be read, so it is left out of the calendar.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>kelvara2-list&#xa0;: «&#xa0;%1&#xa0;» n’a pas de date lisible&#xa0;; il est donc laissé hors du calendrier.
+</translation>
     </message>
 </context>
 <context>
@@ -1054,17 +1105,28 @@ has a reminder.
 
 The events are kept in %1
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Utilisation&#xa0;: kelvara2-remind [--help | --version]
+Affiche une notification de bureau à l’heure d’un rappel de vos événements Kelvara 2.
+Prévu pour démarrer à la connexion&#xa0;: un seul tourne par session, et il s’arrête
+de lui-même tant qu’aucun événement n’a de rappel.
+
+  --help      afficher ce texte
+  --version   afficher la version
+
+Les événements sont enregistrés dans %1
+</translation>
     </message>
     <message>
         <source>kelvara2-remind: %1
 </source>
-        <translation type="unfinished"></translation>
+        <translation>kelvara2-remind&#xa0;: %1
+</translation>
     </message>
     <message>
         <source>kelvara2-remind: no session bus: %1
 </source>
-        <translation type="unfinished"></translation>
+        <translation>kelvara2-remind&#xa0;: pas de bus de session&#xa0;: %1
+</translation>
     </message>
 </context>
 <context>
@@ -1078,50 +1140,57 @@ else from the PATH, and ends.
   --help      print this text
   --version   print the version
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Utilisation&#xa0;: kelvara2-setup
+Lance la fenêtre de configuration de Kelvara 2, où l’on ajoute, modifie et supprime
+les événements (kelvara2 /s)&#xa0;: affiche une note «&#xa0;Veuillez patienter&#xa0;»,
+lance kelvara2 depuis son propre dossier, sinon depuis le PATH, puis se termine.
+
+  --help      afficher ce texte
+  --version   afficher la version
+</translation>
     </message>
 </context>
 <context>
     <name>launcher::LaunchNote</name>
     <message>
         <source>Starting Kelvara 2 Full Screen...</source>
-        <translation type="unfinished"></translation>
+        <translation>Lancement de Kelvara 2 plein écran…</translation>
     </message>
     <message>
         <source>Create a shortcut and point it at the kelvara2 file. Put &apos;/C&apos; on the command line.</source>
-        <translation type="unfinished"></translation>
+        <translation>Créez un raccourci qui pointe vers le fichier kelvara2. Ajoutez &apos;/C&apos; à la ligne de commande.</translation>
     </message>
     <message>
         <source>Starting Kelvara 2 Setup...</source>
-        <translation type="unfinished"></translation>
+        <translation>Lancement de la configuration de Kelvara 2…</translation>
     </message>
     <message>
         <source>Create a shortcut and point it at the kelvara2 file. Put &apos;/S&apos; on the command line.</source>
-        <translation type="unfinished"></translation>
+        <translation>Créez un raccourci qui pointe vers le fichier kelvara2. Ajoutez &apos;/S&apos; à la ligne de commande.</translation>
     </message>
     <message>
         <source>Please wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez patienter…</translation>
     </message>
     <message>
         <source>An error has occured.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une erreur s’est produite.</translation>
     </message>
     <message>
         <source>Curses</source>
-        <translation type="unfinished"></translation>
+        <translation>Zut</translation>
     </message>
     <message>
         <source>Cannot find &apos;%1&apos;. Make sure this file is in the same directory as this program. Would you like help on starting Setup manually?</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de trouver «&#xa0;%1&#xa0;». Vérifiez que ce fichier se trouve dans le même dossier que ce programme. Voulez-vous de l’aide pour lancer la configuration vous-même&#xa0;?</translation>
     </message>
     <message>
         <source>Whoops</source>
-        <translation type="unfinished"></translation>
+        <translation>Houlà</translation>
     </message>
     <message>
         <source>Creating manual setup icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Créer un raccourci à la main</translation>
     </message>
 </context>
 </TS>
