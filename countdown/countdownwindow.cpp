@@ -16,7 +16,6 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QCursor>
 #include <QLabel>
 #include <QMenu>
@@ -79,7 +78,7 @@ CountdownWindow::CountdownWindow(const WindowServices &services, QWidget *parent
     , m_unitLabel(
           largeLabel(this, "Label3", twipsRect(600, 5160, 4695, 855), tr("Just a sec..."), 36))
     , m_agoLabel(largeLabel(this, "lblAgo", twipsRect(720, 6120, 4575, 735),
-          QCoreApplication::translate("CountdownTexts", "ago."), 20.25))
+          pastLine(QString()).after, 20.25))
     , m_timer(new QTimer(this))
     , m_menu(createMenu())
 {

@@ -36,6 +36,7 @@ SpeedDialog::SpeedDialog(QWidget *parent)
     auto *okButton
         = control<QPushButton>(this, "Command1", twipsRect(5280, 1200, 1095, 375), tr("OK"));
     okButton->setDefault(true);
+    m_intervalLabel->setProperty(kLongestLineProperty, intervalText(m_slider->maximum()));
     fitCaptions(this);
 
     connect(m_slider, &QSlider::valueChanged, this, &SpeedDialog::intervalChanged);
@@ -49,10 +50,15 @@ int SpeedDialog::showModal(int currentInterval)
     return m_slider->value();
 }
 
-void SpeedDialog::intervalChanged(int milliseconds)
+QString SpeedDialog::intervalText(int milliseconds)
 {
     //: English says "milliseconds" for one too.
-    m_intervalLabel->setText(tr("Every %n milliseconds.", nullptr, milliseconds));
+    return tr("Every %n milliseconds.", nullptr, milliseconds);
+}
+
+void SpeedDialog::intervalChanged(int milliseconds)
+{
+    m_intervalLabel->setText(intervalText(milliseconds));
 }
 
 void SpeedDialog::reject()

@@ -23,6 +23,7 @@ protected:
     void reject() override;
 
 private Q_SLOTS:
+    static QString intervalText(int milliseconds);
     void intervalChanged(int milliseconds);
 
 private:

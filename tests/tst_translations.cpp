@@ -16,7 +16,6 @@ struct Message
 {
     QString context;
     QString source;
-    QString comment; // the note to translators
     bool numerus = false;
     bool unfinished = false;
     QStringList translations; // one per plural form, or the one translation
@@ -66,8 +65,6 @@ Catalogue readCatalogue(const QByteArray &content)
             message.numerus = xml.attributes().value(QLatin1String("numerus")) == u"yes";
         } else if (name == u"source") {
             message.source = readText(xml);
-        } else if (name == u"extracomment") {
-            message.comment = xml.readElementText();
         } else if (name == u"translation") {
             const QStringView type = xml.attributes().value(QLatin1String("type"));
             message.unfinished = !type.isEmpty(); // unfinished, vanished or obsolete
@@ -173,11 +170,11 @@ QStringList problemsOf(const Message &message, int pluralForms)
         problems.append(described(message) + QStringLiteral(" has %1 plural forms, not %2")
                             .arg(message.translations.size())
                             .arg(pluralForms));
-    const bool mayBeEmpty = message.comment.contains(QLatin1String("Leave it empty"));
+    // An empty translation is no translation: Qt shows the English instead.
     for (const QString &translation : message.translations) {
-        if (translation.isEmpty() && !mayBeEmpty)
+        if (translation.isEmpty())
             problems.append(described(message) + QStringLiteral(" is empty"));
-        else if (!translation.isEmpty() && placeholders(translation) != placeholders(message.source))
+        else if (placeholders(translation) != placeholders(message.source))
             problems.append(described(message) + QStringLiteral(" reads \"") + translation
                 + QStringLiteral("\", whose placeholders are not the source's"));
     }

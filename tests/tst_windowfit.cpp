@@ -10,6 +10,7 @@
 #include "support/fakes.h"
 #include "text/popuplines.h"
 #include "text/producttext.h"
+#include "translations/language.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -101,7 +102,8 @@ private:
         }
         if (name == QLatin1String("event dialog")) {
             auto dialog = std::make_unique<EventDialog>(m_fakes.services(), m_chosenUnit);
-            dialog->setWindowTitle(QStringLiteral("Add Event (Number: 50)"));
+            dialog->setWindowTitle(
+                QCoreApplication::translate("SetupWindow", "Add Event (Number: %1)").arg(50));
             // A date text with the widest digits the general form has.
             dialog->setTexts(QStringLiteral("Dentist"),
                 m_fakes.locale.generalDateText(QDateTime(QDate(2028, 12, 28), QTime(20, 58, 58))));
@@ -199,10 +201,11 @@ private:
         option.textAlignment = frame->alignment();
         const QRect label = frame->style()->subControlRect(
             QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, frame);
-        const int titleWidth
-            = frame->fontMetrics().size(Qt::TextShowMnemonic, frame->title()).width();
-        // The style rounds the caption's fractional width down; one pixel of that is not a cut.
-        QVERIFY2(titleWidth <= label.width() + 1 && label.right() < frame->width(),
+        // What is drawn of the caption: its ink, which in some texts ends short of the advance
+        // of its last letter (the style sizes the caption's place to the ink).
+        QString shown = frame->title();
+        const int titleWidth = frame->fontMetrics().boundingRect(shown.remove(u'&')).width();
+        QVERIFY2(titleWidth <= label.width() && label.right() < frame->width(),
             qPrintable(where(frame, frame->title())));
         for (const QWidget *inside : shownControls(frame))
             QVERIFY2(!inside->geometry().intersects(label),
@@ -228,8 +231,8 @@ private:
         const auto *list = popup->findChild<QListWidget *>(QStringLiteral("lstEvents"));
         QVERIFY(list);
         // The longest line the popup makes for an event without a name: ten years in seconds.
-        const QString longest
-            = noEntryName() + QStringLiteral(" happened 315,360,000 seconds ago.");
+        const QString longest = popupLine(noEntryName(),
+            CountdownValue { -315'360'000, CountdownUnit::Seconds }, QStringLiteral(","));
         const int room = list->viewport()->width()
             - 2 * list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin);
         QVERIFY2(list->fontMetrics().horizontalAdvance(longest) <= room, qPrintable(longest));
@@ -257,6 +260,8 @@ private slots:
             { QStringLiteral("Exam"), QStringLiteral("12/12/2026"), QStringLiteral("s") } });
     }
 
+    void cleanup() { installTranslations(QString()); }
+
     void cleanupTestCase() { QApplication::setFont(m_originalFont); }
 
     void initTestCase() { m_originalFont = QApplication::font(); }
@@ -265,11 +270,16 @@ private slots:
     {
         QTest::addColumn<QString>("window");
         QTest::addColumn<qreal>("pointSize");
+        QTest::addColumn<QString>("language");
         const char *windows[] = { "popup", "setup", "event dialog", "countdown", "speed dialog",
             "import dialog", "launcher full screen", "launcher setup" };
-        for (const char *window : windows) {
-            for (qreal size : { 9.0, 12.0, 14.0, 16.0 })
-                QTest::addRow("%s at %g pt", window, size) << QString::fromLatin1(window) << size;
+        for (const char *language : { "en", "de", "fr", "es" }) {
+            for (const char *window : windows) {
+                for (qreal size : { 9.0, 12.0, 14.0, 16.0 })
+                    QTest::addRow("%s at %g pt, %s", window, size, language)
+                        << QString::fromLatin1(window) << size
+                        << (qstrcmp(language, "en") == 0 ? QString() : QString::fromLatin1(language));
+            }
         }
     }
 
@@ -277,6 +287,8 @@ private slots:
     {
         QFETCH(QString, window);
         QFETCH(qreal, pointSize);
+        QFETCH(QString, language);
+        installTranslations(language);
         QFont font = m_originalFont;
         font.setPointSizeF(pointSize);
         QApplication::setFont(font);

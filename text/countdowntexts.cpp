@@ -46,10 +46,22 @@ CountdownTexts countdownScreenTexts(
         //: Above the number of an event to come; %1 is the event's name.
         return { QCoreApplication::translate("CountdownTexts", "%1 in").arg(shownName), number,
             unit, {} };
-    //: Above the number of an event gone, whose line ends in "ago."; %1 is the event's name.
-    return { QCoreApplication::translate("CountdownTexts", "%1 happened").arg(shownName), number,
-        unit,
-        //: The end of the line of an event gone, below its unit. Leave it empty where the
-        //: language says it all before the number.
-        QCoreApplication::translate("CountdownTexts", "ago.") };
+    const PastLine past = pastLine(shownName);
+    return { past.before, number, unit, past.after };
+}
+
+PastLine pastLine(const QString &name)
+{
+    //: The line of an event gone on the full-screen countdown; %1 is the event's name and %2
+    //: its number and unit, which stand on lines of their own: what comes before %2 is shown
+    //: above them, what follows it below them (nothing, where the language says it all
+    //: before the number).
+    const QString sentence = QCoreApplication::translate("CountdownTexts", "%1 happened %2 ago.");
+    const qsizetype at = sentence.indexOf(QLatin1String("%2"));
+    if (at < 0)
+        return { sentence.arg(name), {} };
+    PastLine past { sentence.first(at).trimmed(), sentence.sliced(at + 2).trimmed() };
+    QString &named = past.before.contains(QLatin1String("%1")) ? past.before : past.after;
+    named = named.arg(name);
+    return past;
 }

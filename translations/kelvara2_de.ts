@@ -111,14 +111,9 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1 happened</source>
-        <extracomment>Above the number of an event gone, whose line ends in &quot;ago.&quot;; %1 is the event&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>ago.</source>
-        <extracomment>The end of the line of an event gone, below its unit. Leave it empty where the language says it all before the number.</extracomment>
-        <translation type="unfinished"></translation>
+        <source>%1 happened %2 ago.</source>
+        <extracomment>The line of an event gone on the full-screen countdown; %1 is the event&apos;s name and %2 its number and unit, which stand on lines of their own: what comes before %2 is shown above them, what follows it below them (nothing, where the language says it all before the number).</extracomment>
+        <translation>%1 ist %2 her.</translation>
     </message>
 </context>
 <context>
@@ -133,10 +128,6 @@
     </message>
     <message>
         <source>Just a sec...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>ago.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

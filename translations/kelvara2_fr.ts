@@ -111,14 +111,9 @@
         <translation>%1 dans</translation>
     </message>
     <message>
-        <source>%1 happened</source>
-        <extracomment>Above the number of an event gone, whose line ends in &quot;ago.&quot;; %1 is the event&apos;s name.</extracomment>
-        <translation>%1 a eu lieu il y a</translation>
-    </message>
-    <message>
-        <source>ago.</source>
-        <extracomment>The end of the line of an event gone, below its unit. Leave it empty where the language says it all before the number.</extracomment>
-        <translation></translation>
+        <source>%1 happened %2 ago.</source>
+        <extracomment>The line of an event gone on the full-screen countdown; %1 is the event&apos;s name and %2 its number and unit, which stand on lines of their own: what comes before %2 is shown above them, what follows it below them (nothing, where the language says it all before the number).</extracomment>
+        <translation>%1 a eu lieu il y a %2</translation>
     </message>
 </context>
 <context>
@@ -134,10 +129,6 @@
     <message>
         <source>Just a sec...</source>
         <translation>Un instant…</translation>
-    </message>
-    <message>
-        <source>ago.</source>
-        <translation>auparavant.</translation>
     </message>
     <message>
         <source>Opens the menu of options</source>
@@ -1162,7 +1153,7 @@ lance kelvara2 depuis son propre dossier, sinon depuis le PATH, puis se termine.
     </message>
     <message>
         <source>Starting Kelvara 2 Setup...</source>
-        <translation>Lancement de la configuration de Kelvara 2…</translation>
+        <translation>Lancement de la configuration…</translation>
     </message>
     <message>
         <source>Create a shortcut and point it at the kelvara2 file. Put &apos;/S&apos; on the command line.</source>

@@ -26,6 +26,21 @@ QStringView withoutCodesetAndModifier(QStringView name)
     return name;
 }
 
+bool isEnglish(const QString &language)
+{
+    return language == u"en" || language.startsWith(u"en_");
+}
+
+// The user's language, or empty for English. Most users' first language is looked up
+// without asking the resources which translations there are.
+QString userLanguage()
+{
+    const QStringList wanted = wantedLanguages(LanguageEnvironment::fromProcess());
+    if (wanted.isEmpty() || isEnglish(wanted.first()))
+        return {};
+    return chosenLanguage(wanted, availableLanguages());
+}
+
 void appendWanted(QStringList &wanted, QStringView name)
 {
     const QStringView language = withoutCodesetAndModifier(name);
@@ -94,7 +109,7 @@ QStringList wantedLanguages(const LanguageEnvironment &environment)
 QString chosenLanguage(const QStringList &wanted, const QStringList &available)
 {
     for (const QString &language : wanted) {
-        if (language == u"en" || language.startsWith(u"en_"))
+        if (isEnglish(language))
             return {};
         if (available.contains(language))
             return language;
@@ -117,8 +132,7 @@ QString translatedEarly(const char *context, const char *source)
 {
     static QTranslator translator;
     static const bool loaded = [] {
-        const QString language = chosenLanguage(
-            wantedLanguages(LanguageEnvironment::fromProcess()), availableLanguages());
+        const QString language = userLanguage();
         return !language.isEmpty() && translator.load(catalogue(language));
     }();
     const QString text = loaded ? translator.translate(context, source) : QString();
@@ -127,8 +141,7 @@ QString translatedEarly(const char *context, const char *source)
 
 void installTranslations()
 {
-    installTranslations(
-        chosenLanguage(wantedLanguages(LanguageEnvironment::fromProcess()), availableLanguages()));
+    installTranslations(userLanguage());
 }
 
 void installTranslations(const QString &language)

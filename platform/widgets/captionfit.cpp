@@ -275,11 +275,13 @@ int captionWidthNeeded(const QWidget *control)
     }
     if (const auto *box = qobject_cast<const QComboBox *>(control))
         return dropDownWidthNeeded(box);
-    const QString caption = captionOf(control);
-    if (caption.isEmpty())
-        return 0;
     const QFontMetrics metrics(control->font());
-    const int text = metrics.horizontalAdvance(caption);
+    // A label whose text changes as it is used is told the longest text it shows.
+    const QString caption = captionOf(control);
+    const QString longest = control->property(kLongestLineProperty).toString();
+    const int text = std::max(metrics.horizontalAdvance(caption), metrics.horizontalAdvance(longest));
+    if (text == 0)
+        return 0;
     const QStyle *style = control->style();
     if (qobject_cast<const QPushButton *>(control))
         return text + 2 * style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, control)

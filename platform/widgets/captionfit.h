@@ -14,7 +14,8 @@ class QWidget;
 // title can be shown in full, and does so again whenever its title changes.
 void fitCaptions(QWidget *window);
 
-// The property of a list that names the longest line it is designed to show in full.
+// The property of a list, or of a label whose text changes, that names the longest line it
+// is designed to show in full.
 inline constexpr char kLongestLineProperty[] = "longestDesignedLine";
 
 // The room a caption needs at the control's font: its text, and the control's indicator,

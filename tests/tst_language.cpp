@@ -1,0 +1,95 @@
+// SPDX-License-Identifier: MIT
+#include "translations/language.h"
+
+#include <QCoreApplication>
+#include <QDialogButtonBox>
+#include <QPushButton>
+#include <QTest>
+
+Q_DECLARE_METATYPE(LanguageEnvironment)
+
+// The language the programs speak: chosen from the user's variables as gettext orders them,
+// and Qt's own texts in the same one.
+class LanguageTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void theFirstWantedLanguageThatHasATranslationIsChosen_data()
+    {
+        QTest::addColumn<LanguageEnvironment>("environment");
+        QTest::addColumn<QString>("chosen");
+
+        const QString german = QStringLiteral("de_DE.UTF-8");
+        QTest::newRow("LANG") << LanguageEnvironment { {}, {}, {}, german } << "de";
+        QTest::newRow("LC_MESSAGES before LANG")
+            << LanguageEnvironment { {}, {}, QStringLiteral("fr_FR.UTF-8"), german } << "fr";
+        QTest::newRow("LC_ALL before LC_MESSAGES")
+            << LanguageEnvironment { {}, QStringLiteral("es_ES.UTF-8"),
+                   QStringLiteral("fr_FR.UTF-8"), german }
+            << "es";
+        QTest::newRow("LANGUAGE before them all")
+            << LanguageEnvironment { QStringLiteral("fr"), QStringLiteral("es_ES.UTF-8"), {}, german }
+            << "fr";
+        QTest::newRow("LANGUAGE's first that has a translation")
+            << LanguageEnvironment { QStringLiteral("nl:pt_BR:es_MX"), {}, {}, german } << "es";
+        QTest::newRow("none of LANGUAGE's: then the locale")
+            << LanguageEnvironment { QStringLiteral("nl:pt"), {}, {}, german } << "de";
+        QTest::newRow("English first in LANGUAGE")
+            << LanguageEnvironment { QStringLiteral("en_GB:de"), {}, {}, german } << "";
+        QTest::newRow("a territory and a modifier")
+            << LanguageEnvironment { {}, {}, {}, QStringLiteral("de_AT.ISO-8859-15@euro") } << "de";
+        QTest::newRow("the C locale is English")
+            << LanguageEnvironment { {}, QStringLiteral("C.UTF-8"), {}, german } << "";
+        QTest::newRow("POSIX is English")
+            << LanguageEnvironment { {}, {}, QStringLiteral("POSIX"), german } << "";
+        QTest::newRow("no translation: English")
+            << LanguageEnvironment { {}, {}, {}, QStringLiteral("ja_JP.UTF-8") } << "";
+        QTest::newRow("nothing set: English") << LanguageEnvironment {} << "";
+        QTest::newRow("empty entries of LANGUAGE are passed over")
+            << LanguageEnvironment { QStringLiteral("::fr:"), {}, {}, {} } << "fr";
+    }
+
+    void theFirstWantedLanguageThatHasATranslationIsChosen()
+    {
+        QFETCH(LanguageEnvironment, environment);
+        QFETCH(QString, chosen);
+        QCOMPARE(chosenLanguage(wantedLanguages(environment), availableLanguages()), chosen);
+    }
+
+    void theProgramIsTranslatedIntoGermanFrenchAndSpanish()
+    {
+        QCOMPARE(availableLanguages(),
+            (QStringList { QStringLiteral("de"), QStringLiteral("es"), QStringLiteral("fr") }));
+    }
+
+    // Qt's buttons come from Qt's own translations, in the program's language, and a
+    // language installed after another replaces it.
+    void qtsOwnTextsFollowTheLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("no");
+        QTest::addColumn<QString>("productText");
+
+        QTest::newRow("English") << "" << "&No" << "*** BLANK ***";
+        QTest::newRow("German") << "de" << "&Nein" << "*** LEER ***";
+        QTest::newRow("French") << "fr" << "&Non" << "*** VIDE ***";
+        QTest::newRow("Spanish") << "es" << "&No" << "*** VACÍO ***";
+    }
+
+    void qtsOwnTextsFollowTheLanguage()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, no);
+        QFETCH(QString, productText);
+
+        installTranslations(language);
+        QDialogButtonBox buttons(QDialogButtonBox::No);
+        QCOMPARE(buttons.button(QDialogButtonBox::No)->text(), no);
+        QCOMPARE(QCoreApplication::translate("ProductText", "*** BLANK ***"), productText);
+        installTranslations(QString());
+    }
+};
+
+QTEST_MAIN(LanguageTest)
+#include "tst_language.moc"
