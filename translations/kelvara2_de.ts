@@ -5,62 +5,62 @@
     <name>CalendarImport</name>
     <message numerus="yes">
         <source>This calendar has a line longer than %n kilobytes, which no calendar of events needs.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Dieser Kalender hat eine Zeile, die länger als %n Kilobyte ist; so lange Zeilen braucht kein Kalender mit Ereignissen.</numerusform>
+            <numerusform>Dieser Kalender hat eine Zeile, die länger als %n Kilobyte ist; so lange Zeilen braucht kein Kalender mit Ereignissen.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>This calendar has more than %n lines, more than a calendar of events has.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Dieser Kalender hat mehr als %n Zeile, mehr, als ein Kalender mit Ereignissen hat.</numerusform>
+            <numerusform>Dieser Kalender hat mehr als %n Zeilen, mehr, als ein Kalender mit Ereignissen hat.</numerusform>
         </translation>
     </message>
     <message>
         <source>This calendar nests its components within each other more deeply than any calendar does.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Kalender verschachtelt seine Bestandteile tiefer ineinander, als es irgendein Kalender tut.</translation>
     </message>
     <message numerus="yes">
         <source>This calendar holds more than %n components, more than a calendar of events has.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Dieser Kalender enthält mehr als %n Bestandteil, mehr, als ein Kalender mit Ereignissen hat.</numerusform>
+            <numerusform>Dieser Kalender enthält mehr als %n Bestandteile, mehr, als ein Kalender mit Ereignissen hat.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>This calendar holds more than %n events, more than can be imported at once.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Dieser Kalender enthält mehr als %n Ereignis, mehr, als sich auf einmal importieren lässt.</numerusform>
+            <numerusform>Dieser Kalender enthält mehr als %n Ereignisse, mehr, als sich auf einmal importieren lassen.</numerusform>
         </translation>
     </message>
     <message>
         <source>This file is not an iCalendar file: it does not begin with BEGIN:VCALENDAR.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Datei ist keine iCalendar-Datei: Sie beginnt nicht mit BEGIN:VCALENDAR.</translation>
     </message>
     <message numerus="yes">
         <source>This file is larger than %n megabytes, more than a calendar of events holds.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Diese Datei ist größer als %n Megabyte, mehr, als ein Kalender mit Ereignissen umfasst.</numerusform>
+            <numerusform>Diese Datei ist größer als %n Megabyte, mehr, als ein Kalender mit Ereignissen umfasst.</numerusform>
         </translation>
     </message>
     <message>
         <source>This file holds binary data, not the text of a calendar.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Datei enthält Binärdaten, nicht den Text eines Kalenders.</translation>
     </message>
     <message>
         <source>Calendar event</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalendereintrag</translation>
     </message>
     <message>
         <source>This file could not be read as a calendar.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Datei konnte nicht als Kalender gelesen werden.</translation>
     </message>
     <message>
         <source>This calendar holds a time zone whose rules no time zone has.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Kalender enthält eine Zeitzone, deren Regeln keine echte Zeitzone hat.</translation>
     </message>
 </context>
 <context>
@@ -68,263 +68,272 @@
     <message numerus="yes">
         <source> hours</source>
         <extracomment>Under the number of hours on the full-screen countdown.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform> Stunde</numerusform>
+            <numerusform> Stunden</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source> minutes</source>
         <extracomment>Under the number of minutes on the full-screen countdown.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform> Minute</numerusform>
+            <numerusform> Minuten</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source> seconds</source>
         <extracomment>Under the number of seconds on the full-screen countdown.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform> Sekunde</numerusform>
+            <numerusform> Sekunden</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source> days</source>
         <extracomment>Under the number of days on the full-screen countdown.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform> Tag</numerusform>
+            <numerusform> Tagen</numerusform>
         </translation>
     </message>
     <message>
         <source>has no valid date</source>
-        <translation type="unfinished"></translation>
+        <translation>hat kein gültiges Datum</translation>
     </message>
     <message>
         <source>today</source>
-        <translation type="unfinished"></translation>
+        <translation>heute</translation>
     </message>
     <message>
         <source>%1 in</source>
         <extracomment>Above the number of an event to come; %1 is the event&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 in</translation>
     </message>
     <message>
-        <source>%1 happened %2 ago.</source>
-        <extracomment>The line of an event gone on the full-screen countdown; %1 is the event&apos;s name and %2 its number and unit, which stand on lines of their own: what comes before %2 is shown above them, what follows it below them (nothing, where the language says it all before the number).</extracomment>
-        <translation>%1 ist %2 her.</translation>
+        <source>%1 happened</source>
+        <extracomment>Above the number of an event gone, whose line ends in &quot;ago.&quot;; %1 is the event&apos;s name.</extracomment>
+        <translation>%1 ist seit</translation>
+    </message>
+    <message>
+        <source>ago.</source>
+        <extracomment>The end of the line of an event gone, below its unit. Leave it empty where the language says it all before the number.</extracomment>
+        <translation>vorbei.</translation>
     </message>
 </context>
 <context>
     <name>CountdownWindow</name>
     <message>
         <source>Please wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte warten …</translation>
     </message>
     <message>
         <source>Initalizing</source>
-        <translation type="unfinished"></translation>
+        <translation>Initialisierung</translation>
     </message>
     <message>
         <source>Just a sec...</source>
-        <translation type="unfinished"></translation>
+        <translation>Einen Moment …</translation>
+    </message>
+    <message>
+        <source>ago.</source>
+        <translation>vorbei.</translation>
     </message>
     <message>
         <source>Opens the menu of options</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnet das Menü mit den Optionen</translation>
     </message>
     <message>
         <source>Event:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ereignis:</translation>
     </message>
     <message>
         <source>Display time remaning</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbleibende Zeit anzeigen</translation>
     </message>
     <message>
         <source>In Days</source>
-        <translation type="unfinished"></translation>
+        <translation>In Tagen</translation>
     </message>
     <message>
         <source>In Hours</source>
-        <translation type="unfinished"></translation>
+        <translation>In Stunden</translation>
     </message>
     <message>
         <source>In Minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>In Minuten</translation>
     </message>
     <message>
         <source>In Seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>In Sekunden</translation>
     </message>
     <message>
         <source>Automatically</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisch</translation>
     </message>
     <message>
         <source>Set Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Verzögerung einstellen</translation>
     </message>
     <message>
         <source>Minimise</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimieren</translation>
     </message>
     <message>
         <source>Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Info</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Beenden</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>Kelvara 2 Full-Screen Countdown</source>
-        <translation type="unfinished"></translation>
+        <translation>Kelvara 2 Vollbild-Countdown</translation>
     </message>
     <message>
         <source>[Paused] Kelvara 2 Full-Screen Countdown</source>
-        <translation type="unfinished"></translation>
+        <translation>[Angehalten] Kelvara 2 Vollbild-Countdown</translation>
     </message>
     <message>
         <source>&gt; Click on the check mark for options.<byte value="xd"/>&gt; Choose an event from the drop-down list box.<byte value="xd"/>&gt; Click on the background to quit.</source>
-        <translation type="unfinished"></translation>
+        <translation>&gt; Klicken Sie auf das Häkchen, um die Optionen zu öffnen.<byte value="xd"/>&gt; Wählen Sie ein Ereignis aus der Auswahlliste.<byte value="xd"/>&gt; Klicken Sie auf den Hintergrund, um das Programm zu beenden.</translation>
     </message>
     <message>
         <source>Kelvara 2 Full-Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Kelvara 2 Vollbild</translation>
     </message>
 </context>
 <context>
     <name>DBusNotifier</name>
     <message>
         <source>Snooze 10 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>10 Minuten schlummern</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnen</translation>
     </message>
 </context>
 <context>
     <name>DateAdvice</name>
     <message>
         <source>You have not entered a valid date. Try using the MM/DD/YY(YY) format.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie haben kein gültiges Datum eingegeben. Versuchen Sie es im Format MM/TT/JJ(JJ).</translation>
     </message>
     <message>
         <source>You have not entered a valid date. Try using the YY(YY)/MM/DD format.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie haben kein gültiges Datum eingegeben. Versuchen Sie es im Format JJ(JJ)/MM/TT.</translation>
     </message>
     <message>
         <source>You have not entered a valid date. Try using the DD/MM/YY(YY) format.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie haben kein gültiges Datum eingegeben. Versuchen Sie es im Format TT.MM.JJ(JJ).</translation>
     </message>
 </context>
 <context>
     <name>EventDialog</name>
     <message>
         <source>Add/Edit Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Ereignis hinzufügen/bearbeiten</translation>
     </message>
     <message>
         <source>Date/Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum/Uhrzeit:</translation>
     </message>
     <message>
         <source>Event:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ereignis:</translation>
     </message>
     <message>
         <source>Display as</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzeigen als</translation>
     </message>
     <message>
         <source>Days</source>
-        <translation type="unfinished"></translation>
+        <translation>Tage</translation>
     </message>
     <message>
         <source>Hours</source>
-        <translation type="unfinished"></translation>
+        <translation>Stunden</translation>
     </message>
     <message>
         <source>Minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Minuten</translation>
     </message>
     <message>
         <source>Seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Sekunden</translation>
     </message>
     <message>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto</translation>
     </message>
     <message>
         <source>&amp;Repeats</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Wiederholung</translation>
     </message>
     <message>
         <source>Repeats</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederholung</translation>
     </message>
     <message>
         <source>Remind &amp;me</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Erinnerung</translation>
     </message>
     <message>
         <source>Reminders</source>
-        <translation type="unfinished"></translation>
+        <translation>Erinnerungen</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>No reminder</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Erinnerung</translation>
     </message>
     <message>
         <source>At the time</source>
-        <translation type="unfinished"></translation>
+        <translation>Zum Zeitpunkt</translation>
     </message>
     <message>
         <source>5 minutes before</source>
-        <translation type="unfinished"></translation>
+        <translation>5 Minuten vorher</translation>
     </message>
     <message>
         <source>15 minutes before</source>
-        <translation type="unfinished"></translation>
+        <translation>15 Minuten vorher</translation>
     </message>
     <message>
         <source>1 hour before</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Stunde vorher</translation>
     </message>
     <message>
         <source>1 day before</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Tag vorher</translation>
     </message>
     <message numerus="yes">
         <source>%n minutes before</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Minute vorher</numerusform>
+            <numerusform>%n Minuten vorher</numerusform>
         </translation>
     </message>
     <message>
         <source>That date has already gone!</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Datum ist schon vorbei!</translation>
     </message>
     <message>
         <source>Oops</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoppla</translation>
     </message>
 </context>
 <context>
@@ -350,210 +359,234 @@ chosen in one write.
   --help      print this text
   --version   print the version
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Aufruf: kelvara2-events add NAME DATE [--unit d|h|n|s|a]
+                            [--repeats never|weekly|monthly|yearly]
+                            [--remind MINUTES]
+        kelvara2-events remove N
+        kelvara2-events import FILE [--all | --select LIST | --json]
+Fügt Ihren Ereignissen in Kelvara 2 ein Ereignis hinzu oder entfernt Ereignis N,
+nach den Regeln des Ereignisdialogs im Einrichtungsfenster. DATE wird gelesen
+wie im Dialog, in der Schreibweise Ihrer Regionaleinstellungen. import listet
+die Ereignisse eines Kalenders (.ics) oder Adressbuchs (.vcf) nummeriert auf
+und speichert die ausgewählten in einem Schreibvorgang.
+  --unit      in Tagen zählen (d, Standard), in Stunden (h), Minuten (n),
+              Sekunden (s) oder in der jeweils passenden Einheit (a)
+  --repeats   wie oft das Ereignis wiederkehrt (never, Standard)
+  --remind    MINUTES vor dem Ereignis erinnern (0: zum Zeitpunkt)
+  --all       alle Ereignisse importieren, die noch nicht in der Liste sind
+  --select    die Ereignisse mit den Nummern in LIST importieren, etwa 1,3-5
+  --json      den Inhalt der Datei als JSON ausgeben, ohne etwas zu speichern
+  --help      diesen Text ausgeben
+  --version   die Version ausgeben
+</translation>
     </message>
     <message>
         <source>every week</source>
-        <translation type="unfinished"></translation>
+        <translation>jede Woche</translation>
     </message>
     <message>
         <source>every month</source>
-        <translation type="unfinished"></translation>
+        <translation>jeden Monat</translation>
     </message>
     <message>
         <source>every year</source>
-        <translation type="unfinished"></translation>
+        <translation>jedes Jahr</translation>
     </message>
     <message>
         <source>reminder at the time</source>
-        <translation type="unfinished"></translation>
+        <translation>Erinnerung zum Zeitpunkt</translation>
     </message>
     <message numerus="yes">
         <source>reminder %n minutes before</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Erinnerung %n Minute vorher</numerusform>
+            <numerusform>Erinnerung %n Minuten vorher</numerusform>
         </translation>
     </message>
     <message>
         <source>unknown command &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>unbekannter Befehl &quot;%1&quot;</translation>
     </message>
     <message numerus="yes">
         <source>The name is longer than %n characters, the most an event&apos;s name may have.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Der Name ist länger als %n Zeichen, das ein Ereignisname höchstens haben darf.</numerusform>
+            <numerusform>Der Name ist länger als %n Zeichen, die ein Ereignisname höchstens haben darf.</numerusform>
         </translation>
     </message>
     <message>
         <source>That date has already gone!</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Datum ist schon vorbei!</translation>
     </message>
     <message>
         <source>The list is full: remove an event before adding another.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Liste ist voll: Entfernen Sie ein Ereignis, bevor Sie ein weiteres hinzufügen.</translation>
     </message>
     <message>
         <source>Added event %1: %2
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Ereignis %1 hinzugefügt: %2
+</translation>
     </message>
     <message>
         <source>unknown option &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>unbekannte Option &quot;%1&quot;</translation>
     </message>
     <message>
         <source>remove takes the number of one event</source>
-        <translation type="unfinished"></translation>
+        <translation>remove erwartet die Nummer eines Ereignisses</translation>
     </message>
     <message>
         <source>The list was changed by another program meanwhile, so event %1 was not removed. Nothing was written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein anderes Programm hat die Liste inzwischen geändert, daher wurde Ereignis %1 nicht entfernt. Es wurde nichts geschrieben.</translation>
     </message>
     <message>
         <source>Removed event %1: %2
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Ereignis %1 entfernt: %2
+</translation>
     </message>
     <message>
         <source>import takes one file, and --all, --select LIST or --json</source>
-        <translation type="unfinished"></translation>
+        <translation>import erwartet eine Datei und --all, --select LIST oder --json</translation>
     </message>
     <message>
         <source>%1 holds no events, birthdays or anniversaries to import.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 enthält keine Ereignisse, Geburtstage oder Jahrestage, die sich importieren lassen.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; does not select events 1 to %2, as 1,3-5 would.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; ist keine Auswahl unter den Ereignissen 1 bis %2, wie es etwa 1,3-5 wäre.</translation>
     </message>
     <message>
         <source>Nothing to import: the list holds every event of the file.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Nichts zu importieren: Die Liste enthält schon jedes Ereignis der Datei.
+</translation>
     </message>
     <message numerus="yes">
         <source>Chosen: %n. Places left in the list: %1. Nothing was imported.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Ereignis ausgewählt, freie Plätze in der Liste: %1. Es wurde nichts importiert.</numerusform>
+            <numerusform>%n Ereignisse ausgewählt, freie Plätze in der Liste: %1. Es wurde nichts importiert.</numerusform>
         </translation>
     </message>
     <message>
         <source>already in the list</source>
-        <translation type="unfinished"></translation>
+        <translation>schon in der Liste</translation>
     </message>
     <message>
         <source>next time only: its repeat cannot be kept</source>
-        <translation type="unfinished"></translation>
+        <translation>nur der nächste Termin, die Wiederholung lässt sich nicht übernehmen</translation>
     </message>
     <message numerus="yes">
         <source>Places left in the list: %n. Import with --all, or with --select and the numbers above.
 </source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Noch %n Platz in der Liste frei. Importieren Sie mit --all oder mit --select und den Nummern oben.
+</numerusform>
+            <numerusform>Noch %n Plätze in der Liste frei. Importieren Sie mit --all oder mit --select und den Nummern oben.
+</numerusform>
         </translation>
     </message>
     <message>
         <source>There is no event %1: the list is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es gibt kein Ereignis %1: Die Liste ist leer.</translation>
     </message>
     <message>
         <source>There is no event %1: the list holds event 1 only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es gibt kein Ereignis %1: Die Liste enthält nur Ereignis 1.</translation>
     </message>
     <message>
         <source>There is no event %1: the events are numbered 1 to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es gibt kein Ereignis %1: Die Ereignisse sind von 1 bis %2 nummeriert.</translation>
     </message>
     <message>
         <source>%1 needs a value</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 braucht einen Wert</translation>
     </message>
     <message>
         <source>add takes a name and a date</source>
-        <translation type="unfinished"></translation>
+        <translation>add erwartet einen Namen und ein Datum</translation>
     </message>
     <message>
         <source>%1 cannot be &quot;%2&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht &quot;%2&quot; sein</translation>
     </message>
     <message>
         <source>Nothing was changed: Kelvara 2 cannot write its settings file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es wurde nichts geändert: Kelvara 2 kann seine Einstellungsdatei nicht schreiben.</translation>
     </message>
 </context>
 <context>
     <name>ImportDialog</name>
     <message>
         <source>Already in the list</source>
-        <translation type="unfinished"></translation>
+        <translation>Schon in der Liste</translation>
     </message>
     <message>
         <source>Next time only: it repeats in a way Kelvara 2 cannot</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur der nächste Termin: Diese Wiederholung kennt Kelvara 2 nicht</translation>
     </message>
     <message>
         <source>Import Events</source>
-        <translation type="unfinished"></translation>
+        <translation>Ereignisse importieren</translation>
     </message>
     <message>
         <source>Events in %1:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ereignisse in %1:</translation>
     </message>
     <message>
         <source>Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Ereignis</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum</translation>
     </message>
     <message>
         <source>Repeats</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederholung</translation>
     </message>
     <message>
         <source>Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinweis</translation>
     </message>
     <message>
         <source>Events to import</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu importierende Ereignisse</translation>
     </message>
     <message>
         <source>&amp;Import</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Importieren</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>The list is full: remove events before importing more.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Liste ist voll: Entfernen Sie Ereignisse, bevor Sie weitere importieren.</translation>
     </message>
     <message numerus="yes">
         <source>Places left in the list: %n.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Noch %n Platz in der Liste frei.</numerusform>
+            <numerusform>Noch %n Plätze in der Liste frei.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Chosen: %n, more than fit.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Ereignis ausgewählt, mehr, als Platz haben.</numerusform>
+            <numerusform>%n Ereignisse ausgewählt, mehr, als Platz haben.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Chosen: %n.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Ereignis ausgewählt.</numerusform>
+            <numerusform>%n Ereignisse ausgewählt.</numerusform>
         </translation>
     </message>
 </context>
@@ -561,23 +594,23 @@ chosen in one write.
     <name>ImportFile</name>
     <message>
         <source>%1 could not be read: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 konnte nicht gelesen werden: %2.</translation>
     </message>
     <message>
         <source>%1 is not a file that can be imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist keine Datei, die sich importieren lässt.</translation>
     </message>
     <message>
         <source>%1 is too large for a calendar or an address book: it holds %2 MB, and at most %3 MB are read.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist zu groß für einen Kalender oder ein Adressbuch: Die Datei umfasst %2 MB, gelesen werden höchstens %3 MB.</translation>
     </message>
     <message>
         <source>%1 grew while it was read: try again once it is written.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist beim Lesen gewachsen: Versuchen Sie es noch einmal, sobald die Datei fertig geschrieben ist.</translation>
     </message>
     <message>
         <source>%1 is neither a calendar (iCalendar, .ics) nor an address book (vCard, .vcf).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist weder ein Kalender (iCalendar, .ics) noch ein Adressbuch (vCard, .vcf).</translation>
     </message>
 </context>
 <context>
@@ -585,107 +618,107 @@ chosen in one write.
     <message numerus="yes">
         <source>%1 in %2 hours  .</source>
         <extracomment>%1 is the event&apos;s name, %2 the number of hours with its digits grouped; the English blanks line the units up and are not needed in other languages.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 in %2 Stunde.</numerusform>
+            <numerusform>%1 in %2 Stunden.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 in %2 minutes.</source>
         <extracomment>%1 is the event&apos;s name, %2 the number of minutes with its digits grouped.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 in %2 Minute.</numerusform>
+            <numerusform>%1 in %2 Minuten.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 in %2 seconds.</source>
         <extracomment>%1 is the event&apos;s name, %2 the number of seconds with its digits grouped.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 in %2 Sekunde.</numerusform>
+            <numerusform>%1 in %2 Sekunden.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 in %2 days   .</source>
         <extracomment>%1 is the event&apos;s name, %2 the number of days with its digits grouped; the English blanks line the units up and are not needed in other languages.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 in %2 Tag.</numerusform>
+            <numerusform>%1 in %2 Tagen.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 happened %2 hours   ago.</source>
         <extracomment>%1 is the event&apos;s name, %2 the number of hours with its digits grouped; the English blanks line the units up and are not needed in other languages.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 war vor %2 Stunde.</numerusform>
+            <numerusform>%1 war vor %2 Stunden.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 happened %2 minutes ago.</source>
         <extracomment>%1 is the event&apos;s name, %2 the number of minutes with its digits grouped.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 war vor %2 Minute.</numerusform>
+            <numerusform>%1 war vor %2 Minuten.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 happened %2 seconds ago.</source>
         <extracomment>%1 is the event&apos;s name, %2 the number of seconds with its digits grouped.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 war vor %2 Sekunde.</numerusform>
+            <numerusform>%1 war vor %2 Sekunden.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 happened %2 days    ago.</source>
         <extracomment>%1 is the event&apos;s name, %2 the number of days with its digits grouped; the English blanks line the units up and are not needed in other languages.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 war vor %2 Tag.</numerusform>
+            <numerusform>%1 war vor %2 Tagen.</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 has no valid date.</source>
         <extracomment>%1 is the event&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 hat kein gültiges Datum.</translation>
     </message>
     <message>
         <source>%1 today.</source>
         <extracomment>%1 is the event&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist heute.</translation>
     </message>
 </context>
 <context>
     <name>PopupWindow</name>
     <message>
         <source>Upcoming Events</source>
-        <translation type="unfinished"></translation>
+        <translation>Anstehende Ereignisse</translation>
     </message>
     <message>
         <source>&amp;Hold and Update</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Halten und aktualisieren</translation>
     </message>
     <message>
         <source>&amp;Close Now</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sofort schließen</translation>
     </message>
     <message>
         <source>Kelvara 2 upcoming events</source>
-        <translation type="unfinished"></translation>
+        <translation>Anstehende Ereignisse in Kelvara 2</translation>
     </message>
     <message>
         <source>Reminder of the stored events and their countdowns</source>
-        <translation type="unfinished"></translation>
+        <translation>Erinnerung an die gespeicherten Ereignisse und ihre Countdowns</translation>
     </message>
     <message>
         <source>Upcoming events</source>
-        <translation type="unfinished"></translation>
+        <translation>Anstehende Ereignisse</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Schließen</translation>
     </message>
 </context>
 <context>
@@ -693,36 +726,36 @@ chosen in one write.
     <message>
         <source> - No entry - </source>
         <extracomment>The name shown for an event stored without one.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation> - Kein Eintrag - </translation>
     </message>
     <message>
         <source>*** BLANK ***</source>
         <extracomment>The name the setup window shows for an event stored without one.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>*** LEER ***</translation>
     </message>
 </context>
 <context>
     <name>ProgramFileReader</name>
     <message>
         <source>%1 could not be read: %2, which reads calendars and address books, could not be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 konnte nicht gelesen werden: %2, das Kalender und Adressbücher liest, ließ sich nicht starten.</translation>
     </message>
     <message>
         <source>%1 could not be read: reading it took too long.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 konnte nicht gelesen werden: Das Lesen hat zu lange gedauert.</translation>
     </message>
     <message>
         <source>%1 could not be read: the reader of calendars and address books ended without an answer.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 konnte nicht gelesen werden: Das Programm, das Kalender und Adressbücher liest, hat sich ohne Antwort beendet.</translation>
     </message>
 </context>
 <context>
     <name>ReminderAgent</name>
     <message numerus="yes">
         <source>%n reminders while you were away</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Erinnerung während Ihrer Abwesenheit</numerusform>
+            <numerusform>%n Erinnerungen während Ihrer Abwesenheit</numerusform>
         </translation>
     </message>
 </context>
@@ -730,192 +763,192 @@ chosen in one write.
     <name>Reminders</name>
     <message>
         <source>%1 is now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es ist so weit: %1.</translation>
     </message>
 </context>
 <context>
     <name>Repeats</name>
     <message>
         <source>Every week</source>
-        <translation type="unfinished"></translation>
+        <translation>Jede Woche</translation>
     </message>
     <message>
         <source>Every month</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeden Monat</translation>
     </message>
     <message>
         <source>Every year</source>
-        <translation type="unfinished"></translation>
+        <translation>Jedes Jahr</translation>
     </message>
     <message>
         <source>Never</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie</translation>
     </message>
 </context>
 <context>
     <name>SetupWindow</name>
     <message>
         <source>Kelvara 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Kelvara 2</translation>
     </message>
     <message>
         <source>Current Events</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Ereignisse</translation>
     </message>
     <message>
         <source>No events yet: choose Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch keine Ereignisse: Wählen Sie „Hinzufügen“</translation>
     </message>
     <message>
         <source>Current events</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Ereignisse</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Optionen</translation>
     </message>
     <message>
         <source>Display box for:</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzeigedauer:</translation>
     </message>
     <message>
         <source>Display box for</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzeigedauer</translation>
     </message>
     <message>
         <source>Seconds the upcoming-events popup stays on the screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie viele Sekunden das Fenster mit den anstehenden Ereignissen auf dem Bildschirm bleibt</translation>
     </message>
     <message>
         <source>&amp;Add</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hinzufügen</translation>
     </message>
     <message>
         <source>&amp;Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Entfernen</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Bearbeiten</translation>
     </message>
     <message>
         <source>&amp;Done</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fertig</translation>
     </message>
     <message>
         <source>&amp;Import...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Importieren …</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Über</translation>
     </message>
     <message>
         <source>Alt+E</source>
         <extracomment>The key of the Edit button, whose caption shows no underlined letter; a letter of the translated caption that no other control of the window takes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Alt+B</translation>
     </message>
     <message numerus="yes">
         <source>%n seconds.</source>
         <extracomment>How long the popup stays; English says &quot;seconds&quot; for one too.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Sekunde.</numerusform>
+            <numerusform>%n Sekunden.</numerusform>
         </translation>
     </message>
     <message>
         <source>Add Event (Number: %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ereignis hinzufügen (Nummer %1)</translation>
     </message>
     <message>
         <source>The event was changed or removed by another program while you edited it, so your change was not saved. The list now shows the events as they are stored.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein anderes Programm hat das Ereignis geändert oder entfernt, während Sie es bearbeitet haben, daher wurde Ihre Änderung nicht gespeichert. Die Liste zeigt jetzt die Ereignisse so, wie sie gespeichert sind.</translation>
     </message>
     <message>
         <source>Clicking Yes will remove this entry from the events list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit „Ja“ wird dieser Eintrag aus der Ereignisliste entfernt.</translation>
     </message>
     <message>
         <source>Remove entry</source>
-        <translation type="unfinished"></translation>
+        <translation>Eintrag entfernen</translation>
     </message>
     <message>
         <source>Removes %1 on %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Entfernt %1 am %2</translation>
     </message>
     <message>
         <source>The list was changed by another program meanwhile, so the event was not removed. The list now shows the events as they are stored.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein anderes Programm hat die Liste inzwischen geändert, daher wurde das Ereignis nicht entfernt. Die Liste zeigt jetzt die Ereignisse so, wie sie gespeichert sind.</translation>
     </message>
     <message>
         <source>Import from a Calendar or an Address Book</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus Kalender oder Adressbuch importieren</translation>
     </message>
     <message>
         <source>Calendars and address books (*.ics *.ical *.ifb *.vcs *.vcf *.vcard);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalender und Adressbücher (*.ics *.ical *.ifb *.vcs *.vcf *.vcard);;Alle Dateien (*)</translation>
     </message>
     <message>
         <source>Import Events</source>
-        <translation type="unfinished"></translation>
+        <translation>Ereignisse importieren</translation>
     </message>
     <message>
         <source>%1 holds no events, birthdays or anniversaries to import.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 enthält keine Ereignisse, Geburtstage oder Jahrestage, die sich importieren lassen.</translation>
     </message>
     <message>
         <source>Kelvara 2, a countdown reminder by TorvikApps.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kelvara 2, eine Countdown-Erinnerung von TorvikApps.</translation>
     </message>
     <message>
         <source>The list is full: remove an event before adding another.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Liste ist voll: Entfernen Sie ein Ereignis, bevor Sie ein weiteres hinzufügen.</translation>
     </message>
     <message>
         <source>Oops</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoppla</translation>
     </message>
     <message>
         <source>The change could not be saved: Kelvara 2 cannot write its settings file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Änderung konnte nicht gespeichert werden: Kelvara 2 kann seine Einstellungsdatei nicht schreiben.</translation>
     </message>
     <message>
         <source>Curses</source>
-        <translation type="unfinished"></translation>
+        <translation>Verflixt</translation>
     </message>
 </context>
 <context>
     <name>SpeedDialog</name>
     <message>
         <source>Set update speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualisierungstempo einstellen</translation>
     </message>
     <message>
         <source>Update interval</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualisierungsintervall</translation>
     </message>
     <message>
         <source>Milliseconds between two updates of the countdown</source>
-        <translation type="unfinished"></translation>
+        <translation>Millisekunden zwischen zwei Aktualisierungen des Countdowns</translation>
     </message>
     <message>
         <source>Slow</source>
-        <translation type="unfinished"></translation>
+        <translation>Langsam</translation>
     </message>
     <message>
         <source>Fast</source>
-        <translation type="unfinished"></translation>
+        <translation>Schnell</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message numerus="yes">
         <source>Every %n milliseconds.</source>
         <extracomment>English says &quot;milliseconds&quot; for one too.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Nach je %n Millisekunde.</numerusform>
+            <numerusform>Alle %n Millisekunden.</numerusform>
         </translation>
     </message>
 </context>
@@ -923,65 +956,66 @@ chosen in one write.
     <name>VcardImport</name>
     <message>
         <source>This file is not an address book: it does not begin with a contact (BEGIN:VCARD).</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Datei ist kein Adressbuch: Sie beginnt nicht mit einem Kontakt (BEGIN:VCARD).</translation>
     </message>
     <message>
         <source>This file is not an address book: it holds binary data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Datei ist kein Adressbuch: Sie enthält Binärdaten.</translation>
     </message>
     <message numerus="yes">
         <source>This address book is larger than %n MB, more than can be read.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Dieses Adressbuch ist größer als %n MB, mehr, als gelesen werden kann.</numerusform>
+            <numerusform>Dieses Adressbuch ist größer als %n MB, mehr, als gelesen werden kann.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>This address book has a line longer than %n MB, more than can be read.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Dieses Adressbuch hat eine Zeile, die länger als %n MB ist, mehr, als gelesen werden kann.</numerusform>
+            <numerusform>Dieses Adressbuch hat eine Zeile, die länger als %n MB ist, mehr, als gelesen werden kann.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>This address book holds more than %n contacts, more than can be read.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Dieses Adressbuch enthält mehr als %n Kontakt, mehr, als gelesen werden kann.</numerusform>
+            <numerusform>Dieses Adressbuch enthält mehr als %n Kontakte, mehr, als gelesen werden können.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>This address book has contacts within contacts more than %n deep, deeper than can be read.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Dieses Adressbuch verschachtelt Kontakte in Kontakten mehr als %n Ebene tief, tiefer, als gelesen werden kann.</numerusform>
+            <numerusform>Dieses Adressbuch verschachtelt Kontakte in Kontakten mehr als %n Ebenen tief, tiefer, als gelesen werden kann.</numerusform>
         </translation>
     </message>
     <message>
         <source>Unnamed contact</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbenannter Kontakt</translation>
     </message>
     <message>
         <source>%1&apos;s birthday</source>
         <extracomment>An event imported from an address book; %1 is the contact&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Geburtstag von %1</translation>
     </message>
     <message>
         <source>%1&apos;s anniversary</source>
         <extracomment>An event imported from an address book; %1 is the contact&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Jahrestag von %1</translation>
     </message>
 </context>
 <context>
     <name>kelvara2</name>
     <message>
         <source>kelvara2: no display to show a window on: neither DISPLAY (an X server) nor WAYLAND_DISPLAY (a Wayland compositor) is set</source>
-        <translation type="unfinished"></translation>
+        <translation>kelvara2: keine Anzeige, auf der ein Fenster erscheinen kann: Weder DISPLAY (ein X-Server) noch WAYLAND_DISPLAY (ein Wayland-Compositor) ist gesetzt</translation>
     </message>
     <message>
         <source>kelvara2: cannot open the display (DISPLAY=%1, WAYLAND_DISPLAY=%2)
 </source>
-        <translation type="unfinished"></translation>
+        <translation>kelvara2: Die Anzeige lässt sich nicht öffnen (DISPLAY=%1, WAYLAND_DISPLAY=%2)
+</translation>
     </message>
     <message>
         <source>Usage: kelvara2 [/s | /c]
@@ -996,7 +1030,20 @@ A personal countdown reminder.
 Any other argument text shows the popup.
 The events are kept in %1
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Aufruf: kelvara2 [/s | /c]
+Eine persönliche Countdown-Erinnerung.
+
+  kelvara2       das Popup: wie lange es noch bis zu jedem Ereignis ist, nahe der
+                 rechten unteren Bildschirmecke; es schließt sich nach einigen
+                 Sekunden von selbst (gedacht für die Anmeldung)
+  kelvara2 /s    das Einrichtungsfenster: Ereignisse hinzufügen, bearbeiten und
+                 entfernen (auch /S)
+  kelvara2 /c    der Vollbild-Countdown eines Ereignisses (auch /C)
+  kelvara2 --help, --version
+
+Jedes andere Argument zeigt das Popup.
+Gespeichert werden die Ereignisse in %1
+</translation>
     </message>
 </context>
 <context>
@@ -1010,7 +1057,14 @@ and ends.
   --help      print this text
   --version   print the version
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Aufruf: kelvara2-fullscreen
+Startet den Vollbild-Countdown eines Ereignisses von Kelvara 2 (kelvara2 /c):
+Es zeigt einen Hinweis „Bitte warten“, startet kelvara2 aus dem eigenen Ordner
+oder sonst über den PATH und endet.
+
+  --help      diesen Text ausgeben
+  --version   die Version ausgeben
+</translation>
     </message>
 </context>
 <context>
@@ -1024,12 +1078,20 @@ line per event, as the log-on popup shows them.
   --help      print this text
   --version   print the version
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Aufruf: kelvara2-list [--json | --ics]
+Gibt aus, wie lange es noch bis zu jedem Ihrer Ereignisse in Kelvara 2 ist,
+eine Zeile je Ereignis, so wie das Popup bei der Anmeldung sie zeigt.
+  --json      stattdessen ein JSON-Array der Ereignisse ausgeben
+  --ics       stattdessen die Ereignisse als iCalendar-Datei ausgeben
+  --help      diesen Text ausgeben
+  --version   die Version ausgeben
+</translation>
     </message>
     <message>
         <source>kelvara2-list: &quot;%1&quot; has no date that can be read, so it is left out of the calendar.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>kelvara2-list: &quot;%1&quot; hat kein lesbares Datum und fehlt daher im Kalender.
+</translation>
     </message>
 </context>
 <context>
@@ -1045,17 +1107,28 @@ has a reminder.
 
 The events are kept in %1
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Aufruf: kelvara2-remind [--help | --version]
+Zeigt eine Desktop-Benachrichtigung, wenn eine Erinnerung an eines Ihrer Ereignisse
+in Kelvara 2 fällig ist. Gedacht für den Start bei der Anmeldung: Je Sitzung läuft
+eine Instanz, und sie endet von selbst, solange kein Ereignis eine Erinnerung hat.
+
+  --help      diesen Text ausgeben
+  --version   die Version ausgeben
+
+Gespeichert werden die Ereignisse in %1
+</translation>
     </message>
     <message>
         <source>kelvara2-remind: %1
 </source>
-        <translation type="unfinished"></translation>
+        <translation>kelvara2-remind: %1
+</translation>
     </message>
     <message>
         <source>kelvara2-remind: no session bus: %1
 </source>
-        <translation type="unfinished"></translation>
+        <translation>kelvara2-remind: kein Sitzungsbus: %1
+</translation>
     </message>
 </context>
 <context>
@@ -1069,50 +1142,57 @@ else from the PATH, and ends.
   --help      print this text
   --version   print the version
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Aufruf: kelvara2-setup
+Startet das Einrichtungsfenster von Kelvara 2, in dem Ereignisse hinzugefügt,
+bearbeitet und entfernt werden (kelvara2 /s): Es zeigt einen Hinweis „Bitte warten“,
+startet kelvara2 aus dem eigenen Ordner oder sonst über den PATH und endet.
+
+  --help      diesen Text ausgeben
+  --version   die Version ausgeben
+</translation>
     </message>
 </context>
 <context>
     <name>launcher::LaunchNote</name>
     <message>
         <source>Starting Kelvara 2 Full Screen...</source>
-        <translation type="unfinished"></translation>
+        <translation>Vollbild von Kelvara 2 wird gestartet …</translation>
     </message>
     <message>
         <source>Create a shortcut and point it at the kelvara2 file. Put &apos;/C&apos; on the command line.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erstellen Sie eine Verknüpfung, die auf die Datei kelvara2 zeigt, und geben Sie in ihrer Befehlszeile &apos;/C&apos; an.</translation>
     </message>
     <message>
         <source>Starting Kelvara 2 Setup...</source>
-        <translation type="unfinished"></translation>
+        <translation>Einrichtung von Kelvara 2 wird gestartet …</translation>
     </message>
     <message>
         <source>Create a shortcut and point it at the kelvara2 file. Put &apos;/S&apos; on the command line.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erstellen Sie eine Verknüpfung, die auf die Datei kelvara2 zeigt, und geben Sie in ihrer Befehlszeile &apos;/S&apos; an.</translation>
     </message>
     <message>
         <source>Please wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte warten …</translation>
     </message>
     <message>
         <source>An error has occured.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Fehler ist aufgetreten.</translation>
     </message>
     <message>
         <source>Curses</source>
-        <translation type="unfinished"></translation>
+        <translation>Verflixt</translation>
     </message>
     <message>
         <source>Cannot find &apos;%1&apos;. Make sure this file is in the same directory as this program. Would you like help on starting Setup manually?</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; wurde nicht gefunden. Achten Sie darauf, dass diese Datei im selben Verzeichnis wie dieses Programm liegt. Möchten Sie eine Anleitung, wie Sie die Einrichtung von Hand starten?</translation>
     </message>
     <message>
         <source>Whoops</source>
-        <translation type="unfinished"></translation>
+        <translation>Huch</translation>
     </message>
     <message>
         <source>Creating manual setup icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Verknüpfung von Hand anlegen</translation>
     </message>
 </context>
 </TS>
