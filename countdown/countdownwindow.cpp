@@ -77,8 +77,8 @@ CountdownWindow::CountdownWindow(const WindowServices &services, QWidget *parent
           largeLabel(this, "Label1", twipsRect(1320, 3120, 225, 1935), tr("Initalizing"), 48))
     , m_unitLabel(
           largeLabel(this, "Label3", twipsRect(600, 5160, 4695, 855), tr("Just a sec..."), 36))
-    , m_agoLabel(largeLabel(this, "lblAgo", twipsRect(720, 6120, 4575, 735),
-          pastLine(QString()).after, 20.25))
+    , m_agoLabel(largeLabel(
+          this, "lblAgo", twipsRect(720, 6120, 4575, 735), pastLine(QString()).after, 20.25))
     , m_timer(new QTimer(this))
     , m_menu(createMenu())
 {

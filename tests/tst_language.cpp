@@ -24,13 +24,12 @@ private Q_SLOTS:
         QTest::newRow("LANG") << LanguageEnvironment { {}, {}, {}, german } << "de";
         QTest::newRow("LC_MESSAGES before LANG")
             << LanguageEnvironment { {}, {}, QStringLiteral("fr_FR.UTF-8"), german } << "fr";
-        QTest::newRow("LC_ALL before LC_MESSAGES")
-            << LanguageEnvironment { {}, QStringLiteral("es_ES.UTF-8"),
-                   QStringLiteral("fr_FR.UTF-8"), german }
-            << "es";
-        QTest::newRow("LANGUAGE before them all")
-            << LanguageEnvironment { QStringLiteral("fr"), QStringLiteral("es_ES.UTF-8"), {}, german }
-            << "fr";
+        QTest::newRow("LC_ALL before LC_MESSAGES") << LanguageEnvironment { {},
+            QStringLiteral("es_ES.UTF-8"), QStringLiteral("fr_FR.UTF-8"), german }
+                                                   << "es";
+        QTest::newRow("LANGUAGE before them all") << LanguageEnvironment { QStringLiteral("fr"),
+            QStringLiteral("es_ES.UTF-8"), {}, german }
+                                                  << "fr";
         QTest::newRow("LANGUAGE's first that has a translation")
             << LanguageEnvironment { QStringLiteral("nl:pt_BR:es_MX"), {}, {}, german } << "es";
         QTest::newRow("none of LANGUAGE's: then the locale")
@@ -71,10 +70,18 @@ private Q_SLOTS:
         QTest::addColumn<QString>("no");
         QTest::addColumn<QString>("productText");
 
-        QTest::newRow("English") << "" << "&No" << "*** BLANK ***";
-        QTest::newRow("German") << "de" << "&Nein" << "*** LEER ***";
-        QTest::newRow("French") << "fr" << "&Non" << "*** VIDE ***";
-        QTest::newRow("Spanish") << "es" << "&No" << "*** VACÍO ***";
+        QTest::newRow("English") << ""
+                                 << "&No"
+                                 << "*** BLANK ***";
+        QTest::newRow("German") << "de"
+                                << "&Nein"
+                                << "*** LEER ***";
+        QTest::newRow("French") << "fr"
+                                << "&Non"
+                                << "*** VIDE ***";
+        QTest::newRow("Spanish") << "es"
+                                 << "&No"
+                                 << "*** EN BLANCO ***";
     }
 
     void qtsOwnTextsFollowTheLanguage()

@@ -519,9 +519,9 @@ private Q_SLOTS:
 
         QCOMPARE(runBuiltProgram(
                      config.path(), { { "LANG", "de_DE.UTF-8" }, { "TZ", "Europe/Berlin" } }),
-            QByteArray("Reise in 1.234 days   .\n"
-                       "Alt happened 3 days    ago.\n"
-                       "Kaputt has no valid date.\n"));
+            QByteArray("Reise in 1.234 Tagen.\n"
+                       "Alt war vor 3 Tagen.\n"
+                       "Kaputt hat kein g\xC3\xBCltiges Datum.\n"));
     }
 
     // Dates in the locale LC_TIME names, digits grouped as LANG has them.

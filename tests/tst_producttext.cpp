@@ -4,7 +4,9 @@
 #include "text/countdowntexts.h"
 #include "text/popuplines.h"
 #include "text/producttext.h"
+#include "translations/language.h"
 
+#include <QScopeGuard>
 #include <QTest>
 
 Q_DECLARE_METATYPE(CountdownUnit)
@@ -62,6 +64,96 @@ private Q_SLOTS:
         QCOMPARE(::popupLine(QStringLiteral("E"), value, QStringLiteral(",")), popupLine);
         QCOMPARE(
             countdownScreenTexts(QStringLiteral("E"), value, QStringLiteral(",")).unit, screenUnit);
+    }
+
+    // Each language's lines for amounts its plural rules read differently: French takes 0 and
+    // 1 as singular, the others 1 alone; a million is plural everywhere. The English line keeps
+    // its designed padding and has no singular; the countdown screen's English has one.
+    void eachLanguageWritesWholeSentencesWithItsPlurals_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<CountdownUnit>("unit");
+        QTest::addColumn<qint64>("amount");
+        QTest::addColumn<QString>("popupLine");
+        QTest::addColumn<QStringList>("screen"); // what, number, unit, ago
+
+        struct Language
+        {
+            const char *code;
+            const char *separator;
+            // The popup's line to come and gone, and the screen's line to come and gone, of
+            // an amount %2 of the unit %3; "today" on the screen and in the popup.
+            const char16_t *future, *past, *screenFuture, *screenPast, *screenToday, *today;
+            std::array<std::array<const char16_t *, 2>, 4> units; // singular, plural
+            bool zeroIsSingular;
+        };
+        const Language languages[] = {
+            { "de", ".", u"E in %2 %3.", u"E war vor %2 %3.", u"E in", u"E ist seit|vorbei.",
+                u"heute", u"E ist heute.",
+                { { { u"Tag", u"Tagen" }, { u"Stunde", u"Stunden" }, { u"Minute", u"Minuten" },
+                    { u"Sekunde", u"Sekunden" } } },
+                false },
+            { "fr", "\u202f", u"E dans %2 %3.", u"E a eu lieu il y a %2 %3.", u"E dans",
+                u"E a eu lieu il y a|", u"aujourd\u2019hui", u"E aujourd\u2019hui.",
+                { { { u"jour", u"jours" }, { u"heure", u"heures" }, { u"minute", u"minutes" },
+                    { u"seconde", u"secondes" } } },
+                true },
+            { "es", ".", u"E dentro de %2 %3.", u"E fue hace %2 %3.", u"E dentro de",
+                u"E fue hace|", u"hoy", u"E es hoy.",
+                { { { u"d\u00eda", u"d\u00edas" }, { u"hora", u"horas" }, { u"minuto", u"minutos" },
+                    { u"segundo", u"segundos" } } },
+                false },
+        };
+        const CountdownUnit units[] = { CountdownUnit::Days, CountdownUnit::Hours,
+            CountdownUnit::Minutes, CountdownUnit::Seconds };
+        for (const Language &language : languages) {
+            const QString separator = QString::fromUtf8(language.separator);
+            QTest::addRow("%s, today", language.code)
+                << QString::fromLatin1(language.code) << CountdownUnit::Days << 0LL
+                << QString::fromUtf16(language.today)
+                << QStringList { QStringLiteral("E"), QString::fromUtf16(language.screenToday),
+                       QString(), QString() };
+            for (size_t u = 0; u < std::size(units); ++u) {
+                for (const qint64 size : { 1LL, 2LL, 5LL, 21LL, 1'000'000LL, 3'000'000'000LL }) {
+                    for (const qint64 amount : { size, -size }) {
+                        const bool singular = size == 1;
+                        const QString word
+                            = QString::fromUtf16(language.units[u][singular ? 0 : 1]);
+                        const QString number = formatGrouped(size, separator);
+                        const QStringList past
+                            = QString::fromUtf16(language.screenPast).split(u'|');
+                        QTest::addRow("%s, %lld of unit %zu", language.code, amount, u)
+                            << QString::fromLatin1(language.code) << units[u] << amount
+                            << QString::fromUtf16(amount > 0 ? language.future : language.past)
+                                   .replace(QLatin1String("%2"), number)
+                                   .replace(QLatin1String("%3"), word)
+                            << QStringList { amount > 0 ? QString::fromUtf16(language.screenFuture)
+                                                        : past[0],
+                                   number, u' ' + word, amount > 0 ? QString() : past[1] };
+                    }
+                }
+            }
+        }
+        // French counts nought as one, though no line shows a nought: the rule is Qt's.
+        QVERIFY(languages[1].zeroIsSingular);
+    }
+
+    void eachLanguageWritesWholeSentencesWithItsPlurals()
+    {
+        QFETCH(QString, language);
+        QFETCH(CountdownUnit, unit);
+        QFETCH(qint64, amount);
+        QFETCH(QString, popupLine);
+        QFETCH(QStringList, screen);
+
+        installTranslations(language);
+        const auto english = qScopeGuard([] { installTranslations(QString()); });
+        const CountdownValue value { amount, unit, true };
+        const QString separator
+            = language == u"fr" ? QStringLiteral("\u202f") : QStringLiteral(".");
+        QCOMPARE(::popupLine(QStringLiteral("E"), value, separator), popupLine);
+        const CountdownTexts texts = countdownScreenTexts(QStringLiteral("E"), value, separator);
+        QCOMPARE((QStringList { texts.what, texts.number, texts.unit, texts.ago }), screen);
     }
 
     void formatGroupedPutsTheLocaleSeparatorBetweenThrees_data()

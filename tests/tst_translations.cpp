@@ -36,7 +36,8 @@ QString readText(QXmlStreamReader &xml)
         if (xml.isCharacters())
             text += xml.text();
         else if (xml.isStartElement() && xml.name() == u"byte")
-            text += QChar(xml.attributes().value(QLatin1String("value")).mid(1).toUShort(nullptr, 16));
+            text += QChar(
+                xml.attributes().value(QLatin1String("value")).mid(1).toUShort(nullptr, 16));
         else if (xml.atEnd())
             break;
     }
@@ -75,7 +76,8 @@ Catalogue readCatalogue(const QByteArray &content)
         }
     }
     if (xml.hasError())
-        catalogue.error = xml.errorString() + QStringLiteral(" at line ") + QString::number(xml.lineNumber());
+        catalogue.error
+            = xml.errorString() + QStringLiteral(" at line ") + QString::number(xml.lineNumber());
     return catalogue;
 }
 
@@ -167,9 +169,10 @@ QStringList problemsOf(const Message &message, int pluralForms)
         return problems;
     }
     if (message.numerus && message.translations.size() != pluralForms)
-        problems.append(described(message) + QStringLiteral(" has %1 plural forms, not %2")
-                            .arg(message.translations.size())
-                            .arg(pluralForms));
+        problems.append(described(message)
+            + QStringLiteral(" has %1 plural forms, not %2")
+                  .arg(message.translations.size())
+                  .arg(pluralForms));
     // An empty translation is no translation: Qt shows the English instead.
     for (const QString &translation : message.translations) {
         if (translation.isEmpty())
@@ -250,9 +253,10 @@ private Q_SLOTS:
         QTest::newRow("empty") << QByteArray(R"(<message><source>Options</source>
             <translation></translation></message>)")
                                << R"(W: "Options" is empty)";
-        QTest::newRow("placeholder lost") << QByteArray(R"(<message><source>Removes %1 on %2</source>
+        QTest::newRow("placeholder lost")
+            << QByteArray(R"(<message><source>Removes %1 on %2</source>
             <translation>Entfernt %1</translation></message>)")
-                                          << R"(W: "Removes %1 on %2" reads "Entfernt %1", whose placeholders are not the source's)";
+            << R"(W: "Removes %1 on %2" reads "Entfernt %1", whose placeholders are not the source's)";
         QTest::newRow("%n lost in one form")
             << QByteArray(R"(<message numerus="yes"><source>Every %n milliseconds.</source>
             <translation><numerusform>Jede Millisekunde.</numerusform>
@@ -265,15 +269,14 @@ private Q_SLOTS:
         QTest::newRow("access key lost") << QByteArray(R"(<message><source>&amp;Add</source>
             <translation>Hinzufügen</translation></message>)")
                                          << R"(W: "&Add" lost its access key)";
-        QTest::newRow("two controls, one key")
-            << QByteArray(R"(<message><source>&amp;Add</source><translation>&amp;Neu</translation>
+        QTest::newRow("two controls, one key") << QByteArray(
+            R"(<message><source>&amp;Add</source><translation>&amp;Neu</translation>
             </message><message><source>&amp;Done</source><translation>Fertig (&amp;N)</translation>
-            </message>)")
-            << R"(W: "&Done" takes the key 'n' of W: "&Add")";
-        QTest::newRow("a shortcut that clashes")
-            << QByteArray(R"(<message><source>&amp;Add</source><translation>&amp;Bearbeiten</translation>
+            </message>)") << R"(W: "&Done" takes the key 'n' of W: "&Add")";
+        QTest::newRow("a shortcut that clashes") << QByteArray(
+            R"(<message><source>&amp;Add</source><translation>&amp;Bearbeiten</translation>
             </message><message><source>Alt+E</source><translation>Alt+B</translation></message>)")
-            << R"(W: "Alt+E" takes the key 'b' of W: "&Add")";
+                                                 << R"(W: "Alt+E" takes the key 'b' of W: "&Add")";
     }
 
     void eachFaultIsFoundAndNamed()
@@ -290,8 +293,8 @@ private Q_SLOTS:
     // A caption that takes the place of another keeps its letter, as in English.
     void aCaptionThatReplacesAnotherMayKeepItsKey()
     {
-        const Catalogue catalogue = readCatalogue(
-            QByteArray(R"(<TS version="2.1" language="fr_FR"><context><name>W</name>
+        const Catalogue catalogue
+            = readCatalogue(QByteArray(R"(<TS version="2.1" language="fr_FR"><context><name>W</name>
             <message><source>&amp;Close Now</source><translation>&amp;Fermer maintenant</translation></message>
             <message><source>&amp;Close</source><translation>&amp;Fermer</translation></message>
             </context></TS>)"));
@@ -302,7 +305,8 @@ private Q_SLOTS:
     // gives plural forms of, and every translation holds the same texts.
     void everyCatalogueHoldsTheSameTexts()
     {
-        const Catalogue english = readCatalogue(translationsFolder() + QStringLiteral("/kelvara2_en.ts"));
+        const Catalogue english
+            = readCatalogue(translationsFolder() + QStringLiteral("/kelvara2_en.ts"));
         const QSet<QString> plurals = keysOf(english, true);
         QCOMPARE(keysOf(english, false), plurals);
         std::optional<QSet<QString>> texts;

@@ -278,7 +278,8 @@ private slots:
                 for (qreal size : { 9.0, 12.0, 14.0, 16.0 })
                     QTest::addRow("%s at %g pt, %s", window, size, language)
                         << QString::fromLatin1(window) << size
-                        << (qstrcmp(language, "en") == 0 ? QString() : QString::fromLatin1(language));
+                        << (qstrcmp(language, "en") == 0 ? QString()
+                                                         : QString::fromLatin1(language));
             }
         }
     }

@@ -111,14 +111,9 @@
         <translation>%1 in</translation>
     </message>
     <message>
-        <source>%1 happened</source>
-        <extracomment>Above the number of an event gone, whose line ends in &quot;ago.&quot;; %1 is the event&apos;s name.</extracomment>
-        <translation>%1 ist seit</translation>
-    </message>
-    <message>
-        <source>ago.</source>
-        <extracomment>The end of the line of an event gone, below its unit. Leave it empty where the language says it all before the number.</extracomment>
-        <translation>vorbei.</translation>
+        <source>%1 happened %2 ago.</source>
+        <extracomment>The line of an event gone on the full-screen countdown; %1 is the event&apos;s name and %2 its number and unit, which stand on lines of their own: what comes before %2 is shown above them, what follows it below them (nothing, where the language says it all before the number).</extracomment>
+        <translation>%1 ist seit %2 vorbei.</translation>
     </message>
 </context>
 <context>
@@ -136,16 +131,12 @@
         <translation>Einen Moment …</translation>
     </message>
     <message>
-        <source>ago.</source>
-        <translation>vorbei.</translation>
-    </message>
-    <message>
         <source>Opens the menu of options</source>
         <translation>Öffnet das Menü mit den Optionen</translation>
     </message>
     <message>
         <source>Event:</source>
-        <translation>Ereignis:</translation>
+        <translation>Termin:</translation>
     </message>
     <message>
         <source>Display time remaning</source>

@@ -279,7 +279,8 @@ int captionWidthNeeded(const QWidget *control)
     // A label whose text changes as it is used is told the longest text it shows.
     const QString caption = captionOf(control);
     const QString longest = control->property(kLongestLineProperty).toString();
-    const int text = std::max(metrics.horizontalAdvance(caption), metrics.horizontalAdvance(longest));
+    const int text
+        = std::max(metrics.horizontalAdvance(caption), metrics.horizontalAdvance(longest));
     if (text == 0)
         return 0;
     const QStyle *style = control->style();

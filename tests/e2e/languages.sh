@@ -14,11 +14,11 @@ new_store
 printf '[Kelvara%%20v2]\nNumber=1\nE1=Zahnarzt\nDate1=%s 09:30\nCDT1=d\nShowFor=7\n' "$tomorrow" >"$store"
 LANGUAGE=de LANG=de_DE.UTF-8 spawn "$kelvara2" /s
 wait_for_window "^Kelvara 2$" 10
-tree=$(accessible_tree "Aktuelle Ereignisse")
+tree=$(accessible_tree "Ihre Ereignisse")
 echo "$tree"
-expect_accessible "$tree" list "Aktuelle Ereignisse"
+expect_accessible "$tree" list "Ihre Ereignisse"
 expect_accessible "$tree" slider "Anzeigedauer"
-for name in Hinzufügen Entfernen Bearbeiten Fertig Importieren… Info; do
+for name in Hinzufügen Entfernen Bearbeiten Fertig "Importieren …" Über; do
     expect_accessible "$tree" "push button" "$name"
 done
 expect_accessible "$tree" label "7 Sekunden."
@@ -42,9 +42,9 @@ printf '[Kelvara%%20v2]\nNumber=2\nE1=Dentiste\nDate1=3 January 2099 09:30\nCDT1
 french() { env -u LC_ALL LANG=fr_FR.UTF-8 LC_TIME=en_GB.UTF-8 "$list" "$@"; }
 lines=$(french) || fail "kelvara2-list failed under fr_FR"
 echo "$lines"
-printf '%s\n' "$lines" | sed -n 1p | grep -Eq '^Dentiste dans [0-9 ]+ jours\.$' \
+printf '%s\n' "$lines" | sed -n 1p | grep -Eq '^Dentiste dans [0-9][^a-z]* jours\.$' \
     || fail "the first line is not French: $lines"
-printf '%s\n' "$lines" | sed -n 2p | grep -Eq '^Examen : il y a [0-9 ]+ jours\.$' \
+printf '%s\n' "$lines" | sed -n 2p | grep -Eq '^Examen a eu lieu il y a [0-9][^a-z]* jours\.$' \
     || fail "the second line is not French: $lines"
 json=$(french --json)
 [ "$(printf '%s' "$json" | jq -r '.[1].occurrence' | cut -c1-10)" = 2000-01-02 ] \
