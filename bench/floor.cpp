@@ -3,8 +3,9 @@
 // It reads the keys the popup reads from the same settings file with QSettings, and shows
 // the lines it is given (the popup's own, as kelvara2-list prints them, so that both draw
 // the same text) in a list of uniform item sizes, in a window of the popup's size at the
-// popup's place, until it is ended. The phases are functions of their own, so that a
-// profile can set them beside the popup's.
+// popup's place, until it is ended. The list is filled before the window is first drawn. The
+// phases are functions of their own, so that a profile can set them beside the popup's;
+// fillList is the one that puts the content in.
 //
 //   floor LINE...
 #include <QApplication>
@@ -51,10 +52,15 @@ QString key(const char *name, int index)
     return list;
 }
 
-[[gnu::noinline]] void loadWindow(QListWidget *list, const QStringList &lines)
+[[gnu::noinline]] void fillList(QListWidget *list, const QStringList &lines)
 {
     if (readEvents() > 0)
         list->addItems(lines);
+}
+
+[[gnu::noinline]] void loadWindow(QListWidget *list, const QStringList &lines)
+{
+    fillList(list, lines);
     list->show();
 }
 

@@ -7,9 +7,12 @@
 // just before the start, for a start from a cold cache (it needs the right to write
 // /proc/sys/vm/drop_caches). With --answers it also tells when the program, having drawn,
 // answers its window's pings (_NET_WM_PING) at once: a window on the screen whose program
-// is still busy loading is not yet of use.
+// is still busy loading is not yet of use. With --cpus the program runs on those CPUs only
+// (a comma-separated list of numbers), while xstart itself keeps every CPU it was given, so
+// that its timing does not wait for the CPUs it shares out.
 //
-//   xstart [--kill-after SECONDS] [--drop-caches] [--answers] PROGRAM [ARGUMENTS...]
+//   xstart [--kill-after SECONDS] [--drop-caches] [--answers] [--cpus LIST] PROGRAM
+//          [ARGUMENTS...]
 // prints: map_ms draw_ms peak_rss_kib, and with --answers answer_ms after them
 #include <chrono>
 #include <csignal>
@@ -18,6 +21,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <poll.h>
+#include <sched.h>
 #include <set>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -48,6 +52,32 @@ void dropCaches()
     if (file < 0 || write(file, "3\n", 2) != 2)
         die("cannot write /proc/sys/vm/drop_caches");
     close(file);
+}
+
+// The CPUs of a list such as "2,3"; dies on anything else, or on a CPU beyond the set's room.
+cpu_set_t cpusListed(const char *list)
+{
+    cpu_set_t cpus;
+    CPU_ZERO(&cpus);
+    const char *at = list;
+    for (;;) {
+        char *end = nullptr;
+        const long cpu = std::strtol(at, &end, 10);
+        if (end == at || cpu < 0 || cpu >= CPU_SETSIZE || (*end != ',' && *end != '\0'))
+            die("--cpus takes a comma-separated list of CPU numbers");
+        CPU_SET(int(cpu), &cpus);
+        if (*end == '\0')
+            break;
+        at = end + 1;
+    }
+    // Checked here rather than in the child, whose failure would leave no window to wait for.
+    cpu_set_t allowed;
+    if (sched_getaffinity(0, sizeof allowed, &allowed) != 0)
+        die("cannot read this process's CPUs");
+    CPU_AND(&allowed, &allowed, &cpus);
+    if (CPU_COUNT(&allowed) != CPU_COUNT(&cpus))
+        die("--cpus names a CPU that this process may not use");
+    return cpus;
 }
 
 xcb_atom_t atomNamed(xcb_connection_t *connection, const char *name)
@@ -138,7 +168,8 @@ int main(int argc, char *argv[])
 {
     int first = 1;
     double killAfter = -1;
-    bool coldCache = false, answers = false;
+    bool coldCache = false, answers = false, pinned = false;
+    cpu_set_t cpus;
     for (; first < argc; ++first) {
         if (std::strcmp(argv[first], "--kill-after") == 0 && first + 1 < argc)
             killAfter = std::atof(argv[++first]);
@@ -146,12 +177,15 @@ int main(int argc, char *argv[])
             coldCache = true;
         else if (std::strcmp(argv[first], "--answers") == 0)
             answers = true;
-        else
+        else if (std::strcmp(argv[first], "--cpus") == 0 && first + 1 < argc) {
+            cpus = cpusListed(argv[++first]);
+            pinned = true;
+        } else
             break;
     }
     if (first >= argc)
-        die("usage: xstart [--kill-after SECONDS] [--drop-caches] [--answers] PROGRAM "
-            "[ARGUMENTS...]");
+        die("usage: xstart [--kill-after SECONDS] [--drop-caches] [--answers] [--cpus LIST] "
+            "PROGRAM [ARGUMENTS...]");
 
     xcb_connection_t *connection = xcb_connect(nullptr, nullptr);
     if (xcb_connection_has_error(connection))
@@ -170,6 +204,8 @@ int main(int argc, char *argv[])
     const auto start = std::chrono::steady_clock::now();
     const pid_t child = fork();
     if (child == 0) {
+        if (pinned && sched_setaffinity(0, sizeof cpus, &cpus) != 0)
+            _exit(126);
         execvp(argv[first], argv + first);
         _exit(127);
     }
