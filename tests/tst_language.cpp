@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTest>
 
 Q_DECLARE_METATYPE(LanguageEnvironment)
@@ -60,6 +61,38 @@ private Q_SLOTS:
     {
         QCOMPARE(availableLanguages(),
             (QStringList { QStringLiteral("de"), QStringLiteral("es"), QStringLiteral("fr") }));
+    }
+
+    // Each catalogue counts by its language's rules: French takes nought as one, German,
+    // Spanish and English take one alone.
+    void pluralFormsFollowTheLanguagesRules_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<int>("seconds");
+        QTest::addColumn<QString>("shown");
+
+        QTest::newRow("French, 0") << "fr" << 0 << "0 seconde.";
+        QTest::newRow("French, 1") << "fr" << 1 << "1 seconde.";
+        QTest::newRow("French, 2") << "fr" << 2 << "2 secondes.";
+        QTest::newRow("German, 0") << "de" << 0 << "0 Sekunden.";
+        QTest::newRow("German, 1") << "de" << 1 << "1 Sekunde.";
+        QTest::newRow("German, 21") << "de" << 21 << "21 Sekunden.";
+        QTest::newRow("Spanish, 0") << "es" << 0 << "0 segundos.";
+        QTest::newRow("Spanish, 1") << "es" << 1 << "1 segundo.";
+        // The English line keeps its design, "seconds" for one too.
+        QTest::newRow("English, 1") << "" << 1 << "1 seconds.";
+    }
+
+    void pluralFormsFollowTheLanguagesRules()
+    {
+        QFETCH(QString, language);
+        QFETCH(int, seconds);
+        QFETCH(QString, shown);
+
+        installTranslations(language);
+        const auto english = qScopeGuard([] { installTranslations(QString()); });
+        QCOMPARE(
+            QCoreApplication::translate("SetupWindow", "%n seconds.", nullptr, seconds), shown);
     }
 
     // Qt's buttons come from Qt's own translations, in the program's language, and a

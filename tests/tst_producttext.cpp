@@ -66,8 +66,8 @@ private Q_SLOTS:
             countdownScreenTexts(QStringLiteral("E"), value, QStringLiteral(",")).unit, screenUnit);
     }
 
-    // Each language's lines for amounts its plural rules read differently: French takes 0 and
-    // 1 as singular, the others 1 alone; a million is plural everywhere. The English line keeps
+    // Each language's lines for the amounts its plural rules read differently; a million is
+    // plural everywhere. The English line keeps
     // its designed padding and has no singular; the countdown screen's English has one.
     void eachLanguageWritesWholeSentencesWithItsPlurals_data()
     {
@@ -85,24 +85,20 @@ private Q_SLOTS:
             // an amount %2 of the unit %3; "today" on the screen and in the popup.
             const char16_t *future, *past, *screenFuture, *screenPast, *screenToday, *today;
             std::array<std::array<const char16_t *, 2>, 4> units; // singular, plural
-            bool zeroIsSingular;
         };
         const Language languages[] = {
             { "de", ".", u"E in %2 %3.", u"E war vor %2 %3.", u"E in", u"E ist seit|vorbei.",
                 u"heute", u"E ist heute.",
                 { { { u"Tag", u"Tagen" }, { u"Stunde", u"Stunden" }, { u"Minute", u"Minuten" },
-                    { u"Sekunde", u"Sekunden" } } },
-                false },
+                    { u"Sekunde", u"Sekunden" } } } },
             { "fr", "\u202f", u"E dans %2 %3.", u"E a eu lieu il y a %2 %3.", u"E dans",
                 u"E a eu lieu il y a|", u"aujourd\u2019hui", u"E aujourd\u2019hui.",
                 { { { u"jour", u"jours" }, { u"heure", u"heures" }, { u"minute", u"minutes" },
-                    { u"seconde", u"secondes" } } },
-                true },
+                    { u"seconde", u"secondes" } } } },
             { "es", ".", u"E dentro de %2 %3.", u"E fue hace %2 %3.", u"E dentro de",
                 u"E fue hace|", u"hoy", u"E es hoy.",
                 { { { u"d\u00eda", u"d\u00edas" }, { u"hora", u"horas" }, { u"minuto", u"minutos" },
-                    { u"segundo", u"segundos" } } },
-                false },
+                    { u"segundo", u"segundos" } } } },
         };
         const CountdownUnit units[] = { CountdownUnit::Days, CountdownUnit::Hours,
             CountdownUnit::Minutes, CountdownUnit::Seconds };
@@ -134,8 +130,6 @@ private Q_SLOTS:
                 }
             }
         }
-        // French counts nought as one, though no line shows a nought: the rule is Qt's.
-        QVERIFY(languages[1].zeroIsSingular);
     }
 
     void eachLanguageWritesWholeSentencesWithItsPlurals()
