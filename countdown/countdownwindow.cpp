@@ -94,14 +94,14 @@ CountdownWindow::CountdownWindow(const WindowServices &services, QWidget *parent
     m_checkMark->setCursor(Qt::PointingHandCursor);
     // The check mark takes the focus, and Space or Enter on it opens the menu as a click does.
     m_checkMark->setFocusPolicy(Qt::StrongFocus);
-    m_checkMark->setAccessibleName(QStringLiteral("Options"));
+    m_checkMark->setAccessibleName(tr("Options"));
     m_checkMark->setAccessibleDescription(tr("Opens the menu of options"));
     auto *label2 = control<QLabel>(this, "Label2", twipsRect(360, 120, 615, 255), tr("Event:"));
     label2->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     label2->setAttribute(Qt::WA_NoMousePropagation); // a click on it is not one on the background
     label2->setBuddy(m_eventCombo);
-    m_eventCombo->setAccessibleName(QStringLiteral("Event"));
-    m_eventCombo->view()->setAccessibleName(QStringLiteral("Events"));
+    m_eventCombo->setAccessibleName(tr("Event"));
+    m_eventCombo->view()->setAccessibleName(tr("Events"));
     setTabOrderOf({ m_checkMark, m_eventCombo });
     // The keyboard's ways to a context menu open the options menu.
     for (const QKeySequence &keys :

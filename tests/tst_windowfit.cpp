@@ -20,7 +20,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QSlider>
 #include <QStyleOptionComboBox>
@@ -71,6 +73,38 @@ QString where(const QWidget *control, const QString &what)
 {
     return QStringLiteral("%1/%2: %3")
         .arg(control->window()->objectName(), control->objectName(), what);
+}
+
+// Every text a window shows or gives a screen reader: captions, titles, items, menus, and
+// accessible names and descriptions.
+QStringList textsOf(const QWidget *window)
+{
+    QStringList texts { window->windowTitle(), window->accessibleName(),
+        window->accessibleDescription() };
+    for (const QWidget *widget : window->findChildren<QWidget *>()) {
+        texts << widget->accessibleName() << widget->accessibleDescription();
+        if (const auto *button = qobject_cast<const QAbstractButton *>(widget))
+            texts << button->text();
+        else if (const auto *label = qobject_cast<const QLabel *>(widget))
+            texts << label->text();
+        else if (const auto *frame = qobject_cast<const QGroupBox *>(widget))
+            texts << frame->title();
+        else if (const auto *box = qobject_cast<const QComboBox *>(widget)) {
+            for (int i = 0; i < box->count(); ++i)
+                texts << box->itemText(i);
+        } else if (const auto *list = qobject_cast<const QListWidget *>(widget)) {
+            for (int i = 0; i < list->count(); ++i)
+                texts << list->item(i)->text();
+        }
+        for (const QAction *action : widget->actions())
+            texts << action->text();
+    }
+    for (const QMenu *menu : window->findChildren<QMenu *>()) {
+        for (const QAction *action : menu->actions())
+            texts << action->text();
+    }
+    texts.removeAll(QString());
+    return texts;
 }
 
 } // namespace
@@ -321,6 +355,34 @@ private slots:
         verifyTitleShown(shown.get());
         if (window == QLatin1String("popup"))
             verifyPopupLinesFit(shown.get());
+    }
+
+    // No window keeps an English text in German: each text a window shows in German that it
+    // also shows in English is one that reads the same in both (the name, "OK", numbers).
+    void everyTextOfEveryWindowIsTranslated_data()
+    {
+        QTest::addColumn<QString>("window");
+        for (const char *window : { "popup", "setup", "event dialog", "countdown", "speed dialog",
+                 "import dialog", "launcher full screen", "launcher setup" })
+            QTest::newRow(window) << QString::fromLatin1(window);
+    }
+
+    void everyTextOfEveryWindowIsTranslated()
+    {
+        QFETCH(QString, window);
+        const QStringList english = textsOf(makeWindow(window).get());
+        installTranslations(QStringLiteral("de"));
+        const QStringList german = textsOf(makeWindow(window).get());
+        static const QRegularExpression sameInBoth(
+            QStringLiteral("^(Kelvara 2|OK|Auto|Info|\\?|Dentist|Exam|W+|contacts\\.vcf|[^A-Za-z]*)$"));
+        QStringList untranslated;
+        for (const QString &text : german) {
+            if (english.contains(text) && !sameInBoth.match(text).hasMatch()
+                && !text.startsWith(QLatin1String("Dentist @"))
+                && !text.startsWith(QLatin1String("Exam @")))
+                untranslated << text;
+        }
+        QVERIFY2(untranslated.isEmpty(), qPrintable(untranslated.join(u'\n')));
     }
 
     void designGeometryGrowsWithTheFont_data()

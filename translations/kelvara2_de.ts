@@ -198,6 +198,18 @@
         <source>Kelvara 2 Full-Screen</source>
         <translation>Kelvara 2 Vollbild</translation>
     </message>
+    <message>
+        <source>Options</source>
+        <translation>Optionen</translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation>Ereignis</translation>
+    </message>
+    <message>
+        <source>Events</source>
+        <translation>Ereignisse</translation>
+    </message>
 </context>
 <context>
     <name>DBusNotifier</name>

@@ -198,6 +198,18 @@
         <source>Kelvara 2 Full-Screen</source>
         <translation>Kelvara 2 a pantalla completa</translation>
     </message>
+    <message>
+        <source>Options</source>
+        <translation>Opciones</translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation>Evento</translation>
+    </message>
+    <message>
+        <source>Events</source>
+        <translation>Eventos</translation>
+    </message>
 </context>
 <context>
     <name>DBusNotifier</name>

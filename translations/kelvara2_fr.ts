@@ -198,6 +198,18 @@
         <source>Kelvara 2 Full-Screen</source>
         <translation>Kelvara 2 plein écran</translation>
     </message>
+    <message>
+        <source>Options</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation>Événement</translation>
+    </message>
+    <message>
+        <source>Events</source>
+        <translation>Événements</translation>
+    </message>
 </context>
 <context>
     <name>DBusNotifier</name>
