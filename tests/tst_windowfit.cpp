@@ -273,6 +273,43 @@ private:
         QVERIFY(!list->horizontalScrollBar()->isVisible());
     }
 
+    // The countdown screen's "Event:" label reaches into the check mark's square by design;
+    // its text, whatever its language, stays clear of the mark drawn there.
+    // The part of a picture that is not transparent, in its device-independent pixels.
+    static QRect inkOf(const QPixmap &pixmap)
+    {
+        const QImage image = pixmap.toImage().convertToFormat(QImage::Format_ARGB32);
+        QRect ink;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                if (qAlpha(image.pixel(x, y)) != 0)
+                    ink |= QRect(x, y, 1, 1);
+            }
+        }
+        const qreal ratio = pixmap.devicePixelRatio();
+        return QRectF(ink.x() / ratio, ink.y() / ratio, ink.width() / ratio, ink.height() / ratio)
+            .toAlignedRect();
+    }
+
+    static void verifyCheckMarkClear(const QWidget *window)
+    {
+        const auto *mark = window->findChild<QLabel *>(QStringLiteral("Image1"));
+        const auto *label = window->findChild<QLabel *>(QStringLiteral("Label2"));
+        if (!mark || !label)
+            return;
+        const QPixmap pixmap = mark->pixmap();
+        const QRect place = QStyle::alignedRect(Qt::LeftToRight, mark->alignment(),
+            pixmap.deviceIndependentSize().toSize(), mark->contentsRect())
+                                .translated(mark->pos());
+        const QRect drawnMark = inkOf(pixmap).translated(place.topLeft());
+        const QFontMetrics metrics(label->font());
+        const QSize text(metrics.horizontalAdvance(caption(label)), metrics.height());
+        const QRect drawnText
+            = QStyle::alignedRect(Qt::LeftToRight, label->alignment(), text, label->contentsRect())
+                  .translated(label->pos());
+        QVERIFY2(!drawnMark.intersects(drawnText), qPrintable(where(label, label->text())));
+    }
+
     static void verifyTitleShown(const QWidget *window)
     {
         if (window->windowFlags() & Qt::FramelessWindowHint)
@@ -353,6 +390,7 @@ private slots:
         }
         verifyNoOverlaps(shown.get());
         verifyTitleShown(shown.get());
+        verifyCheckMarkClear(shown.get());
         if (window == QLatin1String("popup"))
             verifyPopupLinesFit(shown.get());
     }
@@ -373,8 +411,8 @@ private slots:
         const QStringList english = textsOf(makeWindow(window).get());
         installTranslations(QStringLiteral("de"));
         const QStringList german = textsOf(makeWindow(window).get());
-        static const QRegularExpression sameInBoth(
-            QStringLiteral("^(Kelvara 2|OK|Auto|Info|\\?|Dentist|Exam|W+|contacts\\.vcf|[^A-Za-z]*)$"));
+        static const QRegularExpression sameInBoth(QStringLiteral(
+            "^(Kelvara 2|OK|Auto|Info|\\?|Dentist|Exam|W+|contacts\\.vcf|[^A-Za-z]*)$"));
         QStringList untranslated;
         for (const QString &text : german) {
             if (english.contains(text) && !sameInBoth.match(text).hasMatch()

@@ -113,6 +113,12 @@ bool widenIntoFreeRoom(QWidget *control)
             leftLimit = std::max(leftLimit, other.right() + 1 + gap);
         else if (other.left() > own.right())
             rightLimit = std::min(rightLimit, other.left() - gap);
+        // A control the design lets reach into this one's side (the countdown screen's check
+        // mark into the start of "Event:") holds it where it is on that side.
+        else if (other.left() < own.left() && other.right() < own.right())
+            leftLimit = std::max(leftLimit, own.left());
+        else if (other.right() > own.right() && other.left() > own.left())
+            rightLimit = std::min(rightLimit, own.right());
     }
     const int roomLeft = std::max(0, own.left() - leftLimit);
     const int roomRight = std::max(0, rightLimit - own.right() - 1);
