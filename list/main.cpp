@@ -65,8 +65,10 @@ int main(int argc, char *argv[])
     int status = runListing(
         arguments, events.loadList(noEntryName()), SystemClock(), UserLocale(), out, err);
     if (!writeOut(out, closed)) {
-        err += QByteArray("kelvara2-list: cannot write the listing: ")
-            + std::strerror(errno ? errno : EIO) + '\n';
+        err += QCoreApplication::translate(
+            "kelvara2-list", "kelvara2-list: cannot write the listing: %1\n")
+                   .arg(QString::fromLocal8Bit(std::strerror(errno ? errno : EIO)))
+                   .toLocal8Bit();
         status = 1;
     }
     std::fwrite(err.constData(), 1, size_t(err.size()), stderr);

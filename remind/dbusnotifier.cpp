@@ -69,7 +69,8 @@ uint DBusNotifier::show(const QString &summary, const QString &body)
          << notificationActions() << notificationHints() << serverDecidesWhenItGoes;
     const QDBusMessage reply = m_connection.call(call, QDBus::Block, kCallTimeoutMs);
     if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty()) {
-        qWarning("the notification could not be shown: %s", qPrintable(reply.errorMessage()));
+        qWarning("%s",
+            qPrintable(tr("the notification could not be shown: %1").arg(reply.errorMessage())));
         return 0;
     }
     return reply.arguments().constFirst().toUInt();

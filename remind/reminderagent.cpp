@@ -102,7 +102,7 @@ void ReminderAgent::saveState()
     if (m_services.stateKeeper.save(m_state) || m_warnedOfState)
         return;
     // Reminders are still shown; a restart may show one of them again.
-    qWarning("kelvara2-remind: the reminders' state could not be saved");
+    qWarning("%s", qPrintable(tr("kelvara2-remind: the reminders' state could not be saved")));
     m_warnedOfState = true;
 }
 
@@ -222,7 +222,8 @@ void ReminderAgent::openPopup()
 {
     // The popup is the main program started without a face's argument.
     if (m_services.processes.start(m_places.popupProgram) != StartResult::Started)
-        qWarning("kelvara2-remind: %s could not be started", qPrintable(m_places.popupProgram));
+        qWarning("%s",
+            qPrintable(tr("kelvara2-remind: %1 could not be started").arg(m_places.popupProgram)));
 }
 
 void ReminderAgent::forget(uint id)

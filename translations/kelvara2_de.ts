@@ -221,6 +221,10 @@
         <source>Open</source>
         <translation>Öffnen</translation>
     </message>
+    <message>
+        <source>the notification could not be shown: %1</source>
+        <translation>Die Benachrichtigung konnte nicht angezeigt werden: %1</translation>
+    </message>
 </context>
 <context>
     <name>DateAdvice</name>
@@ -761,6 +765,14 @@ und speichert die ausgewählten in einem Schreibvorgang.
             <numerusform>%n Erinnerungen während Ihrer Abwesenheit</numerusform>
         </translation>
     </message>
+    <message>
+        <source>kelvara2-remind: the reminders&apos; state could not be saved</source>
+        <translation>kelvara2-remind: Der Stand der Erinnerungen konnte nicht gespeichert werden</translation>
+    </message>
+    <message>
+        <source>kelvara2-remind: %1 could not be started</source>
+        <translation>kelvara2-remind: %1 konnte nicht gestartet werden</translation>
+    </message>
 </context>
 <context>
     <name>Reminders</name>
@@ -1094,6 +1106,12 @@ eine Zeile je Ereignis, so wie das Popup bei der Anmeldung sie zeigt.
         <source>kelvara2-list: &quot;%1&quot; has no date that can be read, so it is left out of the calendar.
 </source>
         <translation>kelvara2-list: &quot;%1&quot; hat kein lesbares Datum und fehlt daher im Kalender.
+</translation>
+    </message>
+    <message>
+        <source>kelvara2-list: cannot write the listing: %1
+</source>
+        <translation>kelvara2-list: Die Liste kann nicht ausgegeben werden: %1
 </translation>
     </message>
 </context>

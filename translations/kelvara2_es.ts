@@ -221,6 +221,10 @@
         <source>Open</source>
         <translation>Abrir</translation>
     </message>
+    <message>
+        <source>the notification could not be shown: %1</source>
+        <translation>no se pudo mostrar la notificación: %1</translation>
+    </message>
 </context>
 <context>
     <name>DateAdvice</name>
@@ -761,6 +765,14 @@ libreta de direcciones (.vcf), y guarda los elegidos de una sola vez.
             <numerusform>%n recordatorios mientras estaba ausente</numerusform>
         </translation>
     </message>
+    <message>
+        <source>kelvara2-remind: the reminders&apos; state could not be saved</source>
+        <translation>kelvara2-remind: no se pudo guardar el estado de los recordatorios</translation>
+    </message>
+    <message>
+        <source>kelvara2-remind: %1 could not be started</source>
+        <translation>kelvara2-remind: no se pudo iniciar %1</translation>
+    </message>
 </context>
 <context>
     <name>Reminders</name>
@@ -1092,6 +1104,12 @@ por evento, tal como los muestra la ventana emergente al iniciar sesión.
         <source>kelvara2-list: &quot;%1&quot; has no date that can be read, so it is left out of the calendar.
 </source>
         <translation>kelvara2-list: &quot;%1&quot; no tiene una fecha que se pueda leer, así que se deja fuera del calendario.
+</translation>
+    </message>
+    <message>
+        <source>kelvara2-list: cannot write the listing: %1
+</source>
+        <translation>kelvara2-list: no se puede escribir la lista: %1
 </translation>
     </message>
 </context>

@@ -221,6 +221,10 @@
         <source>Open</source>
         <translation>Ouvrir</translation>
     </message>
+    <message>
+        <source>the notification could not be shown: %1</source>
+        <translation>la notification n’a pas pu être affichée&#xa0;: %1</translation>
+    </message>
 </context>
 <context>
     <name>DateAdvice</name>
@@ -761,6 +765,14 @@ carnet d’adresses (.vcf) et enregistre en une seule fois ceux choisis.
             <numerusform>%n rappels pendant votre absence</numerusform>
         </translation>
     </message>
+    <message>
+        <source>kelvara2-remind: the reminders&apos; state could not be saved</source>
+        <translation>kelvara2-remind&#xa0;: l’état des rappels n’a pas pu être enregistré</translation>
+    </message>
+    <message>
+        <source>kelvara2-remind: %1 could not be started</source>
+        <translation>kelvara2-remind&#xa0;: %1 n’a pas pu être lancé</translation>
+    </message>
 </context>
 <context>
     <name>Reminders</name>
@@ -1092,6 +1104,12 @@ ligne par événement, comme la fenêtre qui s’ouvre à la connexion.
         <source>kelvara2-list: &quot;%1&quot; has no date that can be read, so it is left out of the calendar.
 </source>
         <translation>kelvara2-list&#xa0;: «&#xa0;%1&#xa0;» n’a pas de date lisible&#xa0;; il est donc laissé hors du calendrier.
+</translation>
+    </message>
+    <message>
+        <source>kelvara2-list: cannot write the listing: %1
+</source>
+        <translation>kelvara2-list&#xa0;: impossible d’écrire la liste&#xa0;: %1
 </translation>
     </message>
 </context>
