@@ -9,7 +9,8 @@
 // answers its window's pings (_NET_WM_PING) at once: a window on the screen whose program
 // is still busy loading is not yet of use. With --cpus the program runs on those CPUs only
 // (a comma-separated list of numbers), while xstart itself keeps every CPU it was given, so
-// that its timing does not wait for the CPUs it shares out.
+// that its timing does not wait for the CPUs it shares out. It fails, saying why, when the
+// program ends before its window is drawn or draws none within a minute.
 //
 //   xstart [--kill-after SECONDS] [--drop-caches] [--answers] [--cpus LIST] PROGRAM
 //          [ARGUMENTS...]
@@ -107,6 +108,9 @@ void sendPing(xcb_connection_t *connection, xcb_window_t window, xcb_atom_t prot
     xcb_flush(connection);
 }
 
+// How long a program may take to draw, or to answer pings steadily once it has drawn.
+constexpr double kGiveUpMs = 60'000;
+
 // Whether the child has ended, leaving it to be waited for (or already gone, where
 // children are reaped by themselves).
 bool hasEnded(pid_t child)
@@ -127,7 +131,7 @@ double answeredAt(xcb_connection_t *connection, xcb_window_t root, xcb_window_t 
     // Answers go to the root window as structure notifications.
     const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_STRUCTURE_NOTIFY;
     xcb_change_window_attributes(connection, root, XCB_CW_EVENT_MASK, &mask);
-    constexpr double kSlowMs = 100, kSteadyMs = 1000, kGiveUpMs = 60'000;
+    constexpr double kSlowMs = 100, kSteadyMs = 1000;
     const xcb_atom_t protocols = atomNamed(connection, "WM_PROTOCOLS");
     const xcb_atom_t ping = atomNamed(connection, "_NET_WM_PING");
     uint32_t serial = 1;
@@ -213,10 +217,21 @@ int main(int argc, char *argv[])
     std::set<xcb_window_t> mapped;
     double mapMs = -1, drawMs = -1;
     xcb_window_t drawnWindow = XCB_WINDOW_NONE;
+    pollfd connectionFd { xcb_get_file_descriptor(connection), POLLIN, 0 };
     while (drawMs < 0) {
-        xcb_generic_event_t *event = xcb_wait_for_event(connection);
-        if (!event)
-            die("lost the X server");
+        xcb_generic_event_t *event = xcb_poll_for_event(connection);
+        if (!event) {
+            if (xcb_connection_has_error(connection))
+                die("lost the X server");
+            if (hasEnded(child))
+                die("the program ended before its window was drawn");
+            if (millisecondsSince(start) > kGiveUpMs) {
+                kill(child, SIGKILL);
+                die("the program drew no window within a minute");
+            }
+            poll(&connectionFd, 1, 50);
+            continue;
+        }
         const uint8_t type = event->response_type & 0x7f;
         if (type == XCB_CREATE_NOTIFY) {
             // Watch every new top-level for drawing before it can draw.
