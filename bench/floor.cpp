@@ -1,15 +1,18 @@
 // SPDX-License-Identifier: MIT
-// The floor for the popup: the least a Qt Widgets program does to show the popup's lines.
+// The floor for the popup: the least a Qt Widgets program does to show what the popup shows.
 // It reads the keys the popup reads from the same settings file with QSettings, and shows
 // the lines it is given (the popup's own, as kelvara2-list prints them, so that both draw
-// the same text) in a list of uniform item sizes, in a window of the popup's size at the
-// popup's place, until it is ended. The list is filled before the window is first drawn. The
+// the same text) in a list of uniform item sizes inside a frame captioned as the popup's,
+// with the popup's two buttons below it, in a frameless window of the popup's size at the
+// popup's place, every control at the popup's place, until it is ended. The list is filled before the window is first drawn. The
 // phases are functions of their own, so that a profile can set them beside the popup's;
 // fillList is the one that puts the content in.
 //
 //   floor LINE...
 #include <QApplication>
+#include <QGroupBox>
 #include <QListWidget>
+#include <QPushButton>
 #include <QScreen>
 #include <QSettings>
 #include <QStandardPaths>
@@ -41,15 +44,31 @@ QString key(const char *name, int index)
     return read;
 }
 
-[[gnu::noinline]] QListWidget *buildWindow()
+struct Window
 {
-    auto *list = new QListWidget;
-    list->setUniformItemSizes(true);
-    list->resize(kPopupSize);
+    QWidget window { nullptr, Qt::Tool | Qt::FramelessWindowHint };
+    QListWidget *list;
+};
+
+// Places and sizes in pixels, those of the popup.
+[[gnu::noinline]] Window *buildWindow()
+{
+    auto *built = new Window;
+    QWidget *window = &built->window;
+    window->setFixedSize(kPopupSize);
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    list->move(screen.bottomRight() + QPoint(1, 1) - kFromCorner
+    window->move(screen.bottomRight() + QPoint(1, 1) - kFromCorner
         - QPoint(kPopupSize.width(), kPopupSize.height()));
-    return list;
+    auto *frame = new QGroupBox(QStringLiteral("Upcoming Events"), window);
+    frame->setGeometry(8, 8, 337, 121);
+    built->list = new QListWidget(frame);
+    built->list->setUniformItemSizes(true);
+    built->list->setGeometry(8, 16, 321, 97);
+    (new QPushButton(QStringLiteral("&Hold and Update"), window))->setGeometry(168, 136, 97, 25);
+    auto *close = new QPushButton(QStringLiteral("&Close Now"), window);
+    close->setGeometry(272, 136, 73, 25);
+    close->setDefault(true);
+    return built;
 }
 
 [[gnu::noinline]] void fillList(QListWidget *list, const QStringList &lines)
@@ -58,10 +77,10 @@ QString key(const char *name, int index)
         list->addItems(lines);
 }
 
-[[gnu::noinline]] void loadWindow(QListWidget *list, const QStringList &lines)
+[[gnu::noinline]] void loadWindow(Window *built, const QStringList &lines)
 {
-    fillList(list, lines);
-    list->show();
+    fillList(built->list, lines);
+    built->window.show();
 }
 
 } // namespace
@@ -73,9 +92,9 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QStringList lines = QCoreApplication::arguments();
     lines.removeFirst();
-    QListWidget *list = buildWindow();
-    loadWindow(list, lines);
+    Window *built = buildWindow();
+    loadWindow(built, lines);
     const int status = QApplication::exec();
-    delete list;
+    delete built;
     return status;
 }
