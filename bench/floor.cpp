@@ -4,9 +4,9 @@
 // the lines it is given (the popup's own, as kelvara2-list prints them, so that both draw
 // the same text) in a list of uniform item sizes inside a frame captioned as the popup's,
 // with the popup's two buttons below it, in a frameless window of the popup's size at the
-// popup's place, every control at the popup's place, until it is ended. The list is filled before the window is first drawn. The
-// phases are functions of their own, so that a profile can set them beside the popup's;
-// fillList is the one that puts the content in.
+// popup's place, every control at the popup's place, until it is ended. The list is filled before
+// the window is first drawn. The phases are functions of their own, so that a profile can set them
+// beside the popup's; fillList is the one that puts the content in.
 //
 //   floor LINE...
 #include <QApplication>
