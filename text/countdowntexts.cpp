@@ -8,25 +8,18 @@
 
 namespace {
 
-// The unit under the number, which begins with a blank as the number stands before it.
-QString unitText(CountdownUnit unit, int n)
-{
-    switch (unit) {
-    case CountdownUnit::Days:
-        break;
-    case CountdownUnit::Hours:
-        //: Under the number of hours on the full-screen countdown.
-        return QCoreApplication::translate("CountdownTexts", " hours", nullptr, n);
-    case CountdownUnit::Minutes:
-        //: Under the number of minutes on the full-screen countdown.
-        return QCoreApplication::translate("CountdownTexts", " minutes", nullptr, n);
-    case CountdownUnit::Seconds:
-        //: Under the number of seconds on the full-screen countdown.
-        return QCoreApplication::translate("CountdownTexts", " seconds", nullptr, n);
-    }
+// The unit under the number, in the order of the units; it begins with a blank, as the
+// number stands before it.
+constexpr const char *kUnits[] = {
     //: Under the number of days on the full-screen countdown.
-    return QCoreApplication::translate("CountdownTexts", " days", nullptr, n);
-}
+    QT_TRANSLATE_N_NOOP("CountdownTexts", " days"),
+    //: Under the number of hours on the full-screen countdown.
+    QT_TRANSLATE_N_NOOP("CountdownTexts", " hours"),
+    //: Under the number of minutes on the full-screen countdown.
+    QT_TRANSLATE_N_NOOP("CountdownTexts", " minutes"),
+    //: Under the number of seconds on the full-screen countdown.
+    QT_TRANSLATE_N_NOOP("CountdownTexts", " seconds"),
+};
 
 } // namespace
 
@@ -40,7 +33,8 @@ CountdownTexts countdownScreenTexts(
     if (countdown.amount == 0)
         return { shownName, QCoreApplication::translate("CountdownTexts", "today"), {}, {} };
 
-    const QString unit = unitText(countdown.unit, pluralCount(countdown.amount));
+    const QString unit = QCoreApplication::translate(
+        "CountdownTexts", kUnits[int(countdown.unit)], nullptr, pluralCount(countdown.amount));
     const QString number = formatGrouped(qAbs(countdown.amount), thousandsSeparator);
     if (countdown.amount > 0)
         //: Above the number of an event to come; %1 is the event's name.

@@ -10,46 +10,38 @@
 
 namespace {
 
-// The popup's sentence for an amount of the unit to come (or gone, when negative).
+// The popup's sentences for an amount of each unit to come, and gone, in the order of the
+// units.
+constexpr const char *kComingSentences[] = {
+    //: %1 is the event's name, %2 the number of days with its digits grouped; the
+    //: English blanks line the units up and are not needed in other languages.
+    QT_TRANSLATE_N_NOOP("PopupLines", "%1 in %2 days   ."),
+    //: %1 is the event's name, %2 the number of hours with its digits grouped; the
+    //: English blanks line the units up and are not needed in other languages.
+    QT_TRANSLATE_N_NOOP("PopupLines", "%1 in %2 hours  ."),
+    //: %1 is the event's name, %2 the number of minutes with its digits grouped.
+    QT_TRANSLATE_N_NOOP("PopupLines", "%1 in %2 minutes."),
+    //: %1 is the event's name, %2 the number of seconds with its digits grouped.
+    QT_TRANSLATE_N_NOOP("PopupLines", "%1 in %2 seconds."),
+};
+constexpr const char *kGoneSentences[] = {
+    //: %1 is the event's name, %2 the number of days with its digits grouped; the
+    //: English blanks line the units up and are not needed in other languages.
+    QT_TRANSLATE_N_NOOP("PopupLines", "%1 happened %2 days    ago."),
+    //: %1 is the event's name, %2 the number of hours with its digits grouped; the
+    //: English blanks line the units up and are not needed in other languages.
+    QT_TRANSLATE_N_NOOP("PopupLines", "%1 happened %2 hours   ago."),
+    //: %1 is the event's name, %2 the number of minutes with its digits grouped.
+    QT_TRANSLATE_N_NOOP("PopupLines", "%1 happened %2 minutes ago."),
+    //: %1 is the event's name, %2 the number of seconds with its digits grouped.
+    QT_TRANSLATE_N_NOOP("PopupLines", "%1 happened %2 seconds ago."),
+};
+
 QString amountSentence(CountdownUnit unit, qint64 amount)
 {
-    const int n = pluralCount(amount);
-    if (amount > 0) {
-        switch (unit) {
-        case CountdownUnit::Days:
-            break;
-        case CountdownUnit::Hours:
-            //: %1 is the event's name, %2 the number of hours with its digits grouped; the
-            //: English blanks line the units up and are not needed in other languages.
-            return QCoreApplication::translate("PopupLines", "%1 in %2 hours  .", nullptr, n);
-        case CountdownUnit::Minutes:
-            //: %1 is the event's name, %2 the number of minutes with its digits grouped.
-            return QCoreApplication::translate("PopupLines", "%1 in %2 minutes.", nullptr, n);
-        case CountdownUnit::Seconds:
-            //: %1 is the event's name, %2 the number of seconds with its digits grouped.
-            return QCoreApplication::translate("PopupLines", "%1 in %2 seconds.", nullptr, n);
-        }
-        //: %1 is the event's name, %2 the number of days with its digits grouped; the English
-        //: blanks line the units up and are not needed in other languages.
-        return QCoreApplication::translate("PopupLines", "%1 in %2 days   .", nullptr, n);
-    }
-    switch (unit) {
-    case CountdownUnit::Days:
-        break;
-    case CountdownUnit::Hours:
-        //: %1 is the event's name, %2 the number of hours with its digits grouped; the English
-        //: blanks line the units up and are not needed in other languages.
-        return QCoreApplication::translate("PopupLines", "%1 happened %2 hours   ago.", nullptr, n);
-    case CountdownUnit::Minutes:
-        //: %1 is the event's name, %2 the number of minutes with its digits grouped.
-        return QCoreApplication::translate("PopupLines", "%1 happened %2 minutes ago.", nullptr, n);
-    case CountdownUnit::Seconds:
-        //: %1 is the event's name, %2 the number of seconds with its digits grouped.
-        return QCoreApplication::translate("PopupLines", "%1 happened %2 seconds ago.", nullptr, n);
-    }
-    //: %1 is the event's name, %2 the number of days with its digits grouped; the English
-    //: blanks line the units up and are not needed in other languages.
-    return QCoreApplication::translate("PopupLines", "%1 happened %2 days    ago.", nullptr, n);
+    const auto &sentences = amount > 0 ? kComingSentences : kGoneSentences;
+    return QCoreApplication::translate(
+        "PopupLines", sentences[int(unit)], nullptr, pluralCount(amount));
 }
 
 } // namespace

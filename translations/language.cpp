@@ -2,7 +2,7 @@
 #include "translations/language.h"
 
 #include <QCoreApplication>
-#include <QFile>
+#include <QDir>
 #include <QLibraryInfo>
 #include <QPointer>
 #include <QTranslator>
@@ -119,10 +119,12 @@ QString chosenLanguage(const QStringList &wanted, const QStringList &available)
 
 QStringList availableLanguages()
 {
+    // Every catalogue built into the program but the English one of plural forms.
     QStringList available;
-    for (const QString &language :
-        { QStringLiteral("de"), QStringLiteral("es"), QStringLiteral("fr") }) {
-        if (QFile::exists(catalogue(language)))
+    for (const QString &file :
+        QDir(QStringLiteral(":/i18n")).entryList({ QStringLiteral("kelvara2_*.qm") })) {
+        const QString language = file.sliced(9).chopped(3);
+        if (language != u"en")
             available.append(language);
     }
     return available;

@@ -24,7 +24,8 @@ QStringList wantedLanguages(const LanguageEnvironment &environment);
 // "de_AT"), or empty for English: where English comes first, or nothing available is wanted.
 QString chosenLanguage(const QStringList &wanted, const QStringList &available);
 
-// The languages the program is translated into, "de", "es", "fr".
+// The languages the program is translated into, "de", "es", "fr": those of the catalogues
+// built into it.
 QStringList availableLanguages();
 
 // Translates a text where no application object exists yet (--help before any window
