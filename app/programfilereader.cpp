@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "app/programfilereader.h"
 
-#include <QCoreApplication>
 #include <QFileInfo>
 #include <QProcess>
 

@@ -23,10 +23,11 @@ protected:
     void reject() override;
 
 private Q_SLOTS:
-    static QString intervalText(int milliseconds);
     void intervalChanged(int milliseconds);
 
 private:
+    static QString intervalText(int milliseconds);
+
     QSlider *m_slider;
     QLabel *m_intervalLabel;
 };

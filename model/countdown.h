@@ -39,12 +39,6 @@ qint64 calendarDiff(CountdownUnit unit, const QDateTime &start, const QDateTime 
 // never comes back counts to its date.
 QDateTime nextOccurrence(const QDateTime &event, Repeat repeat, const QDateTime &now);
 
-// The occurrence of a yearly event, as above.
-inline QDateTime nextOccurrence(const QDateTime &event, const QDateTime &now)
-{
-    return nextOccurrence(event, Repeat::Yearly, now);
-}
-
 // The occurrence after the given one (on a later day), and the one before it: the event's
 // own date when the given one is its first, or for an event that never comes back.
 QDateTime followingOccurrence(const QDateTime &event, Repeat repeat, const QDateTime &occurrence);

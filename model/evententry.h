@@ -113,11 +113,6 @@ inline QString storedCode(const QString &unitLetter, Repeat repeat)
     return (unitLetter.isEmpty() ? QStringLiteral(" ") : unitLetter.left(1)) + repeatMark(repeat);
 }
 
-inline QString storedCode(const QString &unitLetter, bool yearly)
-{
-    return storedCode(unitLetter, yearly ? Repeat::Yearly : Repeat::Never);
-}
-
 struct EventEntry
 {
     QString name;
@@ -164,7 +159,6 @@ public:
 
     // Nothing stored for an event that the user typed.
     const StoredEntry &storedAt(int number) const { return m_stored[number - 1]; }
-    void setStored(int number, const StoredEntry &stored) { m_stored[number - 1] = stored; }
 
     // The bytes the count was stored as when the list was read; none when it was missing.
     const std::optional<QByteArray> &storedCount() const { return m_storedCount; }

@@ -244,19 +244,9 @@ int EventStore::readCount()
     return readCountIn(liveSection(m_store));
 }
 
-std::optional<int> EventStore::storedCount()
-{
-    return countIn(liveSection(m_store));
-}
-
 EventEntry EventStore::readEntry(int number, const QString &nameDefault)
 {
     return entryIn(liveSection(m_store), number, nameDefault);
-}
-
-StoredEntry EventStore::readStoredEntry(int number)
-{
-    return storedEntryIn(liveSection(m_store), number);
 }
 
 QString EventStore::readShowFor(const QString &defaultText)

@@ -65,12 +65,8 @@ public:
     // The stored count: the whole number the text starts with, after blanks; 0 when it
     // starts with no digits.
     int readCount();
-    // The same; nothing when the count is missing or starts with no digits.
-    std::optional<int> storedCount();
     // Reads "E", "Date" and "CDT" of the event, in that order.
     EventEntry readEntry(int number, const QString &nameDefault);
-    // The bytes "E", "Date" and "CDT" of the event are stored as.
-    StoredEntry readStoredEntry(int number);
     QString readShowFor(const QString &defaultText);
 
     // The stored events, as many as a window holds, from the store as it is now and from

@@ -8,7 +8,6 @@
 #include "text/showntext.h"
 
 #include <QFileInfo>
-#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QTreeWidget>
@@ -52,7 +51,7 @@ ImportDialog::ImportDialog(const ImportPlan &plan, const QString &fileName, QWid
         this, "btnImportCancel", twipsRect(5865, 4260, 1215, 375), tr("Cancel"));
     setTabOrderOf({ m_list, m_importButton, cancelButton });
 
-    fillList(plan);
+    fillList();
     fitCaptions(this);
 
     connect(m_list, &QTreeWidget::itemChanged, this, &ImportDialog::showChosen);
@@ -60,11 +59,11 @@ ImportDialog::ImportDialog(const ImportPlan &plan, const QString &fileName, QWid
     connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-void ImportDialog::fillList(const ImportPlan &plan)
+void ImportDialog::fillList()
 {
-    const QList<bool> chosen = initiallyChosen(plan);
-    for (qsizetype i = 0; i < plan.choices.size(); ++i) {
-        const ImportChoice &choice = plan.choices[i];
+    const QList<bool> chosen = initiallyChosen(m_plan);
+    for (qsizetype i = 0; i < m_plan.choices.size(); ++i) {
+        const ImportChoice &choice = m_plan.choices[i];
         auto *item = new QTreeWidgetItem(m_list);
         item->setText(NameColumn, shownText(choice.texts.name));
         item->setText(DateColumn, choice.texts.dateText);
@@ -83,7 +82,6 @@ void ImportDialog::fillList(const ImportPlan &plan)
 void ImportDialog::showChosen()
 {
     const int count = chosenCount();
-    // Worded so that the English reads right for any number without a translation.
     const QString room = m_plan.room == 0
         ? tr("The list is full: remove events before importing more.")
         : tr("Places left in the list: %n.", nullptr, m_plan.room);

@@ -21,10 +21,10 @@ public:
 
     // The checked events, in the file's order, as they are to be stored.
     QList<EventTexts> chosen() const;
-    int chosenCount() const;
 
 private:
-    void fillList(const ImportPlan &plan);
+    int chosenCount() const;
+    void fillList();
     void showChosen();
 
     ImportPlan m_plan;

@@ -221,9 +221,9 @@ void SetupWindow::editClicked()
         m_events, number, { dialog.eventText(), dialog.dateText(), code, reminder });
     showEvents();
     if (written == EventWrite::ChangedMeanwhile)
-        reportChangedMeanwhile(tr("The event was changed or removed by another program while "
-                                  "you edited it, so your change was not saved. The list now "
-                                  "shows the events as they are stored."));
+        tellOops(tr("The event was changed or removed by another program while "
+                    "you edited it, so your change was not saved. The list now "
+                    "shows the events as they are stored."));
     else if (!written)
         reportUnsaved();
     else if (reminder)
@@ -244,9 +244,9 @@ void SetupWindow::removeClicked()
     const EventWrite written = m_store.removeEvent(m_events, number);
     showEvents();
     if (written == EventWrite::ChangedMeanwhile)
-        reportChangedMeanwhile(tr("The list was changed by another program meanwhile, so the "
-                                  "event was not removed. The list now shows the events as "
-                                  "they are stored."));
+        tellOops(tr("The list was changed by another program meanwhile, so the "
+                    "event was not removed. The list now shows the events as "
+                    "they are stored."));
     else if (!written)
         reportUnsaved();
 }
@@ -333,11 +333,10 @@ void SetupWindow::startReminderAgent()
 
 void SetupWindow::reportFull()
 {
-    m_services.messages.show(tr("The list is full: remove an event before adding another."),
-        tr("Oops"), MessageIcon::Information, MessageButtons::Ok, this);
+    tellOops(tr("The list is full: remove an event before adding another."));
 }
 
-void SetupWindow::reportChangedMeanwhile(const QString &text)
+void SetupWindow::tellOops(const QString &text)
 {
     m_services.messages.show(text, tr("Oops"), MessageIcon::Information, MessageButtons::Ok, this);
 }

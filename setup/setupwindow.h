@@ -52,7 +52,7 @@ private:
     int selectedNumber() const; // 0 when no line is selected
     void reportUnsaved();
     void reportFull();
-    void reportChangedMeanwhile(const QString &text);
+    void tellOops(const QString &text);
     void startReminderAgent();
     void showEvents();
     void showAddedLine(const QString &name, const QString &dateText, const QString &code);

@@ -421,9 +421,9 @@ private Q_SLOTS:
     void nextOccurrenceKeepsTheTimeOfDay()
     {
         const QDateTime now = at(QStringLiteral("22/12/2026 14:05:09"));
-        QCOMPARE(nextOccurrence(at(QStringLiteral("21/12/1990 09:30:15")), now),
+        QCOMPARE(nextOccurrence(at(QStringLiteral("21/12/1990 09:30:15")), Repeat::Yearly, now),
             at(QStringLiteral("21/12/2027 09:30:15")));
-        QCOMPARE(nextOccurrence(at(QStringLiteral("22/12/1990 09:30:15")), now),
+        QCOMPARE(nextOccurrence(at(QStringLiteral("22/12/1990 09:30:15")), Repeat::Yearly, now),
             at(QStringLiteral("22/12/2026 09:30:15")));
         QCOMPARE(countedMoment(std::nullopt, QStringLiteral("dy"), now), std::nullopt);
         QCOMPARE(

@@ -115,7 +115,7 @@ private Q_SLOTS:
         QCOMPARE(chosenNames(dialog), (QStringList { "Ada", "Charles" }));
 
         list->topLevelItem(3)->setCheckState(0, Qt::Checked);
-        QCOMPARE(chosenCount(dialog), 3);
+        QCOMPARE(dialog.chosen().size(), 3);
         QVERIFY(!importButton->isEnabled());
         QCOMPARE(roomLabel->text(),
             QStringLiteral("Places left in the list: 2. Chosen: 3, more than fit."));
@@ -149,9 +149,6 @@ private Q_SLOTS:
         QTest::mouseClick(dialog.findChild<QPushButton *>(button), Qt::LeftButton);
         QCOMPARE(dialog.result(), result);
     }
-
-private:
-    static int chosenCount(const ImportDialog &dialog) { return dialog.chosenCount(); }
 };
 
 QTEST_MAIN(ImportDialogTest)

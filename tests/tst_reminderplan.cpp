@@ -17,7 +17,7 @@ namespace {
 EventEntry oneOff(const QString &name, const QString &dateText, std::optional<int> lead,
     bool yearly = false, const QString &unit = QStringLiteral("n"))
 {
-    return { name, dateText, storedCode(unit, yearly), lead };
+    return { name, dateText, storedCode(unit, yearly ? Repeat::Yearly : Repeat::Never), lead };
 }
 
 EventEntry yearly(const QString &name, const QString &dateText, int lead)

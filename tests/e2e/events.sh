@@ -130,7 +130,8 @@ unchanged
     || fail "files were left beside the store: $(ls -A "$XDG_CONFIG_HOME")"
 
 run --help
-expect 0 "$(cat "$e2e_work/out")"
+[ "$status" = 0 ] || fail "--help ended with status $status"
+[ ! -s "$e2e_work/err" ] || fail "--help told: $(cat "$e2e_work/err")"
 grep -q '^Usage: kelvara2-events add NAME DATE' "$e2e_work/out" || fail "no usage"
 run --version
 expect 0 "kelvara2-events $("$list" --version | cut -d' ' -f2)"

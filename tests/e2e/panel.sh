@@ -49,10 +49,8 @@ titled_window() {
     xdotool getactivewindow
 }
 
-# panel_tasks: the text OCR reads on the panel's task bar, spaces dropped; empty where
-# there are no screenshot or OCR tools.
+# panel_tasks: the text OCR reads on the panel's task bar, spaces dropped.
 panel_tasks() {
-    command -v import >/dev/null && command -v tesseract >/dev/null || return 0
     import -window root "$e2e_work/panel.png"
     # Scaled up and turned to black on white, the task buttons' titles read reliably.
     convert "$e2e_work/panel.png" -crop 1280x64+0+960 -colorspace Gray -resize 300% -normalize \
@@ -63,7 +61,10 @@ panel_tasks() {
 # check_panel_lists_not NAME: the panel shows the reference window's task, and none of Kelvara's.
 check_panel_lists_not() {
     local tasks
-    command -v tesseract >/dev/null || { [ -z "${CI:-}" ] || fail "tesseract is not installed"; return 0; }
+    local tool
+    for tool in import convert tesseract; do
+        command -v $tool >/dev/null || { [ -z "${CI:-}" ] || fail "$tool is not installed"; return 0; }
+    done
     # The panel redraws its tasks soon after a window maps.
     wait_until 5 sh -c "$(declare -f panel_tasks); e2e_work='$e2e_work' panel_tasks | grep -q Referencewindow" \
         || fail "the panel's task bar is not read: \"$(panel_tasks)\""
