@@ -204,8 +204,9 @@ CalendarExport exportCalendar(
             continue;
         }
         const QByteArray uid = eventUid(entry.name, *moment, 0);
-        components.emplace_back(eventComponent(
-            entry, *moment, eventUid(entry.name, *moment, seen[uid]++), stamp, local));
+        const int sameBefore = seen[uid]++;
+        components.emplace_back(eventComponent(entry, *moment,
+            sameBefore == 0 ? uid : eventUid(entry.name, *moment, sameBefore), stamp, local));
     }
     // The zone's definition goes before the events that name it, as readers expect.
     if (!components.empty() && local.zone) {

@@ -189,21 +189,6 @@ void appendEvents(const Contact &contact, QList<ImportedEvent> &events)
             { eventName(date.kind, name), date.date.startOfDay(), Repeat::Yearly, false });
 }
 
-// The file as UTF-8 without a byte order mark; a file in UTF-16 says so by its mark.
-QByteArray asUtf8(const QByteArray &bytes)
-{
-    if (bytes.startsWith("\xEF\xBB\xBF"))
-        return bytes.sliced(3);
-    for (auto encoding : { QStringConverter::Utf16LE, QStringConverter::Utf16BE }) {
-        const QByteArrayView mark = encoding == QStringConverter::Utf16LE ? "\xFF\xFE" : "\xFE\xFF";
-        if (bytes.startsWith(mark)) {
-            QStringDecoder decoder(encoding, QStringConverter::Flag::Stateless);
-            return QString(decoder(QByteArrayView(bytes).sliced(2))).toUtf8();
-        }
-    }
-    return bytes;
-}
-
 // A quoted-printable value whose line ends with "=" goes on on the next line.
 ContentLineReader::Result joinSoftLineBreaks(ContentLineReader &reader, ContentLine &line)
 {
@@ -277,6 +262,20 @@ private:
 };
 
 } // namespace
+
+QByteArray asUtf8(const QByteArray &bytes)
+{
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        return bytes.sliced(3);
+    for (auto encoding : { QStringConverter::Utf16LE, QStringConverter::Utf16BE }) {
+        const QByteArrayView mark = encoding == QStringConverter::Utf16LE ? "\xFF\xFE" : "\xFE\xFF";
+        if (bytes.startsWith(mark)) {
+            QStringDecoder decoder(encoding, QStringConverter::Flag::Stateless);
+            return QString(decoder(QByteArrayView(bytes).sliced(2))).toUtf8();
+        }
+    }
+    return bytes;
+}
 
 ImportReading readContacts(const QByteArray &bytes, const QDateTime &now)
 {

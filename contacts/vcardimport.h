@@ -12,3 +12,6 @@
 // larger, longer of line, deeper or fuller than is read, gives its reason and no events; a
 // file whose contacts have no dates gives neither.
 ImportReading readContacts(const QByteArray &bytes, const QDateTime &now);
+
+// The file as UTF-8 without a byte-order mark; an address book in UTF-16 says so by its mark.
+QByteArray asUtf8(const QByteArray &bytes);

@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: MIT
 // A calendar file of arbitrary bytes, read in London, whose clock changes twice a year: the
 // reader never crashes and either gives an error and no events or events with a valid local
-// moment; and what it reads exports and reads back to the same events where their rules
-// are kept.
+// moment; and what it reads exports to a calendar that reads back without an error.
 #include "calendar/icalendarexport.h"
 #include "calendar/icalendarimport.h"
 #include "dates/userlocale.h"
@@ -10,7 +9,6 @@
 
 #include <cstdint>
 #include <cstdlib>
-#include <ctime>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {

@@ -30,13 +30,12 @@ ImportReading refused(const QString &why)
 enum class FileKind { Calendar, AddressBook, Other };
 
 // What the first content line says the file is; blank lines and a byte-order mark before it
-// are allowed, as some programs write them.
+// are allowed, as some programs write them, and an address book may be in UTF-16.
 FileKind kindOf(const QByteArray &bytes)
 {
-    QByteArrayView rest(bytes);
-    if (rest.startsWith("\xEF\xBB\xBF"))
-        rest = rest.sliced(3);
-    while (!rest.isEmpty() && (rest.front() == '\r' || rest.front() == '\n' || rest.front() == ' '))
+    const QByteArray text = asUtf8(bytes);
+    QByteArrayView rest(text);
+    while (!rest.isEmpty() && QChar::isSpace(uchar(rest.front())))
         rest = rest.sliced(1);
     const QByteArray first
         = rest.first(std::min<qsizetype>(rest.size(), 16)).toByteArray().toUpper();

@@ -90,27 +90,12 @@ QByteArray propertyLine(const QList<QByteArray> &block, const QByteArray &name)
     return {};
 }
 
-QString repeatName(Repeat repeat)
-{
-    switch (repeat) {
-    case Repeat::Never:
-        return QStringLiteral("never");
-    case Repeat::Weekly:
-        return QStringLiteral("weekly");
-    case Repeat::Monthly:
-        return QStringLiteral("monthly");
-    case Repeat::Yearly:
-        return QStringLiteral("yearly");
-    }
-    return {};
-}
-
 // An imported event as one line: "name | local moment with its offset | repeat", and
 // "| next only" where its rule was not kept.
 QString described(const ImportedEvent &event)
 {
     QString line = event.name + QStringLiteral(" | ") + event.moment.toString(Qt::ISODate)
-        + QStringLiteral(" | ") + repeatName(event.repeat);
+        + QStringLiteral(" | ") + repeatKeyword(event.repeat);
     if (event.ruleNotKept)
         line += QStringLiteral(" | next only");
     return line;

@@ -2,6 +2,7 @@
 #include "importing/importfile.h"
 
 #include <QFile>
+#include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -50,6 +51,10 @@ private Q_SLOTS:
             << "rent.vcf" << kCalendar << "Rent" << Repeat::Monthly;
         QTest::newRow("byte-order mark and blank lines first")
             << "contacts.vcf" << QByteArray("\xEF\xBB\xBF\r\n\r\n" + kCard)
+            << "Ada Lovelace's birthday" << Repeat::Yearly;
+        QStringEncoder utf16(QStringConverter::Utf16LE, QStringConverter::Flag::WriteBom);
+        QTest::newRow("UTF-16 with its mark, and a tab first")
+            << "contacts.vcf" << QByteArray(utf16(u'\t' + QString::fromUtf8(kCard)))
             << "Ada Lovelace's birthday" << Repeat::Yearly;
         QTest::newRow("lower-case begin")
             << "contacts" << QByteArray(kCard).replace("BEGIN:VCARD", "begin:vcard")

@@ -41,6 +41,9 @@ private Q_SLOTS:
             false, QChar(u'h'), 15 };
         QTest::newRow("unit, reminder, quotes and a line break")
             << ImportReading { { withUnit }, QString() };
+        QTest::newRow("London's own mean time")
+            << ImportReading { { { QStringLiteral("Ada's birthday"), old, Repeat::Yearly, false } },
+                   QString() };
         QTest::newRow("refused") << ImportReading { {},
             QStringLiteral("a.ics is too large for a calendar.") };
     }
@@ -62,8 +65,8 @@ private Q_SLOTS:
         QTest::newRow("an array") << QByteArray("[]");
         QTest::newRow("an event without a moment")
             << QByteArray(R"({"events":[{"name":"A","repeat":"never"}]})");
-        QTest::newRow("an unknown repeat") << QByteArray(
-            R"({"events":[{"name":"A","moment":"2027-01-01T00:00:00Z","repeat":"daily"}]})");
+        QTest::newRow("an unknown repeat")
+            << QByteArray(R"({"events":[{"name":"A","moment":1798761600000,"repeat":"daily"}]})");
     }
 
     void whatIsNotAnAnswerIsNone()
