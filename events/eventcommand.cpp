@@ -166,25 +166,26 @@ private:
         if (!moment)
             return refuse(DateAdvice::invalidDateText(m_locale.locale()));
         // An event that comes back may be dated long ago: a birthday is a date of birth.
-        if (request.repeat == Repeat::Never && !isStillAhead(*moment, now, request.remindMinutes))
+        if (request.repeat == Repeat::Never
+            && !isStillAhead(*moment, now, request.remindMinutes.has_value()))
             return refuse(EventsProgram::tr("That date has already gone!"));
 
         EventStore events(m_store);
-        EventList list = events.loadList(blankName());
+        // The write works from the file as it is under the lock; no list need be read first.
+        EventList list(blankName());
         // Stored without its year, the date would mean a later year's once this one's is gone.
         const QString storedDate = m_locale.withYearWritten(dateText, now.date());
-        const EventWrite written = events.appendEvent(list, name, storedDate,
-            storedCode(request.unit, request.repeat), request.remindMinutes);
+        const QString code = storedCode(request.unit, request.repeat);
+        const EventWrite written
+            = events.appendEvent(list, name, storedDate, code, request.remindMinutes);
         if (written.outcome == EventWrite::NoRoom)
             return refuse(
                 EventsProgram::tr("The list is full: remove an event before adding another."));
         if (!written)
             return storeFault();
-        const EventEntry added { name, storedDate, storedCode(request.unit, request.repeat),
-            request.remindMinutes };
         m_out += EventsProgram::tr("Added event %1: %2\n")
                      .arg(written.firstNumber)
-                     .arg(eventLine(added))
+                     .arg(eventLine({ name, storedDate, code, request.remindMinutes }))
                      .toUtf8();
         return kCommandDone;
     }
@@ -371,16 +372,6 @@ private:
                 .arg(shown);
         return EventsProgram::tr("There is no event %1: the events are numbered 1 to %2.")
             .arg(shown, QString::number(count));
-    }
-
-    // The event dialog's rule: with a reminder a moment later today is worth storing;
-    // without one an event has to be on a later day.
-    static bool isStillAhead(
-        const QDateTime &moment, const QDateTime &now, const std::optional<int> &reminder)
-    {
-        if (reminder)
-            return moment > now;
-        return calendarDiff(CountdownUnit::Days, now.date().startOfDay(), moment) > 0;
     }
 
     bool readAddArguments(const QStringList &arguments, AddRequest &request)

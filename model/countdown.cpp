@@ -143,10 +143,7 @@ QDateTime nextOccurrence(const QDateTime &event, Repeat repeat, const QDateTime 
 
 QDateTime followingOccurrence(const QDateTime &event, Repeat repeat, const QDateTime &occurrence)
 {
-    const QDate next = occurrence.date().addDays(1);
-    if (repeat == Repeat::Never || event.date() >= next)
-        return event;
-    return atEventTime(occurrenceDateFrom(event.date(), repeat, next), event);
+    return nextOccurrence(event, repeat, occurrence.date().addDays(1).startOfDay());
 }
 
 QDateTime previousOccurrence(const QDateTime &event, Repeat repeat, const QDateTime &occurrence)
@@ -200,4 +197,11 @@ CountdownValue computeCountdown(
     if (value.unit == CountdownUnit::Minutes && value.amount < kAutoMinutesBelow)
         value = countIn(CountdownUnit::Seconds);
     return value;
+}
+
+bool isStillAhead(const QDateTime &moment, const QDateTime &now, bool hasReminder)
+{
+    if (hasReminder)
+        return moment > now;
+    return calendarDiff(CountdownUnit::Days, now.date().startOfDay(), moment) > 0;
 }

@@ -30,6 +30,10 @@ std::optional<CountdownUnit> unitFromCode(QChar code);
 // the cut moments, so a change of daylight-saving time neither adds nor loses any.
 qint64 calendarDiff(CountdownUnit unit, const QDateTime &start, const QDateTime &end);
 
+// Whether an event that never comes back is still worth storing: with a reminder, a moment
+// later today is; without one, it has always had to be on a later day.
+bool isStillAhead(const QDateTime &moment, const QDateTime &now, bool hasReminder);
+
 // The occurrence an event that comes back counts to, seen from `now`: the one of this
 // period (this year, month or week) when its day falls on today or later, otherwise the
 // next period's, at the event's time of day. A yearly event keeps its month and day, 29

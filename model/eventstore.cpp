@@ -325,20 +325,21 @@ EventWrite EventStore::updateEvent(EventList &list, int number, const EventTexts
 {
     if (number < 1 || number > list.count())
         return EventWrite::ChangedMeanwhile;
-    const EventEntry old = list[number];
-    const StoredEntry stored = list.storedAt(number);
+    // The list stays as read until the write is decided: the decision comes before the list
+    // is read again.
+    const EventEntry &old = list[number];
+    const StoredEntry &stored = list.storedAt(number);
     const StoredEntry kept { keptBytes(edited.name == old.name, stored.name),
         keptBytes(edited.dateText == old.dateText, stored.dateText),
         keptBytes(UnitCodeField(edited.code) == old.code, stored.code),
         keptBytes(edited.remindMinutes == old.remindMinutes, stored.remind) };
-    const EventList read = list;
     return change(
         list, [&](const SettingsSection &current, SettingsStore::KeyValues &values, int &) {
             if (storedEntryIn(current, number) != stored)
                 return EventWrite::ChangedMeanwhile;
             // Another program's Add, or its Remove of a later event, leaves this one in its
             // place; a count that no longer reaches it says it was removed, its keys left.
-            if (storedBytes(current, kCountKey) != read.storedCount()
+            if (storedBytes(current, kCountKey) != list.storedCount()
                 && readCountIn(current) < number)
                 return EventWrite::ChangedMeanwhile;
             values = entryValues(number, edited, kept);
@@ -350,27 +351,26 @@ EventWrite EventStore::removeEvent(EventList &list, int number)
 {
     if (number < 1 || number > list.count())
         return EventWrite::ChangedMeanwhile;
-    const EventList read = list;
     return change(
         list, [&](const SettingsSection &current, SettingsStore::KeyValues &values, int &) {
-            if (!isStoredAsRead(current, read, number))
+            if (!isStoredAsRead(current, list, number))
                 return EventWrite::ChangedMeanwhile;
             const int stored = readCountIn(current);
             // The events stored at the list's places after the removal; a place whose keys are
             // all missing shows the defaults, and is not counted when no event comes after it.
             QList<bool> held;
-            for (int i = 1; i <= read.count(); ++i) {
+            for (int i = 1; i <= list.count(); ++i) {
                 if (i != number)
                     held.append(holdsEvent(current, i));
             }
             int count = int(held.lastIndexOf(true)) + 1;
             if (stored > kEventCapacity && holdsEvent(current, kEventCapacity + 1))
-                count = read.count() - 1;
+                count = list.count() - 1;
             // Written from the file as it is: the events before the removed one as they are now,
             // the later ones a place down.
             for (int i = 1; i <= count; ++i) {
                 const int from = i < number ? i : i + 1;
-                values += entryValues(i, textsOf(entryIn(current, from, read.nameDefault())),
+                values += entryValues(i, textsOf(entryIn(current, from, list.nameDefault())),
                     storedEntryIn(current, from));
             }
             if (stored > kEventCapacity)

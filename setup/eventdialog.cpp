@@ -211,7 +211,7 @@ void EventDialog::okClicked()
     }
     // The date of an event that comes back may be long gone: a birthday is a date of birth,
     // and it counts to its next occurrence.
-    if (repeat() == Repeat::Never && !isStillAhead(*date, now)) {
+    if (repeat() == Repeat::Never && !isStillAhead(*date, now, reminder().has_value())) {
         refuseDate(tr("That date has already gone!"), MessageIcon::Information);
         return;
     }
@@ -219,15 +219,6 @@ void EventDialog::okClicked()
     m_dateEdit->setText(m_services.locale.withYearWritten(m_dateEdit->text(), now.date()));
     takeChosenUnit();
     done(Accepted);
-}
-
-bool EventDialog::isStillAhead(const QDateTime &moment, const QDateTime &now) const
-{
-    // A reminder makes a moment later today worth storing; without one an event has always
-    // had to be on a later day.
-    if (reminder())
-        return moment > now;
-    return calendarDiff(CountdownUnit::Days, now.date().startOfDay(), moment) > 0;
 }
 
 void EventDialog::refuseDate(const QString &text, MessageIcon icon)

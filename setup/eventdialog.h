@@ -60,7 +60,6 @@ private:
     void addReminderChoices();
     void removeUnofferedReminderChoice();
     int insertUnofferedReminderChoice(int minutes);
-    bool isStillAhead(const QDateTime &moment, const QDateTime &now) const;
     void refuseDate(const QString &text, MessageIcon icon);
     void takeChosenUnit();
 
