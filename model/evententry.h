@@ -15,6 +15,10 @@ using UnitCodeField = FixedText<2>;
 
 enum class Repeat { Never, Weekly, Monthly, Yearly };
 
+// Every repeat, from none to the longest, in the order they are offered.
+inline constexpr Repeat kRepeats[]
+    = { Repeat::Never, Repeat::Weekly, Repeat::Monthly, Repeat::Yearly };
+
 // The second character of the code for each repeat; a blank (or no second character) for
 // an event that never comes back.
 inline constexpr QChar kYearlyMark = u'y';
@@ -58,7 +62,7 @@ inline QLatin1StringView repeatKeyword(Repeat repeat)
 // The repeat a keyword names; nothing for any other text.
 inline std::optional<Repeat> repeatFromKeyword(QStringView keyword)
 {
-    for (const Repeat repeat : { Repeat::Never, Repeat::Weekly, Repeat::Monthly, Repeat::Yearly }) {
+    for (const Repeat repeat : kRepeats) {
         if (keyword == repeatKeyword(repeat))
             return repeat;
     }

@@ -136,7 +136,7 @@ void EventDialog::selectUnit(QChar code)
 
 void EventDialog::addRepeatChoices()
 {
-    for (const Repeat repeat : kRepeatChoices)
+    for (const Repeat repeat : kRepeats)
         m_repeatBox->addItem(repeatName(repeat), int(repeat));
 }
 

@@ -150,13 +150,14 @@ void SetupWindow::showEvents()
     }
 }
 
-void SetupWindow::showAddedLine(const QString &name, const QString &dateText, const QString &code)
+void SetupWindow::showAddedLine(
+    int number, const QString &name, const QString &dateText, const QString &code)
 {
     // The event just added shows its code as it was chosen, unpadded, until the list is read
-    // again; it is the last one unless another program has added after it since.
-    const int last = m_events.count();
-    if (last > 0 && m_events[last].name == name && m_events[last].dateText == dateText)
-        m_eventList->item(last - 1)->setText(listLine(name, dateText, code));
+    // again; the list read after the write may already hold another program's changes.
+    if (number >= 1 && number <= m_events.count() && m_events[number].name == name
+        && m_events[number].dateText == dateText)
+        m_eventList->item(number - 1)->setText(listLine(name, dateText, code));
 }
 
 void SetupWindow::showForChanged(int seconds)
@@ -192,7 +193,7 @@ void SetupWindow::addClicked()
     const EventWrite written = m_store.appendEvent(m_events, name, dateText, code, reminder);
     showEvents();
     if (written)
-        showAddedLine(name, dateText, code);
+        showAddedLine(written.firstNumber, name, dateText, code);
     if (written == EventWrite::NoRoom)
         reportFull();
     else if (!written)

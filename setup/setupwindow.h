@@ -55,7 +55,8 @@ private:
     void tellOops(const QString &text);
     void startReminderAgent();
     void showEvents();
-    void showAddedLine(const QString &name, const QString &dateText, const QString &code);
+    void showAddedLine(
+        int number, const QString &name, const QString &dateText, const QString &code);
 
     WindowServices m_services;
     ProcessStarter &m_processes;

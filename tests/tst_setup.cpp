@@ -135,7 +135,7 @@ private:
         return texts;
     }
 
-    inline static const QStringList kRepeatChoices
+    inline static const QStringList kRepeatTexts
         = { "Never", "Every week", "Every month", "Every year" };
 
     inline static const QStringList kChoices = { "No reminder", "At the time", "5 minutes before",
@@ -501,7 +501,7 @@ private Q_SLOTS:
         QTest::addColumn<bool>("accepted");
         for (const char *date :
             { "21/12/2026", "22/12/2026", "22/12/2026 23:59", "14/07/1990 08:15" }) {
-            for (const QString &choice : kRepeatChoices) {
+            for (const QString &choice : kRepeatTexts) {
                 QTest::addRow("%s, %s", date, qPrintable(choice))
                     << date << choice << (choice != QLatin1String("Never"));
             }
@@ -892,7 +892,7 @@ private Q_SLOTS:
         QCOMPARE(repeatsLabel->text(), QStringLiteral("&Repeats"));
         QCOMPARE(repeatsLabel->buddy(), repeats);
         QCOMPARE(repeats->view()->accessibleName(), QStringLiteral("Repeats"));
-        QCOMPARE(choices(repeats), kRepeatChoices);
+        QCOMPARE(choices(repeats), kRepeatTexts);
         QVERIFY(!repeats->isEditable());
         QVERIFY(dialog.repeat() == Repeat::Never);
         const Repeat offered[] = { Repeat::Never, Repeat::Weekly, Repeat::Monthly, Repeat::Yearly };

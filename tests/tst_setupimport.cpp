@@ -94,8 +94,11 @@ private Q_SLOTS:
             QTest::mouseClick(findNamed<QPushButton>(&dialog, "btnImport"), Qt::LeftButton);
         });
         m_fakes->store.writtenKeys.clear();
+        m_fakes->store.writes = 0;
         clickImport();
 
+        QCOMPARE(m_fakes->store.writes, 1);
+        QCOMPARE(m_fakes->store.writtenKeys.last(), QStringLiteral("Number"));
         QCOMPARE(offered,
             (QStringList { "Ada Lovelace's birthday| ", "Grace Hopper's birthday|x",
                 "Alan Turing's birthday|x" }));

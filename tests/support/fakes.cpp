@@ -40,6 +40,7 @@ bool FakeSettingsStore::setValues(
 {
     if (refuseWrites || !isOurs(application, section))
         return false;
+    ++writes;
     for (const auto &[key, value] : values) {
         if (value)
             m_values[key] = *value;

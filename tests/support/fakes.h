@@ -40,6 +40,7 @@ public:
 
     bool refuseWrites = false;
     QStringList writtenKeys; // in the order they were written
+    int writes = 0; // each setValues() that wrote
     int reads = 0;
 
 private:
