@@ -93,12 +93,8 @@ private Q_SLOTS:
             list->topLevelItem(2)->setCheckState(0, Qt::Unchecked);
             QTest::mouseClick(findNamed<QPushButton>(&dialog, "btnImport"), Qt::LeftButton);
         });
-        m_fakes->store.writtenKeys.clear();
-        m_fakes->store.writes = 0;
         clickImport();
 
-        QCOMPARE(m_fakes->store.writes, 1);
-        QCOMPARE(m_fakes->store.writtenKeys.last(), QStringLiteral("Number"));
         QCOMPARE(offered,
             (QStringList { "Ada Lovelace's birthday| ", "Grace Hopper's birthday|x",
                 "Alan Turing's birthday|x" }));
@@ -116,6 +112,23 @@ private Q_SLOTS:
             (QStringList { "Ada Lovelace's birthday @ 10/12/2026 (dy)",
                 "Grace Hopper's birthday @ 09/12/1906 00:00:00 ( y)" }));
         QVERIFY(m_fakes->processes.started.isEmpty());
+    }
+
+    // Two events chosen go in as one write, the count after them.
+    void twoChosenEventsAreOneWrite()
+    {
+        m_fakes->files.chosen = fileHolding(kContacts);
+        load();
+        m_dialogs.expect<ImportDialog>(QStringLiteral("frmImport"), [](ImportDialog &dialog) {
+            QTest::mouseClick(findNamed<QPushButton>(&dialog, "btnImport"), Qt::LeftButton);
+        });
+        m_fakes->store.writes = 0;
+        m_fakes->store.writtenKeys.clear();
+        clickImport();
+
+        QCOMPARE(m_fakes->store.writes, 1);
+        QCOMPARE(m_fakes->store.writtenKeys.last(), QStringLiteral("Number"));
+        QCOMPARE(m_fakes->store.get(QStringLiteral("Number")), QStringLiteral("3"));
     }
 
     // Nothing is written when the user does not go through with it, or the file gives
