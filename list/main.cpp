@@ -3,6 +3,7 @@
 #include "list/listing.h"
 #include "model/eventstore.h"
 #include "platform/core/clock.h"
+#include "platform/core/standardstreams.h"
 #include "store/settingsstore.h"
 #include "text/producttext.h"
 #include "translations/language.h"
@@ -13,24 +14,9 @@
 #include <csignal>
 #include <cstdio>
 #include <cstring>
-#include <fcntl.h>
 #include <unistd.h>
 
 namespace {
-
-// Standard output closed when the program starts: no file opened later may take its place,
-// and the listing reports that it could not be written.
-bool standardOutputClosed()
-{
-    if (::fcntl(STDOUT_FILENO, F_GETFD) != -1 || errno != EBADF)
-        return false;
-    const int null = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
-    if (null >= 0 && null != STDOUT_FILENO) {
-        ::dup2(null, STDOUT_FILENO);
-        ::close(null);
-    }
-    return true;
-}
 
 // Writes the listing and makes sure it got out: a full disk or a closed pipe shows only
 // when the buffer is flushed.
@@ -53,7 +39,8 @@ int main(int argc, char *argv[])
 {
     // A closed pipe is an error to report, not a signal that ends the program unheard.
     std::signal(SIGPIPE, SIG_IGN);
-    const bool closed = standardOutputClosed();
+    // Closed at the start, it is reported as a listing that could not be written.
+    const bool closed = takeClosedStandardStream(STDOUT_FILENO);
     QCoreApplication app(argc, argv);
     installTranslations();
     QStringList arguments = QCoreApplication::arguments();
