@@ -21,11 +21,6 @@ struct CalendarImport
     Q_DECLARE_TR_FUNCTIONS(CalendarImport)
 };
 
-ImportReading failure(const QString &error)
-{
-    return { {}, error };
-}
-
 // --- The file's shape, checked before libical reads it -----------------------------------
 
 // The first bytes of a content line, its folds joined: enough to tell BEGIN and END lines.
@@ -671,16 +666,17 @@ ImportReading readCalendar(const QByteArray &bytes, const QDateTime &now)
 {
     const qsizetype from = bytes.startsWith("\xEF\xBB\xBF") ? 3 : 0;
     if (const auto fault = shapeFault(bytes, from))
-        return failure(*fault);
+        return ImportReading::refusal(*fault);
     keepIcalErrorsNonFatal();
     IcalComponentPtr root(icalparser_parse_string(bytes.constData() + from));
     const QList<icalcomponent *> calendars
         = root ? calendarsIn(root.get()) : QList<icalcomponent *>();
     if (calendars.isEmpty())
-        return failure(CalendarImport::tr("This file could not be read as a calendar."));
+        return ImportReading::refusal(
+            CalendarImport::tr("This file could not be read as a calendar."));
     for (icalcomponent *calendar : calendars) {
         if (!zonesAreBounded(calendar))
-            return failure(CalendarImport::tr(
+            return ImportReading::refusal(CalendarImport::tr(
                 "This calendar holds a time zone whose rules no time zone has."));
     }
     ImportReading reading;

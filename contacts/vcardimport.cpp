@@ -44,11 +44,6 @@ struct Contact
     QSet<QByteArray> anniversaryGroups;
 };
 
-ImportReading failure(const QString &error)
-{
-    return { {}, error };
-}
-
 QString notAnAddressBookText()
 {
     return QCoreApplication::translate("VcardImport",
@@ -280,10 +275,10 @@ QByteArray asUtf8(const QByteArray &bytes)
 ImportReading readContacts(const QByteArray &bytes, const QDateTime &now)
 {
     if (bytes.size() > kMaxBytes)
-        return failure(tooLargeText());
+        return ImportReading::refusal(tooLargeText());
     const QByteArray text = asUtf8(bytes);
     if (text.contains('\0'))
-        return failure(binaryText());
+        return ImportReading::refusal(binaryText());
     ContentLineReader reader(text, kMaxLineBytes);
     CardWalk walk(now.toLocalTime().date());
     bool begun = false;
@@ -293,23 +288,23 @@ ImportReading readContacts(const QByteArray &bytes, const QDateTime &now)
         if (result == ContentLineReader::Result::End)
             break;
         if (result == ContentLineReader::Result::TooLong)
-            return failure(lineTooLongText());
+            return ImportReading::refusal(lineTooLongText());
         if (isBlank(raw))
             continue;
         auto line = parseContentLine(raw);
         if (!begun && (!line || !line->opensCard()))
-            return failure(notAnAddressBookText());
+            return ImportReading::refusal(notAnAddressBookText());
         begun = true;
         if (!line)
             continue;
         if (line->isQuotedPrintable()
             && joinSoftLineBreaks(reader, *line) == ContentLineReader::Result::TooLong) {
-            return failure(lineTooLongText());
+            return ImportReading::refusal(lineTooLongText());
         }
         if (const QString error = walk.take(*line); !error.isEmpty())
-            return failure(error);
+            return ImportReading::refusal(error);
     }
     if (!begun)
-        return failure(notAnAddressBookText());
+        return ImportReading::refusal(notAnAddressBookText());
     return { walk.finish(), {} };
 }

@@ -22,11 +22,6 @@ struct ImportFile
     Q_DECLARE_TR_FUNCTIONS(ImportFile)
 };
 
-ImportReading refused(const QString &why)
-{
-    return { {}, why };
-}
-
 enum class FileKind { Calendar, AddressBook, Other };
 
 // What the first content line says the file is; blank lines and a byte-order mark before it
@@ -62,16 +57,17 @@ ImportReading readImportFile(const QString &path, const QDateTime &now)
         ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
     if (file.get() < 0) {
         const int error = errno;
-        return refused(
+        return ImportReading::refusal(
             ImportFile::tr("%1 could not be read: %2.").arg(name, systemErrorText(error)));
     }
     struct stat info
     {
     };
     if (::fstat(file.get(), &info) != 0 || !S_ISREG(info.st_mode))
-        return refused(ImportFile::tr("%1 is not a file that can be imported.").arg(name));
+        return ImportReading::refusal(
+            ImportFile::tr("%1 is not a file that can be imported.").arg(name));
     if (info.st_size > kLargestImportFile) {
-        return refused(
+        return ImportReading::refusal(
             ImportFile::tr("%1 is too large for a calendar or an address book: it holds %2 MB, "
                            "and at most %3 MB are read.")
                 .arg(name)
@@ -90,7 +86,7 @@ ImportReading readImportFile(const QString &path, const QDateTime &now)
             continue;
         if (got < 0) {
             const int error = errno;
-            return refused(
+            return ImportReading::refusal(
                 ImportFile::tr("%1 could not be read: %2.").arg(name, systemErrorText(error)));
         }
         if (got == 0)
@@ -98,7 +94,7 @@ ImportReading readImportFile(const QString &path, const QDateTime &now)
         filled += got;
     }
     if (filled > kLargestImportFile)
-        return refused(
+        return ImportReading::refusal(
             ImportFile::tr("%1 grew while it was read: try again once it is written.").arg(name));
     bytes.truncate(filled);
     return readImportBytes(bytes, name, now);
@@ -115,7 +111,7 @@ ImportReading readImportBytes(
     case FileKind::Other:
         break;
     }
-    return refused(ImportFile::tr(
+    return ImportReading::refusal(ImportFile::tr(
         "%1 is neither a calendar (iCalendar, .ics) nor an address book (vCard, .vcf).")
-                       .arg(fileName));
+                                      .arg(fileName));
 }

@@ -35,4 +35,5 @@ struct ImportReading
     QString error;
 
     bool failed() const { return !error.isEmpty(); }
+    static ImportReading refusal(const QString &why) { return { {}, why }; }
 };
