@@ -26,13 +26,20 @@ import_with() {
     start_setup
     xdotool key alt+i
     wait_for_window "Import from a Calendar or an Address Book" 20
-    # GTK's chooser takes a typed path in its location box, which a "/" opens.
-    sleep 0.5
-    xdotool type --delay 20 "$contacts"
-    sleep 0.3
-    screenshot "import-$1-chooser"
-    xdotool key Return
-    wait_for_window "^Import Events$" 20
+    # GTK's chooser takes a typed path in its location box, which a "/" opens. A chooser still
+    # setting itself up loses what is typed, so the path is typed again, over what the box
+    # holds, until the import dialog comes.
+    local try
+    for try in 1 2 3; do
+        sleep 0.5
+        [ "$try" = 1 ] || xdotool key ctrl+a
+        xdotool type --delay 20 "$contacts"
+        sleep 0.3
+        [ "$try" != 1 ] || screenshot "import-$1-chooser"
+        xdotool key Return
+        wait_until 10 window_focused "^Import Events$" && break
+    done
+    wait_for_window "^Import Events$" 1
     screenshot "import-$1-dialog"
     xdotool key --delay 150 Down space alt+i
     wait_for_window "^Kelvara 2$" 10

@@ -141,10 +141,13 @@ start_window_manager() {
 # window kept out of the task bar takes the focus itself, once its program can answer), and
 # keys go where the focus is: both must name the window.
 wait_for_window() {
-    local title=$1 limit=$2
-    wait_until "$limit" sh -c "xdotool getactivewindow getwindowname 2>/dev/null | grep -Eq '$title' &&
-        xdotool getwindowfocus getwindowname 2>/dev/null | grep -Eq '$title'" \
-        || fail "no focused window titled $title"
+    wait_until "$2" window_focused "$1" || fail "no focused window titled $1"
+}
+
+# window_focused TITLE-REGEX: whether the active window, which holds the input focus, is so titled.
+window_focused() {
+    xdotool getactivewindow getwindowname 2>/dev/null | grep -Eq "$1" &&
+        xdotool getwindowfocus getwindowname 2>/dev/null | grep -Eq "$1"
 }
 
 # start_desktop WIDTHxHEIGHT: an X server with a window manager, for tests that type and
