@@ -521,6 +521,18 @@ QByteArray IniFile::lineBreakAt(qsizetype position) const
     return "\n";
 }
 
+QByteArray IniFile::lineBreakTakenIn(const Line &line) const
+{
+    // A value whose quote is never closed, or that ends in a backslash, runs on over the line
+    // breaks after it; its replacement ends its line as the last of those did.
+    const QByteArrayView bytes = QByteArrayView(m_bytes).sliced(line.start, line.end - line.start);
+    if (bytes.endsWith("\r\n"))
+        return "\r\n";
+    if (!bytes.isEmpty() && isLineBreak(bytes.back()))
+        return QByteArray(1, bytes.back());
+    return QByteArray();
+}
+
 qsizetype IniFile::removalStart(const Line &line) const
 {
     qsizetype start = line.start;
@@ -595,14 +607,20 @@ std::optional<IniFile::Edit> IniFile::groupBeforeFirstGroup(
     return Edit { at, at, text + lineBreak };
 }
 
-QByteArray IniFile::applied(std::vector<Edit> edits) const
+std::optional<QByteArray> IniFile::applied(std::vector<Edit> edits) const
 {
-    std::stable_sort(
-        edits.begin(), edits.end(), [](const Edit &a, const Edit &b) { return a.start < b.start; });
+    // Lines inserted where a replaced line starts go before it.
+    std::stable_sort(edits.begin(), edits.end(), [](const Edit &a, const Edit &b) {
+        if (a.start != b.start)
+            return a.start < b.start;
+        return a.start == a.end && b.start != b.end;
+    });
     QByteArray result;
     result.reserve(m_bytes.size() + 256);
     qsizetype copied = 0;
     for (const Edit &edit : edits) {
+        if (edit.start < copied || edit.end < edit.start)
+            return std::nullopt;
         result.append(QByteArrayView(m_bytes).sliced(copied, edit.start - copied));
         result += edit.replacement;
         copied = edit.end;
@@ -646,7 +664,8 @@ bool IniFile::setValues(const QString &group, const Changes &changes)
         const QByteArray line = stored ? escapedName(key) + '=' + *stored : QByteArray();
         for (qsizetype i = 0; i < lines.size(); ++i) {
             if (stored && i == lines.size() - 1)
-                edits.push_back({ lines[i].start, lines[i].end, line });
+                edits.push_back(
+                    { lines[i].start, lines[i].end, line + lineBreakTakenIn(lines[i]) });
             else
                 edits.push_back({ removalStart(lines[i]), removalEnd(lines[i]), QByteArray() });
         }
@@ -677,7 +696,10 @@ bool IniFile::setValues(const QString &group, const Changes &changes)
         std::vector<Edit> all = edits;
         if (place)
             all.push_back(*place);
-        IniFile edited(applied(std::move(all)));
+        std::optional<QByteArray> bytes = applied(std::move(all));
+        if (!bytes)
+            continue;
+        IniFile edited(std::move(*bytes));
         if (readsAsWritten(edited)) {
             *this = std::move(edited);
             return true;

@@ -113,6 +113,7 @@ private:
     QByteArrayView valueOf(const Line &line) const;
     qsizetype afterLineBreak(qsizetype position) const;
     QByteArray lineBreakAt(qsizetype position) const;
+    QByteArray lineBreakTakenIn(const Line &line) const;
     qsizetype removalStart(const Line &line) const;
     qsizetype removalEnd(const Line &line) const;
     Edit appendedKeys(const QString &group, const QList<QByteArray> &lines) const;
@@ -120,7 +121,8 @@ private:
         const QString &group, const QList<QByteArray> &lines) const;
     std::optional<Edit> groupBeforeFirstGroup(
         const QString &group, const QList<QByteArray> &lines) const;
-    QByteArray applied(std::vector<Edit> edits) const;
+    // The file with the edits made; nothing when two of them overlap.
+    std::optional<QByteArray> applied(std::vector<Edit> edits) const;
     static QByteArray storedForm(const SettingsValue &value);
 
     QByteArray m_bytes;

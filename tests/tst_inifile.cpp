@@ -443,6 +443,27 @@ private Q_SLOTS:
         QTest::newRow("an unclosed quote at the end of another group")
             << QByteArray("; top\n[Other]\nk=\"open") << one
             << QByteArray("; top\n[Kelvara%20v2]\nE1=\"New, text\"\n\n[Other]\nk=\"open");
+        // A value that does not end on its own line (an open quote, a trailing backslash)
+        // takes the file's last line break in; replacing it keeps the line break.
+        const QByteArray events = "[Kelvara%20v2]\nNumber=1\nE1=A\nDate1=01/01/2031\nCDT1=d\n";
+        const Changes added = { { u"E2"_qs, u"New"_qs }, { u"Date2"_qs, u"05/05/2031"_qs },
+            { u"CDT2"_qs, u"d"_qs }, { u"Number"_qs, u"2"_qs } };
+        const QByteArray addedAfter = "[Kelvara%20v2]\nNumber=2\nE1=A\nDate1=01/01/2031\nCDT1=d\n"
+                                      "E2=New\nDate2=05/05/2031\nCDT2=d\n";
+        QTest::newRow("an unclosed quote on the group's last line, that key replaced") << events
+                + "E2=\"oops\n" << added << addedAfter;
+        QTest::newRow("a trailing backslash on the group's last line, that key replaced") << events
+                + "E2=abc\\\n" << added << addedAfter;
+        QTest::newRow("a trailing backslash on a CRLF file's last line, that key replaced")
+            << QByteArray("[Kelvara%20v2]\r\nE1=A\r\nE2=abc\\\r\n") << added
+            << QByteArray("[Kelvara%20v2]\r\nE1=A\r\nE2=New\r\nDate2=05/05/2031\r\n"
+                          "CDT2=d\r\nNumber=2\r\n");
+        QTest::newRow("an edited event's name with a trailing backslash last, a key added")
+            << QByteArray("[Kelvara%20v2]\nNumber=1\nDate1=01/01/2031\nE1=C:\\dir\\\n")
+            << Changes { { u"E1"_qs, u"C:\\dir\\"_qs }, { u"Date1"_qs, u"02/02/2032"_qs },
+                   { u"Remind1"_qs, u"15"_qs } }
+            << QByteArray("[Kelvara%20v2]\nNumber=1\nDate1=02/02/2032\nE1=C:\\\\dir\\\\\n"
+                          "Remind1=15\n");
         QTest::newRow("nothing to write")
             << QByteArray("x") << Changes { { u"E9"_qs, {} } } << QByteArray("x");
     }
