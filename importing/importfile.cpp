@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 
 #include <cerrno>
 #include <fcntl.h>
@@ -46,6 +47,15 @@ QString systemErrorText(int error)
     return QString::fromLocal8Bit(store::systemError(error));
 }
 
+// The size in megabytes to a tenth, rounded up, so that a file just past the limit never
+// reads as the limit itself.
+QString megabytesAbove(off_t bytes)
+{
+    constexpr off_t kMegabyte = 1024 * 1024;
+    const off_t tenths = (std::min<off_t>(bytes, off_t(1) << 56) * 10 + kMegabyte - 1) / kMegabyte;
+    return QLocale().toString(double(tenths) / 10, 'f', 1);
+}
+
 } // namespace
 
 ImportReading readImportFile(const QString &path, const QDateTime &now)
@@ -70,8 +80,7 @@ ImportReading readImportFile(const QString &path, const QDateTime &now)
         return ImportReading::refusal(
             ImportFile::tr("%1 is too large for a calendar or an address book: it holds %2 MB, "
                            "and at most %3 MB are read.")
-                .arg(name)
-                .arg(info.st_size / (1024 * 1024))
+                .arg(name, megabytesAbove(info.st_size))
                 .arg(kLargestImportFile / (1024 * 1024)));
     }
 

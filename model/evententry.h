@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "model/charactercut.h"
 #include "model/fixedtext.h"
 
 #include <QByteArray>
 #include <QList>
 #include <QString>
 
+#include <algorithm>
 #include <optional>
 
 // The unit code of an event lives in a two-character field: "d" reads back as "d ". Its
@@ -145,6 +147,12 @@ inline constexpr int kEventCapacity = 50;
 // The most characters an event's name may be given when it is added or edited.
 inline constexpr int kLongestEventName = 60;
 
+// The name cut to what the event dialog takes, between two characters.
+inline QString clippedEventName(const QString &name)
+{
+    return cutAtCharacter(name, kLongestEventName);
+}
+
 // The events a window holds, numbered from 1 as in the store; at most kEventCapacity.
 class EventList
 {
@@ -157,6 +165,13 @@ public:
 
     int count() const { return int(m_entries.size()); }
     bool isFull() const { return count() >= kEventCapacity; }
+
+    // The number Add gives the next event, as the store read it: past the list's last event
+    // unless a count it could not read hides events stored further on.
+    int nextNumber() const { return m_nextNumber.value_or(count() + 1); }
+    void setNextNumber(int number) { m_nextNumber = number; }
+    // How many events Add can still store.
+    int placesLeft() const { return std::max(0, kEventCapacity - (nextNumber() - 1)); }
 
     EventEntry &operator[](int number) { return m_entries[number - 1]; }
     const EventEntry &operator[](int number) const { return m_entries[number - 1]; }
@@ -184,6 +199,7 @@ public:
     {
         m_entries.clear();
         m_storedCount.reset();
+        m_nextNumber.reset();
         m_stored.clear();
     }
 
@@ -192,4 +208,5 @@ private:
     QList<EventEntry> m_entries;
     QList<StoredEntry> m_stored;
     std::optional<QByteArray> m_storedCount;
+    std::optional<int> m_nextNumber;
 };

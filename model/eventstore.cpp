@@ -260,6 +260,7 @@ EventList EventStore::loadList(const QString &nameDefault)
     const StoreSection current = liveSection(m_store);
     EventList list(nameDefault);
     list.setStoredCount(storedBytes(current, kCountKey));
+    list.setNextNumber(nextNumberIn(current));
     const int count = std::min(readCountIn(current), kEventCapacity);
     for (int i = 1; i <= count; ++i)
         list.append(entryIn(current, i, nameDefault), storedEntryIn(current, i));

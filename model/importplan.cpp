@@ -25,7 +25,7 @@ QSet<EventKey> storedKeys(const EventList &list, const UserLocale &locale, const
 EventTexts textsOf(const ImportedEvent &event, const UserLocale &locale, const QString &unitLetter)
 {
     const QString unit = event.unit ? QString(*event.unit) : unitLetter;
-    return { event.name.left(kLongestEventName), locale.generalDateText(event.moment),
+    return { clippedEventName(event.name), locale.generalDateText(event.moment),
         storedCode(unit, event.repeat), event.remindMinutes };
 }
 
@@ -36,7 +36,7 @@ ImportPlan planImport(const QList<ImportedEvent> &events, const EventList &list,
 {
     const QSet<EventKey> stored = storedKeys(list, locale, now.date());
     ImportPlan plan;
-    plan.room = std::max(0, kEventCapacity - list.count());
+    plan.room = list.placesLeft();
     for (const ImportedEvent &event : events) {
         ImportChoice choice { event, textsOf(event, locale, unitLetter), false };
         choice.alreadyStored

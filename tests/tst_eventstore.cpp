@@ -527,6 +527,35 @@ private Q_SLOTS:
             QCOMPARE(list[loaded].name, QStringLiteral("Event %1").arg(loaded));
     }
 
+    // An import offers the places Add can fill: a count that hides events stored further on
+    // leaves room only after them.
+    void placesLeftAreCountedAsAddNumbers_data()
+    {
+        QTest::addColumn<QByteArray>("contents");
+        QTest::addColumn<int>("places");
+
+        QTest::newRow("a count as written") << QByteArray("Number=3\nE1=a\nE2=b\nE3=c\n") << 47;
+        QTest::newRow("a count as written, keys a removal left")
+            << QByteArray("Number=1\nE1=a\nE40=left\n") << 49;
+        QTest::newRow("an unreadable count, an event at 40")
+            << QByteArray("Number=abc\nE40=x\n") << 10;
+        QTest::newRow("no count, a date at 12") << QByteArray("Date12=01/01/2030\n") << 38;
+        QTest::newRow("an unreadable count, an event past the window's places")
+            << QByteArray("Number=x\nE55=x\n") << 0;
+        QTest::newRow("a count past the window's places") << QByteArray("Number=60\n") << 0;
+        QTest::newRow("nothing stored") << QByteArray() << 50;
+    }
+    void placesLeftAreCountedAsAddNumbers()
+    {
+        QFETCH(QByteArray, contents);
+        QFETCH(int, places);
+        writeFile("[Kelvara%20v2]\n" + contents);
+        EventStore store = freshStore();
+        const EventList list = store.loadList(blankName());
+        QCOMPARE(list.placesLeft(), places);
+        QCOMPARE(list.nextNumber(), store.nextNumber());
+    }
+
     void removingWhereTheCountPassesTheStoredEventsTakesNoKeyOut()
     {
         // The count says 60; only 50 events are there.

@@ -89,7 +89,11 @@ private Q_SLOTS:
                                     << "pipe.ics is not a file that can be imported.";
         QTest::newRow("too large")
             << "large"
-            << "large.ics is too large for a calendar or an address book: it holds 17 MB, and "
+            << "large.ics is too large for a calendar or an address book: it holds 17.0 MB, and "
+               "at most 16 MB are read.";
+        QTest::newRow("a byte too large")
+            << "a byte larger"
+            << "large.ics is too large for a calendar or an address book: it holds 16.1 MB, and "
                "at most 16 MB are read.";
         QTest::newRow("neither")
             << "text"
@@ -119,6 +123,9 @@ private Q_SLOTS:
         } else if (kind == QLatin1String("large")) {
             path = writeFile(folder, QStringLiteral("large.ics"), kCalendar);
             QVERIFY(QFile::resize(path, kLargestImportFile + 1024 * 1024));
+        } else if (kind == QLatin1String("a byte larger")) {
+            path = writeFile(folder, QStringLiteral("large.ics"), kCalendar);
+            QVERIFY(QFile::resize(path, kLargestImportFile + 1));
         } else if (kind == QLatin1String("text")) {
             path = writeFile(folder, QStringLiteral("notes.txt"), "Buy milk\nBEGIN:VCARD\n");
         } else {

@@ -97,12 +97,37 @@ private Q_SLOTS:
         QCOMPARE(texts.remindMinutes, event.remindMinutes);
     }
 
+    // Cut between two characters, so that the name reads whole and the same file gives the
+    // same name at the next import.
+    void longNamesAreCutToWhatTheDialogTakes_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("cut");
+        const QString letters59(59, u'n');
+        QTest::newRow("letters") << QString(70, u'n') << QString(60, u'n');
+        QTest::newRow("an emoji across the limit") << letters59 + u"\U0001F389"_qs << letters59;
+        QTest::newRow("an emoji within the limit")
+            << QString(58, u'n') + u"\U0001F389x"_qs << QString(58, u'n') + u"\U0001F389"_qs;
+        QTest::newRow("a letter and its accent across the limit")
+            << letters59 + u"e\u0301"_qs << letters59;
+        QTest::newRow("a flag across the limit")
+            << QString(57, u'n') + u"\U0001F1EC\U0001F1E7"_qs << QString(57, u'n');
+        QTest::newRow("sixty") << QString(60, u'n') << QString(60, u'n');
+    }
     void longNamesAreCutToWhatTheDialogTakes()
     {
-        const QString name = QString(70, u'n');
-        const ImportPlan plan = planImport({ imported(name, "01/01/2030 00:00") }, EventList(),
-            UserLocale(QLocale(QLocale::English, QLocale::UnitedKingdom)), kNow, QString());
-        QCOMPARE(plan.choices[0].texts.name, name.left(kLongestEventName));
+        QFETCH(QString, name);
+        QFETCH(QString, cut);
+        const UserLocale locale(QLocale(QLocale::English, QLocale::UnitedKingdom));
+        const ImportPlan plan = planImport(
+            { imported(name, "01/01/2030 00:00") }, EventList(), locale, kNow, QString());
+        QCOMPARE(plan.choices[0].texts.name, cut);
+        // Stored, the cut name is the same event at the next import.
+        EventList list;
+        list.append({ plan.choices[0].texts.name, plan.choices[0].texts.dateText, u"d"_qs });
+        const ImportPlan again
+            = planImport({ imported(name, "01/01/2030 00:00") }, list, locale, kNow, QString());
+        QVERIFY(again.choices[0].alreadyStored);
     }
 
     // An event is the same as a stored one when its name and its moment are; the stored
@@ -148,20 +173,24 @@ private Q_SLOTS:
     void onlyWhatFitsStartsChosen_data()
     {
         QTest::addColumn<int>("storedEvents");
+        QTest::addColumn<int>("nextNumber"); // 0 for the one after the list's last
         QTest::addColumn<int>("room");
         QTest::addColumn<QList<bool>>("chosen");
 
         // The file holds four events, A to D; where the list holds any events, B is one.
-        QTest::newRow("empty list") << 0 << 50 << QList<bool> { true, true, true, true };
-        QTest::newRow("B stored") << 1 << 49 << QList<bool> { true, false, true, true };
-        QTest::newRow("room for two") << 48 << 2 << QList<bool> { true, false, true, false };
-        QTest::newRow("room for one") << 49 << 1 << QList<bool> { true, false, false, false };
-        QTest::newRow("full list") << 50 << 0 << QList<bool> { false, false, false, false };
+        QTest::newRow("empty list") << 0 << 0 << 50 << QList<bool> { true, true, true, true };
+        QTest::newRow("B stored") << 1 << 0 << 49 << QList<bool> { true, false, true, true };
+        QTest::newRow("room for two") << 48 << 0 << 2 << QList<bool> { true, false, true, false };
+        QTest::newRow("room for one") << 49 << 0 << 1 << QList<bool> { true, false, false, false };
+        QTest::newRow("full list") << 50 << 0 << 0 << QList<bool> { false, false, false, false };
+        QTest::newRow("events hidden up to 48 behind an unreadable count")
+            << 0 << 49 << 2 << QList<bool> { true, true, false, false };
     }
 
     void onlyWhatFitsStartsChosen()
     {
         QFETCH(int, storedEvents);
+        QFETCH(int, nextNumber);
         QFETCH(int, room);
         QFETCH(QList<bool>, chosen);
 
@@ -170,11 +199,14 @@ private Q_SLOTS:
             events.append({ QStringLiteral("B"), QStringLiteral("02/02/2030") });
         for (int i = 1; i < storedEvents; ++i)
             events.append({ QStringLiteral("Stored %1").arg(i), QStringLiteral("01/01/2031") });
+        EventList list = listOf(events);
+        if (nextNumber > 0)
+            list.setNextNumber(nextNumber);
         const ImportPlan plan = planImport({ imported(QStringLiteral("A"), "01/02/2030 00:00"),
                                                imported(QStringLiteral("B"), "02/02/2030 00:00"),
                                                imported(QStringLiteral("C"), "03/02/2030 00:00"),
                                                imported(QStringLiteral("D"), "04/02/2030 00:00") },
-            listOf(events), UserLocale(QLocale(QLocale::English, QLocale::UnitedKingdom)), kNow,
+            list, UserLocale(QLocale(QLocale::English, QLocale::UnitedKingdom)), kNow,
             QStringLiteral("d"));
         QCOMPARE(plan.room, room);
         QCOMPARE(initiallyChosen(plan), chosen);
