@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "calendar/icalendarexport.h"
 
+#include "calendar/eventname.h"
 #include "calendar/icalownership.h"
 #include "calendar/icaltimes.h"
 #include "dates/userlocale.h"
@@ -58,26 +59,20 @@ icaltimetype utcTime(const QDateTime &moment)
         time_t(moment.toSecsSinceEpoch()), 0, icaltimezone_get_utc_timezone());
 }
 
+// The start is written from its text: libical writes a time it builds after the year 3000
+// as 00000000T000000, while it reads and writes such a time from a file as it stands.
 icalproperty *startProperty(const QDateTime &moment, const LocalZone &local)
 {
+    QByteArray line = "DTSTART";
+    QDateTime written = moment;
+    if (local.zone)
+        line += ";TZID=" + local.id;
+    else
+        written = moment.toUTC();
+    line += ':' + written.toString(QStringLiteral("yyyyMMdd'T'HHmmss")).toLatin1();
     if (!local.zone)
-        return icalproperty_new_dtstart(utcTime(moment));
-    icalproperty *start = icalproperty_new_dtstart(wallTime(moment));
-    icalproperty_add_parameter(start, icalparameter_new_tzid(local.id.constData()));
-    return start;
-}
-
-// iCalendar text carries no control characters but the tab and the line break (which it
-// escapes): any other is written as U+FFFD.
-QByteArray calendarText(const QString &text)
-{
-    QString safe = text;
-    for (QChar &c : safe) {
-        const char16_t u = c.unicode();
-        if ((u < 0x20 && u != u'\t' && u != u'\n') || u == 0x7f)
-            c = QChar::ReplacementCharacter;
-    }
-    return safe.toUtf8();
+        line += 'Z';
+    return icalproperty_new_from_string(line.constData());
 }
 
 icalcomponent *reminderAlarm(const QByteArray &description, int minutes)
@@ -92,19 +87,18 @@ icalcomponent *reminderAlarm(const QByteArray &description, int minutes)
     return alarm;
 }
 
-// The unit the event counts in, for this program to read back; other programs keep it.
-icalproperty *unitProperty(QChar letter)
+// A property of this program's own, which other programs keep and ignore.
+icalproperty *ownProperty(const char *name, const QByteArray &value)
 {
-    const char value[] = { char(letter.toLatin1()), '\0' };
-    icalproperty *unit = icalproperty_new_x(value);
-    icalproperty_set_x_name(unit, kUnitPropertyName);
-    return unit;
+    icalproperty *property = icalproperty_new_x(value.constData());
+    icalproperty_set_x_name(property, name);
+    return property;
 }
 
 icalcomponent *eventComponent(const EventEntry &entry, const QDateTime &moment,
     const QByteArray &uid, const icaltimetype &stamp, const LocalZone &local)
 {
-    const QByteArray summary = calendarText(entry.name);
+    const QByteArray summary = summaryOfName(entry.name).toUtf8();
     icalcomponent *event = icalcomponent_new_vevent();
     icalcomponent_add_property(event, icalproperty_new_uid(uid.constData()));
     icalcomponent_add_property(event, icalproperty_new_dtstamp(stamp));
@@ -115,8 +109,12 @@ icalcomponent *eventComponent(const EventEntry &entry, const QDateTime &moment,
         icalcomponent_add_property(
             event, icalproperty_new_rrule(icalrecurrencetype_from_string(rule.constData())));
     }
+    if (const auto exactName = exactNameValue(entry.name))
+        icalcomponent_add_property(event, ownProperty(kNamePropertyName, *exactName));
+    // The unit the event counts in, for this program to read back.
     if (const auto unit = unitLetterOf(entry.code))
-        icalcomponent_add_property(event, unitProperty(*unit));
+        icalcomponent_add_property(
+            event, ownProperty(kUnitPropertyName, QString(*unit).toLatin1()));
     if (entry.remindMinutes)
         icalcomponent_add_component(event, reminderAlarm(summary, *entry.remindMinutes));
     return event;

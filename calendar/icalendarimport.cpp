@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "calendar/icalendarimport.h"
 
+#include "calendar/eventname.h"
 #include "calendar/icalownership.h"
 #include "calendar/icaltimes.h"
 #include "dates/localmoment.h"
@@ -546,10 +547,28 @@ std::optional<QDateTime> occurrenceOf(
     return followed ? last : std::nullopt;
 }
 
+// The value of the event's first property of this program's own of that name.
+std::optional<QByteArray> ownPropertyValue(icalcomponent *event, const char *propertyName)
+{
+    for (icalproperty *property = icalcomponent_get_first_property(event, ICAL_X_PROPERTY);
+         property; property = icalcomponent_get_next_property(event, ICAL_X_PROPERTY)) {
+        const char *name = icalproperty_get_x_name(property);
+        if (!name || qstricmp(name, propertyName) != 0)
+            continue;
+        const char *value = icalproperty_get_x(property);
+        return QByteArray(value ? value : "");
+    }
+    return std::nullopt;
+}
+
 QString nameOf(icalcomponent *event)
 {
     const char *summary = icalcomponent_get_summary(event);
     const QString name = summary ? QString::fromUtf8(summary) : QString();
+    if (const auto exact = ownPropertyValue(event, kNamePropertyName)) {
+        if (const auto stored = exactNameFrom(*exact, name))
+            return *stored;
+    }
     return name.trimmed().isEmpty() ? CalendarImport::tr("Calendar event") : name;
 }
 
@@ -557,17 +576,10 @@ QString nameOf(icalcomponent *event)
 // one of the five letters exactly.
 std::optional<QChar> unitOf(icalcomponent *event)
 {
-    for (icalproperty *property = icalcomponent_get_first_property(event, ICAL_X_PROPERTY);
-         property; property = icalcomponent_get_next_property(event, ICAL_X_PROPERTY)) {
-        const char *name = icalproperty_get_x_name(property);
-        if (!name || qstricmp(name, kUnitPropertyName) != 0)
-            continue;
-        const char *value = icalproperty_get_x(property);
-        const QString letter = value ? QString::fromUtf8(value) : QString();
-        if (letter.size() == 1 && isUnitLetter(letter.at(0)))
-            return letter.at(0);
-        return std::nullopt;
-    }
+    const auto value = ownPropertyValue(event, kUnitPropertyName);
+    const QString letter = value ? QString::fromUtf8(*value) : QString();
+    if (letter.size() == 1 && isUnitLetter(letter.at(0)))
+        return letter.at(0);
     return std::nullopt;
 }
 

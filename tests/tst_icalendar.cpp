@@ -284,6 +284,14 @@ private Q_SLOTS:
                              << QStringList { "Deploy", "14/07/2027 15:00", "h" }
                              << QByteArray("DTSTART:20270714T150000Z") << QByteArray()
                              << QByteArray();
+        QTest::newRow("after the year 3000")
+            << london << QStringList { "Far", "01/06/3001 12:00", "d" }
+            << QByteArray("DTSTART;TZID=Europe/London:30010601T120000") << QByteArray()
+            << QByteArray();
+        QTest::newRow("UTC, the last day the dialog takes")
+            << QByteArray("UTC") << QStringList { "Last", "31/12/9999 23:59", "d", "60" }
+            << QByteArray("DTSTART:99991231T235900Z") << QByteArray()
+            << QByteArray("TRIGGER:-PT1H");
         QTest::newRow("UTC, yearly")
             << QByteArray("Etc/UTC") << QStringList { "Day", "29/02/2028 12:00", "dy" }
             << QByteArray("DTSTART:20280229T120000Z")
@@ -394,15 +402,45 @@ private Q_SLOTS:
         const QList<QList<QByteArray>> blocks = eventBlocks(exported.text);
         QCOMPARE(blocks.size(), 1);
         QCOMPARE(propertyLine(blocks[0], "SUMMARY"), summary);
+        // Read back, the name is the one stored, controls and all.
         const ImportReading back = readCalendar(exported.text, testNow());
         QCOMPARE(back.error, QString());
         QCOMPARE(back.events.size(), 1);
-        QString expected = name;
-        for (QChar &c : expected) {
-            if (c.unicode() < 0x20 && c != u'\n')
-                c = QChar::ReplacementCharacter;
-        }
-        QCOMPARE(back.events[0].name, expected);
+        QCOMPARE(back.events[0].name, name);
+        QCOMPARE(propertyLine(blocks[0], "X-KELVARA2-NAME").isEmpty(),
+            !summary.contains("\xef\xbf\xbd"));
+    }
+
+    // The name's own property gives the name only where the summary still reads as that
+    // name does: a summary renamed in another calendar program wins.
+    void theExactNameOnlyStandsForItsOwnSummary_data()
+    {
+        QTest::addColumn<QByteArray>("summary");
+        QTest::addColumn<QByteArray>("exact");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("the summary it was written with")
+            << QByteArray("bell\xef\xbf\xbd") << QByteArray("bell%07") << u"bell\a"_qs;
+        QTest::newRow("a summary renamed since")
+            << QByteArray("Bell") << QByteArray("bell%07") << u"Bell"_qs;
+        QTest::newRow("a name that differs elsewhere")
+            << QByteArray("bell\xef\xbf\xbd") << QByteArray("ball%07") << u"bell\ufffd"_qs;
+        QTest::newRow("bytes that are not UTF-8")
+            << QByteArray("a\xef\xbf\xbd") << QByteArray("a%FF") << u"a\ufffd"_qs;
+        QTest::newRow("the same as the summary")
+            << QByteArray("Plain") << QByteArray("Plain") << u"Plain"_qs;
+    }
+    void theExactNameOnlyStandsForItsOwnSummary()
+    {
+        QFETCH(QByteArray, summary);
+        QFETCH(QByteArray, exact);
+        QFETCH(QString, name);
+        const ImportReading reading
+            = readCalendar(calendarOf({ "UID:1\r\nSUMMARY:" + summary + "\r\nX-KELVARA2-NAME:"
+                               + exact + "\r\nDTSTART:20270103T093000Z\r\n" }),
+                testNow());
+        QCOMPARE(reading.error, QString());
+        QCOMPARE(reading.events.size(), 1);
+        QCOMPARE(reading.events[0].name, name);
     }
 
     void uidsStayTheSameAndTellEventsApart()
@@ -559,6 +597,8 @@ private Q_SLOTS:
             row("days, a time London's clocks skip", { "Early", "28/03/2027 01:30", "d", "15" });
             row("minutes, a time New York's clocks skip", { "Earlier", "14/03/2027 02:30", "n" });
             row("seconds, an hour London's clocks repeat", { "Late", "25/10/2026 01:30", "s" });
+            row("hours, weekly in the year 9999", { "Last", "27/12/9999 10:00", "hw", "60" });
+            row("days, a name with controls", { "Bell\a \x1b[1m", "03/01/2027 09:30", "d" });
         }
     }
 
