@@ -5,6 +5,7 @@
 #include "support/lockfixtures.h"
 #include "support/optionaltext.h"
 #include "support/scratchfolder.h"
+#include "support/storewriterprocess.h"
 
 #include <QDir>
 #include <QFile>
@@ -150,7 +151,7 @@ private:
     static StoreWriterRun runStoreWriter(const QByteArray &onFolder, const QStringList &arguments)
     {
         QProcess helper;
-        helper.start(QStringLiteral(KELVARA_STORE_WRITER),
+        helper.start(storeWriterProgram(),
             QStringList { QFile::decodeName(onFolder) } + arguments);
         if (!helper.waitForFinished(10000)) {
             helper.kill();

@@ -4,12 +4,19 @@
 #include <QProcess>
 #include <QStringList>
 
-// Starts the store writer (tests/support/storewriter.cpp) on a settings folder; the process
-// belongs to `owner`. Tests that use it are built with KELVARA_STORE_WRITER, its path.
+// The store writer (tests/support/storewriter.cpp). Tests that use it are built with
+// KELVARA_STORE_WRITER, its path in the build tree; a copy run elsewhere is named in the
+// variable of that name.
+inline QString storeWriterProgram()
+{
+    return qEnvironmentVariable("KELVARA_STORE_WRITER", QStringLiteral(KELVARA_STORE_WRITER));
+}
+
+// Starts the store writer on a settings folder; the process belongs to `owner`.
 inline QProcess *startStoreWriter(
     QObject *owner, const QString &folder, const QStringList &arguments)
 {
     auto *writer = new QProcess(owner);
-    writer->start(QStringLiteral(KELVARA_STORE_WRITER), QStringList { folder } + arguments);
+    writer->start(storeWriterProgram(), QStringList { folder } + arguments);
     return writer;
 }
