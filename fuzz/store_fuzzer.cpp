@@ -105,7 +105,8 @@ void readAsAFaceDoes(IniSettingsStore &settings)
             locale.thousandsSeparator());
 }
 
-// Removing the first event moves the second down as its bytes were stored.
+// Removing the first event moves the second down: its name and date as their bytes were
+// stored, its code as the two-character field it read as.
 void removeAsTheSetupWindowDoes(const QString &folder)
 {
     IniSettingsStore settings(folder);
@@ -114,6 +115,7 @@ void removeAsTheSetupWindowDoes(const QString &folder)
     if (list.count() < 2)
         return;
     const StoredEntry second = list.storedAt(2);
+    const QString secondCode = list[2].code.text();
     if (!store.removeEvent(list, 1))
         fail("a removal failed where the writes before it went through");
     IniSettingsStore reader(folder);
@@ -125,9 +127,10 @@ void removeAsTheSetupWindowDoes(const QString &folder)
             return true;
         return now && now->bytes == *bytes;
     };
-    if (!movedAsStored("E1", second.name) || !movedAsStored("Date1", second.dateText)
-        || !movedAsStored("CDT1", second.code))
+    if (!movedAsStored("E1", second.name) || !movedAsStored("Date1", second.dateText))
         fail("a shifted event lost its stored bytes");
+    if (file.value(EventStore::section(), QStringLiteral("CDT1")) != secondCode)
+        fail("a shifted event's code is not the field it read as");
 }
 
 void writeAsTheSetupWindowDoes(

@@ -368,11 +368,15 @@ EventWrite EventStore::removeEvent(EventList &list, int number)
             if (stored > kEventCapacity && holdsEvent(current, kEventCapacity + 1))
                 count = list.count() - 1;
             // Written from the file as it is: the events before the removed one as they are now,
-            // the later ones a place down.
+            // the later ones a place down. Names and dates move as they were stored; each code
+            // is written as the two-character field it reads as, the letter and a blank for a
+            // one-letter code, as a removal has always written it.
             for (int i = 1; i <= count; ++i) {
                 const int from = i < number ? i : i + 1;
-                values += entryValues(i, textsOf(entryIn(current, from, list.nameDefault())),
-                    storedEntryIn(current, from));
+                StoredEntry stored = storedEntryIn(current, from);
+                stored.code.reset();
+                values
+                    += entryValues(i, textsOf(entryIn(current, from, list.nameDefault())), stored);
             }
             if (stored > kEventCapacity)
                 count = shiftEventsBeyondCapacity(current, values, stored, count);

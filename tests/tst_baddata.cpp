@@ -265,24 +265,28 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("date");
         QTest::addColumn<QByteArray>("code");
         QTest::addColumn<QByteArray>("remind");
-        QTest::newRow("Latin-1 name")
-            << QByteArray("Caf\xe9") << QByteArray("03/01/2027") << QByteArray("h") << kMissing;
-        QTest::newRow("backslashes") << QByteArray("C:\\Users\\bob\\x.txt")
-                                     << QByteArray("03/01/2027") << QByteArray("h") << kMissing;
+        // The code a removal writes: the two-character field it reads as.
+        QTest::addColumn<QByteArray>("shiftedCode");
+        QTest::newRow("Latin-1 name") << QByteArray("Caf\xe9") << QByteArray("03/01/2027")
+                                      << QByteArray("h") << kMissing << QByteArray("\"h \"");
+        QTest::newRow("backslashes")
+            << QByteArray("C:\\Users\\bob\\x.txt") << QByteArray("03/01/2027") << QByteArray("h")
+            << kMissing << QByteArray("\"h \"");
         QTest::newRow("a serialised name")
             << QByteArray("@Variant(garbage)") << QByteArray("03/01/2027") << QByteArray("h")
-            << kMissing;
+            << kMissing << QByteArray("\"h \"");
         QTest::newRow("escapes and quotes everywhere")
             << QByteArray("\"Exam, maths\" \\x41") << QByteArray("\\x30\x33/01/2027")
-            << QByteArray("\"h\"") << kMissing;
+            << QByteArray("\"h\"") << kMissing << QByteArray("\"h \"");
         QTest::newRow("Windows-1252 name")
             << QByteArray("\x93Quoted\x94 \x80 5") << QByteArray("03/01/2027") << QByteArray("hy")
-            << kMissing;
+            << kMissing << QByteArray("hy");
         // A reminder the dialog does not offer, or that reads as none, is kept as stored.
         for (const QByteArray &remind : { QByteArray("30"), QByteArray(" 15 "), QByteArray("abc"),
                  QByteArray(""), QByteArray("@Variant(garbage)"), QByteArray("\"60\"") }) {
             QTest::addRow("reminder %s", remind.constData())
-                << QByteArray("Dentist") << QByteArray("03/01/2027") << QByteArray("h") << remind;
+                << QByteArray("Dentist") << QByteArray("03/01/2027") << QByteArray("h") << remind
+                << QByteArray("\"h \"");
         }
     }
     void untouchedValuesKeepTheirBytes()
@@ -291,6 +295,7 @@ private Q_SLOTS:
         QFETCH(QByteArray, date);
         QFETCH(QByteArray, code);
         QFETCH(QByteArray, remind);
+        QFETCH(QByteArray, shiftedCode);
         SettingsFile file;
         file.before("[Other]\nk=v\n\n");
         file.key("Number", "3").key("E1", "Dentist").key("Date1", "02/01/2027").key("CDT1", "d");
@@ -321,14 +326,15 @@ private Q_SLOTS:
         QCOMPARE(withoutKeyLines(edited, { "Date2" }), withoutKeyLines(m_before, { "Date2" }));
         QCOMPARE(storedBytes(edited, "Date2"), QByteArray("05/01/2027"));
 
-        // Removing the first event moves the second down as it was stored.
+        // Removing the first event moves the second down as it was stored, its code the field
+        // it reads as.
         m_fakes->messages.answerYes();
         events->setCurrentRow(0);
         QTest::mouseClick(form.findChild<QPushButton *>("Command1"), Qt::LeftButton);
         const QByteArray removed = fileNow();
         QCOMPARE(storedBytes(removed, "E1"), name);
         QCOMPARE(storedBytes(removed, "Date1"), QByteArray("05/01/2027"));
-        QCOMPARE(storedBytes(removed, "CDT1"), code);
+        QCOMPARE(storedBytes(removed, "CDT1"), shiftedCode);
         QCOMPARE(removed.contains("\nRemind1="), remind != kMissing);
         if (remind != kMissing)
             QCOMPARE(storedBytes(removed, "Remind1"), remind);

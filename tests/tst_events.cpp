@@ -212,12 +212,12 @@ private Q_SLOTS:
             // The second's reminder moves with it (a new key, after the group's last); the
             // third has none, so none is left in its new place.
             << "; mine\n" + kGroup + "Number=2\n" + eventLines(1, "Two", "02/01/2027", "hw")
-                + eventLines(2, "Three", "03/01/2027", "d")
+                + eventLines(2, "Three", "03/01/2027", "\"d \"")
                 + eventLines(3, "Three", "03/01/2027", "d") + "Remind1=15\n[Other]\nkey=kept\n";
         QTest::newRow("removal of the last")
             << threeEvents() << QStringList { "remove", "3" } << 0
             << QByteArray("Removed event 3: Three @ 03/01/2027 (d)\n") << QString()
-            << "; mine\n" + kGroup + "Number=2\n" + eventLines(1, "One", "01/01/2027", "d")
+            << "; mine\n" + kGroup + "Number=2\n" + eventLines(1, "One", "01/01/2027", "\"d \"")
                 + eventLines(2, "Two", "02/01/2027", "hw", "15")
                 + eventLines(3, "Three", "03/01/2027", "d") + "[Other]\nkey=kept\n";
         QTest::newRow("removal tells what it removed, safe for a terminal")

@@ -431,9 +431,10 @@ private Q_SLOTS:
         QCOMPARE(stored(QStringLiteral("Number")).toString(), QStringLiteral("2"));
         QCOMPARE(stored(QStringLiteral("E1")).toString(), QStringLiteral("Two"));
         QCOMPARE(stored(QStringLiteral("Date1")).toString(), QStringLiteral("02/01/2027"));
-        QCOMPARE(stored(QStringLiteral("CDT1")).toString(), QStringLiteral("h"));
+        // Each code is written as the field it reads as: the letter and a blank.
+        QCOMPARE(stored(QStringLiteral("CDT1")).toString(), QStringLiteral("h "));
         QCOMPARE(stored(QStringLiteral("E2")).toString(), QStringLiteral("Three"));
-        QCOMPARE(stored(QStringLiteral("CDT2")).toString(), QStringLiteral("a"));
+        QCOMPARE(stored(QStringLiteral("CDT2")).toString(), QStringLiteral("a "));
         QCOMPARE(stored(QStringLiteral("E3")).toString(), QStringLiteral("Three"));
         QCOMPARE(stored(QStringLiteral("Date3")).toString(), QStringLiteral("03/01/2027"));
         QCOMPARE(stored(QStringLiteral("CDT3")).toString(), QStringLiteral("a"));

@@ -811,7 +811,7 @@ private Q_SLOTS:
         const FakeSettingsStore &store = m_fakes->store;
         QCOMPARE(store.get("Number"), QStringLiteral("3"));
         QCOMPARE(store.get("CDT1"), "h" + mark);
-        QCOMPARE(store.get("CDT2"), QStringLiteral("a")); // moved as it was stored
+        QCOMPARE(store.get("CDT2"), QStringLiteral("a ")); // the field it reads as
         QCOMPARE(store.get("CDT3"), " " + mark);
         QCOMPARE(lines(),
             (QStringList { "Two @ 02/01/1990 (h" + mark + ")", "Three @ 03/01/2027 (a )",
@@ -1669,11 +1669,12 @@ private Q_SLOTS:
 
         const FakeSettingsStore &store = m_fakes->store;
         QCOMPARE(store.get("Number"), QStringLiteral("2"));
-        // Each later event moves down as it is stored, its code as Add wrote it.
+        // Each later event moves down as it is stored, its code as the two-character field:
+        // the letter and a blank.
         QCOMPARE(store.get("E1"), QStringLiteral("Two"));
-        QCOMPARE(store.get("CDT1"), QStringLiteral("h"));
+        QCOMPARE(store.get("CDT1"), QStringLiteral("h "));
         QCOMPARE(store.get("E2"), QStringLiteral("Three"));
-        QCOMPARE(store.get("CDT2"), QStringLiteral("a"));
+        QCOMPARE(store.get("CDT2"), QStringLiteral("a "));
         QCOMPARE(store.get("E3"), QStringLiteral("Three"));
         QCOMPARE(store.get("CDT3"), QStringLiteral("a"));
         QCOMPARE(lines(), (QStringList { "Two @ 02/01/2027 (h )", "Three @ 03/01/2027 (a )" }));
