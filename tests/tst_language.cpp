@@ -47,7 +47,16 @@ private Q_SLOTS:
             << LanguageEnvironment { {}, {}, {}, QStringLiteral("ja_JP.UTF-8") } << "";
         QTest::newRow("nothing set: English") << LanguageEnvironment {} << "";
         QTest::newRow("empty entries of LANGUAGE are passed over")
-            << LanguageEnvironment { QStringLiteral("::fr:"), {}, {}, {} } << "fr";
+            << LanguageEnvironment { QStringLiteral("::fr:"), {}, {}, german } << "fr";
+        // As gettext reads them: under the C locale LANGUAGE is not read.
+        QTest::newRow("LANGUAGE under LC_ALL=C")
+            << LanguageEnvironment { QStringLiteral("fr"), QStringLiteral("C"), {}, german } << "";
+        QTest::newRow("LANGUAGE under POSIX")
+            << LanguageEnvironment { QStringLiteral("fr"), {}, {}, QStringLiteral("POSIX") } << "";
+        QTest::newRow("LANGUAGE with no locale set")
+            << LanguageEnvironment { QStringLiteral("fr"), {}, {}, {} } << "";
+        QTest::newRow("LANGUAGE under C.UTF-8") << LanguageEnvironment { QStringLiteral("fr"),
+            QStringLiteral("C.UTF-8"), {}, {} } << "fr";
     }
 
     void theFirstWantedLanguageThatHasATranslationIsChosen()

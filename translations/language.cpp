@@ -93,16 +93,21 @@ LanguageEnvironment LanguageEnvironment::fromProcess()
 
 QStringList wantedLanguages(const LanguageEnvironment &environment)
 {
-    QStringList wanted;
-    for (const QStringView name : QStringView(environment.language).split(u':'))
-        appendWanted(wanted, name);
-    for (const QString *locale :
-        { &environment.lcAll, &environment.lcMessages, &environment.lang }) {
-        if (!locale->isEmpty()) {
-            appendWanted(wanted, *locale);
+    QString locale = QStringLiteral("C");
+    for (const QString *name : { &environment.lcAll, &environment.lcMessages, &environment.lang }) {
+        if (!name->isEmpty()) {
+            locale = *name;
             break;
         }
     }
+    QStringList wanted;
+    // As gettext does: the C locale, which scripts set for output they can read, is English
+    // whatever LANGUAGE asks for (C.UTF-8 is not the C locale there, and neither is it here).
+    if (locale != u"C" && locale != u"POSIX") {
+        for (const QStringView name : QStringView(environment.language).split(u':'))
+            appendWanted(wanted, name);
+    }
+    appendWanted(wanted, locale);
     return wanted;
 }
 
