@@ -17,6 +17,7 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QSaveFile>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -340,6 +341,8 @@ private slots:
         const QByteArray path = folder + "/reminders";
         const QByteArray elsewhere = QFile::encodeName(scratch.filePath(QStringLiteral("other")));
         QVERIFY(QDir().mkdir(QFile::decodeName(folder)));
+        // Opened again for the scratch folder's removal, however the test ends.
+        const auto reopen = qScopeGuard([&] { ::chmod(folder.constData(), 0700); });
         QFile old(QFile::decodeName(fault == u"planted link" ? elsewhere : path));
         QVERIFY(old.open(QIODevice::WriteOnly) && old.write("# from an earlier run\n") > 0);
         old.close();
@@ -387,7 +390,6 @@ private slots:
             QStringList(
                 { QStringLiteral("Dentist"), QStringLiteral("Dentist"), QStringLiteral("Exam") }));
 
-        QCOMPARE(::chmod(folder.constData(), 0700), 0);
         QCOMPARE(fingerprintOf(path) + fingerprintOf(elsewhere), stored);
     }
 
