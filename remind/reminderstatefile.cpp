@@ -3,6 +3,8 @@
 
 #include <QDateTime>
 
+#include <utility>
+
 ReminderStateFile::ReminderStateFile(QByteArray path)
     : m_path(std::move(path))
 { }
