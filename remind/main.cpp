@@ -8,7 +8,7 @@
 #include "remind/agentinfo.h"
 #include "remind/dbusnotifier.h"
 #include "remind/reminderagent.h"
-#include "remind/reminderstate.h"
+#include "remind/reminderstatefile.h"
 #include "store/settingsstore.h"
 #include "text/producttext.h"
 #include "translations/language.h"
@@ -30,29 +30,6 @@ void tell(FILE *stream, const QString &text)
     std::fputs(text.toLocal8Bit().constData(), stream);
     std::fflush(stream);
 }
-
-// The state file under XDG_STATE_HOME, replaced as a whole at each save.
-class StateFile : public ReminderStateKeeper
-{
-public:
-    ReminderState load() override
-    {
-        return withoutOldReminders(readReminderState(m_path), QDateTime::currentDateTime());
-    }
-    bool save(const ReminderState &state) override
-    {
-        QByteArray why;
-        if (writeReminderState(m_path, state, why))
-            return true;
-        tell(stderr,
-            QCoreApplication::translate("kelvara2-remind", "kelvara2-remind: %1\n")
-                .arg(QString::fromLocal8Bit(why)));
-        return false;
-    }
-
-private:
-    QByteArray m_path = reminderStatePath();
-};
 
 // Whether this is the session's one agent; false when another has the name already.
 bool takeAgentName(const QDBusConnection &bus)
@@ -102,7 +79,7 @@ int main(int argc, char *argv[])
     SystemWallTimer timer;
     DBusNotifier notifier(bus);
     DetachedProcessStarter processes;
-    StateFile stateFile;
+    ReminderStateFile stateFile;
     ReminderAgentPlaces places;
     places.settingsFolder = QFileInfo(store.filePath(EventStore::application())).absolutePath();
     places.popupProgram

@@ -99,10 +99,15 @@ void ReminderAgent::unrecordDelivered(const QStringList &keys)
 
 void ReminderAgent::saveState()
 {
-    if (m_services.stateKeeper.save(m_state) || m_warnedOfState)
+    QString why;
+    if (m_services.stateKeeper.save(m_state, why) || m_warnedOfState)
         return;
-    // Reminders are still shown; a restart may show one of them again.
-    qWarning("%s", qPrintable(tr("kelvara2-remind: the reminders' state could not be saved")));
+    // Said once a run, not at every save. What was delivered and snoozed stays in m_state for
+    // the rest of the run, so only a restart may show a reminder again.
+    qWarning("%s",
+        qPrintable(tr("kelvara2-remind: the reminders' state could not be saved, so a reminder "
+                      "may be shown again when the agent next starts: %1")
+                       .arg(why)));
     m_warnedOfState = true;
 }
 

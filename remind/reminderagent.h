@@ -22,8 +22,8 @@ class ReminderStateKeeper
 public:
     virtual ~ReminderStateKeeper() = default;
     virtual ReminderState load() = 0;
-    // Durably, all or nothing; false when it could not be written.
-    [[nodiscard]] virtual bool save(const ReminderState &state) = 0;
+    // Durably, all or nothing; false, with the reason, when it could not be written.
+    [[nodiscard]] virtual bool save(const ReminderState &state, QString &why) = 0;
 };
 
 // Whether any of the events has a reminder at all.

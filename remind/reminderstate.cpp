@@ -4,6 +4,7 @@
 #include "remind/reminderkey.h"
 #include "store/atomicreplace.h"
 #include "store/posixfile.h"
+#include "store/rootwritecheck.h"
 #include "store/settingsfolder.h"
 
 #include <QList>
@@ -147,10 +148,22 @@ QByteArray serialisedReminderState(const ReminderState &state)
 
 bool writeReminderState(const QByteArray &path, const ReminderState &state, QByteArray &why)
 {
-    if (!store::makeSettingsFolder(store::folderOf(path), why))
+    const QByteArray folder = store::folderOf(path);
+    // Root under a user's HOME (sudo) writes, and makes folders, only as the settings do.
+    if (::geteuid() == 0) {
+        store::RootWriteCheck check;
+        if (!check.allows(folder, path)) {
+            why = check.place + ": " + check.why;
+            return false;
+        }
+    }
+    if (!store::makeSettingsFolder(folder, why))
         return false;
     const std::optional<store::WriteTarget> target = store::writeTarget(path, why);
-    return target && store::replaceFile(*target, serialisedReminderState(state), why);
+    if (target && store::replaceFile(*target, serialisedReminderState(state), why))
+        return true;
+    why = path + ": " + why;
+    return false;
 }
 
 ReminderState withoutOldReminders(const ReminderState &state, const QDateTime &now)

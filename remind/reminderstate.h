@@ -31,7 +31,9 @@ ReminderState readReminderState(const QByteArray &path);
 ReminderState parseReminderState(const QByteArray &bytes);
 
 // Replaces the file with the state, making its folder when missing: a reader sees the old
-// file or the new, never a mix. False, with the reason, when it could not be written.
+// file or the new, never a mix. Root writes it under the settings file's rules
+// (store::RootWriteCheck), so never in a home of another user's. False, with the place and
+// the reason, when it could not be written.
 bool writeReminderState(const QByteArray &path, const ReminderState &state, QByteArray &why);
 QByteArray serialisedReminderState(const ReminderState &state);
 

@@ -9,16 +9,23 @@
 #include "remind/notifier.h"
 #include "remind/reminderagent.h"
 #include "remind/reminderbody.h"
+#include "remind/reminderstatefile.h"
 #include "store/settingsstore.h"
+#include "support/filechecks.h"
 
+#include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QSaveFile>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimeZone>
 
 #include <optional>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -60,7 +67,7 @@ class MemoryStateKeeper : public ReminderStateKeeper
 {
 public:
     ReminderState load() override { return saved; }
-    bool save(const ReminderState &state) override
+    bool save(const ReminderState &state, QString &) override
     {
         saved = state;
         ++saves;
@@ -159,6 +166,7 @@ private:
     UserLocale m_locale { QLocale(QLocale::English, QLocale::UnitedKingdom) };
     FakeWallTimer m_timer;
     MemoryStateKeeper m_keeper;
+    std::unique_ptr<ReminderStateKeeper> m_stateFile; // the agent's when set, else m_keeper
     FakeNotifier m_notifier { m_keeper };
     FakeProcessStarter m_processes;
     std::unique_ptr<IniSettingsStore> m_store;
@@ -191,10 +199,10 @@ private:
         places.settingsFolder = m_config.path();
         places.popupProgram = QStringLiteral("/opt/kelvara/bin/kelvara2");
         places.zoneFiles = zoneFiles;
-        m_agent
-            = std::make_unique<ReminderAgent>(ReminderAgentServices { *m_store, m_clock, m_locale,
-                                                  m_timer, m_notifier, m_processes, m_keeper },
-                places);
+        m_agent = std::make_unique<ReminderAgent>(
+            ReminderAgentServices { *m_store, m_clock, m_locale, m_timer, m_notifier, m_processes,
+                m_stateFile ? *m_stateFile : m_keeper },
+            places);
         m_finished = std::make_unique<QSignalSpy>(m_agent.get(), &ReminderAgent::finished);
         m_agent->start();
     }
@@ -237,7 +245,11 @@ private slots:
         m_timer.moment.reset();
     }
 
-    void cleanup() { killAgent(); }
+    void cleanup()
+    {
+        killAgent();
+        m_stateFile.reset();
+    }
 
     void sleepsUntilTheReminderIsDue()
     {
@@ -307,6 +319,78 @@ private slots:
         m_clock.advanceMinutes(1);
         m_agent->replan();
         QCOMPARE(m_notifier.shown.size(), 2);
+    }
+
+    void aStateThatCannotBeSavedIsToldOnceAndKeptInMemory_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::newRow("a state folder no one may write to") << "closed folder";
+        QTest::newRow("as root, a link planted in the state folder") << "planted link";
+    }
+    void aStateThatCannotBeSavedIsToldOnceAndKeptInMemory()
+    {
+        QFETCH(QString, fault);
+        const bool asRoot = ::geteuid() == 0;
+        if (fault == u"closed folder" && asRoot)
+            QSKIP("File permissions do not bind root; this case runs again unprivileged");
+        if (fault == u"planted link" && !asRoot)
+            QSKIP("Only root is kept from writing where other users lead it");
+        QTemporaryDir scratch;
+        QVERIFY(scratch.isValid());
+        const QByteArray folder = QFile::encodeName(scratch.filePath(QStringLiteral("kelvara2")));
+        const QByteArray path = folder + "/reminders";
+        const QByteArray elsewhere = QFile::encodeName(scratch.filePath(QStringLiteral("other")));
+        QVERIFY(QDir().mkdir(QFile::decodeName(folder)));
+        // Opened again for the scratch folder's removal, however the test ends.
+        const auto reopen = qScopeGuard([&] { ::chmod(folder.constData(), 0700); });
+        QFile old(QFile::decodeName(fault == u"planted link" ? elsewhere : path));
+        QVERIFY(old.open(QIODevice::WriteOnly) && old.write("# from an earlier run\n") > 0);
+        old.close();
+        if (fault == u"planted link") {
+            QCOMPARE(::symlink(elsewhere.constData(), path.constData()), 0);
+            QCOMPARE(::lchown(path.constData(), kNobody, kNobody), 0);
+        } else {
+            QCOMPARE(::chmod(folder.constData(), 0555), 0);
+        }
+        const QByteArray stored = fingerprintOf(path) + fingerprintOf(elsewhere);
+        m_stateFile = std::make_unique<ReminderStateFile>(path);
+        QTest::ignoreMessage(QtWarningMsg,
+            QRegularExpression(QStringLiteral("^kelvara2-remind: the reminders' state could not "
+                                              "be saved, .*: ")
+                + QRegularExpression::escape(QFile::decodeName(path)) + QStringLiteral(": ")));
+        QTest::failOnWarning(QRegularExpression(QStringLiteral(".")));
+
+        m_clock.set(london(2030, 1, 3, 9, 0));
+        storeEvents({ { QStringLiteral("Dentist"), QStringLiteral("03/01/2030 09:30"), 0 },
+            { QStringLiteral("Exam"), QStringLiteral("03/01/2030 10:00"), 0 } });
+        startAgent();
+        const auto summaries = [&] {
+            QStringList shown;
+            for (const Shown &one : std::as_const(m_notifier.shown))
+                shown.append(one.summary);
+            return shown;
+        };
+        ringAtWakeUp();
+        QCOMPARE(summaries(), QStringList { QStringLiteral("Dentist") });
+        // Woken again, by the timer or by the settings' folder: the delivery is remembered.
+        m_clock.set(m_clock.now().addSecs(20));
+        m_agent->replan();
+        QCOMPARE(summaries().size(), 1);
+        // Snoozed: not back before its time, back once when it comes.
+        m_notifier.choose(m_notifier.shown.first().id, QStringLiteral("snooze"));
+        m_clock.advanceMinutes(5);
+        m_agent->replan();
+        QCOMPARE(summaries().size(), 1);
+        ringAtWakeUp();
+        m_agent->replan();
+        ringAtWakeUp();
+        m_clock.advanceMinutes(1);
+        m_agent->replan();
+        QCOMPARE(summaries(),
+            QStringList(
+                { QStringLiteral("Dentist"), QStringLiteral("Dentist"), QStringLiteral("Exam") }));
+
+        QCOMPARE(fingerprintOf(path) + fingerprintOf(elsewhere), stored);
     }
 
     void openStartsThePopup()

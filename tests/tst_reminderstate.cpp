@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "remind/reminderkey.h"
 #include "remind/reminderstate.h"
+#include "support/filechecks.h"
 #include "support/scratchfolder.h"
 
 #include <QDir>
@@ -8,6 +9,9 @@
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -40,6 +44,33 @@ bool writeBytes(const QString &path, const QByteArray &bytes)
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
+
+// Sets HOME and takes XDG_STATE_HOME away for one test, as sudo leaves them; puts both back.
+class SudoHome
+{
+public:
+    explicit SudoHome(const QByteArray &home)
+        : m_home(qgetenv("HOME"))
+        , m_stateHome(qgetenv("XDG_STATE_HOME"))
+        , m_hadStateHome(qEnvironmentVariableIsSet("XDG_STATE_HOME"))
+    {
+        qputenv("HOME", home);
+        qunsetenv("XDG_STATE_HOME");
+    }
+    ~SudoHome()
+    {
+        qputenv("HOME", m_home);
+        if (m_hadStateHome)
+            qputenv("XDG_STATE_HOME", m_stateHome);
+    }
+    SudoHome(const SudoHome &) = delete;
+    SudoHome &operator=(const SudoHome &) = delete;
+
+private:
+    QByteArray m_home;
+    QByteArray m_stateHome;
+    bool m_hadStateHome;
+};
 
 } // namespace
 
@@ -85,6 +116,60 @@ private Q_SLOTS:
         QVERIFY(!why.isEmpty());
         QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
             QStringList { QStringLiteral("reminders") });
+    }
+
+    void rootWritesTheStateOnlyWhereNoOtherUserLeadsIt_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<QByteArray>("why");
+        QTest::newRow("a link planted in the state folder")
+            << "planted link" << QByteArray("is a symbolic link that another user owns");
+        QTest::newRow("a state folder another user owns")
+            << "foreign folder" << QByteArray("is a folder that another user owns");
+        QTest::newRow("a home another user owns, without its .local")
+            << "foreign home" << QByteArray("is a folder that another user owns");
+    }
+    void rootWritesTheStateOnlyWhereNoOtherUserLeadsIt()
+    {
+        QFETCH(QString, fault);
+        QFETCH(QByteArray, why);
+        if (::geteuid() != 0)
+            QSKIP("Only root is kept from writing where other users lead it");
+        QTemporaryDir scratch(scratchFolderTemplate());
+        QVERIFY(scratch.isValid());
+        const QByteArray home = QFile::encodeName(scratch.filePath(QStringLiteral("home")));
+        const QByteArray stateFolder = home + "/.local/state/kelvara2";
+        const QByteArray elsewhere = QFile::encodeName(scratch.filePath(QStringLiteral("root's")));
+        const QByteArray rootsOwn = "root's own file\n";
+        QVERIFY(writeBytes(QFile::decodeName(elsewhere), rootsOwn));
+        QVERIFY(QDir().mkdir(QFile::decodeName(home)));
+        const SudoHome sudo(home);
+        const QByteArray path = reminderStatePath();
+        QCOMPARE(path, stateFolder + "/reminders");
+        QByteArray place = home;
+        if (fault != u"foreign home")
+            QVERIFY(QDir().mkpath(QFile::decodeName(stateFolder)));
+        if (fault == u"planted link") {
+            QCOMPARE(::symlink(elsewhere.constData(), path.constData()), 0);
+            QCOMPARE(::lchown(path.constData(), kNobody, kNobody), 0);
+            place = path;
+        } else if (fault == u"foreign folder") {
+            QVERIFY(writeBytes(QFile::decodeName(path), serialisedReminderState({})));
+            QCOMPARE(::chown(stateFolder.constData(), kNobody, kNobody), 0);
+            place = stateFolder;
+        }
+        QCOMPARE(::chown(home.constData(), kNobody, kNobody), 0);
+        const QStringList homeEntries = entriesOf(home);
+        const QStringList stateEntries = entriesOf(stateFolder);
+        const QByteArray stored = fingerprintOf(path);
+
+        QByteArray told;
+        QVERIFY(!writeReminderState(path, sampleState(), told));
+        QCOMPARE(told, place + ": " + why + ", which root does not write through");
+        QCOMPARE(entriesOf(home), homeEntries);
+        QCOMPARE(entriesOf(stateFolder), stateEntries);
+        QCOMPARE(fingerprintOf(path), stored);
+        QCOMPARE(contentsOf(elsewhere), rootsOwn);
     }
 
     void missingFileIsEmpty()
