@@ -92,7 +92,7 @@ private Q_SLOTS:
                 { { { u"Tag", u"Tagen" }, { u"Stunde", u"Stunden" }, { u"Minute", u"Minuten" },
                     { u"Sekunde", u"Sekunden" } } } },
             { "fr", "\u202f", u"E dans %2 %3.", u"E a eu lieu il y a %2 %3.", u"E dans",
-                u"E a eu lieu il y a|", u"aujourd\u2019hui", u"E aujourd\u2019hui.",
+                u"E a eu lieu il y a|.", u"aujourd\u2019hui", u"E aujourd\u2019hui.",
                 { { { u"jour", u"jours" }, { u"heure", u"heures" }, { u"minute", u"minutes" },
                     { u"seconde", u"secondes" } } } },
             { "es", ".", u"E dentro de %2 %3.", u"E fue hace %2 %3.", u"E dentro de",

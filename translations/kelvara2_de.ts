@@ -164,7 +164,7 @@
     </message>
     <message>
         <source>Set Delay</source>
-        <translation>Verzögerung einstellen</translation>
+        <translation>Aktualisierungstempo einstellen</translation>
     </message>
     <message>
         <source>Minimise</source>
@@ -253,7 +253,7 @@
     </message>
     <message>
         <source>Event:</source>
-        <translation>Ereignis:</translation>
+        <translation>Termin:</translation>
     </message>
     <message>
         <source>Display as</source>
@@ -484,7 +484,7 @@ und speichert die ausgewählten in einem Schreibvorgang.
     </message>
     <message>
         <source>next time only: its repeat cannot be kept</source>
-        <translation>nur der nächste Termin, die Wiederholung lässt sich nicht übernehmen</translation>
+        <translation>nur das nächste Mal: die Wiederholung lässt sich nicht übernehmen</translation>
     </message>
     <message numerus="yes">
         <source>Places left in the list: %n. Import with --all, or with --select and the numbers above.
@@ -533,7 +533,7 @@ und speichert die ausgewählten in einem Schreibvorgang.
     </message>
     <message>
         <source>Next time only: it repeats in a way Kelvara 2 cannot</source>
-        <translation>Nur der nächste Termin: Diese Wiederholung kennt Kelvara 2 nicht</translation>
+        <translation>Nur das nächste Mal: Diese Wiederholung kennt Kelvara 2 nicht</translation>
     </message>
     <message>
         <source>Import Events</source>

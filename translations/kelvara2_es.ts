@@ -379,7 +379,7 @@ libreta de direcciones (.vcf), y guarda los elegidos de una sola vez.
   --unit      cuenta en días (d, lo predeterminado), horas (h), minutos (n),
               segundos (s) o en la unidad que mejor convenga (a)
   --repeats   cada cuánto vuelve el evento (never, lo predeterminado)
-  --remind    avisa MINUTES minutos antes del evento (0: en el momento)
+  --remind    avisa MINUTES antes del evento (0: en el momento)
   --all       importa todos los eventos que la lista aún no tiene
   --select    importa los eventos cuyos números indica LIST, como 1,3-5
   --json      muestra como JSON lo que contiene el archivo, sin guardar nada

@@ -113,7 +113,7 @@
     <message>
         <source>%1 happened %2 ago.</source>
         <extracomment>The line of an event gone on the full-screen countdown; %1 is the event&apos;s name and %2 its number and unit, which stand on lines of their own: what comes before %2 is shown above them, what follows it below them (nothing, where the language says it all before the number).</extracomment>
-        <translation>%1 a eu lieu il y a %2</translation>
+        <translation>%1 a eu lieu il y a %2.</translation>
     </message>
 </context>
 <context>
@@ -1012,12 +1012,12 @@ carnet d’adresses (.vcf) et enregistre en une seule fois ceux choisis.
     <message>
         <source>%1&apos;s birthday</source>
         <extracomment>An event imported from an address book; %1 is the contact&apos;s name.</extracomment>
-        <translation>Anniversaire de %1</translation>
+        <translation>Anniversaire : %1</translation>
     </message>
     <message>
         <source>%1&apos;s anniversary</source>
         <extracomment>An event imported from an address book; %1 is the contact&apos;s name.</extracomment>
-        <translation>Anniversaire de mariage de %1</translation>
+        <translation>Anniversaire de mariage : %1</translation>
     </message>
 </context>
 <context>
