@@ -197,7 +197,7 @@ std::optional<qint64> ZoneRules::lastOccurrence(
     const Observance &observance, const Rule &rule, qint64 endWall)
 {
     const qint64 end = std::min(endWall, rule.lastWall);
-    for (qint64 years = kBlockYears; end >= observance.start && !m_outOfWork; years *= 4) {
+    for (qint64 years = 1; end >= observance.start && !m_outOfWork; years *= 4) {
         const qint64 from = std::max(observance.start, end - years * 366 * kDay);
         QList<qint64> walls;
         addOccurrences(rule.recurrence, observance.start, from, end, walls);
