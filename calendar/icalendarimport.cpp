@@ -4,6 +4,7 @@
 #include "calendar/eventname.h"
 #include "calendar/icalownership.h"
 #include "calendar/icaltimes.h"
+#include "calendar/zonerules.h"
 #include "dates/localmoment.h"
 #include "model/reminder.h"
 
@@ -11,8 +12,10 @@
 #include <QTimeZone>
 
 #include <algorithm>
-#include <array>
+#include <memory>
 #include <optional>
+#include <unordered_map>
+#include <vector>
 
 namespace {
 
@@ -243,15 +246,63 @@ constexpr qint64 kRuleWork = 500000;
 constexpr int kRuleHorizonDays = 100 * 366;
 constexpr int kRuleStepLimit = 200000;
 
-// A moment of a rule's frame (a zone, UTC, floating or a date alone) as local time.
-std::optional<QDateTime> localOf(const icaltimetype &time);
+// The work the zones of a file may cause, in occurrences of their rules worked out: each
+// zone works out its changes a few years at a time, around the moments it is asked for.
+constexpr qint64 kZoneWork = 2000000;
+
+// The zones of one reading, each worked out as far as its moments need, within one budget.
+class ZoneBook
+{
+public:
+    ZoneRules &rulesOf(const icaltimezone *zone)
+    {
+        std::unique_ptr<ZoneRules> &rules = m_rules[zone];
+        if (!rules) {
+            rules = std::make_unique<ZoneRules>(
+                icaltimezone_get_component(const_cast<icaltimezone *>(zone)), m_workLeft);
+        }
+        return *rules;
+    }
+
+private:
+    qint64 m_workLeft = kZoneWork;
+    std::unordered_map<const icaltimezone *, std::unique_ptr<ZoneRules>> m_rules;
+};
+
+// Whether the time is on the clock of a zone other than UTC, which this reader works out
+// itself rather than through libical's conversions.
+bool zoned(const icaltimetype &time)
+{
+    return time.zone && !icaltime_is_utc(time);
+}
+
+// A moment of a rule's frame (a zone, UTC, floating or a date alone) as local time; nothing
+// where it is no moment, or its zone's work is used up.
+std::optional<QDateTime> localOf(const icaltimetype &time, ZoneBook &zones);
+
+// The moments an event's EXDATEs take out, sorted, so that each occurrence is looked up
+// among them rather than compared with each.
+class Exclusions
+{
+public:
+    void add(const QDateTime &moment) { m_moments.push_back(moment.toMSecsSinceEpoch()); }
+    void sort() { std::sort(m_moments.begin(), m_moments.end()); }
+    bool contains(const QDateTime &moment) const
+    {
+        return std::binary_search(m_moments.begin(), m_moments.end(), moment.toMSecsSinceEpoch());
+    }
+
+private:
+    std::vector<qint64> m_moments;
+};
 
 struct RuleFrame
 {
     icaltimetype start; // DTSTART, with its zone
-    icaltimetype now; // now in the same frame
+    icaltimetype wallStart; // the same on its zone's wall clock, for libical to step through
+    icaltimetype now; // now on the same clock
     QDateTime nowMoment;
-    QList<QDateTime> excluded; // EXDATE
+    Exclusions excluded; // EXDATE
 };
 
 // What a rule gives: its next occurrence from now, or where it has ended, its last; neither
@@ -267,16 +318,42 @@ int daysBetween(const icaltimetype &from, const icaltimetype &to)
     return int(QDate(from.year, from.month, from.day).daysTo(QDate(to.year, to.month, to.day)));
 }
 
+// A rule's UNTIL in the frame of the event's start: on the wall clock of its zone, where it
+// has one, as the moment it names (a floating UNTIL read as UTC, as libical compares it).
+std::optional<icaltimetype> untilInFrame(
+    const icaltimetype &until, const icaltimetype &start, ZoneBook &zones)
+{
+    if (icaltime_is_null_time(until) || until.is_date || !zoned(start))
+        return until;
+    const QDateTime utc(QDate(until.year, until.month, until.day),
+        QTime(until.hour, until.minute, std::min(until.second, 59)), QTimeZone::utc());
+    if (!utc.isValid())
+        return std::nullopt;
+    const auto offset = zones.rulesOf(start.zone).offsetAtUtc(utc.toSecsSinceEpoch());
+    if (!offset)
+        return std::nullopt;
+    return wallTime(utc.addSecs(*offset));
+}
+
 class RuleFollower
 {
 public:
-    RuleOutcome follow(const icalrecurrencetype &rule, const RuleFrame &frame)
+    explicit RuleFollower(ZoneBook &zones)
+        : m_zones(zones)
+    { }
+
+    RuleOutcome follow(const icalrecurrencetype &fileRule, const RuleFrame &frame)
     {
+        const auto untilThere = untilInFrame(fileRule.until, frame.start, m_zones);
+        if (!untilThere)
+            return {};
+        icalrecurrencetype rule = fileRule;
+        rule.until = *untilThere;
         const bool counted = rule.count > 0;
         const bool until = !icaltime_is_null_time(rule.until);
         if (!counted && until && icaltime_compare(rule.until, frame.now) < 0)
             return lastOccurrence(rule, frame);
-        const bool fromNow = !counted && icaltime_compare(frame.start, frame.now) < 0;
+        const bool fromNow = !counted && icaltime_compare(frame.wallStart, frame.now) < 0;
         Pass pass = run(rule, frame, fromNow, true);
         if (pass.outcome.next || !pass.ended)
             return { pass.outcome.next, std::nullopt };
@@ -302,7 +379,7 @@ private:
         if (!pass.ruleEnded || !pass.ended)
             return {};
         if (!pass.outcome.last)
-            pass.outcome.last = localOf(frame.start);
+            pass.outcome.last = localOf(frame.start, m_zones);
         return { std::nullopt, pass.outcome.last };
     }
 
@@ -315,7 +392,7 @@ private:
         const int days = int(std::min<qint64>(kRuleHorizonDays, m_workLeft / weight));
         if (days < 1)
             return pass;
-        const icaltimetype from = fromNow ? frame.now : frame.start;
+        const icaltimetype from = fromNow ? frame.now : frame.wallStart;
         icaltimetype windowEnd = from;
         icaltime_adjust(&windowEnd, days, 0, 0, 0);
         icalrecurrencetype bounded = rule;
@@ -323,7 +400,7 @@ private:
             = !icaltime_is_null_time(rule.until) && icaltime_compare(rule.until, windowEnd) <= 0;
         if (!pass.ruleEnded)
             bounded.until = windowEnd;
-        IcalIteratorPtr iterator(icalrecur_iterator_new(bounded, frame.start));
+        IcalIteratorPtr iterator(icalrecur_iterator_new(bounded, frame.wallStart));
         if (!iterator)
             return pass;
         if (fromNow && !icalrecur_iterator_set_start(iterator.get(), frame.now))
@@ -341,7 +418,7 @@ private:
             occurrence.zone = frame.start.zone;
             reached = occurrence;
             ++pass.occurrences;
-            const auto moment = localOf(occurrence);
+            const auto moment = localOf(occurrence, m_zones);
             if (!moment || frame.excluded.contains(*moment))
                 continue;
             if (stopAtNext && *moment >= frame.nowMoment) {
@@ -354,6 +431,7 @@ private:
         return pass;
     }
 
+    ZoneBook &m_zones;
     qint64 m_workLeft = kRuleWork;
 };
 
@@ -366,39 +444,18 @@ icaltimetype utcFields(const QDateTime &moment)
     return time;
 }
 
-int offsetAtUtc(icaltimezone *zone, const QDateTime &utc)
+// A wall-clock time of a zone as a moment, as the zone's rules give it.
+std::optional<QDateTime> zonedMoment(
+    const icaltimetype &time, const QDate &date, const QTime &clock, ZoneBook &zones)
 {
-    icaltimetype time = utcFields(utc);
-    return icaltimezone_get_utc_offset_of_utc_time(zone, &time, nullptr);
+    const qint64 wall = QDateTime(date, clock, QTimeZone::utc()).toSecsSinceEpoch();
+    const auto utc = zones.rulesOf(time.zone).utcOfWallTime(wall);
+    if (!utc)
+        return std::nullopt;
+    return QDateTime::fromSecsSinceEpoch(*utc, QTimeZone::utc()).toLocalTime();
 }
 
-int offsetAtWallTime(icaltimezone *zone, icaltimetype wall, int hours)
-{
-    icaltime_adjust(&wall, 0, hours, 0, 0);
-    return icaltimezone_get_utc_offset(zone, &wall, nullptr);
-}
-
-// A wall-clock time of a zone as a moment: of the offsets in force around it, the one that
-// names it, the earlier moment where the clocks go back and repeat it; where they skip it,
-// the offset before the gap, which moves it on by the gap.
-QDateTime zonedMoment(const icaltimetype &time, const QDate &date, const QTime &clock)
-{
-    auto *zone = const_cast<icaltimezone *>(time.zone);
-    icaltimetype wall = time;
-    wall.zone = nullptr;
-    const QDateTime asUtc(date, clock, QTimeZone::utc());
-    const std::array<int, 2> offsets
-        = { offsetAtWallTime(zone, wall, -3), offsetAtWallTime(zone, wall, 3) };
-    std::optional<QDateTime> earliest;
-    for (const int offset : offsets) {
-        const QDateTime candidate = asUtc.addSecs(-offset);
-        if (offsetAtUtc(zone, candidate) == offset && (!earliest || candidate < *earliest))
-            earliest = candidate;
-    }
-    return earliest.value_or(asUtc.addSecs(-offsets[0])).toLocalTime();
-}
-
-std::optional<QDateTime> localOf(const icaltimetype &time)
+std::optional<QDateTime> localOf(const icaltimetype &time, ZoneBook &zones)
 {
     if (icaltime_is_null_time(time))
         return std::nullopt;
@@ -413,22 +470,27 @@ std::optional<QDateTime> localOf(const icaltimetype &time)
     if (icaltime_is_utc(time))
         return QDateTime(date, clock, QTimeZone::utc()).toLocalTime();
     if (time.zone)
-        return zonedMoment(time, date, clock);
+        return zonedMoment(time, date, clock, zones);
     return localMoment(date, clock)
         .value_or(date.startOfDay().addMSecs(clock.msecsSinceStartOfDay()));
 }
 
 // `now` in the frame of an event's start: its date for a date alone, its zone's wall clock,
 // UTC, or the local wall clock for a floating time.
-icaltimetype nowInFrame(const QDateTime &now, const icaltimetype &start)
+std::optional<icaltimetype> nowInFrame(
+    const QDateTime &now, const icaltimetype &start, ZoneBook &zones)
 {
     icaltimetype time;
-    if (icaltime_is_utc(start))
+    if (icaltime_is_utc(start)) {
         time = utcFields(now);
-    else if (start.zone)
-        time = icaltime_convert_to_zone(utcFields(now), const_cast<icaltimezone *>(start.zone));
-    else
+    } else if (start.zone) {
+        const auto offset = zones.rulesOf(start.zone).offsetAtUtc(now.toSecsSinceEpoch());
+        if (!offset)
+            return std::nullopt;
+        time = wallTime(now.toUTC().addSecs(*offset));
+    } else {
         time = wallTime(now.toLocalTime());
+    }
     if (start.is_date) {
         time.is_date = 1;
         time.hour = time.minute = time.second = 0;
@@ -438,47 +500,50 @@ icaltimetype nowInFrame(const QDateTime &now, const icaltimetype &start)
 
 // --- Time zones ---------------------------------------------------------------------------
 
-// The changes of offset libical may work out from a file's zones, at most.
-constexpr qint64 kZoneChangeLimit = 2000000;
-constexpr int kZoneLastYear = 10000;
+// The changes of offset a zone's rules may give in a year, and the occurrences a counted
+// rule of a zone may have, at most: a zone is worked out a few years at a time, and no time
+// zone changes its offset more often than this.
+constexpr qint64 kZoneChangesPerYear = 2000;
+constexpr int kZoneRuleCount = 10000;
 
 // The changes of offset a zone's rule gives each year, at most; nothing for a rule no time
-// zone has (more often than yearly, or at given hours), which libical would step through
-// for ever.
+// zone has (more often than yearly, or at given hours), which libical steps through
+// candidate by candidate.
 std::optional<qint64> changesPerYear(const icalrecurrencetype &rule)
 {
     if (rule.freq != ICAL_YEARLY_RECURRENCE || entries(rule.by_second) || entries(rule.by_minute)
         || entries(rule.by_hour) || entries(rule.by_year_day) || entries(rule.by_week_no)
-        || entries(rule.by_month) > 1)
+        || entries(rule.by_month) > 1 || rule.count > kZoneRuleCount)
         return std::nullopt;
+    const bool oneMonth = entries(rule.by_month) == 1;
     qint64 days = 0;
-    for (int i = 0; i < entries(rule.by_day); ++i)
-        days += icalrecurrencetype_day_position(rule.by_day[i]) == 0 ? 5 : 1;
-    return std::max(1, entries(rule.by_month_day)) * std::max<qint64>(1, days);
+    for (int i = 0; i < entries(rule.by_day); ++i) {
+        const bool everyWeek = icalrecurrencetype_day_position(rule.by_day[i]) == 0;
+        days += everyWeek ? (oneMonth ? 5 : 53) : 1;
+    }
+    const qint64 monthDays = qint64(entries(rule.by_month_day)) * (oneMonth ? 1 : 12);
+    if (days && monthDays)
+        return std::min(days, monthDays);
+    return std::max<qint64>(1, days + monthDays);
 }
 
-// Whether the rules of the calendar's zones can be worked out within the limit.
+// Whether each of the calendar's zones has rules that a time zone can have.
 bool zonesAreBounded(icalcomponent *calendar)
 {
-    qint64 changes = 0;
     for (icalcomponent *zone
          = icalcomponent_get_first_component(calendar, ICAL_VTIMEZONE_COMPONENT);
          zone; zone = icalcomponent_get_next_component(calendar, ICAL_VTIMEZONE_COMPONENT)) {
+        qint64 changes = 0;
         for (icalcomponent *child = icalcomponent_get_first_component(zone, ICAL_ANY_COMPONENT);
              child; child = icalcomponent_get_next_component(zone, ICAL_ANY_COMPONENT)) {
-            const int firstYear = std::max(0, icalcomponent_get_dtstart(child).year);
             for (icalproperty *property
                  = icalcomponent_get_first_property(child, ICAL_RRULE_PROPERTY);
                  property; property = icalcomponent_get_next_property(child, ICAL_RRULE_PROPERTY)) {
-                const icalrecurrencetype rule = icalproperty_get_rrule(property);
-                const auto perYear = changesPerYear(rule);
+                const auto perYear = changesPerYear(icalproperty_get_rrule(property));
                 if (!perYear)
                     return false;
-                const int lastYear = icaltime_is_null_time(rule.until)
-                    ? kZoneLastYear
-                    : std::min(kZoneLastYear, rule.until.year);
-                changes += *perYear * std::max(1, lastYear - firstYear + 1);
-                if (changes > kZoneChangeLimit)
+                changes += *perYear;
+                if (changes > kZoneChangesPerYear)
                     return false;
             }
         }
@@ -488,18 +553,20 @@ bool zonesAreBounded(icalcomponent *calendar)
 
 // --- Events -------------------------------------------------------------------------------
 
-QList<QDateTime> excludedMoments(icalcomponent *event)
+Exclusions excludedMoments(icalcomponent *event, ZoneBook &zones)
 {
-    QList<QDateTime> moments;
+    Exclusions moments;
     for (icalproperty *property = icalcomponent_get_first_property(event, ICAL_EXDATE_PROPERTY);
          property; property = icalcomponent_get_next_property(event, ICAL_EXDATE_PROPERTY)) {
-        if (const auto moment = localOf(icalproperty_get_datetime_with_component(property, event)))
-            moments.append(*moment);
+        if (const auto moment
+            = localOf(icalproperty_get_datetime_with_component(property, event), zones))
+            moments.add(*moment);
     }
+    moments.sort();
     return moments;
 }
 
-QList<QDateTime> addedMoments(icalcomponent *event)
+QList<QDateTime> addedMoments(icalcomponent *event, ZoneBook &zones)
 {
     QList<QDateTime> moments;
     for (icalproperty *property = icalcomponent_get_first_property(event, ICAL_RDATE_PROPERTY);
@@ -507,7 +574,7 @@ QList<QDateTime> addedMoments(icalcomponent *event)
         icaltimetype time = icalproperty_get_datetime_with_component(property, event);
         if (icaltime_is_null_time(time))
             time = icalproperty_get_rdate(property).period.start;
-        if (const auto moment = localOf(time))
+        if (const auto moment = localOf(time, zones))
             moments.append(*moment);
     }
     return moments;
@@ -515,10 +582,16 @@ QList<QDateTime> addedMoments(icalcomponent *event)
 
 // The occurrence an event with a rule not kept comes in as: the next of all its rules and
 // added dates from now, else the last; nothing where its rules cannot be followed.
-std::optional<QDateTime> occurrenceOf(
-    icalcomponent *event, const icaltimetype &start, const QDateTime &now, RuleFollower &follower)
+std::optional<QDateTime> occurrenceOf(icalcomponent *event, const icaltimetype &start,
+    const QDateTime &now, RuleFollower &follower, ZoneBook &zones)
 {
-    RuleFrame frame { start, nowInFrame(now, start), now, excludedMoments(event) };
+    const auto nowThere = nowInFrame(now, start, zones);
+    if (!nowThere)
+        return std::nullopt;
+    icaltimetype wallStart = start;
+    if (zoned(start))
+        wallStart.zone = nullptr;
+    const RuleFrame frame { start, wallStart, *nowThere, now, excludedMoments(event, zones) };
     std::optional<QDateTime> next, last;
     const auto take = [&](const RuleOutcome &outcome) {
         if (outcome.next && (!next || *outcome.next < *next))
@@ -527,7 +600,7 @@ std::optional<QDateTime> occurrenceOf(
             last = outcome.last;
     };
     // The start is the first occurrence, whether the rules name it or not.
-    if (const auto first = localOf(start); first && !frame.excluded.contains(*first))
+    if (const auto first = localOf(start, zones); first && !frame.excluded.contains(*first))
         take(*first >= now ? RuleOutcome { first, std::nullopt }
                            : RuleOutcome { std::nullopt, first });
     bool followed = true;
@@ -537,7 +610,7 @@ std::optional<QDateTime> occurrenceOf(
         followed = followed && (outcome.next || outcome.last);
         take(outcome);
     }
-    for (const QDateTime &added : addedMoments(event)) {
+    for (const QDateTime &added : addedMoments(event, zones)) {
         if (!frame.excluded.contains(added))
             take(added >= now ? RuleOutcome { added, std::nullopt }
                               : RuleOutcome { std::nullopt, added });
@@ -630,12 +703,12 @@ std::optional<int> reminderOf(icalcomponent *event)
 }
 
 std::optional<ImportedEvent> importedEvent(
-    icalcomponent *event, const QDateTime &now, RuleFollower &follower)
+    icalcomponent *event, const QDateTime &now, RuleFollower &follower, ZoneBook &zones)
 {
     if (icalcomponent_get_first_property(event, ICAL_RECURRENCEID_PROPERTY))
         return std::nullopt;
     const icaltimetype start = icalcomponent_get_dtstart(event);
-    const auto moment = localOf(start);
+    const auto moment = localOf(start, zones);
     if (!moment)
         return std::nullopt;
     ImportedEvent imported { nameOf(event), *moment };
@@ -653,7 +726,7 @@ std::optional<ImportedEvent> importedEvent(
             return imported;
         }
     }
-    const auto occurrence = occurrenceOf(event, start, now, follower);
+    const auto occurrence = occurrenceOf(event, start, now, follower, zones);
     if (!occurrence)
         return std::nullopt;
     imported.moment = *occurrence;
@@ -692,12 +765,13 @@ ImportReading readCalendar(const QByteArray &bytes, const QDateTime &now)
                 "This calendar holds a time zone whose rules no time zone has."));
     }
     ImportReading reading;
-    RuleFollower follower;
+    ZoneBook zones;
+    RuleFollower follower(zones);
     for (icalcomponent *calendar : calendars) {
         for (icalcomponent *event
              = icalcomponent_get_first_component(calendar, ICAL_VEVENT_COMPONENT);
              event; event = icalcomponent_get_next_component(calendar, ICAL_VEVENT_COMPONENT)) {
-            if (auto imported = importedEvent(event, now, follower))
+            if (auto imported = importedEvent(event, now, follower, zones))
                 reading.events.append(*imported);
         }
     }

@@ -21,7 +21,9 @@ inline constexpr int kCalendarDepthLimit = 8; // components within components
 // one of this program's repeats do becomes that repeat; any other makes the event its next
 // occurrence from `now` (its last where it has none left), marked ruleNotKept; such rules
 // are followed at most a hundred years ahead and within a bound of work for the whole file,
-// and an event whose rule gives no occurrence within them is left out. Instances that a
+// and an event whose rule gives no occurrence within them is left out. A zone's changes of
+// offset are worked out only around the moments converted, within a bound of their own, and
+// an event whose moment they cannot give within it is left out too. Instances that a
 // file overrides (RECURRENCE-ID) are not events of their own. A file that is not iCalendar,
 // or holds more than the limits above, gives an error and no events.
 ImportReading readCalendar(const QByteArray &bytes, const QDateTime &now);

@@ -173,6 +173,45 @@ QByteArray repeatedEvents(int count, const QByteArray &body)
     return calendarOf(bodies);
 }
 
+// A zone of the given STANDARD and DAYLIGHT parts, each "KIND|DTSTART|RRULE|FROM|TO".
+QByteArray zoneOf(const QByteArray &id, const QList<QByteArray> &parts)
+{
+    QByteArray text = "BEGIN:VTIMEZONE\r\nTZID:" + id + "\r\n";
+    for (const QByteArray &part : parts) {
+        const QList<QByteArray> fields = part.split('|');
+        text += "BEGIN:" + fields[0] + "\r\nDTSTART:" + fields[1] + "\r\nRRULE:" + fields[2]
+            + "\r\nTZOFFSETFROM:" + fields[3] + "\r\nTZOFFSETTO:" + fields[4]
+            + "\r\nEND:" + fields[0] + "\r\n";
+    }
+    return text + "END:VTIMEZONE\r\n";
+}
+
+// A calendar of the zones and the VEVENT bodies.
+QByteArray calendarWithZones(const QByteArray &zones, const QList<QByteArray> &bodies)
+{
+    QByteArray text = calendarOf(bodies);
+    return text.insert(text.indexOf("BEGIN:VEVENT"), zones);
+}
+
+const QByteArray kEveryDay = "FREQ=YEARLY;BYDAY=MO,TU,WE,TH,FR,SA,SU";
+
+// An hourly rule from 2005 with `count` EXDATEs at half past the hour, which none of its
+// occurrences is, and `hits` that are its next occurrences after the tests' clock.
+QByteArray manyExclusions(int count, int hits)
+{
+    QByteArray body = "SUMMARY:Hourly\r\nDTSTART:20050101T000000Z\r\nRRULE:FREQ=HOURLY;"
+                      "COUNT=199000\r\n";
+    const QDateTime first(QDate(2005, 1, 1), QTime(0, 30), QTimeZone::utc());
+    for (int i = 0; i < count; ++i)
+        body += "EXDATE:" + first.addSecs(i * 3600LL).toString("yyyyMMddTHHmmssZ").toLatin1()
+            + "\r\n";
+    const QDateTime next(QDate(2026, 12, 22), QTime(15, 0), QTimeZone::utc());
+    for (int i = 0; i < hits; ++i)
+        body += "EXDATE:" + next.addSecs(i * 3600LL).toString("yyyyMMddTHHmmssZ").toLatin1()
+            + "\r\n";
+    return calendarOf({ body });
+}
+
 } // namespace
 
 class ICalendarTest : public QObject
@@ -904,6 +943,18 @@ private Q_SLOTS:
         manyZoneRules += "END:VTIMEZONE\r\nEND:VCALENDAR\r\n";
         QTest::newRow("time zone of many weekly changes")
             << manyZoneRules << "a time zone whose rules";
+        QList<QByteArray> dailyParts;
+        for (int i = 0; i < 6; ++i)
+            dailyParts.append("STANDARD|19700101T000000|" + kEveryDay + "|+0100|+0000");
+        QTest::newRow("time zone of six daily changes") << calendarWithZones(
+            zoneOf("Daily", dailyParts), { "SUMMARY:E\r\nDTSTART;TZID=Daily:20270101T090000\r\n" })
+                                                        << "a time zone whose rules";
+        QTest::newRow("time zone rule counted past ten thousand")
+            << calendarWithZones(zoneOf("Counted",
+                                     { "STANDARD|19700101T000000|FREQ=YEARLY;COUNT=20000;"
+                                       "BYMONTH=10;BYDAY=-1SU|+0100|+0000" }),
+                   { "SUMMARY:E\r\nDTSTART;TZID=Counted:20270101T090000\r\n" })
+            << "a time zone whose rules";
     }
 
     void importRefusesWhatIsNoCalendar()
@@ -945,6 +996,35 @@ private Q_SLOTS:
                        "SUMMARY:Never\r\nDTSTART:20260101T000000Z\r\nRRULE:FREQ=MINUTELY;BYMONTH=2;"
                        "BYMONTHDAY=30\r\n" })
             << QStringList { "Soon | 2026-12-25T00:00:00 | never | next only" };
+        QTest::newRow("an hourly rule with 20,000 exclusions that miss and two that hit")
+            << manyExclusions(20000, 2)
+            << QStringList { "Hourly | 2026-12-22T17:00:00 | never | next only" };
+        // Changes every day since 1601, each to the offset it was: an event in 9999 is at 09:00
+        // UTC, which London's clock shows as 09:00 in January.
+        QList<QByteArray> dailyZones;
+        QList<QByteArray> farEvents;
+        for (const QByteArray id : { "DailyA", "DailyB" }) {
+            dailyZones.append(
+                zoneOf(id, { "STANDARD|16010101T000000|" + kEveryDay + "|+0000|+0000" }));
+            farEvents.append("SUMMARY:" + id + "\r\nDTSTART;TZID=" + id + ":99990101T090000\r\n");
+        }
+        QTest::newRow("two zones changing every day, events in 9999")
+            << calendarWithZones(dailyZones.join(), farEvents)
+            << QStringList { "DailyA | 9999-01-01T09:00:00 | never",
+                   "DailyB | 9999-01-01T09:00:00 | never" };
+        // UTC+1 from noon to midnight every day.
+        const QByteArray halfDays = zoneOf("HalfDays",
+            { "STANDARD|19000101T000000|" + kEveryDay + "|+0100|+0000",
+                "DAYLIGHT|19000101T120000|" + kEveryDay + "|+0000|+0100" });
+        QTest::newRow("a zone changing twice a day, events in 2500 and a daily rule")
+            << calendarWithZones(halfDays,
+                   { "SUMMARY:Morning\r\nDTSTART;TZID=HalfDays:25000615T090000\r\n",
+                       "SUMMARY:Afternoon\r\nDTSTART;TZID=HalfDays:25000615T150000\r\n",
+                       "SUMMARY:Daily\r\nDTSTART;TZID=HalfDays:19000101T130000\r\n"
+                       "RRULE:FREQ=DAILY;INTERVAL=3\r\nEXDATE;TZID=HalfDays:20261223T130000\r\n" })
+            << QStringList { "Morning | 2500-06-15T10:00:00 | never",
+                   "Afternoon | 2500-06-15T15:00:00 | never",
+                   "Daily | 2026-12-26T12:00:00 | never | next only" };
     }
 
     void importFollowsRulesOnlySoFar()
