@@ -56,6 +56,10 @@ qint64 startOfYear(int year)
 }
 
 const qint64 kLastIteratedWall = startOfYear(kIcalLastIteratedYear + 1) - 1;
+// The last year whose offsets are worked out from the rules themselves, with a span of years
+// either side still within what libical iterates.
+constexpr int kLastShiftedYear = kIcalLastIteratedYear - 8;
+constexpr qint64 kGregorianCycle = 146097 * kDay;
 
 } // namespace
 
@@ -83,9 +87,38 @@ ZoneRules::ZoneRules(icalcomponent *vtimezone, qint64 &workLeft)
             earliest = first;
             m_offsetBeforeAll = observance.offsetFrom;
         }
+        m_lastIrregular = std::max(m_lastIrregular, lastIrregularMoment(observance));
         m_observances.append(observance);
     }
     m_reach = largestOffset + 3 * 3600;
+}
+
+qint64 ZoneRules::lastIrregularMoment(const Observance &observance)
+{
+    qint64 last = observance.start - observance.offsetFrom;
+    if (!observance.onsets.isEmpty())
+        last = std::max(last, observance.onsets.last());
+    for (const Rule &rule : observance.rules) {
+        if (rule.lastWall < kLastIteratedWall)
+            last = std::max(last, rule.lastWall - observance.offsetFrom);
+    }
+    return last;
+}
+
+qint64 ZoneRules::cycleShift(qint64 seconds) const
+{
+    // The Gregorian calendar repeats every 400 years to the weekday, and so do the rules of a
+    // zone once only its open-ended yearly rules are in force: a moment past the years
+    // libical iterates has the offset of the same moment 400 years (or a multiple) before.
+    const int year = dateOf(seconds).year();
+    if (year < kLastShiftedYear)
+        return 0;
+    const qint64 cycles = (year - kLastShiftedYear) / 400 + 1;
+    const qint64 shift = cycles * kGregorianCycle;
+    // A moment before the zone's last start, date or bounded rule would take another rule.
+    if (seconds - shift - 2 * 366 * kDay <= m_lastIrregular)
+        return 0;
+    return shift;
 }
 
 // A part's onsets as libical reads them: its last DTSTART, TZOFFSETTO and TZOFFSETFROM (the
@@ -288,6 +321,7 @@ int ZoneRules::offsetIn(const Span &span, qint64 utcSeconds)
 
 std::optional<int> ZoneRules::offsetAtUtc(qint64 utcSeconds)
 {
+    utcSeconds -= cycleShift(utcSeconds);
     const Span *span = spanOf(utcSeconds);
     if (!span)
         return std::nullopt;
@@ -296,6 +330,10 @@ std::optional<int> ZoneRules::offsetAtUtc(qint64 utcSeconds)
 
 std::optional<qint64> ZoneRules::utcOfWallTime(qint64 wallSeconds)
 {
+    if (const qint64 shift = cycleShift(wallSeconds)) {
+        const std::optional<qint64> earlier = utcOfWallTime(wallSeconds - shift);
+        return earlier ? std::optional(*earlier + shift) : std::nullopt;
+    }
     const Span *span = spanOf(wallSeconds);
     if (!span)
         return std::nullopt;

@@ -5,9 +5,11 @@
 #include <QList>
 
 #include <libical/ical.h>
+#include <limits>
 #include <optional>
 
-// How far libical's recurrence iterator goes: it stops at the end of this year.
+// How far libical's recurrence iterator goes: it stops at the end of this year. Later
+// moments take their offsets from 400 years before, where the calendar repeats.
 inline constexpr int kIcalLastIteratedYear = 2582;
 
 // The offsets from UTC that one VTIMEZONE gives, worked out a few years at a time around
@@ -65,10 +67,15 @@ private:
     std::optional<qint64> lastOccurrence(
         const Observance &observance, const Rule &rule, qint64 endWall);
     bool spend(qint64 work);
+    static qint64 lastIrregularMoment(const Observance &observance);
+    qint64 cycleShift(qint64 seconds) const;
     static int offsetIn(const Span &span, qint64 utcSeconds);
 
     QList<Observance> m_observances;
     int m_offsetBeforeAll = 0; // the offset the earliest change comes from
+    // The last moment (UTC) that a start, a date or a rule with an end gives a change at;
+    // after it only the open-ended rules count.
+    qint64 m_lastIrregular = std::numeric_limits<qint64>::min();
     int m_reach = 0; // the largest offset, and three hours
     QHash<int, Span> m_spans;
     qint64 &m_workLeft;

@@ -637,6 +637,10 @@ private Q_SLOTS:
             row("minutes, a time New York's clocks skip", { "Earlier", "14/03/2027 02:30", "n" });
             row("seconds, an hour London's clocks repeat", { "Late", "25/10/2026 01:30", "s" });
             row("hours, weekly in the year 9999", { "Last", "27/12/9999 10:00", "hw", "60" });
+            row("days, one-off in summer after the year 3000", { "Far", "01/06/3001 12:00", "d" });
+            row("minutes, one-off in the summer of 2600", { "Later", "15/07/2600 08:00", "n" });
+            row("seconds, yearly from summer in the year 9999",
+                { "Very far", "20/08/9999 23:30", "sy", "15" });
             row("days, a name with controls", { "Bell\a \x1b[1m", "03/01/2027 09:30", "d" });
         }
     }
