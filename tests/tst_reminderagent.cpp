@@ -17,6 +17,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimeZone>
+#include <QTimer>
 
 #include <optional>
 
@@ -50,7 +51,8 @@ public:
 
 struct Shown
 {
-    uint id;
+    quint64 request;
+    uint id; // 0 for a request the service fails
     QString summary;
     QString body;
     QSet<QString> recordedBefore; // what the state file held as the notification went up
@@ -71,21 +73,29 @@ public:
     int saves = 0;
 };
 
+// The notification service as the test plays it. It keeps every request it receives and
+// answers each as the next of its answers says: shown, on the next turn of the event loop or
+// when answerQueued() is called; held until answerHeld() (never, if it is not called); or
+// failed. It can restart as a new program that hands out the same ids again.
 class FakeNotifier : public Notifier
 {
 public:
+    enum class Answer { Shown, Held, Fails };
+
     explicit FakeNotifier(const MemoryStateKeeper &keeper)
         : m_keeper(keeper)
     { }
 
     bool isAvailable() const override { return available; }
-    uint show(const QString &summary, const QString &body) override
+    quint64 show(const QString &summary, const QString &body) override
     {
-        if (!available)
-            return 0;
-        shown.append({ m_nextId, summary, body, m_keeper.saved.delivered });
-        onScreen.insert(m_nextId);
-        return m_nextId++;
+        const quint64 request = ++m_lastRequest;
+        const Answer answer = answers.isEmpty() ? Answer::Shown : answers.takeFirst();
+        const uint id = answer == Answer::Fails ? 0 : m_nextId++;
+        received.append({ request, id, summary, body, m_keeper.saved.delivered });
+        (answer == Answer::Held ? held : m_queued).append(request);
+        QTimer::singleShot(0, this, [this] { answerQueued(); });
+        return request;
     }
     void withdraw(uint id) override
     {
@@ -93,10 +103,41 @@ public:
         onScreen.remove(id);
     }
 
+    // The answers to the requests received and not held, in the order they came.
+    void answerQueued()
+    {
+        while (!m_queued.isEmpty())
+            answer(m_queued.takeFirst());
+    }
+    void answerHeld()
+    {
+        const QList<quint64> late = std::exchange(held, {});
+        for (const quint64 request : late)
+            answer(request);
+    }
+
     void appear()
     {
         available = true;
         emit appeared();
+    }
+    // The service ends and another program takes its place, starting its ids afresh; the
+    // requests the first one held fail, as the bus answers for a program that went.
+    void restart()
+    {
+        onScreen.clear();
+        emit disappeared();
+        const QList<quint64> orphans = std::exchange(held, {});
+        for (const quint64 request : orphans)
+            emit failed(request);
+        m_nextId = kFirstId;
+        emit appeared();
+    }
+    // Another program's notification on the same service: it takes the service's next id.
+    uint showForAnotherProgram()
+    {
+        onScreen.insert(m_nextId);
+        return m_nextId++;
     }
     // What the service does when the user chooses an action: it tells, then takes it away.
     void choose(uint id, const QString &action)
@@ -106,14 +147,45 @@ public:
             emit closed(id);
     }
 
+    void reset()
+    {
+        available = true;
+        answers.clear();
+        received.clear();
+        held.clear();
+        withdrawn.clear();
+        onScreen.clear();
+        m_queued.clear();
+        m_nextId = kFirstId;
+    }
+
     bool available = true;
-    QList<Shown> shown;
+    QList<Answer> answers; // to the next requests; shown once none is left
+    QList<Shown> received;
+    QList<quint64> held;
     QList<uint> withdrawn;
     QSet<uint> onScreen;
 
 private:
+    static constexpr uint kFirstId = 7;
+
+    void answer(quint64 request)
+    {
+        const uint id = std::find_if(received.cbegin(), received.cend(), [&](const Shown &one) {
+            return one.request == request;
+        })->id;
+        if (id == 0) {
+            emit failed(request);
+            return;
+        }
+        onScreen.insert(id);
+        emit shown(request, id);
+    }
+
     const MemoryStateKeeper &m_keeper;
-    uint m_nextId = 7;
+    QList<quint64> m_queued;
+    quint64 m_lastRequest = 0;
+    uint m_nextId = kFirstId;
 };
 
 class FakeProcessStarter : public ProcessStarter
@@ -197,6 +269,7 @@ private:
                 places);
         m_finished = std::make_unique<QSignalSpy>(m_agent.get(), &ReminderAgent::finished);
         m_agent->start();
+        m_notifier.answerQueued();
     }
 
     // Stops the agent as a kill would: nothing of it is left but the state it saved.
@@ -213,6 +286,7 @@ private:
         QVERIFY(m_timer.moment);
         m_clock.set(*m_timer.moment);
         m_timer.ring();
+        m_notifier.answerQueued();
     }
 
     // The dentist at 09:30 with a reminder at the time, the clock at 09:00.
@@ -229,10 +303,7 @@ private slots:
         QVERIFY(m_config.isValid());
         QFile::remove(settingsFile());
         m_keeper = MemoryStateKeeper();
-        m_notifier.available = true;
-        m_notifier.shown.clear();
-        m_notifier.withdrawn.clear();
-        m_notifier.onScreen.clear();
+        m_notifier.reset();
         m_processes.started.clear();
         m_timer.moment.reset();
     }
@@ -242,7 +313,7 @@ private slots:
     void sleepsUntilTheReminderIsDue()
     {
         startBeforeTheDentist();
-        QVERIFY(m_notifier.shown.isEmpty());
+        QVERIFY(m_notifier.received.isEmpty());
         QCOMPARE(m_timer.moment, london(2030, 1, 3, 9, 30));
         QCOMPARE(m_finished->count(), 0);
     }
@@ -251,8 +322,8 @@ private slots:
     {
         startBeforeTheDentist();
         ringAtWakeUp();
-        QCOMPARE(m_notifier.shown.size(), 1);
-        const Shown shown = m_notifier.shown.first();
+        QCOMPARE(m_notifier.received.size(), 1);
+        const Shown shown = m_notifier.received.first();
         QCOMPARE(shown.summary, QStringLiteral("Dentist"));
         const ReminderPlan plan = planReminders(
             [&] {
@@ -270,26 +341,26 @@ private slots:
         // Woken again within the minute, by the timer or by the file: nothing more.
         m_clock.set(m_clock.now().addSecs(20));
         m_agent->replan();
-        QCOMPARE(m_notifier.shown.size(), 1);
+        QCOMPARE(m_notifier.received.size(), 1);
     }
 
     void aRestartDoesNotShowItAgain()
     {
         startBeforeTheDentist();
         ringAtWakeUp();
-        QCOMPARE(m_notifier.shown.size(), 1);
+        QCOMPARE(m_notifier.received.size(), 1);
         killAgent();
         m_clock.set(m_clock.now().addSecs(30));
         startAgent();
-        QCOMPARE(m_notifier.shown.size(), 1);
+        QCOMPARE(m_notifier.received.size(), 1);
     }
 
     void snoozeBringsItBackTenMinutesLater()
     {
         startBeforeTheDentist();
         ringAtWakeUp();
-        QCOMPARE(m_notifier.shown.size(), 1);
-        const uint id = m_notifier.shown.first().id;
+        QCOMPARE(m_notifier.received.size(), 1);
+        const uint id = m_notifier.received.first().id;
         const QDateTime chosen = m_clock.now().addSecs(40);
         m_clock.set(chosen);
         m_notifier.choose(id, QStringLiteral("snooze"));
@@ -300,20 +371,20 @@ private slots:
         QCOMPARE(m_finished->count(), 0);
 
         ringAtWakeUp();
-        QCOMPARE(m_notifier.shown.size(), 2);
-        QCOMPARE(m_notifier.shown.last().summary, QStringLiteral("Dentist"));
+        QCOMPARE(m_notifier.received.size(), 2);
+        QCOMPARE(m_notifier.received.last().summary, QStringLiteral("Dentist"));
         QVERIFY(m_keeper.saved.snoozedUntil.isEmpty());
         // Back once, not once a minute from then on.
         m_clock.advanceMinutes(1);
         m_agent->replan();
-        QCOMPARE(m_notifier.shown.size(), 2);
+        QCOMPARE(m_notifier.received.size(), 2);
     }
 
     void openStartsThePopup()
     {
         startBeforeTheDentist();
         ringAtWakeUp();
-        m_notifier.choose(m_notifier.shown.first().id, QStringLiteral("default"));
+        m_notifier.choose(m_notifier.received.first().id, QStringLiteral("default"));
         QCOMPARE(m_processes.started.size(), 1);
         QCOMPARE(m_processes.started.first().first, QStringLiteral("/opt/kelvara/bin/kelvara2"));
         QCOMPARE(m_processes.started.first().second, QString());
@@ -326,8 +397,8 @@ private slots:
             { QStringLiteral("Exam"), QStringLiteral("01/06/2031 09:00"), 60 } });
         startAgent();
         ringAtWakeUp();
-        QCOMPARE(m_notifier.shown.size(), 1);
-        const uint id = m_notifier.shown.first().id;
+        QCOMPARE(m_notifier.received.size(), 1);
+        const uint id = m_notifier.received.first().id;
         m_notifier.onScreen.remove(id);
         emit m_notifier.closed(id);
         emit m_notifier.actionInvoked(id, QStringLiteral("snooze"));
@@ -350,10 +421,10 @@ private slots:
     {
         startBeforeTheDentist();
         ringAtWakeUp();
-        QCOMPARE(m_notifier.shown.size(), 1);
+        QCOMPARE(m_notifier.received.size(), 1);
         storeEvents(
             { { QStringLiteral("Exam"), QStringLiteral("01/06/2031 09:00"), std::nullopt } });
-        const QList<uint> shownIds { m_notifier.shown.first().id };
+        const QList<uint> shownIds { m_notifier.received.first().id };
         QTRY_COMPARE_WITH_TIMEOUT(m_notifier.withdrawn, shownIds, 1000);
         QCOMPARE(m_finished->count(), 1);
         QVERIFY(!m_timer.moment);
@@ -371,15 +442,15 @@ private slots:
         m_notifier.available = false;
         startBeforeTheDentist();
         ringAtWakeUp();
-        QVERIFY(m_notifier.shown.isEmpty());
+        QVERIFY(m_notifier.received.isEmpty());
         QVERIFY(m_keeper.saved.delivered.isEmpty());
         QCOMPARE(m_finished->count(), 0);
 
         m_clock.advanceMinutes(3);
         m_notifier.appear();
-        QCOMPARE(m_notifier.shown.size(), 1);
-        QVERIFY(m_notifier.shown.first().body.contains(u"Dentist")
-            || m_notifier.shown.first().summary == u"Dentist");
+        QCOMPARE(m_notifier.received.size(), 1);
+        QVERIFY(m_notifier.received.first().body.contains(u"Dentist")
+            || m_notifier.received.first().summary == u"Dentist");
         QCOMPARE(m_keeper.saved.delivered.size(), 1);
     }
 
@@ -389,8 +460,8 @@ private slots:
         storeEvents({ { QStringLiteral("Dentist"), QStringLiteral("03/01/2030 09:30"), 0 },
             { QStringLiteral("Call Ann"), QStringLiteral("03/01/2030 11:00"), 15 } });
         startAgent();
-        QCOMPARE(m_notifier.shown.size(), 1);
-        const Shown shown = m_notifier.shown.first();
+        QCOMPARE(m_notifier.received.size(), 1);
+        const Shown shown = m_notifier.received.first();
         QCOMPARE(shown.summary, QStringLiteral("2 reminders while you were away"));
         // The popup's lines at the moment they are shown, in the order they fell due.
         QCOMPARE(shown.body, QStringLiteral("Dentist today.\nCall Ann today."));
@@ -412,7 +483,7 @@ private slots:
         QVERIFY(!hasAnyReminder(EventStore(*m_store).loadList(QString())));
         startAgent();
         QCOMPARE(m_finished->count(), 1);
-        QVERIFY(m_notifier.shown.isEmpty());
+        QVERIFY(m_notifier.received.isEmpty());
         QVERIFY(!m_timer.moment);
     }
 
@@ -432,9 +503,9 @@ private slots:
         startAgent({ zoneFile });
         m_clock.set(london(2030, 1, 3, 9, 30));
         QTest::qWait(0);
-        QVERIFY(m_notifier.shown.isEmpty());
+        QVERIFY(m_notifier.received.isEmpty());
         writeZone("America/St_Johns\n");
-        QTRY_COMPARE_WITH_TIMEOUT(m_notifier.shown.size(), 1, 1000);
+        QTRY_COMPARE_WITH_TIMEOUT(m_notifier.received.size(), 1, 1000);
     }
 
     void aSetClockIsPlannedAgain()
@@ -442,10 +513,10 @@ private slots:
         startBeforeTheDentist();
         m_clock.set(london(2030, 1, 3, 9, 29));
         emit m_timer.clockSet();
-        QVERIFY(m_notifier.shown.isEmpty());
+        QVERIFY(m_notifier.received.isEmpty());
         m_clock.set(london(2030, 1, 3, 9, 30));
         emit m_timer.clockSet();
-        QCOMPARE(m_notifier.shown.size(), 1);
+        QCOMPARE(m_notifier.received.size(), 1);
     }
 };
 
