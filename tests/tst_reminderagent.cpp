@@ -10,6 +10,7 @@
 #include "remind/reminderagent.h"
 #include "remind/reminderbody.h"
 #include "store/settingsstore.h"
+#include "text/showntext.h"
 
 #include <QFile>
 #include <QSaveFile>
@@ -290,10 +291,22 @@ private:
     }
 
     // The dentist at 09:30 with a reminder at the time, the clock at 09:00.
-    void startBeforeTheDentist()
+    void startBeforeTheDentist(const QString &name = QStringLiteral("Dentist"))
     {
         m_clock.set(london(2030, 1, 3, 9, 0));
-        storeEvents({ { QStringLiteral("Dentist"), QStringLiteral("03/01/2030 09:30"), 0 } });
+        storeEvents({ { name, QStringLiteral("03/01/2030 09:30"), 0 } });
+        startAgent();
+    }
+
+    // Five reminders at the time from 09:00 on, ten minutes apart, the agent started at noon.
+    void startAfterFiveReminders()
+    {
+        m_clock.set(london(2030, 1, 3, 12, 0));
+        QList<StoredEvent> events;
+        for (int n = 0; n < 5; ++n)
+            events.append({ QStringLiteral("Event %1").arg(n + 1),
+                QStringLiteral("03/01/2030 09:%1").arg(n * 10, 2, 10, QChar(u'0')), 0 });
+        storeEvents(events);
         startAgent();
     }
 
@@ -318,17 +331,30 @@ private slots:
         QCOMPARE(m_finished->count(), 0);
     }
 
+    void aDueReminderIsShownOnceAndRecordedFirst_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("summary");
+        QTest::newRow("a name") << QStringLiteral("Dentist") << QStringLiteral("Dentist");
+        // Clipped as every face clips a name, rather than handed whole to the service.
+        const QString longName = QString(100'000, u'x');
+        QTest::newRow("a name of 100,000 characters")
+            << longName << QString(kLongestShownText, u'x') + u'\u2026';
+    }
+
     void aDueReminderIsShownOnceAndRecordedFirst()
     {
-        startBeforeTheDentist();
+        QFETCH(QString, name);
+        QFETCH(QString, summary);
+        startBeforeTheDentist(name);
         ringAtWakeUp();
         QCOMPARE(m_notifier.received.size(), 1);
         const Shown shown = m_notifier.received.first();
-        QCOMPARE(shown.summary, QStringLiteral("Dentist"));
+        QCOMPARE(shown.summary, summary);
         const ReminderPlan plan = planReminders(
             [&] {
                 EventList events;
-                events.append({ QStringLiteral("Dentist"), QStringLiteral("03/01/2030 09:30"),
+                events.append({ name, QStringLiteral("03/01/2030 09:30"),
                     UnitCodeField(QStringLiteral("m")), 0 });
                 return events;
             }(),
@@ -355,24 +381,40 @@ private slots:
         QCOMPARE(m_notifier.received.size(), 1);
     }
 
+    void snoozeBringsItBackTenMinutesLater_data()
+    {
+        QTest::addColumn<int>("reminders");
+        QTest::addColumn<QString>("summary");
+        QTest::newRow("one reminder") << 1 << QStringLiteral("Dentist");
+        // Snoozed as one notification, back as one.
+        QTest::newRow("five reminders told together")
+            << 5 << QStringLiteral("5 reminders while you were away");
+    }
+
     void snoozeBringsItBackTenMinutesLater()
     {
-        startBeforeTheDentist();
-        ringAtWakeUp();
+        QFETCH(int, reminders);
+        QFETCH(QString, summary);
+        if (reminders == 1) {
+            startBeforeTheDentist();
+            ringAtWakeUp();
+        } else {
+            startAfterFiveReminders();
+        }
         QCOMPARE(m_notifier.received.size(), 1);
         const uint id = m_notifier.received.first().id;
         const QDateTime chosen = m_clock.now().addSecs(40);
         m_clock.set(chosen);
         m_notifier.choose(id, QStringLiteral("snooze"));
         QVERIFY(m_notifier.withdrawn.contains(id));
-        QCOMPARE(
-            m_keeper.saved.snoozedUntil.values(), QList<QDateTime> { chosen.addSecs(10 * 60) });
+        QCOMPARE(m_keeper.saved.snoozedUntil.values(),
+            QList<QDateTime>(reminders, chosen.addSecs(10 * 60)));
         QCOMPARE(m_timer.moment, chosen.addSecs(10 * 60));
         QCOMPARE(m_finished->count(), 0);
 
         ringAtWakeUp();
         QCOMPARE(m_notifier.received.size(), 2);
-        QCOMPARE(m_notifier.received.last().summary, QStringLiteral("Dentist"));
+        QCOMPARE(m_notifier.received.last().summary, summary);
         QVERIFY(m_keeper.saved.snoozedUntil.isEmpty());
         // Back once, not once a minute from then on.
         m_clock.advanceMinutes(1);
@@ -407,14 +449,114 @@ private slots:
         QCOMPARE(m_finished->count(), 0);
     }
 
+    void anotherProgramsActionIsNotOurs_data()
+    {
+        QTest::addColumn<bool>("serviceRestarts");
+        QTest::newRow("another id") << false;
+        // The new service hands the id of the agent's notification to another program's.
+        QTest::newRow("our id, after the service restarted") << true;
+    }
+
     void anotherProgramsActionIsNotOurs()
     {
+        QFETCH(bool, serviceRestarts);
         startBeforeTheDentist();
         ringAtWakeUp();
-        m_notifier.choose(99, QStringLiteral("default"));
-        m_notifier.choose(99, QStringLiteral("snooze"));
+        uint theirs = 99;
+        if (serviceRestarts) {
+            m_notifier.restart();
+            theirs = m_notifier.showForAnotherProgram();
+            QCOMPARE(theirs, m_notifier.received.first().id);
+        }
+        m_notifier.choose(theirs, QStringLiteral("default"));
+        m_notifier.choose(theirs, QStringLiteral("snooze"));
         QVERIFY(m_processes.started.isEmpty());
         QVERIFY(m_keeper.saved.snoozedUntil.isEmpty());
+        m_clock.advanceMinutes(ReminderAgent::kSnoozeMinutes + 1);
+        m_agent->replan();
+        QCOMPARE(m_notifier.received.size(), 1);
+    }
+
+    void aSlowServiceIsAskedOnce_data()
+    {
+        QTest::addColumn<QString>("then");
+        QTest::newRow("answers late") << QStringLiteral("answers");
+        QTest::newRow("never answers") << QStringLiteral("never");
+        // The bus fails the call of a service that went: the new one is asked.
+        QTest::newRow("restarts without answering") << QStringLiteral("restarts");
+    }
+
+    void aSlowServiceIsAskedOnce()
+    {
+        QFETCH(QString, then);
+        m_notifier.answers = { FakeNotifier::Answer::Held };
+        startBeforeTheDentist();
+        ringAtWakeUp();
+        QCOMPARE(m_notifier.received.size(), 1);
+        const QSet<QString> delivered = m_keeper.saved.delivered;
+        QCOMPARE(delivered.size(), 1);
+
+        // Woken meanwhile by the file, the timer and the clock: the request still waits.
+        m_clock.set(m_clock.now().addSecs(20));
+        m_agent->replan();
+        m_clock.advanceMinutes(2);
+        emit m_timer.clockSet();
+        m_notifier.answerQueued();
+        QCOMPARE(m_notifier.received.size(), 1);
+        QCOMPARE(m_keeper.saved.delivered, delivered);
+        QCOMPARE(m_finished->count(), 0);
+
+        if (then == u"never")
+            return;
+        if (then == u"restarts") {
+            m_notifier.restart();
+            m_notifier.answerQueued();
+            QCOMPARE(m_notifier.received.size(), 2);
+            QCOMPARE(m_notifier.received.last().summary,
+                QStringLiteral("1 reminder while you were away"));
+        } else {
+            m_notifier.answerHeld();
+        }
+        QCOMPARE(m_keeper.saved.delivered, delivered);
+        // Matched to its request: the notification is the agent's, and its Snooze counts.
+        m_notifier.choose(m_notifier.received.last().id, QStringLiteral("snooze"));
+        QCOMPARE(m_keeper.saved.snoozedUntil.size(), 1);
+    }
+
+    void aFailedRequestIsMadeAgainLater_data()
+    {
+        QTest::addColumn<QList<int>>("waits"); // seconds, after each failure
+        QTest::addColumn<QString>("summary");
+        QTest::newRow("fails once") << QList<int> { 5 } << QStringLiteral("Dentist");
+        QTest::newRow("fails three times") << QList<int> { 5, 10, 20 } << QStringLiteral("Dentist");
+        QTest::newRow("fails for long")
+            << QList<int> { 5, 10, 20, 40, 80, 160, 300, 300 }
+            << QStringLiteral("1 reminder while you were away");
+    }
+
+    void aFailedRequestIsMadeAgainLater()
+    {
+        QFETCH(QList<int>, waits);
+        QFETCH(QString, summary);
+        m_notifier.answers = QList<FakeNotifier::Answer>(waits.size(), FakeNotifier::Answer::Fails);
+        startBeforeTheDentist();
+        ringAtWakeUp();
+        for (const int wait : std::as_const(waits)) {
+            const qsizetype asked = m_notifier.received.size();
+            const QDateTime failed = m_clock.now();
+            QVERIFY(m_keeper.saved.delivered.isEmpty());
+            QCOMPARE(m_timer.moment, failed.addSecs(wait));
+            // Woken before then by something else: the service is left alone.
+            m_clock.set(failed.addSecs(wait - 1));
+            m_agent->replan();
+            QCOMPARE(m_notifier.received.size(), asked);
+            ringAtWakeUp();
+            QCOMPARE(m_notifier.received.size(), asked + 1);
+        }
+        QCOMPARE(m_notifier.received.last().summary, summary);
+        QCOMPARE(m_keeper.saved.delivered.size(), 1);
+        QVERIFY(!m_timer.moment);
+        QCOMPARE(m_finished->count(), 0);
     }
 
     void removingTheEventWithdrawsItsNotificationAndEnds()
