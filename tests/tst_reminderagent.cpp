@@ -529,9 +529,8 @@ private slots:
         QTest::addColumn<QString>("summary");
         QTest::newRow("fails once") << QList<int> { 5 } << QStringLiteral("Dentist");
         QTest::newRow("fails three times") << QList<int> { 5, 10, 20 } << QStringLiteral("Dentist");
-        QTest::newRow("fails for long")
-            << QList<int> { 5, 10, 20, 40, 80, 160, 300, 300 }
-            << QStringLiteral("1 reminder while you were away");
+        QTest::newRow("fails for long") << QList<int> { 5, 10, 20, 40, 80, 160, 300, 300 }
+                                        << QStringLiteral("1 reminder while you were away");
     }
 
     void aFailedRequestIsMadeAgainLater()
