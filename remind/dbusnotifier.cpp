@@ -3,9 +3,12 @@
 
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
+#include <QDBusPendingCallWatcher>
 #include <QDBusReply>
 #include <QDBusServiceWatcher>
 #include <QVariantMap>
+
+#include <limits>
 
 namespace {
 
@@ -13,8 +16,11 @@ const QString kService = QStringLiteral("org.freedesktop.Notifications");
 const QString kPath = QStringLiteral("/org/freedesktop/Notifications");
 const QString kInterface = QStringLiteral("org.freedesktop.Notifications");
 
-// A service that is slow to answer holds up the agent this long at most.
-constexpr int kCallTimeoutMs = 10000;
+// A Notify is never given up on: a slow service's late answer is still its answer, and giving
+// up would show the notification a second time. A service that goes without answering has
+// the bus answer with an error instead.
+constexpr int kNoTimeout = std::numeric_limits<int>::max();
+constexpr int kCloseTimeoutMs = 10000;
 
 enum class Urgency : uchar { Low = 0, Normal = 1, Critical = 2 };
 
@@ -32,48 +38,72 @@ QStringList notificationActions()
         Notifier::kOpenAction.toString(), DBusNotifier::tr("Open") };
 }
 
+QString currentOwner(const QDBusConnection &connection)
+{
+    const QDBusConnectionInterface *bus = connection.interface();
+    if (!bus)
+        return {};
+    const QDBusReply<QString> owner = bus->serviceOwner(kService);
+    return owner.isValid() ? owner.value() : QString();
+}
+
 } // namespace
 
 DBusNotifier::DBusNotifier(const QDBusConnection &connection, QObject *parent)
     : Notifier(parent)
     , m_connection(connection)
-    , m_watcher(new QDBusServiceWatcher(kService, m_connection,
-          QDBusServiceWatcher::WatchForRegistration | QDBusServiceWatcher::WatchForUnregistration,
-          this))
+    , m_watcher(new QDBusServiceWatcher(
+          kService, m_connection, QDBusServiceWatcher::WatchForOwnerChange, this))
 {
-    connect(m_watcher, &QDBusServiceWatcher::serviceRegistered, this, &Notifier::appeared);
-    connect(m_watcher, &QDBusServiceWatcher::serviceUnregistered, this, &Notifier::disappeared);
+    connect(m_watcher, &QDBusServiceWatcher::serviceOwnerChanged, this,
+        [this](const QString &, const QString &oldOwner, const QString &newOwner) {
+            takeOwnerChange(oldOwner, newOwner);
+        });
     m_connection.connect(kService, kPath, kInterface, QStringLiteral("ActionInvoked"), this,
-        SLOT(takeAction(uint, QString)));
+        SLOT(takeAction(uint, QString, QDBusMessage)));
     m_connection.connect(kService, kPath, kInterface, QStringLiteral("NotificationClosed"), this,
-        SLOT(takeClosed(uint, uint)));
+        SLOT(takeClosed(uint, uint, QDBusMessage)));
+    // Asked after the watcher is there, so that no change in between goes unseen.
+    m_owner = currentOwner(m_connection);
 }
 
 bool DBusNotifier::isAvailable() const
 {
+    if (!m_owner.isEmpty())
+        return true;
     const QDBusConnectionInterface *bus = m_connection.interface();
     if (!bus)
         return false;
-    if (bus->isServiceRegistered(kService))
-        return true;
     const QDBusReply<QStringList> activatable = bus->activatableServiceNames();
     return activatable.isValid() && activatable.value().contains(kService);
 }
 
-uint DBusNotifier::show(const QString &summary, const QString &body)
+quint64 DBusNotifier::show(const QString &summary, const QString &body)
 {
     QDBusMessage call
         = QDBusMessage::createMethodCall(kService, kPath, kInterface, QStringLiteral("Notify"));
     const int serverDecidesWhenItGoes = -1;
     call << QStringLiteral("Kelvara 2") << uint(0) << QStringLiteral("kelvara2") << summary << body
          << notificationActions() << notificationHints() << serverDecidesWhenItGoes;
-    const QDBusMessage reply = m_connection.call(call, QDBus::Block, kCallTimeoutMs);
+    const quint64 request = ++m_lastRequest;
+    auto *answer = new QDBusPendingCallWatcher(m_connection.asyncCall(call, kNoTimeout), this);
+    connect(answer, &QDBusPendingCallWatcher::finished, this,
+        [this, request](QDBusPendingCallWatcher *call) { takeAnswer(request, call); });
+    return request;
+}
+
+void DBusNotifier::takeAnswer(quint64 request, QDBusPendingCallWatcher *call)
+{
+    call->deleteLater();
+    const QDBusMessage reply = call->reply();
     if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty()) {
         qWarning("%s",
             qPrintable(tr("the notification could not be shown: %1").arg(reply.errorMessage())));
-        return 0;
+        emit failed(request);
+        return;
     }
-    return reply.arguments().constFirst().toUInt();
+    // A program that lost the name since has its own ids, which nothing will be heard of.
+    emit shown(request, isFromOwner(reply) ? reply.arguments().constFirst().toUInt() : 0);
 }
 
 void DBusNotifier::withdraw(uint id)
@@ -81,15 +111,31 @@ void DBusNotifier::withdraw(uint id)
     QDBusMessage call = QDBusMessage::createMethodCall(
         kService, kPath, kInterface, QStringLiteral("CloseNotification"));
     call << id;
-    m_connection.asyncCall(call, kCallTimeoutMs);
+    m_connection.asyncCall(call, kCloseTimeoutMs);
 }
 
-void DBusNotifier::takeAction(uint id, const QString &action)
+void DBusNotifier::takeOwnerChange(const QString &oldOwner, const QString &newOwner)
 {
-    emit actionInvoked(id, action);
+    m_owner = newOwner;
+    if (!oldOwner.isEmpty())
+        emit disappeared();
+    if (!newOwner.isEmpty())
+        emit appeared();
 }
 
-void DBusNotifier::takeClosed(uint id, uint)
+bool DBusNotifier::isFromOwner(const QDBusMessage &message) const
 {
-    emit closed(id);
+    return !m_owner.isEmpty() && message.service() == m_owner;
+}
+
+void DBusNotifier::takeAction(uint id, const QString &action, const QDBusMessage &signal)
+{
+    if (isFromOwner(signal))
+        emit actionInvoked(id, action);
+}
+
+void DBusNotifier::takeClosed(uint id, uint, const QDBusMessage &signal)
+{
+    if (isFromOwner(signal))
+        emit closed(id);
 }

@@ -5,9 +5,13 @@
 
 #include <QDBusConnection>
 
+class QDBusMessage;
+class QDBusPendingCallWatcher;
 class QDBusServiceWatcher;
 
-// org.freedesktop.Notifications on a D-Bus connection.
+// org.freedesktop.Notifications on a D-Bus connection. Its ids are those of the program that
+// owns the name at the time: a signal from any other sender is not the service's, and a
+// change of owner takes every id given before with it.
 class DBusNotifier : public Notifier
 {
     Q_OBJECT
@@ -16,14 +20,20 @@ public:
     explicit DBusNotifier(const QDBusConnection &connection, QObject *parent = nullptr);
 
     bool isAvailable() const override;
-    uint show(const QString &summary, const QString &body) override;
+    quint64 show(const QString &summary, const QString &body) override;
     void withdraw(uint id) override;
 
 private slots:
-    void takeAction(uint id, const QString &action);
-    void takeClosed(uint id, uint reason);
+    void takeAction(uint id, const QString &action, const QDBusMessage &signal);
+    void takeClosed(uint id, uint reason, const QDBusMessage &signal);
 
 private:
+    void takeOwnerChange(const QString &oldOwner, const QString &newOwner);
+    void takeAnswer(quint64 request, QDBusPendingCallWatcher *call);
+    bool isFromOwner(const QDBusMessage &message) const;
+
     QDBusConnection m_connection;
     QDBusServiceWatcher *m_watcher = nullptr;
+    QString m_owner; // the unique name of the service's program; empty when none runs
+    quint64 m_lastRequest = 0;
 };

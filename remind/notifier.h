@@ -4,7 +4,9 @@
 #include <QObject>
 #include <QString>
 
-// The desktop's notification service, as the reminder agent uses it.
+// The desktop's notification service, as the reminder agent uses it. Nothing here waits for
+// the service: a notification asked for is answered later, by shown() or failed(), however
+// long the service takes.
 class Notifier : public QObject
 {
     Q_OBJECT
@@ -19,16 +21,24 @@ public:
 
     // Whether a service is there to show notifications, or would be started for one.
     virtual bool isAvailable() const = 0;
-    // Shows a notification with the actions Snooze and Open; its id, or 0 when none could be
-    // shown.
-    virtual uint show(const QString &summary, const QString &body) = 0;
+    // Asks for a notification with the actions Snooze and Open; the number, never 0, names
+    // the request in the answer that follows, which never comes before this returns.
+    virtual quint64 show(const QString &summary, const QString &body) = 0;
     // Takes a notification shown before off the screen.
     virtual void withdraw(uint id) = 0;
 
 signals:
+    // A service is there, a new one when it had gone or been replaced.
     void appeared();
-    // The service went: the notifications it showed went with it.
+    // The service went or was replaced: the notifications it showed, and their ids, went
+    // with it.
     void disappeared();
+    // The request was shown as the notification `id`; 0 when the service that showed it went
+    // since, so that nothing more will be heard of it.
+    void shown(quint64 request, uint id);
+    // The request was not shown.
+    void failed(quint64 request);
+    // The current service's notification: the id is one it gave.
     void actionInvoked(uint id, const QString &action);
     void closed(uint id);
 };

@@ -9,6 +9,7 @@
 #include "remind/reminderbody.h"
 #include "store/settingsstore.h"
 #include "text/producttext.h"
+#include "text/showntext.h"
 
 #include <QFileInfo>
 #include <QFileSystemWatcher>
@@ -33,8 +34,10 @@ ReminderAgent::ReminderAgent(
 {
     connect(&m_services.timer, &WallTimer::rang, this, &ReminderAgent::replan);
     connect(&m_services.timer, &WallTimer::clockSet, this, &ReminderAgent::takeZoneChange);
-    connect(&m_services.notifier, &Notifier::appeared, this, &ReminderAgent::replan);
+    connect(&m_services.notifier, &Notifier::appeared, this, &ReminderAgent::takeAppeared);
     connect(&m_services.notifier, &Notifier::disappeared, this, &ReminderAgent::forgetAll);
+    connect(&m_services.notifier, &Notifier::shown, this, &ReminderAgent::takeShown);
+    connect(&m_services.notifier, &Notifier::failed, this, &ReminderAgent::takeFailed);
     connect(&m_services.notifier, &Notifier::actionInvoked, this, &ReminderAgent::takeAction);
     connect(&m_services.notifier, &Notifier::closed, this, &ReminderAgent::forget);
 }
@@ -57,11 +60,12 @@ void ReminderAgent::replan()
     const ReminderPlan plan = planNow(now);
     withdrawGone(plan.liveKeys);
     dropGoneSnoozes(plan.liveKeys);
-    const bool waiting = m_services.notifier.isAvailable()
-        ? !deliverDue(plan, now)
-        : !plan.dueNow.isEmpty() || !plan.missed.isEmpty();
+    const bool anyDue = !plan.dueNow.isEmpty() || !plan.missed.isEmpty();
+    const bool delivering = anyDue && mayDeliver(now);
+    if (delivering)
+        deliverDue(plan, now);
     setWakeUp(plan, now);
-    if (!waiting)
+    if (!anyDue || delivering)
         finishWhenIdle(plan, now);
 }
 
@@ -71,29 +75,54 @@ ReminderPlan ReminderAgent::planNow(const QDateTime &now)
     return planReminders(events, m_state, now, m_services.locale);
 }
 
-bool ReminderAgent::deliverDue(const ReminderPlan &plan, const QDateTime &now)
+bool ReminderAgent::mayDeliver(const QDateTime &now) const
 {
-    bool allShown = true;
-    for (const Reminder &reminder : plan.dueNow)
-        allShown = showOne(reminder, now) && allShown;
-    if (!plan.missed.isEmpty())
-        allShown = showMissed(plan.missed, now) && allShown;
-    return allShown;
+    return (!m_retryAt || *m_retryAt <= now) && m_services.notifier.isAvailable();
 }
 
-void ReminderAgent::recordDelivered(const QStringList &keys)
+void ReminderAgent::deliverDue(const ReminderPlan &plan, const QDateTime &now)
 {
+    // Reminders snoozed together, as a notification of several, come back together.
+    QMap<QDateTime, QList<Reminder>> snoozedTogether;
+    for (const Reminder &reminder : plan.dueNow) {
+        const auto snooze = m_state.snoozedUntil.constFind(reminder.key);
+        if (snooze == m_state.snoozedUntil.cend())
+            showOne(reminder, now);
+        else
+            snoozedTogether[*snooze].append(reminder);
+    }
+    for (const QList<Reminder> &together : std::as_const(snoozedTogether)) {
+        if (together.size() == 1)
+            showOne(together.constFirst(), now);
+        else
+            showTogether(together, now);
+    }
+    if (!plan.missed.isEmpty())
+        showTogether(plan.missed, now);
+}
+
+// The snoozes of the keys, taken off with their moments: a reminder delivered is no longer
+// snoozed.
+QMap<QString, QDateTime> ReminderAgent::recordDelivered(const QStringList &keys)
+{
+    QMap<QString, QDateTime> snoozes;
     for (const QString &key : keys) {
         m_state.delivered.insert(key);
-        m_state.snoozedUntil.remove(key);
+        const auto snooze = m_state.snoozedUntil.constFind(key);
+        if (snooze != m_state.snoozedUntil.cend()) {
+            snoozes.insert(key, *snooze);
+            m_state.snoozedUntil.erase(snooze);
+        }
     }
     saveState();
+    return snoozes;
 }
 
-void ReminderAgent::unrecordDelivered(const QStringList &keys)
+void ReminderAgent::unrecordDelivered(const Pending &pending)
 {
-    for (const QString &key : keys)
+    for (const QString &key : pending.keys)
         m_state.delivered.remove(key);
+    m_state.snoozedUntil.insert(pending.snoozes);
     saveState();
 }
 
@@ -111,36 +140,67 @@ void ReminderAgent::saveState()
     m_warnedOfState = true;
 }
 
-bool ReminderAgent::showRecorded(
+void ReminderAgent::showRecorded(
     const QStringList &keys, const QString &summary, const QString &body)
 {
-    // Recorded first: a kill between the two loses a notification rather than showing it twice.
-    recordDelivered(keys);
-    const uint id = m_services.notifier.show(summary, body);
-    if (id == 0) {
-        unrecordDelivered(keys);
-        return false;
-    }
-    m_shown.insert(id, keys);
-    m_ours.insert(id, keys);
-    return true;
+    // Recorded first: a kill between the two loses a notification rather than showing it
+    // twice; while the service has not answered, it is not asked for again.
+    Pending pending { keys, recordDelivered(keys) };
+    const quint64 request = m_services.notifier.show(summary, body);
+    m_pending.insert(request, std::move(pending));
 }
 
-bool ReminderAgent::showOne(const Reminder &reminder, const QDateTime &now)
+void ReminderAgent::showOne(const Reminder &reminder, const QDateTime &now)
 {
-    return showRecorded(
-        { reminder.key }, reminder.title, reminderBody(reminder, now, m_services.locale));
+    showRecorded({ reminder.key }, shownText(reminder.title),
+        reminderBody(reminder, now, m_services.locale));
 }
 
-bool ReminderAgent::showMissed(const QList<Reminder> &missed, const QDateTime &now)
+void ReminderAgent::showTogether(const QList<Reminder> &reminders, const QDateTime &now)
 {
     QStringList keys, lines;
-    for (const Reminder &reminder : missed) {
+    for (const Reminder &reminder : reminders) {
         keys.append(reminder.key);
         lines.append(reminderBody(reminder, now, m_services.locale)); // each line names its event
     }
-    const QString summary = tr("%n reminders while you were away", nullptr, int(missed.size()));
-    return showRecorded(keys, summary, lines.join(u'\n'));
+    const QString summary = tr("%n reminders while you were away", nullptr, int(reminders.size()));
+    showRecorded(keys, summary, lines.join(u'\n'));
+}
+
+void ReminderAgent::takeShown(quint64 request, uint id)
+{
+    const auto pending = m_pending.constFind(request);
+    if (pending == m_pending.cend())
+        return;
+    const QStringList keys = pending->keys;
+    m_pending.erase(pending);
+    m_retrySecs = kFirstRetrySecs;
+    if (id != 0) {
+        m_shown.insert(id, keys);
+        m_ours.insert(id, keys);
+    }
+    // Its event may have gone while the service took its time.
+    replan();
+}
+
+void ReminderAgent::takeFailed(quint64 request)
+{
+    const auto pending = m_pending.constFind(request);
+    if (pending == m_pending.cend())
+        return;
+    unrecordDelivered(*pending);
+    m_pending.erase(pending);
+    retryLater(m_services.clock.now());
+    replan();
+}
+
+void ReminderAgent::retryLater(const QDateTime &now)
+{
+    // The failures of one round of requests count once.
+    if (m_retryAt && *m_retryAt > now)
+        return;
+    m_retryAt = now.addSecs(m_retrySecs);
+    m_retrySecs = std::min(2 * m_retrySecs, kLongestRetrySecs);
 }
 
 void ReminderAgent::withdrawGone(const QSet<QString> &liveKeys)
@@ -170,6 +230,8 @@ std::optional<QDateTime> ReminderAgent::nextWakeUp(
     const ReminderPlan &plan, const QDateTime &now) const
 {
     std::optional<QDateTime> next = plan.wakeAt;
+    if (m_retryAt && *m_retryAt > now && (!next || *m_retryAt < *next))
+        next = m_retryAt;
     // A snooze that has run out is the planner's to deliver: waking for it again would only
     // wake again and again.
     for (const QDateTime &until : m_state.snoozedUntil) {
@@ -192,7 +254,7 @@ void ReminderAgent::setWakeUp(const ReminderPlan &plan, const QDateTime &now)
 
 void ReminderAgent::finishWhenIdle(const ReminderPlan &plan, const QDateTime &now)
 {
-    if (nextWakeUp(plan, now) || !m_shown.isEmpty())
+    if (nextWakeUp(plan, now) || !m_shown.isEmpty() || !m_pending.isEmpty())
         return;
     m_finished = true;
     m_services.timer.stop();
@@ -206,9 +268,10 @@ void ReminderAgent::takeAction(uint id, const QString &action)
     if (ours == m_ours.cend())
         return; // another program's notification
     if (action == Notifier::kSnoozeAction) {
+        const QStringList keys = *ours;
         if (m_shown.remove(id))
             m_services.notifier.withdraw(id);
-        snooze(*ours);
+        snooze(keys);
     } else if (action == Notifier::kOpenAction) {
         openPopup();
     }
@@ -237,9 +300,19 @@ void ReminderAgent::forget(uint id)
         replan();
 }
 
+void ReminderAgent::takeAppeared()
+{
+    // A new service is asked at once, however the one before failed.
+    m_retryAt.reset();
+    m_retrySecs = kFirstRetrySecs;
+    replan();
+}
+
 void ReminderAgent::forgetAll()
 {
+    // Its ids are another's from now on: a program given the same id later is not us.
     m_shown.clear();
+    m_ours.clear();
     replan();
 }
 

@@ -57,6 +57,10 @@ class ReminderAgent : public QObject
 
 public:
     static constexpr int kSnoozeMinutes = 10;
+    // A notification the service failed to show is asked for again this long after, then
+    // after twice as long each time it fails again, up to the longest wait.
+    static constexpr int kFirstRetrySecs = 5;
+    static constexpr int kLongestRetrySecs = 5 * 60;
 
     ReminderAgent(const ReminderAgentServices &services, const ReminderAgentPlaces &places,
         QObject *parent = nullptr);
@@ -74,13 +78,25 @@ signals:
     void finished();
 
 private:
+    // A notification asked for and not answered yet: its reminders are recorded as delivered
+    // meanwhile, and the snoozes that brought them back are kept here.
+    struct Pending
+    {
+        QStringList keys;
+        QMap<QString, QDateTime> snoozes;
+    };
+
     ReminderPlan planNow(const QDateTime &now);
-    bool deliverDue(const ReminderPlan &plan, const QDateTime &now);
-    bool showOne(const Reminder &reminder, const QDateTime &now);
-    bool showMissed(const QList<Reminder> &missed, const QDateTime &now);
-    bool showRecorded(const QStringList &keys, const QString &summary, const QString &body);
-    void recordDelivered(const QStringList &keys);
-    void unrecordDelivered(const QStringList &keys);
+    bool mayDeliver(const QDateTime &now) const;
+    void deliverDue(const ReminderPlan &plan, const QDateTime &now);
+    void showOne(const Reminder &reminder, const QDateTime &now);
+    void showTogether(const QList<Reminder> &reminders, const QDateTime &now);
+    void showRecorded(const QStringList &keys, const QString &summary, const QString &body);
+    QMap<QString, QDateTime> recordDelivered(const QStringList &keys);
+    void unrecordDelivered(const Pending &pending);
+    void takeShown(quint64 request, uint id);
+    void takeFailed(quint64 request);
+    void retryLater(const QDateTime &now);
     void saveState();
     void withdrawGone(const QSet<QString> &liveKeys);
     void dropGoneSnoozes(const QSet<QString> &liveKeys);
@@ -92,6 +108,7 @@ private:
     void snooze(const QStringList &keys);
     void openPopup();
     void forget(uint id);
+    void takeAppeared();
     void forgetAll();
     void watchFolders();
     void takeFolderChange(const QString &folder);
@@ -102,8 +119,13 @@ private:
     ReminderAgentPlaces m_places;
 
     ReminderState m_state;
-    QMap<uint, QStringList> m_shown; // the notifications on the screen and their reminders' keys
-    QMap<uint, QStringList> m_ours; // every notification this agent showed, and its keys
+    QMap<quint64, Pending> m_pending; // by request
+    // The current service's notifications of this agent: those on the screen, and all of
+    // them, with their reminders' keys.
+    QMap<uint, QStringList> m_shown;
+    QMap<uint, QStringList> m_ours;
+    std::optional<QDateTime> m_retryAt; // nothing is asked of a failing service before
+    int m_retrySecs = kFirstRetrySecs;
     QFileSystemWatcher *m_watcher = nullptr;
     QString m_zone;
     bool m_warnedOfState = false;

@@ -12,6 +12,7 @@
 #include "remind/reminderstatefile.h"
 #include "store/settingsstore.h"
 #include "support/filechecks.h"
+#include "text/showntext.h"
 
 #include <QDir>
 #include <QFile>
@@ -22,6 +23,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimeZone>
+#include <QTimer>
 
 #include <optional>
 #include <sys/stat.h>
@@ -57,7 +59,8 @@ public:
 
 struct Shown
 {
-    uint id;
+    quint64 request;
+    uint id; // 0 for a request the service fails
     QString summary;
     QString body;
     QSet<QString> recordedBefore; // what the state file held as the notification went up
@@ -78,21 +81,29 @@ public:
     int saves = 0;
 };
 
+// The notification service as the test plays it. It keeps every request it receives and
+// answers each as the next of its answers says: shown, on the next turn of the event loop or
+// when answerQueued() is called; held until answerHeld() (never, if it is not called); or
+// failed. It can restart as a new program that hands out the same ids again.
 class FakeNotifier : public Notifier
 {
 public:
+    enum class Answer { Shown, Held, Fails };
+
     explicit FakeNotifier(const MemoryStateKeeper &keeper)
         : m_keeper(keeper)
     { }
 
     bool isAvailable() const override { return available; }
-    uint show(const QString &summary, const QString &body) override
+    quint64 show(const QString &summary, const QString &body) override
     {
-        if (!available)
-            return 0;
-        shown.append({ m_nextId, summary, body, m_keeper.saved.delivered });
-        onScreen.insert(m_nextId);
-        return m_nextId++;
+        const quint64 request = ++m_lastRequest;
+        const Answer answer = answers.isEmpty() ? Answer::Shown : answers.takeFirst();
+        const uint id = answer == Answer::Fails ? 0 : m_nextId++;
+        received.append({ request, id, summary, body, m_keeper.saved.delivered });
+        (answer == Answer::Held ? held : m_queued).append(request);
+        QTimer::singleShot(0, this, [this] { answerQueued(); });
+        return request;
     }
     void withdraw(uint id) override
     {
@@ -100,10 +111,41 @@ public:
         onScreen.remove(id);
     }
 
+    // The answers to the requests received and not held, in the order they came.
+    void answerQueued()
+    {
+        while (!m_queued.isEmpty())
+            answer(m_queued.takeFirst());
+    }
+    void answerHeld()
+    {
+        const QList<quint64> late = std::exchange(held, {});
+        for (const quint64 request : late)
+            answer(request);
+    }
+
     void appear()
     {
         available = true;
         emit appeared();
+    }
+    // The service ends and another program takes its place, starting its ids afresh; the
+    // requests the first one held fail, as the bus answers for a program that went.
+    void restart()
+    {
+        onScreen.clear();
+        emit disappeared();
+        const QList<quint64> orphans = std::exchange(held, {});
+        for (const quint64 request : orphans)
+            emit failed(request);
+        m_nextId = kFirstId;
+        emit appeared();
+    }
+    // Another program's notification on the same service: it takes the service's next id.
+    uint showForAnotherProgram()
+    {
+        onScreen.insert(m_nextId);
+        return m_nextId++;
     }
     // What the service does when the user chooses an action: it tells, then takes it away.
     void choose(uint id, const QString &action)
@@ -113,14 +155,45 @@ public:
             emit closed(id);
     }
 
+    void reset()
+    {
+        available = true;
+        answers.clear();
+        received.clear();
+        held.clear();
+        withdrawn.clear();
+        onScreen.clear();
+        m_queued.clear();
+        m_nextId = kFirstId;
+    }
+
     bool available = true;
-    QList<Shown> shown;
+    QList<Answer> answers; // to the next requests; shown once none is left
+    QList<Shown> received;
+    QList<quint64> held;
     QList<uint> withdrawn;
     QSet<uint> onScreen;
 
 private:
+    static constexpr uint kFirstId = 7;
+
+    void answer(quint64 request)
+    {
+        const uint id = std::find_if(received.cbegin(), received.cend(), [&](const Shown &one) {
+            return one.request == request;
+        })->id;
+        if (id == 0) {
+            emit failed(request);
+            return;
+        }
+        onScreen.insert(id);
+        emit shown(request, id);
+    }
+
     const MemoryStateKeeper &m_keeper;
-    uint m_nextId = 7;
+    QList<quint64> m_queued;
+    quint64 m_lastRequest = 0;
+    uint m_nextId = kFirstId;
 };
 
 class FakeProcessStarter : public ProcessStarter
@@ -205,6 +278,7 @@ private:
             places);
         m_finished = std::make_unique<QSignalSpy>(m_agent.get(), &ReminderAgent::finished);
         m_agent->start();
+        m_notifier.answerQueued();
     }
 
     // Stops the agent as a kill would: nothing of it is left but the state it saved.
@@ -221,13 +295,26 @@ private:
         QVERIFY(m_timer.moment);
         m_clock.set(*m_timer.moment);
         m_timer.ring();
+        m_notifier.answerQueued();
     }
 
     // The dentist at 09:30 with a reminder at the time, the clock at 09:00.
-    void startBeforeTheDentist()
+    void startBeforeTheDentist(const QString &name = QStringLiteral("Dentist"))
     {
         m_clock.set(london(2030, 1, 3, 9, 0));
-        storeEvents({ { QStringLiteral("Dentist"), QStringLiteral("03/01/2030 09:30"), 0 } });
+        storeEvents({ { name, QStringLiteral("03/01/2030 09:30"), 0 } });
+        startAgent();
+    }
+
+    // Five reminders at the time from 09:00 on, ten minutes apart, the agent started at noon.
+    void startAfterFiveReminders()
+    {
+        m_clock.set(london(2030, 1, 3, 12, 0));
+        QList<StoredEvent> events;
+        for (int n = 0; n < 5; ++n)
+            events.append({ QStringLiteral("Event %1").arg(n + 1),
+                QStringLiteral("03/01/2030 09:%1").arg(n * 10, 2, 10, QChar(u'0')), 0 });
+        storeEvents(events);
         startAgent();
     }
 
@@ -237,10 +324,7 @@ private slots:
         QVERIFY(m_config.isValid());
         QFile::remove(settingsFile());
         m_keeper = MemoryStateKeeper();
-        m_notifier.available = true;
-        m_notifier.shown.clear();
-        m_notifier.withdrawn.clear();
-        m_notifier.onScreen.clear();
+        m_notifier.reset();
         m_processes.started.clear();
         m_timer.moment.reset();
     }
@@ -254,22 +338,35 @@ private slots:
     void sleepsUntilTheReminderIsDue()
     {
         startBeforeTheDentist();
-        QVERIFY(m_notifier.shown.isEmpty());
+        QVERIFY(m_notifier.received.isEmpty());
         QCOMPARE(m_timer.moment, london(2030, 1, 3, 9, 30));
         QCOMPARE(m_finished->count(), 0);
     }
 
+    void aDueReminderIsShownOnceAndRecordedFirst_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("summary");
+        QTest::newRow("a name") << QStringLiteral("Dentist") << QStringLiteral("Dentist");
+        // Clipped as every face clips a name, rather than handed whole to the service.
+        const QString longName = QString(100'000, u'x');
+        QTest::newRow("a name of 100,000 characters")
+            << longName << QString(kLongestShownText, u'x') + u'\u2026';
+    }
+
     void aDueReminderIsShownOnceAndRecordedFirst()
     {
-        startBeforeTheDentist();
+        QFETCH(QString, name);
+        QFETCH(QString, summary);
+        startBeforeTheDentist(name);
         ringAtWakeUp();
-        QCOMPARE(m_notifier.shown.size(), 1);
-        const Shown shown = m_notifier.shown.first();
-        QCOMPARE(shown.summary, QStringLiteral("Dentist"));
+        QCOMPARE(m_notifier.received.size(), 1);
+        const Shown shown = m_notifier.received.first();
+        QCOMPARE(shown.summary, summary);
         const ReminderPlan plan = planReminders(
             [&] {
                 EventList events;
-                events.append({ QStringLiteral("Dentist"), QStringLiteral("03/01/2030 09:30"),
+                events.append({ name, QStringLiteral("03/01/2030 09:30"),
                     UnitCodeField(QStringLiteral("m")), 0 });
                 return events;
             }(),
@@ -282,43 +379,59 @@ private slots:
         // Woken again within the minute, by the timer or by the file: nothing more.
         m_clock.set(m_clock.now().addSecs(20));
         m_agent->replan();
-        QCOMPARE(m_notifier.shown.size(), 1);
+        QCOMPARE(m_notifier.received.size(), 1);
     }
 
     void aRestartDoesNotShowItAgain()
     {
         startBeforeTheDentist();
         ringAtWakeUp();
-        QCOMPARE(m_notifier.shown.size(), 1);
+        QCOMPARE(m_notifier.received.size(), 1);
         killAgent();
         m_clock.set(m_clock.now().addSecs(30));
         startAgent();
-        QCOMPARE(m_notifier.shown.size(), 1);
+        QCOMPARE(m_notifier.received.size(), 1);
+    }
+
+    void snoozeBringsItBackTenMinutesLater_data()
+    {
+        QTest::addColumn<int>("reminders");
+        QTest::addColumn<QString>("summary");
+        QTest::newRow("one reminder") << 1 << QStringLiteral("Dentist");
+        // Snoozed as one notification, back as one.
+        QTest::newRow("five reminders told together")
+            << 5 << QStringLiteral("5 reminders while you were away");
     }
 
     void snoozeBringsItBackTenMinutesLater()
     {
-        startBeforeTheDentist();
-        ringAtWakeUp();
-        QCOMPARE(m_notifier.shown.size(), 1);
-        const uint id = m_notifier.shown.first().id;
+        QFETCH(int, reminders);
+        QFETCH(QString, summary);
+        if (reminders == 1) {
+            startBeforeTheDentist();
+            ringAtWakeUp();
+        } else {
+            startAfterFiveReminders();
+        }
+        QCOMPARE(m_notifier.received.size(), 1);
+        const uint id = m_notifier.received.first().id;
         const QDateTime chosen = m_clock.now().addSecs(40);
         m_clock.set(chosen);
         m_notifier.choose(id, QStringLiteral("snooze"));
         QVERIFY(m_notifier.withdrawn.contains(id));
-        QCOMPARE(
-            m_keeper.saved.snoozedUntil.values(), QList<QDateTime> { chosen.addSecs(10 * 60) });
+        QCOMPARE(m_keeper.saved.snoozedUntil.values(),
+            QList<QDateTime>(reminders, chosen.addSecs(10 * 60)));
         QCOMPARE(m_timer.moment, chosen.addSecs(10 * 60));
         QCOMPARE(m_finished->count(), 0);
 
         ringAtWakeUp();
-        QCOMPARE(m_notifier.shown.size(), 2);
-        QCOMPARE(m_notifier.shown.last().summary, QStringLiteral("Dentist"));
+        QCOMPARE(m_notifier.received.size(), 2);
+        QCOMPARE(m_notifier.received.last().summary, summary);
         QVERIFY(m_keeper.saved.snoozedUntil.isEmpty());
         // Back once, not once a minute from then on.
         m_clock.advanceMinutes(1);
         m_agent->replan();
-        QCOMPARE(m_notifier.shown.size(), 2);
+        QCOMPARE(m_notifier.received.size(), 2);
     }
 
     void aStateThatCannotBeSavedIsToldOnceAndKeptInMemory_data()
@@ -366,7 +479,7 @@ private slots:
         startAgent();
         const auto summaries = [&] {
             QStringList shown;
-            for (const Shown &one : std::as_const(m_notifier.shown))
+            for (const auto &one : std::as_const(m_notifier.received))
                 shown.append(one.summary);
             return shown;
         };
@@ -377,7 +490,7 @@ private slots:
         m_agent->replan();
         QCOMPARE(summaries().size(), 1);
         // Snoozed: not back before its time, back once when it comes.
-        m_notifier.choose(m_notifier.shown.first().id, QStringLiteral("snooze"));
+        m_notifier.choose(m_notifier.received.first().id, QStringLiteral("snooze"));
         m_clock.advanceMinutes(5);
         m_agent->replan();
         QCOMPARE(summaries().size(), 1);
@@ -397,7 +510,7 @@ private slots:
     {
         startBeforeTheDentist();
         ringAtWakeUp();
-        m_notifier.choose(m_notifier.shown.first().id, QStringLiteral("default"));
+        m_notifier.choose(m_notifier.received.first().id, QStringLiteral("default"));
         QCOMPARE(m_processes.started.size(), 1);
         QCOMPARE(m_processes.started.first().first, QStringLiteral("/opt/kelvara/bin/kelvara2"));
         QCOMPARE(m_processes.started.first().second, QString());
@@ -410,8 +523,8 @@ private slots:
             { QStringLiteral("Exam"), QStringLiteral("01/06/2031 09:00"), 60 } });
         startAgent();
         ringAtWakeUp();
-        QCOMPARE(m_notifier.shown.size(), 1);
-        const uint id = m_notifier.shown.first().id;
+        QCOMPARE(m_notifier.received.size(), 1);
+        const uint id = m_notifier.received.first().id;
         m_notifier.onScreen.remove(id);
         emit m_notifier.closed(id);
         emit m_notifier.actionInvoked(id, QStringLiteral("snooze"));
@@ -420,24 +533,123 @@ private slots:
         QCOMPARE(m_finished->count(), 0);
     }
 
+    void anotherProgramsActionIsNotOurs_data()
+    {
+        QTest::addColumn<bool>("serviceRestarts");
+        QTest::newRow("another id") << false;
+        // The new service hands the id of the agent's notification to another program's.
+        QTest::newRow("our id, after the service restarted") << true;
+    }
+
     void anotherProgramsActionIsNotOurs()
     {
+        QFETCH(bool, serviceRestarts);
         startBeforeTheDentist();
         ringAtWakeUp();
-        m_notifier.choose(99, QStringLiteral("default"));
-        m_notifier.choose(99, QStringLiteral("snooze"));
+        uint theirs = 99;
+        if (serviceRestarts) {
+            m_notifier.restart();
+            theirs = m_notifier.showForAnotherProgram();
+            QCOMPARE(theirs, m_notifier.received.first().id);
+        }
+        m_notifier.choose(theirs, QStringLiteral("default"));
+        m_notifier.choose(theirs, QStringLiteral("snooze"));
         QVERIFY(m_processes.started.isEmpty());
         QVERIFY(m_keeper.saved.snoozedUntil.isEmpty());
+        m_clock.advanceMinutes(ReminderAgent::kSnoozeMinutes + 1);
+        m_agent->replan();
+        QCOMPARE(m_notifier.received.size(), 1);
+    }
+
+    void aSlowServiceIsAskedOnce_data()
+    {
+        QTest::addColumn<QString>("then");
+        QTest::newRow("answers late") << QStringLiteral("answers");
+        QTest::newRow("never answers") << QStringLiteral("never");
+        // The bus fails the call of a service that went: the new one is asked.
+        QTest::newRow("restarts without answering") << QStringLiteral("restarts");
+    }
+
+    void aSlowServiceIsAskedOnce()
+    {
+        QFETCH(QString, then);
+        m_notifier.answers = { FakeNotifier::Answer::Held };
+        startBeforeTheDentist();
+        ringAtWakeUp();
+        QCOMPARE(m_notifier.received.size(), 1);
+        const QSet<QString> delivered = m_keeper.saved.delivered;
+        QCOMPARE(delivered.size(), 1);
+
+        // Woken meanwhile by the file, the timer and the clock: the request still waits.
+        m_clock.set(m_clock.now().addSecs(20));
+        m_agent->replan();
+        m_clock.advanceMinutes(2);
+        emit m_timer.clockSet();
+        m_notifier.answerQueued();
+        QCOMPARE(m_notifier.received.size(), 1);
+        QCOMPARE(m_keeper.saved.delivered, delivered);
+        QCOMPARE(m_finished->count(), 0);
+
+        if (then == u"never")
+            return;
+        if (then == u"restarts") {
+            m_notifier.restart();
+            m_notifier.answerQueued();
+            QCOMPARE(m_notifier.received.size(), 2);
+            QCOMPARE(m_notifier.received.last().summary,
+                QStringLiteral("1 reminder while you were away"));
+        } else {
+            m_notifier.answerHeld();
+        }
+        QCOMPARE(m_keeper.saved.delivered, delivered);
+        // Matched to its request: the notification is the agent's, and its Snooze counts.
+        m_notifier.choose(m_notifier.received.last().id, QStringLiteral("snooze"));
+        QCOMPARE(m_keeper.saved.snoozedUntil.size(), 1);
+    }
+
+    void aFailedRequestIsMadeAgainLater_data()
+    {
+        QTest::addColumn<QList<int>>("waits"); // seconds, after each failure
+        QTest::addColumn<QString>("summary");
+        QTest::newRow("fails once") << QList<int> { 5 } << QStringLiteral("Dentist");
+        QTest::newRow("fails three times") << QList<int> { 5, 10, 20 } << QStringLiteral("Dentist");
+        QTest::newRow("fails for long") << QList<int> { 5, 10, 20, 40, 80, 160, 300, 300 }
+                                        << QStringLiteral("1 reminder while you were away");
+    }
+
+    void aFailedRequestIsMadeAgainLater()
+    {
+        QFETCH(QList<int>, waits);
+        QFETCH(QString, summary);
+        m_notifier.answers = QList<FakeNotifier::Answer>(waits.size(), FakeNotifier::Answer::Fails);
+        startBeforeTheDentist();
+        ringAtWakeUp();
+        for (const int wait : std::as_const(waits)) {
+            const qsizetype asked = m_notifier.received.size();
+            const QDateTime failed = m_clock.now();
+            QVERIFY(m_keeper.saved.delivered.isEmpty());
+            QCOMPARE(m_timer.moment, failed.addSecs(wait));
+            // Woken before then by something else: the service is left alone.
+            m_clock.set(failed.addSecs(wait - 1));
+            m_agent->replan();
+            QCOMPARE(m_notifier.received.size(), asked);
+            ringAtWakeUp();
+            QCOMPARE(m_notifier.received.size(), asked + 1);
+        }
+        QCOMPARE(m_notifier.received.last().summary, summary);
+        QCOMPARE(m_keeper.saved.delivered.size(), 1);
+        QVERIFY(!m_timer.moment);
+        QCOMPARE(m_finished->count(), 0);
     }
 
     void removingTheEventWithdrawsItsNotificationAndEnds()
     {
         startBeforeTheDentist();
         ringAtWakeUp();
-        QCOMPARE(m_notifier.shown.size(), 1);
+        QCOMPARE(m_notifier.received.size(), 1);
         storeEvents(
             { { QStringLiteral("Exam"), QStringLiteral("01/06/2031 09:00"), std::nullopt } });
-        const QList<uint> shownIds { m_notifier.shown.first().id };
+        const QList<uint> shownIds { m_notifier.received.first().id };
         QTRY_COMPARE_WITH_TIMEOUT(m_notifier.withdrawn, shownIds, 1000);
         QCOMPARE(m_finished->count(), 1);
         QVERIFY(!m_timer.moment);
@@ -455,15 +667,15 @@ private slots:
         m_notifier.available = false;
         startBeforeTheDentist();
         ringAtWakeUp();
-        QVERIFY(m_notifier.shown.isEmpty());
+        QVERIFY(m_notifier.received.isEmpty());
         QVERIFY(m_keeper.saved.delivered.isEmpty());
         QCOMPARE(m_finished->count(), 0);
 
         m_clock.advanceMinutes(3);
         m_notifier.appear();
-        QCOMPARE(m_notifier.shown.size(), 1);
-        QVERIFY(m_notifier.shown.first().body.contains(u"Dentist")
-            || m_notifier.shown.first().summary == u"Dentist");
+        QCOMPARE(m_notifier.received.size(), 1);
+        QVERIFY(m_notifier.received.first().body.contains(u"Dentist")
+            || m_notifier.received.first().summary == u"Dentist");
         QCOMPARE(m_keeper.saved.delivered.size(), 1);
     }
 
@@ -473,8 +685,8 @@ private slots:
         storeEvents({ { QStringLiteral("Dentist"), QStringLiteral("03/01/2030 09:30"), 0 },
             { QStringLiteral("Call Ann"), QStringLiteral("03/01/2030 11:00"), 15 } });
         startAgent();
-        QCOMPARE(m_notifier.shown.size(), 1);
-        const Shown shown = m_notifier.shown.first();
+        QCOMPARE(m_notifier.received.size(), 1);
+        const Shown shown = m_notifier.received.first();
         QCOMPARE(shown.summary, QStringLiteral("2 reminders while you were away"));
         // The popup's lines at the moment they are shown, in the order they fell due.
         QCOMPARE(shown.body, QStringLiteral("Dentist today.\nCall Ann today."));
@@ -496,7 +708,7 @@ private slots:
         QVERIFY(!hasAnyReminder(EventStore(*m_store).loadList(QString())));
         startAgent();
         QCOMPARE(m_finished->count(), 1);
-        QVERIFY(m_notifier.shown.isEmpty());
+        QVERIFY(m_notifier.received.isEmpty());
         QVERIFY(!m_timer.moment);
     }
 
@@ -516,9 +728,9 @@ private slots:
         startAgent({ zoneFile });
         m_clock.set(london(2030, 1, 3, 9, 30));
         QTest::qWait(0);
-        QVERIFY(m_notifier.shown.isEmpty());
+        QVERIFY(m_notifier.received.isEmpty());
         writeZone("America/St_Johns\n");
-        QTRY_COMPARE_WITH_TIMEOUT(m_notifier.shown.size(), 1, 1000);
+        QTRY_COMPARE_WITH_TIMEOUT(m_notifier.received.size(), 1, 1000);
     }
 
     void aSetClockIsPlannedAgain()
@@ -526,10 +738,10 @@ private slots:
         startBeforeTheDentist();
         m_clock.set(london(2030, 1, 3, 9, 29));
         emit m_timer.clockSet();
-        QVERIFY(m_notifier.shown.isEmpty());
+        QVERIFY(m_notifier.received.isEmpty());
         m_clock.set(london(2030, 1, 3, 9, 30));
         emit m_timer.clockSet();
-        QCOMPARE(m_notifier.shown.size(), 1);
+        QCOMPARE(m_notifier.received.size(), 1);
     }
 };
 

@@ -4,7 +4,9 @@
 # server and a session bus of its own: a reminder due a few seconds ahead reaches a service
 # that appears late, with the event's name and the reminder's text; a second agent ends at
 # once; an agent killed around a due reminder and started again shows it exactly once; a
-# removed event's notification is taken back and the agent, with nothing left, ends.
+# removed event's notification is taken back and the agent, with nothing left, ends. Then on
+# a service of the test's own (notifyd.py): one that never answers holds up neither the other
+# reminders nor SIGTERM, one that answers late is asked once, one that fails is asked again.
 source "$(dirname "$0")/lib.sh"
 kelvara2=$1
 remind=$2
@@ -277,6 +279,70 @@ check_setup_on_dunst() {
     end_process "$owner"
 }
 
+# start_misbehaving_service MODE...: notifyd.py as the session's notification service, its
+# process in service_pid.
+start_misbehaving_service() {
+    spawn /usr/bin/python3 "$(dirname "$0")/notifyd.py" "$@" >"$e2e_work/notifyd.log" 2>&1
+    service_pid=$pid
+    wait_until 10 ready_or_gone "$service_pid" grep -q '^owner$' "$e2e_work/notifyd.log" && ! gone "$service_pid" \
+        || fail "notifyd.py did not start: $(tail -n 3 "$e2e_work/notifyd.log")"
+}
+
+# check_misbehaving_services: a service that never answers holds up neither the other
+# reminders nor SIGTERM; one that answers late is asked once; one that fails is asked again
+# by itself a few seconds later.
+check_misbehaving_services() {
+    /usr/bin/python3 -c 'from gi.repository import Gio' 2>/dev/null \
+        || unavailable "python3-gi is not installed"
+    local due events=() n
+    start_private_bus
+    export XDG_STATE_HOME="$e2e_work/state-misbehaving"
+    watch_bus
+
+    new_store
+    start_misbehaving_service never
+    due=$(seconds_ahead 2)
+    for n in $(seq 1 20); do events+=("Call $n|$due|0"); done
+    store_events "${events[@]}"
+    start_agent
+    wait_until 10 sh -c "[ \"\$(grep -c 'member=Notify$' '$e2e_work/bus.log')\" -ge 20 ]" \
+        || fail "with a service that never answers, $(grep -c 'member=Notify$' "$e2e_work/bus.log") of 20 reminders were asked for"
+    kill -TERM "$agent"
+    wait_for_exit "$agent" 3
+    [ "$exit_status" = 0 ] || fail "SIGTERM with 20 unanswered: the agent ended with status $exit_status"
+    forget "$agent"
+    end_process "$service_pid"
+    echo "never answered: 20 reminders asked for at once, SIGTERM ended the agent"
+
+    new_store
+    start_misbehaving_service late 12
+    due=$(seconds_ahead 2)
+    store_events "Slow|$due|0"
+    start_agent
+    wait_until 10 notified_times Slow 1 || fail "Slow was not asked for"
+    wait_until 20 grep -q '^answered 1$' "$e2e_work/notifyd.log" || fail "notifyd.py did not answer"
+    # Planned again for another reminder, once it has been answered: Slow is not asked again.
+    store_events "Slow|$due|0" "Ping|$(seconds_ahead 2)|0"
+    wait_until 10 notified_times Ping 1 || fail "Ping was not asked for"
+    [ "$(notified_count Slow)" = 1 ] || fail "a service answering after 12 s got Slow $(notified_count Slow) times"
+    end_process "$agent"
+    end_process "$service_pid"
+    echo "answered 12 s late: asked once"
+
+    new_store
+    start_misbehaving_service fail-first
+    due=$(seconds_ahead 2)
+    store_events "Retry|$due|0"
+    start_agent
+    wait_until 10 grep -q '^failed 1$' "$e2e_work/notifyd.log" || fail "notifyd.py failed nothing"
+    wait_until 20 notified_times Retry 2 || fail "the failed reminder was not asked for again"
+    wait_until 5 grep -q '^answered 2$' "$e2e_work/notifyd.log" || fail "the second request was not answered"
+    end_process "$agent"
+    end_process "$service_pid"
+    end_all
+    echo "misbehaving services: ok"
+}
+
 # --help and --version answer without a bus or a display.
 (
     unset DBUS_SESSION_BUS_ADDRESS DISPLAY
@@ -302,6 +368,8 @@ cat >"$e2e_work/dunstrc" <<RC
     timeout = 0
 RC
 check_on dunst dunst -config "$e2e_work/dunstrc"
+
+check_misbehaving_services
 
 xfce=/usr/lib/x86_64-linux-gnu/xfce4/notifyd/xfce4-notifyd
 [ -x "$xfce" ] || unavailable "xfce4-notifyd is not installed"
