@@ -119,6 +119,10 @@ start_xvfb() {
     wait_until 10 ready_or_gone "$pid" test -s "$fd_file" && test -s "$fd_file" \
         || unavailable "Xvfb did not start"
     export DISPLAY=":$(cat "$fd_file")"
+    # The number is written once the server listens; it takes clients a moment later, and a
+    # client started before then (a window manager) fails to open the display.
+    wait_until 10 ready_or_gone "$pid" sh -c 'xprop -root >/dev/null 2>&1' \
+        || unavailable "Xvfb on $DISPLAY took no client"
     unset WAYLAND_DISPLAY
     export QT_QPA_PLATFORM=xcb
 }
@@ -251,9 +255,10 @@ visible_windows() {
 }
 
 # wait_for_windows PID COUNT: waits until the process has at least that many windows
-# mapped (its menus among them), then until it has caught up with them.
+# mapped (its menus among them), then until it has caught up with them. A menu can take
+# seconds to appear on a loaded machine.
 wait_for_windows() {
-    wait_until 5 sh -c "[ \$(xdotool search --onlyvisible --pid $1 2>/dev/null | grep -c .) -ge $2 ]" \
+    wait_until 20 sh -c "[ \$(xdotool search --onlyvisible --pid $1 2>/dev/null | grep -c .) -ge $2 ]" \
         && sync_program "$(xdotool search --onlyvisible --pid "$1" 2>/dev/null | head -n 1)"
 }
 
@@ -276,11 +281,13 @@ is_minimised() {
         && [ "$(xdotool getactivewindow 2>/dev/null)" != "$(($1))" ]
 }
 
-# is_settled WINDOW: whether the window is on the screen, maximised, with the keyboard focus,
-# and stays where it is while its program catches up with the window manager.
+# is_settled WINDOW: whether the window is on the screen, maximised, named active by the
+# window manager and holding the X server's input focus (a restored window is named active
+# before it has it), and stays where it is while its program catches up with both.
 is_settled() {
     xwininfo -id "$1" 2>/dev/null | grep -q 'Map State: IsViewable' \
         && [ "$(xdotool getactivewindow 2>/dev/null)" = "$(($1))" ] \
+        && [ "$(xdotool getwindowfocus 2>/dev/null)" = "$(($1))" ] \
         && xprop -id "$1" _NET_WM_STATE | grep -q _NET_WM_STATE_MAXIMIZED_HORZ || return 1
     local before
     before=$(absolute_geometry "$1")
