@@ -1076,6 +1076,10 @@ DateOrder shortDateOrder(const QLocale &locale)
 
 QString generalDateTimeFormat(const QLocale &locale)
 {
-    return widenYear(locale.dateFormat(QLocale::ShortFormat)) + u' '
-        + withSeconds(locale.timeFormat(QLocale::ShortFormat));
+    return generalDateFormat(locale) + u' ' + withSeconds(locale.timeFormat(QLocale::ShortFormat));
+}
+
+QString generalDateFormat(const QLocale &locale)
+{
+    return widenYear(locale.dateFormat(QLocale::ShortFormat));
 }

@@ -52,3 +52,5 @@ DateOrder shortDateOrder(const QLocale &locale);
 // The locale's general date-and-time format: its short date with a four-digit year, a
 // blank, and its short time with seconds.
 QString generalDateTimeFormat(const QLocale &locale);
+// Its date alone: the short date with a four-digit year.
+QString generalDateFormat(const QLocale &locale);

@@ -48,6 +48,13 @@ QString UserLocale::generalDateText(const QDateTime &dateTime) const
     // never write a date, and the form costs pattern matching to make.
     if (!m_generalFormat)
         m_generalFormat = generalDateTimeFormat(m_locale);
+    // The start of a day (an all-day event's moment) is its date alone, as long as the date
+    // reads back as that moment (not where midnight comes twice and this is the second).
+    if (dateTime.time() == QTime(0, 0)) {
+        const QString date = m_locale.toString(dateTime.date(), generalDateFormat(m_locale));
+        if (toDateTime(date, dateTime.date()) == dateTime)
+            return date;
+    }
     return m_locale.toString(dateTime, *m_generalFormat);
 }
 

@@ -27,8 +27,8 @@ public:
     // locale writes it; any other text as it is.
     QString withYearWritten(const QString &text, const QDate &today) const;
 
-    // The locale's short date with a four-digit year, a blank, and the time with seconds.
-    // toDateTime() reads it back to the same second.
+    // The locale's short date with a four-digit year, a blank, and the time with seconds; a
+    // day's first moment as its date alone. toDateTime() reads it back to the same second.
     QString generalDateText(const QDateTime &dateTime) const;
 
     QString thousandsSeparator() const { return m_thousandsSeparator; }

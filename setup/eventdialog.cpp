@@ -10,6 +10,7 @@
 #include "platform/widgets/captionfit.h"
 #include "platform/widgets/controls.h"
 #include "platform/widgets/twips.h"
+#include "setup/remindernames.h"
 #include "setup/repeatnames.h"
 
 #include <QAbstractItemView>
@@ -152,12 +153,9 @@ Repeat EventDialog::repeat() const
 
 void EventDialog::addReminderChoices()
 {
-    m_remindBox->addItem(tr("No reminder"));
-    const QString texts[] = { tr("At the time"), tr("5 minutes before"), tr("15 minutes before"),
-        tr("1 hour before"), tr("1 day before") };
-    static_assert(std::size(texts) == kReminderLeads.size());
-    for (size_t i = 0; i < kReminderLeads.size(); ++i)
-        m_remindBox->addItem(texts[i], kReminderLeads[i]);
+    m_remindBox->addItem(reminderName(std::nullopt));
+    for (const int lead : kReminderLeads)
+        m_remindBox->addItem(reminderName(lead), lead);
 }
 
 void EventDialog::setReminder(std::optional<int> minutes)
@@ -183,7 +181,7 @@ int EventDialog::insertUnofferedReminderChoice(int minutes)
     const int index = 1
         + int(std::count_if(kReminderLeads.begin(), kReminderLeads.end(),
             [minutes](int lead) { return lead < minutes; }));
-    m_remindBox->insertItem(index, tr("%n minutes before", nullptr, minutes), minutes);
+    m_remindBox->insertItem(index, reminderName(minutes), minutes);
     return index;
 }
 

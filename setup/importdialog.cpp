@@ -4,17 +4,19 @@
 #include "platform/widgets/captionfit.h"
 #include "platform/widgets/controls.h"
 #include "platform/widgets/twips.h"
+#include "setup/remindernames.h"
 #include "setup/repeatnames.h"
 #include "text/showntext.h"
 
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QTreeWidget>
 
 namespace {
 
-enum Column { NameColumn, DateColumn, RepeatColumn, NoteColumn };
+enum Column { NameColumn, DateColumn, RepeatColumn, ReminderColumn, NoteColumn };
 
 QString noteOn(const ImportChoice &choice)
 {
@@ -36,8 +38,8 @@ ImportDialog::ImportDialog(const ImportPlan &plan, const QString &fileName, QWid
     auto *fileLabel = control<QLabel>(this, "lblImportFile", twipsRect(120, 120, 6960, 255),
         tr("Events in %1:").arg(shownText(QFileInfo(fileName).fileName())));
     m_list = control<QTreeWidget>(this, "lstImport", twipsRect(120, 420, 6960, 3240));
-    m_list->setColumnCount(4);
-    m_list->setHeaderLabels({ tr("Event"), tr("Date"), tr("Repeats"), tr("Note") });
+    m_list->setColumnCount(NoteColumn + 1);
+    m_list->setHeaderLabels({ tr("Event"), tr("Date"), tr("Repeats"), tr("Reminder"), tr("Note") });
     m_list->setRootIsDecorated(false);
     m_list->setUniformRowHeights(true);
     m_list->setAccessibleName(tr("Events to import"));
@@ -68,12 +70,18 @@ void ImportDialog::fillList()
         item->setText(NameColumn, shownText(choice.texts.name));
         item->setText(DateColumn, choice.texts.dateText);
         item->setText(RepeatColumn, repeatName(choice.event.repeat));
+        if (choice.texts.remindMinutes)
+            item->setText(ReminderColumn, reminderName(choice.texts.remindMinutes));
         item->setText(NoteColumn, noteOn(choice));
+        item->setToolTip(NoteColumn, noteOn(choice));
         item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
         item->setCheckState(NameColumn, chosen[i] ? Qt::Checked : Qt::Unchecked);
     }
-    for (int column = NameColumn; column <= NoteColumn; ++column)
-        m_list->resizeColumnToContents(column);
+    // Sized to their headings and texts as the list draws them, in the font the style gives
+    // it once shown (a size worked out before can cut a longer translation's heading); what
+    // does not fit scrolls, and the note tells itself whole as its tooltip too.
+    m_list->header()->setStretchLastSection(false);
+    m_list->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     if (m_list->topLevelItemCount() > 0)
         m_list->setCurrentItem(m_list->topLevelItem(0));
     showChosen();

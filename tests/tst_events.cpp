@@ -283,8 +283,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("err");
         QTest::addColumn<QByteArray>("added"); // the lines after the three events; empty for none
 
-        const QByteArray ada = "Ada Lovelace's birthday @ 10/12/1815 00:00:00 (d, every year)";
-        const QByteArray grace = "Grace Hopper's birthday @ 09/12/1906 00:00:00 (d, every year)";
+        const QByteArray ada = "Ada Lovelace's birthday @ 10/12/1815 (d, every year)";
+        const QByteArray grace = "Grace Hopper's birthday @ 09/12/1906 (d, every year)";
         // The three events and Ada's birthday, stored as typed; then Grace's too.
         const auto withEvents = [](const QByteArray &lines, int count) {
             return QByteArray(threeEvents())
@@ -312,22 +312,22 @@ private Q_SLOTS:
                              << "Added event 4: " + ada + "\nAdded event 5: " + grace + '\n'
                              << ""
                              << eventLines(
-                                    4, "Ada Lovelace's birthday", "10/12/1815 00:00:00", "dy")
-                + eventLines(5, "Grace Hopper's birthday", "09/12/1906 00:00:00", "dy");
+                                    4, "Ada Lovelace's birthday", "10/12/1815", "dy")
+                + eventLines(5, "Grace Hopper's birthday", "09/12/1906", "dy");
         QTest::newRow("all but what is stored")
             << withAda << QStringList { "--all" } << 0 << "Added event 5: " + grace + '\n'
-            << "" << eventLines(5, "Grace Hopper's birthday", "09/12/1906 00:00:00", "dy");
+            << "" << eventLines(5, "Grace Hopper's birthday", "09/12/1906", "dy");
         QTest::newRow("selected") << threeEvents() << QStringList { "--select", "2" } << 0
                                   << "Added event 4: " + grace + '\n'
                                   << ""
                                   << eventLines(
-                                         4, "Grace Hopper's birthday", "09/12/1906 00:00:00", "dy");
+                                         4, "Grace Hopper's birthday", "09/12/1906", "dy");
         QTest::newRow("selected as a range, once each")
             << threeEvents() << QStringList { "--select=2,1-2" } << 0
             << "Added event 4: " + ada + "\nAdded event 5: " + grace + '\n'
             << ""
-            << eventLines(4, "Ada Lovelace's birthday", "10/12/1815 00:00:00", "dy")
-                + eventLines(5, "Grace Hopper's birthday", "09/12/1906 00:00:00", "dy");
+            << eventLines(4, "Ada Lovelace's birthday", "10/12/1815", "dy")
+                + eventLines(5, "Grace Hopper's birthday", "09/12/1906", "dy");
         QTest::newRow("selected beyond the file")
             << threeEvents() << QStringList { "--select", "1-3" } << 1 << QByteArray()
             << "\"1-3\" does not select events 1 to 2" << QByteArray();

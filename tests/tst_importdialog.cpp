@@ -9,20 +9,22 @@
 namespace {
 
 ImportChoice choice(const QString &name, bool alreadyStored, bool ruleNotKept = false,
-    Repeat repeat = Repeat::Yearly)
+    Repeat repeat = Repeat::Yearly, std::optional<int> remindMinutes = std::nullopt)
 {
     const QDateTime moment(QDate(2027, 3, 1), QTime(0, 0));
-    return { { name, moment, repeat, ruleNotKept },
-        { name, QStringLiteral("01/03/2027 00:00:00"), storedCode(QStringLiteral("d"), repeat) },
+    return { { name, moment, repeat, ruleNotKept, std::nullopt, remindMinutes },
+        { name, QStringLiteral("01/03/2027"), storedCode(QStringLiteral("d"), repeat),
+            remindMinutes },
         alreadyStored };
 }
 
-// Ada and Charles not yet stored, Babbage stored already, Dora's rule not kept.
+// Ada and Charles not yet stored, Babbage stored already, Dora's rule not kept; Charles
+// reminds a day before, Dora half an hour before.
 ImportPlan planWithRoom(int room)
 {
     return { { choice(QStringLiteral("Ada"), false), choice(QStringLiteral("Babbage"), true),
-                 choice(QStringLiteral("Charles"), false),
-                 choice(QStringLiteral("Dora"), false, true, Repeat::Never) },
+                 choice(QStringLiteral("Charles"), false, false, Repeat::Yearly, 24 * 60),
+                 choice(QStringLiteral("Dora"), false, true, Repeat::Never, 30) },
         room };
 }
 
@@ -90,15 +92,16 @@ private Q_SLOTS:
         const ImportDialog dialog(planWithRoom(50), QStringLiteral("a.ics"));
         const auto *list = dialog.findChild<QTreeWidget *>(QStringLiteral("lstImport"));
         const QStringList expected[] = {
-            { "Ada", "01/03/2027 00:00:00", "Every year", "" },
-            { "Babbage", "01/03/2027 00:00:00", "Every year", "Already in the list" },
-            { "Charles", "01/03/2027 00:00:00", "Every year", "" },
-            { "Dora", "01/03/2027 00:00:00", "Never",
+            { "Ada", "01/03/2027", "Every year", "", "" },
+            { "Babbage", "01/03/2027", "Every year", "", "Already in the list" },
+            { "Charles", "01/03/2027", "Every year", "1 day before", "" },
+            { "Dora", "01/03/2027", "Never", "30 minutes before",
                 "Next time only: it repeats in a way Kelvara 2 cannot" },
         };
         QCOMPARE(list->topLevelItemCount(), 4);
+        QCOMPARE(list->headerItem()->text(3), QStringLiteral("Reminder"));
         for (int i = 0; i < 4; ++i) {
-            for (int column = 0; column < 4; ++column)
+            for (int column = 0; column < 5; ++column)
                 QCOMPARE(list->topLevelItem(i)->text(column), expected[i][column]);
         }
         QCOMPARE(list->currentItem(), list->topLevelItem(0));

@@ -105,12 +105,12 @@ private Q_SLOTS:
         QCOMPARE(
             m_fakes->store.get(QStringLiteral("E2")), QStringLiteral("Grace Hopper's birthday"));
         QCOMPARE(
-            m_fakes->store.get(QStringLiteral("Date2")), QStringLiteral("09/12/1906 00:00:00"));
+            m_fakes->store.get(QStringLiteral("Date2")), QStringLiteral("09/12/1906"));
         QCOMPARE(m_fakes->store.get(QStringLiteral("CDT2")), QStringLiteral(" y"));
         QCOMPARE(m_fakes->store.get(QStringLiteral("E3")), std::nullopt);
         QCOMPARE(lines(),
             (QStringList { "Ada Lovelace's birthday @ 10/12/2026 (dy)",
-                "Grace Hopper's birthday @ 09/12/1906 00:00:00 ( y)" }));
+                "Grace Hopper's birthday @ 09/12/1906 ( y)" }));
         QVERIFY(m_fakes->processes.started.isEmpty());
     }
 

@@ -577,11 +577,24 @@ private Q_SLOTS:
         QCOMPARE(describedMoment(UserLocale(kBritish).toDateTime(text, kToday)), read);
     }
 
+    // A day's first moment, an all-day event's, is its date alone.
+    void generalDateTextOfTheUkLocale_data()
+    {
+        QTest::addColumn<QDateTime>("moment");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("afternoon")
+            << QDateTime(QDate(2026, 12, 22), QTime(14, 5, 9)) << "22/12/2026 14:05:09";
+        QTest::newRow("midnight") << QDateTime(QDate(2027, 2, 14), QTime(0, 0)) << "14/02/2027";
+        QTest::newRow("a second past midnight")
+            << QDateTime(QDate(2027, 2, 14), QTime(0, 0, 1)) << "14/02/2027 00:00:01";
+        QTest::newRow("midnight in 1815")
+            << QDateTime(QDate(1815, 12, 10), QTime(0, 0)) << "10/12/1815";
+    }
     void generalDateTextOfTheUkLocale()
     {
-        const QDateTime moment(QDate(2026, 12, 22), QTime(14, 5, 9));
-        QCOMPARE(
-            UserLocale(kBritish).generalDateText(moment), QStringLiteral("22/12/2026 14:05:09"));
+        QFETCH(QDateTime, moment);
+        QFETCH(QString, text);
+        QCOMPARE(UserLocale(kBritish).generalDateText(moment), text);
     }
 
     void generalDateTextReadsBackToTheSameSecond_data()

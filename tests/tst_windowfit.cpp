@@ -17,6 +17,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -28,6 +29,7 @@
 #include <QStyleOptionComboBox>
 #include <QStyleOptionGroupBox>
 #include <QTest>
+#include <QTreeView>
 
 #include <functional>
 #include <memory>
@@ -210,6 +212,18 @@ private:
         QVERIFY2(box->fontMetrics().height() <= box->height(), qPrintable(where(box, "height")));
     }
 
+    // Each heading of a list's columns shows whole: the column is as wide as the heading
+    // needs, however long its translation.
+    static void verifyHeadingsShown(const QTreeView *list)
+    {
+        const QHeaderView *header = list->header();
+        for (int section = 0; section < header->count(); ++section) {
+            const QString heading = list->model()->headerData(section, Qt::Horizontal).toString();
+            QVERIFY2(header->sectionSize(section) >= header->sectionSizeHint(section),
+                qPrintable(where(list, heading)));
+        }
+    }
+
     // Each line of a drop-down fits the room the closed drop-down shows it in.
     static void verifyDropDownShowsItsLines(const QComboBox *box)
     {
@@ -381,6 +395,8 @@ private slots:
                 verifyTextBoxShowsItsText(box);
             if (const auto *box = qobject_cast<const QComboBox *>(control))
                 verifyDropDownShowsItsLines(box);
+            if (const auto *list = qobject_cast<const QTreeView *>(control))
+                verifyHeadingsShown(list);
             if (const auto *frame = qobject_cast<const QGroupBox *>(control)) {
                 verifyFrameCaptionClear(frame);
                 verifyNoOverlaps(frame);

@@ -304,37 +304,6 @@
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <source>No reminder</source>
-        <translation>Keine Erinnerung</translation>
-    </message>
-    <message>
-        <source>At the time</source>
-        <translation>Zum Zeitpunkt</translation>
-    </message>
-    <message>
-        <source>5 minutes before</source>
-        <translation>5 Minuten vorher</translation>
-    </message>
-    <message>
-        <source>15 minutes before</source>
-        <translation>15 Minuten vorher</translation>
-    </message>
-    <message>
-        <source>1 hour before</source>
-        <translation>1 Stunde vorher</translation>
-    </message>
-    <message>
-        <source>1 day before</source>
-        <translation>1 Tag vorher</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n minutes before</source>
-        <translation>
-            <numerusform>%n Minute vorher</numerusform>
-            <numerusform>%n Minuten vorher</numerusform>
-        </translation>
-    </message>
-    <message>
         <source>That date has already gone!</source>
         <translation>Dieses Datum ist schon vorbei!</translation>
     </message>
@@ -596,6 +565,10 @@ und speichert die ausgewählten in einem Schreibvorgang.
             <numerusform>%n Ereignisse ausgewählt.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Reminder</source>
+        <translation>Erinnerung</translation>
+    </message>
 </context>
 <context>
     <name>ImportFile</name>
@@ -766,12 +739,12 @@ und speichert die ausgewählten in einem Schreibvorgang.
         </translation>
     </message>
     <message>
-        <source>kelvara2-remind: the reminders&apos; state could not be saved</source>
-        <translation>kelvara2-remind: Der Stand der Erinnerungen konnte nicht gespeichert werden</translation>
-    </message>
-    <message>
         <source>kelvara2-remind: %1 could not be started</source>
         <translation>kelvara2-remind: %1 konnte nicht gestartet werden</translation>
+    </message>
+    <message>
+        <source>kelvara2-remind: the reminders&apos; state could not be saved, so a reminder may be shown again when the agent next starts: %1</source>
+        <translation>kelvara2-remind: Der Stand der Erinnerungen konnte nicht gespeichert werden; eine Erinnerung kann daher beim nächsten Start erneut erscheinen: %1</translation>
     </message>
 </context>
 <context>
@@ -779,6 +752,37 @@ und speichert die ausgewählten in einem Schreibvorgang.
     <message>
         <source>%1 is now.</source>
         <translation>Es ist so weit: %1.</translation>
+    </message>
+    <message>
+        <source>At the time</source>
+        <translation>Zum Zeitpunkt</translation>
+    </message>
+    <message>
+        <source>5 minutes before</source>
+        <translation>5 Minuten vorher</translation>
+    </message>
+    <message>
+        <source>15 minutes before</source>
+        <translation>15 Minuten vorher</translation>
+    </message>
+    <message>
+        <source>1 hour before</source>
+        <translation>1 Stunde vorher</translation>
+    </message>
+    <message>
+        <source>1 day before</source>
+        <translation>1 Tag vorher</translation>
+    </message>
+    <message>
+        <source>No reminder</source>
+        <translation>Keine Erinnerung</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes before</source>
+        <translation>
+            <numerusform>%n Minute vorher</numerusform>
+            <numerusform>%n Minuten vorher</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1038,11 +1042,14 @@ A personal countdown reminder.
 
   kelvara2       the popup: how long until each event, near the bottom-right corner
                  of the screen; it closes itself after a few seconds (meant for log-on)
-  kelvara2 /s    the setup window: add, edit and remove events (also /S)
+  kelvara2 /s    the setup window: add, edit and remove events, and import them
+                 from a calendar or an address book (also /S)
   kelvara2 /c    the full-screen countdown of one event (also /C)
   kelvara2 --help, --version
 
 Any other argument text shows the popup.
+From a shell, kelvara2-list prints the countdowns and kelvara2-events adds,
+removes and imports events.
 The events are kept in %1
 </source>
         <translation>Aufruf: kelvara2 [/s | /c]
@@ -1052,11 +1059,14 @@ Eine persönliche Countdown-Erinnerung.
                  rechten unteren Bildschirmecke; es schließt sich nach einigen
                  Sekunden von selbst (gedacht für die Anmeldung)
   kelvara2 /s    das Einrichtungsfenster: Ereignisse hinzufügen, bearbeiten und
-                 entfernen (auch /S)
+                 entfernen und sie aus einem Kalender oder Adressbuch importieren
+                 (auch /S)
   kelvara2 /c    der Vollbild-Countdown eines Ereignisses (auch /C)
   kelvara2 --help, --version
 
 Jedes andere Argument zeigt das Popup.
+In einer Shell gibt kelvara2-list die Countdowns aus, und kelvara2-events fügt
+Ereignisse hinzu, entfernt und importiert sie.
 Gespeichert werden die Ereignisse in %1
 </translation>
     </message>
@@ -1137,12 +1147,6 @@ eine Instanz, und sie endet von selbst, solange kein Ereignis eine Erinnerung ha
   --version   die Version ausgeben
 
 Gespeichert werden die Ereignisse in %1
-</translation>
-    </message>
-    <message>
-        <source>kelvara2-remind: %1
-</source>
-        <translation>kelvara2-remind: %1
 </translation>
     </message>
     <message>

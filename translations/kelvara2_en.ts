@@ -75,16 +75,6 @@
     </message>
 </context>
 <context>
-    <name>EventDialog</name>
-    <message numerus="yes">
-        <source>%n minutes before</source>
-        <translation>
-            <numerusform>%n minute before</numerusform>
-            <numerusform>%n minutes before</numerusform>
-        </translation>
-    </message>
-</context>
-<context>
     <name>EventsProgram</name>
     <message numerus="yes">
         <source>reminder %n minutes before</source>
@@ -216,6 +206,16 @@
         <translation>
             <numerusform>%n reminder while you were away</numerusform>
             <numerusform>%n reminders while you were away</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>Reminders</name>
+    <message numerus="yes">
+        <source>%n minutes before</source>
+        <translation>
+            <numerusform>%n minute before</numerusform>
+            <numerusform>%n minutes before</numerusform>
         </translation>
     </message>
 </context>

@@ -304,37 +304,6 @@
         <translation>Cancelar</translation>
     </message>
     <message>
-        <source>No reminder</source>
-        <translation>Sin recordatorio</translation>
-    </message>
-    <message>
-        <source>At the time</source>
-        <translation>En el momento</translation>
-    </message>
-    <message>
-        <source>5 minutes before</source>
-        <translation>5 minutos antes</translation>
-    </message>
-    <message>
-        <source>15 minutes before</source>
-        <translation>15 minutos antes</translation>
-    </message>
-    <message>
-        <source>1 hour before</source>
-        <translation>1 hora antes</translation>
-    </message>
-    <message>
-        <source>1 day before</source>
-        <translation>1 día antes</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n minutes before</source>
-        <translation>
-            <numerusform>%n minuto antes</numerusform>
-            <numerusform>%n minutos antes</numerusform>
-        </translation>
-    </message>
-    <message>
         <source>That date has already gone!</source>
         <translation>¡Esa fecha ya ha pasado!</translation>
     </message>
@@ -596,6 +565,10 @@ libreta de direcciones (.vcf), y guarda los elegidos de una sola vez.
             <numerusform>Elegidos: %n.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Reminder</source>
+        <translation>Recordatorio</translation>
+    </message>
 </context>
 <context>
     <name>ImportFile</name>
@@ -766,12 +739,12 @@ libreta de direcciones (.vcf), y guarda los elegidos de una sola vez.
         </translation>
     </message>
     <message>
-        <source>kelvara2-remind: the reminders&apos; state could not be saved</source>
-        <translation>kelvara2-remind: no se pudo guardar el estado de los recordatorios</translation>
-    </message>
-    <message>
         <source>kelvara2-remind: %1 could not be started</source>
         <translation>kelvara2-remind: no se pudo iniciar %1</translation>
+    </message>
+    <message>
+        <source>kelvara2-remind: the reminders&apos; state could not be saved, so a reminder may be shown again when the agent next starts: %1</source>
+        <translation>kelvara2-remind: no se pudo guardar el estado de los avisos, así que un aviso puede volver a mostrarse la próxima vez que se inicie: %1</translation>
     </message>
 </context>
 <context>
@@ -779,6 +752,37 @@ libreta de direcciones (.vcf), y guarda los elegidos de una sola vez.
     <message>
         <source>%1 is now.</source>
         <translation>%1 es ahora.</translation>
+    </message>
+    <message>
+        <source>At the time</source>
+        <translation>En el momento</translation>
+    </message>
+    <message>
+        <source>5 minutes before</source>
+        <translation>5 minutos antes</translation>
+    </message>
+    <message>
+        <source>15 minutes before</source>
+        <translation>15 minutos antes</translation>
+    </message>
+    <message>
+        <source>1 hour before</source>
+        <translation>1 hora antes</translation>
+    </message>
+    <message>
+        <source>1 day before</source>
+        <translation>1 día antes</translation>
+    </message>
+    <message>
+        <source>No reminder</source>
+        <translation>Sin recordatorio</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes before</source>
+        <translation>
+            <numerusform>%n minuto antes</numerusform>
+            <numerusform>%n minutos antes</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1038,11 +1042,14 @@ A personal countdown reminder.
 
   kelvara2       the popup: how long until each event, near the bottom-right corner
                  of the screen; it closes itself after a few seconds (meant for log-on)
-  kelvara2 /s    the setup window: add, edit and remove events (also /S)
+  kelvara2 /s    the setup window: add, edit and remove events, and import them
+                 from a calendar or an address book (also /S)
   kelvara2 /c    the full-screen countdown of one event (also /C)
   kelvara2 --help, --version
 
 Any other argument text shows the popup.
+From a shell, kelvara2-list prints the countdowns and kelvara2-events adds,
+removes and imports events.
 The events are kept in %1
 </source>
         <translation>Uso: kelvara2 [/s | /c]
@@ -1050,11 +1057,14 @@ Un recordatorio personal con cuenta atrás.
 
   kelvara2       la ventana emergente: cuánto falta para cada evento, abajo a la derecha
                  de la pantalla; se cierra a los pocos segundos (para el inicio de sesión)
-  kelvara2 /s    la ventana de configuración: añade, edita y quita eventos (también /S)
+  kelvara2 /s    la ventana de configuración: añade, edita y quita eventos, y los importa
+                 de un calendario o una libreta de direcciones (también /S)
   kelvara2 /c    la cuenta atrás a pantalla completa de un evento (también /C)
   kelvara2 --help, --version
 
 Cualquier otro argumento muestra la ventana emergente.
+Desde una terminal, kelvara2-list muestra las cuentas atrás y kelvara2-events
+añade, quita e importa eventos.
 Los eventos se guardan en %1
 </translation>
     </message>
@@ -1135,12 +1145,6 @@ y termina solo si ningún evento tiene recordatorio.
   --version   muestra la versión
 
 Los eventos se guardan en %1
-</translation>
-    </message>
-    <message>
-        <source>kelvara2-remind: %1
-</source>
-        <translation>kelvara2-remind: %1
 </translation>
     </message>
     <message>

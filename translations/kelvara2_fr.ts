@@ -304,37 +304,6 @@
         <translation>Annuler</translation>
     </message>
     <message>
-        <source>No reminder</source>
-        <translation>Aucun rappel</translation>
-    </message>
-    <message>
-        <source>At the time</source>
-        <translation>À l’heure dite</translation>
-    </message>
-    <message>
-        <source>5 minutes before</source>
-        <translation>5 minutes avant</translation>
-    </message>
-    <message>
-        <source>15 minutes before</source>
-        <translation>15 minutes avant</translation>
-    </message>
-    <message>
-        <source>1 hour before</source>
-        <translation>1 heure avant</translation>
-    </message>
-    <message>
-        <source>1 day before</source>
-        <translation>1 jour avant</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n minutes before</source>
-        <translation>
-            <numerusform>%n minute avant</numerusform>
-            <numerusform>%n minutes avant</numerusform>
-        </translation>
-    </message>
-    <message>
         <source>That date has already gone!</source>
         <translation>Cette date est déjà passée&#xa0;!</translation>
     </message>
@@ -596,6 +565,10 @@ carnet d’adresses (.vcf) et enregistre en une seule fois ceux choisis.
             <numerusform>%n événements choisis.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Reminder</source>
+        <translation>Rappel</translation>
+    </message>
 </context>
 <context>
     <name>ImportFile</name>
@@ -766,12 +739,12 @@ carnet d’adresses (.vcf) et enregistre en une seule fois ceux choisis.
         </translation>
     </message>
     <message>
-        <source>kelvara2-remind: the reminders&apos; state could not be saved</source>
-        <translation>kelvara2-remind&#xa0;: l’état des rappels n’a pas pu être enregistré</translation>
-    </message>
-    <message>
         <source>kelvara2-remind: %1 could not be started</source>
         <translation>kelvara2-remind&#xa0;: %1 n’a pas pu être lancé</translation>
+    </message>
+    <message>
+        <source>kelvara2-remind: the reminders&apos; state could not be saved, so a reminder may be shown again when the agent next starts: %1</source>
+        <translation>kelvara2-remind&#xa0;: l’état des rappels n’a pas pu être enregistré, un rappel pourra donc réapparaître au prochain démarrage&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -779,6 +752,37 @@ carnet d’adresses (.vcf) et enregistre en une seule fois ceux choisis.
     <message>
         <source>%1 is now.</source>
         <translation>%1, c’est maintenant.</translation>
+    </message>
+    <message>
+        <source>At the time</source>
+        <translation>À l’heure dite</translation>
+    </message>
+    <message>
+        <source>5 minutes before</source>
+        <translation>5 minutes avant</translation>
+    </message>
+    <message>
+        <source>15 minutes before</source>
+        <translation>15 minutes avant</translation>
+    </message>
+    <message>
+        <source>1 hour before</source>
+        <translation>1 heure avant</translation>
+    </message>
+    <message>
+        <source>1 day before</source>
+        <translation>1 jour avant</translation>
+    </message>
+    <message>
+        <source>No reminder</source>
+        <translation>Aucun rappel</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes before</source>
+        <translation>
+            <numerusform>%n minute avant</numerusform>
+            <numerusform>%n minutes avant</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1012,12 +1016,12 @@ carnet d’adresses (.vcf) et enregistre en une seule fois ceux choisis.
     <message>
         <source>%1&apos;s birthday</source>
         <extracomment>An event imported from an address book; %1 is the contact&apos;s name.</extracomment>
-        <translation>Anniversaire : %1</translation>
+        <translation>Anniversaire&#xa0;: %1</translation>
     </message>
     <message>
         <source>%1&apos;s anniversary</source>
         <extracomment>An event imported from an address book; %1 is the contact&apos;s name.</extracomment>
-        <translation>Anniversaire de mariage : %1</translation>
+        <translation>Anniversaire de mariage&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -1038,11 +1042,14 @@ A personal countdown reminder.
 
   kelvara2       the popup: how long until each event, near the bottom-right corner
                  of the screen; it closes itself after a few seconds (meant for log-on)
-  kelvara2 /s    the setup window: add, edit and remove events (also /S)
+  kelvara2 /s    the setup window: add, edit and remove events, and import them
+                 from a calendar or an address book (also /S)
   kelvara2 /c    the full-screen countdown of one event (also /C)
   kelvara2 --help, --version
 
 Any other argument text shows the popup.
+From a shell, kelvara2-list prints the countdowns and kelvara2-events adds,
+removes and imports events.
 The events are kept in %1
 </source>
         <translation>Utilisation&#xa0;: kelvara2 [/s | /c]
@@ -1050,11 +1057,14 @@ Le compte à rebours personnel de vos événements.
 
   kelvara2       une fenêtre&#xa0;: le temps restant avant chaque événement, en bas à droite
                  de l’écran&#xa0;; elle se ferme après quelques secondes (pour la connexion)
-  kelvara2 /s    la configuration&#xa0;: ajouter, modifier, supprimer les événements (ou /S)
+  kelvara2 /s    la configuration&#xa0;: ajouter, modifier, supprimer les événements, et les
+                 importer d’un agenda ou d’un carnet d’adresses (ou /S)
   kelvara2 /c    le compte à rebours d’un événement en plein écran (ou /C)
   kelvara2 --help, --version
 
 Tout autre argument affiche les événements à venir.
+Dans un terminal, kelvara2-list affiche les comptes à rebours et kelvara2-events
+ajoute, supprime et importe des événements.
 Les événements sont enregistrés dans %1
 </translation>
     </message>
@@ -1135,12 +1145,6 @@ de lui-même tant qu’aucun événement n’a de rappel.
   --version   afficher la version
 
 Les événements sont enregistrés dans %1
-</translation>
-    </message>
-    <message>
-        <source>kelvara2-remind: %1
-</source>
-        <translation>kelvara2-remind&#xa0;: %1
 </translation>
     </message>
     <message>

@@ -50,8 +50,8 @@ import_with() {
     names=$(LC_ALL=en_GB.UTF-8 "$list" --json | jq -r '.[] | .name + " " + .unit_code + " " + .date_text')
     echo "$1: stored $(tr '\n' ';' <<<"$names")"
     [ "$names" = "Launch s 01/01/2040
-Ada Lovelace's birthday  10/12/1815 00:00:00
-Alan Turing's birthday  23/06/$(date +%Y) 00:00:00" ] || fail "$1: the import stored: $names"
+Ada Lovelace's birthday  10/12/1815
+Alan Turing's birthday  23/06/$(date +%Y)" ] || fail "$1: the import stored: $names"
 }
 
 import_with qt
