@@ -58,6 +58,13 @@ private:
         QTest::mouseClick(findNamed<QPushButton>(m_form.get(), "btnImport"), Qt::LeftButton);
     }
 
+    // Imports the chosen file, the reader answering at once.
+    void importChosenFile()
+    {
+        clickImport();
+        m_fakes->reader.answer();
+    }
+
     QStringList lines() const { return itemTexts(m_form->findChild<QListWidget *>("lstEvents")); }
 
 private Q_SLOTS:
@@ -93,7 +100,7 @@ private Q_SLOTS:
             list->topLevelItem(2)->setCheckState(0, Qt::Unchecked);
             QTest::mouseClick(findNamed<QPushButton>(&dialog, "btnImport"), Qt::LeftButton);
         });
-        clickImport();
+        importChosenFile();
 
         QCOMPARE(offered,
             (QStringList { "Ada Lovelace's birthday| ", "Grace Hopper's birthday|x",
@@ -124,7 +131,7 @@ private Q_SLOTS:
         });
         m_fakes->store.writes = 0;
         m_fakes->store.writtenKeys.clear();
-        clickImport();
+        importChosenFile();
 
         QCOMPARE(m_fakes->store.writes, 1);
         QCOMPARE(m_fakes->store.writtenKeys.last(), QStringLiteral("Number"));
@@ -170,7 +177,7 @@ private Q_SLOTS:
         }
         load();
         m_fakes->store.writtenKeys.clear();
-        clickImport();
+        importChosenFile();
 
         QVERIFY(m_fakes->store.writtenKeys.isEmpty());
         QCOMPARE(m_fakes->store.get(QStringLiteral("Number")), QStringLiteral("1"));
@@ -197,7 +204,7 @@ private Q_SLOTS:
                 checked.append(list->topLevelItem(i)->checkState(0) == Qt::Checked);
             QTest::mouseClick(findNamed<QPushButton>(&dialog, "btnImportCancel"), Qt::LeftButton);
         });
-        clickImport();
+        importChosenFile();
         QCOMPARE(checked, (QList<bool> { false, false, true }));
     }
 };
