@@ -272,7 +272,8 @@ private Q_SLOTS:
         QCOMPARE(buttonsWhileShown, (QList<bool> { false, false, false, false }));
         QCOMPARE(m_fakes->store.get(QStringLiteral("Number")), QStringLiteral("3"));
         QCOMPARE(listButtonsEnabled(), (QList<bool> { true, true, true, true }));
-        QCOMPARE(m_form->focusWidget() ? m_form->focusWidget()->objectName() : QString(),
+        // The window takes the focus back from the dialogs as their windows close.
+        QTRY_COMPARE(m_form->focusWidget() ? m_form->focusWidget()->objectName() : QString(),
             importButton->objectName());
         QTRY_VERIFY(!m_form->findChild<QProgressDialog *>());
     }
