@@ -4,6 +4,8 @@
 #include <QFileInfo>
 #include <QProcess>
 
+#include <utility>
+
 namespace {
 
 // A file of the largest size read takes well under this; a reader that takes longer is ended.
@@ -11,35 +13,117 @@ constexpr int kLongestRead = 60 * 1000;
 
 } // namespace
 
-ProgramFileReader::ProgramFileReader(QString program)
-    : m_program(std::move(program))
-{ }
-
-ImportReading ProgramFileReader::read(const QString &path, const QDateTime &)
+ProgramFileReader::ProgramFileReader(QString program, QObject *parent)
+    : QObject(parent)
+    , m_program(std::move(program))
+    , m_timeLimit(new QTimer(this))
 {
-    const QString name = QFileInfo(path).fileName();
-    QProcess reader;
-    reader.setProcessChannelMode(QProcess::SeparateChannels);
-    reader.setStandardInputFile(QProcess::nullDevice());
+    m_timeLimit->setObjectName(QStringLiteral("tmrReadLimit"));
+    m_timeLimit->setSingleShot(true);
+    m_timeLimit->setInterval(kLongestRead);
+    connect(m_timeLimit, &QTimer::timeout, this, &ProgramFileReader::timeLimitReached);
+}
+
+ProgramFileReader::~ProgramFileReader()
+{
+    m_answer = nullptr;
+    // A child still running, or killed a moment ago and not yet ended, ends here; after a
+    // kill that takes no time worth telling.
+    const QList<QProcess *> children = findChildren<QProcess *>(Qt::FindDirectChildrenOnly);
+    for (QProcess *child : children) {
+        child->disconnect(this);
+        child->kill();
+        child->waitForFinished();
+    }
+}
+
+void ProgramFileReader::read(const QString &path, const QDateTime &, Answer answer)
+{
+    cancel();
+    auto *child = new QProcess(this);
+    m_child = child;
+    m_fileName = QFileInfo(path).fileName();
+    m_answer = std::move(answer);
+    child->setProcessChannelMode(QProcess::SeparateChannels);
+    child->setStandardInputFile(QProcess::nullDevice());
+    connect(child, &QProcess::finished, this, [this, child] { childFinished(child); });
+    // Queued, and so never within read(), even where the start fails at once; the child as
+    // the context drops the call when the child has gone meanwhile.
+    connect(
+        child, &QProcess::errorOccurred, child,
+        [this, child](QProcess::ProcessError error) {
+            if (error == QProcess::FailedToStart)
+                childFailedToStart(child);
+        },
+        Qt::QueuedConnection);
+    m_timeLimit->start();
     // The path goes as one argument; no shell ever reads it.
-    reader.start(m_program, { QStringLiteral("import"), path, QStringLiteral("--json") });
-    if (!reader.waitForStarted()) {
-        return { {},
-            tr("%1 could not be read: %2, which reads calendars and address books, "
-               "could not be started.")
-                .arg(name, QFileInfo(m_program).fileName()) };
+    child->start(m_program, { QStringLiteral("import"), path, QStringLiteral("--json") });
+}
+
+void ProgramFileReader::cancel()
+{
+    if (QProcess *child = m_child) {
+        endReading();
+        endChild(child);
     }
-    if (!reader.waitForFinished(kLongestRead)) {
-        reader.kill();
-        reader.waitForFinished();
-        return { {}, tr("%1 could not be read: reading it took too long.").arg(name) };
-    }
+}
+
+ProgramFileReader::Answer ProgramFileReader::endReading()
+{
+    m_timeLimit->stop();
+    m_child = nullptr;
+    return std::exchange(m_answer, nullptr);
+}
+
+void ProgramFileReader::endChild(QProcess *child)
+{
+    // Killed by its own process id; childFinished() lets go of it once it has ended, without
+    // waiting for it here.
+    if (child->state() == QProcess::NotRunning)
+        child->deleteLater();
+    else
+        child->kill();
+}
+
+void ProgramFileReader::childFinished(QProcess *child)
+{
+    child->deleteLater();
+    if (child != m_child)
+        return;
+    const QString name = m_fileName;
+    const Answer answer = endReading();
     const std::optional<ImportReading> reading
-        = importReadingFromJson(reader.readAllStandardOutput());
-    if (!reading)
-        return { {},
+        = importReadingFromJson(child->readAllStandardOutput());
+    if (!reading) {
+        answer(ImportReading::refusal(
             tr("%1 could not be read: the reader of calendars and address books ended "
                "without an answer.")
-                .arg(name) };
-    return *reading;
+                .arg(name)));
+        return;
+    }
+    answer(*reading);
+}
+
+void ProgramFileReader::childFailedToStart(QProcess *child)
+{
+    child->deleteLater();
+    if (child != m_child)
+        return;
+    const QString name = m_fileName;
+    const Answer answer = endReading();
+    answer(ImportReading::refusal(tr("%1 could not be read: %2, which reads calendars and "
+                                     "address books, could not be started.")
+                                      .arg(name, QFileInfo(m_program).fileName())));
+}
+
+void ProgramFileReader::timeLimitReached()
+{
+    QProcess *child = m_child;
+    if (!child)
+        return;
+    const QString name = m_fileName;
+    const Answer answer = endReading();
+    endChild(child);
+    answer(ImportReading::refusal(tr("%1 could not be read: reading it took too long.").arg(name)));
 }

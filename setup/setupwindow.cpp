@@ -26,12 +26,15 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QSlider>
 
 namespace {
 
 constexpr int kDefaultShowFor = 7;
+// A reading shorter than this shows no progress dialog, which would only flash.
+constexpr int kReadingUnseen = 500;
 // The reminder agent's program, installed beside this one.
 constexpr auto kReminderAgent = "kelvara2-remind";
 
@@ -101,6 +104,7 @@ SetupWindow::SetupWindow(const WindowServices &services, ProcessStarter &process
     //: translated caption that no other control of the window takes.
     editButton->setShortcut(QKeySequence(tr("Alt+E")));
     aboutButton->setShortcut(QKeySequence(QKeySequence::HelpContents));
+    m_listButtons = { addButton, removeButton, editButton, importButton };
     setTabOrderOf({ m_eventList, addButton, removeButton, editButton, doneButton, importButton,
         m_showForSlider, aboutButton });
     fitCaptions(this);
@@ -114,7 +118,10 @@ SetupWindow::SetupWindow(const WindowServices &services, ProcessStarter &process
     connect(m_showForSlider, &QSlider::valueChanged, this, &SetupWindow::showForChanged);
 }
 
-SetupWindow::~SetupWindow() = default;
+SetupWindow::~SetupWindow()
+{
+    cancelReading();
+}
 
 EventDialog &SetupWindow::eventDialog()
 {
@@ -254,13 +261,79 @@ void SetupWindow::removeClicked()
 
 void SetupWindow::importClicked()
 {
+    if (m_readingProgress)
+        return; // one import at a time
     const std::optional<QString> path = m_files.chooseFileToOpen(this,
         tr("Import from a Calendar or an Address Book"),
         tr("Calendars and address books (*.ics *.ical *.ifb *.vcs *.vcf *.vcard);;All files (*)"));
     if (!path)
         return;
-    const QDateTime now = m_services.clock.now();
-    const ImportReading reading = m_reader.read(*path, now);
+    startReading(*path);
+}
+
+void SetupWindow::startReading(const QString &path)
+{
+    m_readingPath = path;
+    m_readingStarted = m_services.clock.now();
+    // The list is not changed while the file is read: the import is told apart from it.
+    QWidget *focused = focusWidget();
+    setListButtonsEnabled(false);
+    m_focusToGiveBack = focusWidget() != focused ? focused : nullptr;
+
+    auto *progress = new QProgressDialog(this);
+    progress->setObjectName(QStringLiteral("dlgReading"));
+    progress->setWindowTitle(tr("Reading File"));
+    //: Shown while a calendar or an address book is read for the import; %1 is its file name.
+    progress->setLabelText(tr("Reading %1...").arg(shownText(QFileInfo(path).fileName())));
+    progress->setCancelButtonText(tr("Cancel"));
+    progress->setWindowModality(Qt::WindowModal);
+    progress->setRange(0, 0); // no measure of how far the reading has come
+    progress->setAutoReset(false);
+    progress->setAutoClose(false);
+    progress->setMinimumDuration(kReadingUnseen);
+    connect(progress, &QProgressDialog::canceled, this, &SetupWindow::cancelReading);
+    m_readingProgress = progress;
+    progress->setValue(0); // from here on, the dialog shows itself once the moment is over
+
+    m_reader.read(
+        path, m_readingStarted, [this](const ImportReading &reading) { readingEnded(reading); });
+}
+
+void SetupWindow::cancelReading()
+{
+    if (!m_readingProgress)
+        return;
+    m_reader.cancel();
+    endReading();
+}
+
+void SetupWindow::endReading()
+{
+    QProgressDialog *progress = m_readingProgress;
+    m_readingProgress = nullptr;
+    progress->disconnect(this);
+    progress->hide();
+    progress->deleteLater();
+    setListButtonsEnabled(true);
+    if (m_focusToGiveBack)
+        m_focusToGiveBack->setFocus();
+}
+
+void SetupWindow::setListButtonsEnabled(bool enabled)
+{
+    for (QPushButton *button : std::as_const(m_listButtons))
+        button->setEnabled(enabled);
+}
+
+void SetupWindow::readingEnded(const ImportReading &reading)
+{
+    endReading();
+    offerImport(reading);
+}
+
+void SetupWindow::offerImport(const ImportReading &reading)
+{
+    const QString path = m_readingPath;
     if (reading.failed()) {
         m_services.messages.show(
             reading.error, tr("Import Events"), MessageIcon::Critical, MessageButtons::Ok, this);
@@ -268,16 +341,16 @@ void SetupWindow::importClicked()
     }
     if (reading.events.isEmpty()) {
         m_services.messages.show(tr("%1 holds no events, birthdays or anniversaries to import.")
-                                     .arg(shownText(QFileInfo(*path).fileName())),
+                                     .arg(shownText(QFileInfo(path).fileName())),
             tr("Import Events"), MessageIcon::Information, MessageButtons::Ok, this);
         return;
     }
 
     // Told apart from what is stored now, which another program may have changed.
     refreshList();
-    ImportDialog dialog(
-        planImport(reading.events, m_events, m_services.locale, now, m_chosenUnit.text()), *path,
-        this);
+    ImportDialog dialog(planImport(reading.events, m_events, m_services.locale, m_readingStarted,
+                            m_chosenUnit.text()),
+        path, this);
     if (dialog.exec() != QDialog::Accepted)
         return;
     const QList<EventTexts> chosen = dialog.chosen();
@@ -300,6 +373,7 @@ void SetupWindow::aboutClicked()
 
 void SetupWindow::doneClicked()
 {
+    cancelReading();
     if (!m_store.writeShowFor(m_showForSlider->value()))
         reportUnsaved();
     m_services.programEnd.endProgram();
@@ -309,6 +383,7 @@ void SetupWindow::closeEvent(QCloseEvent *event)
 {
     // The close box leaves without storing the duration; the events are stored already.
     event->ignore();
+    cancelReading();
     m_services.programEnd.endProgram();
 }
 

@@ -5,7 +5,9 @@
 #include "platform/core/services.h"
 #include "setup/chosenunit.h"
 
+#include <QDateTime>
 #include <QDialog>
+#include <QPointer>
 
 #include <memory>
 
@@ -13,14 +15,19 @@ class EventDialog;
 class EventFileReader;
 class FileChooser;
 class HintedList;
+struct ImportReading;
 class ProcessStarter;
 class QLabel;
+class QProgressDialog;
+class QPushButton;
 class QSlider;
 
 // The setup window: the list of events with Add, Remove, Edit and Import (from a calendar
 // or an address book), and how long the popup stays. Every change to the list is stored at once;
 // Done stores the duration and ends the program. Storing an event with a reminder starts the
-// reminder agent, so that the reminder arrives without the user starting anything.
+// reminder agent, so that the reminder arrives without the user starting anything. The file
+// to import is read in the background: the window goes on drawing and answering, and after a
+// moment a progress dialog with Cancel shows the reading; closing the window ends it.
 class SetupWindow : public QDialog
 {
     Q_OBJECT
@@ -57,6 +64,12 @@ private:
     void showEvents();
     void showAddedLine(
         int number, const QString &name, const QString &dateText, const QString &code);
+    void startReading(const QString &path);
+    void readingEnded(const ImportReading &reading);
+    void cancelReading();
+    void endReading();
+    void offerImport(const ImportReading &reading);
+    void setListButtonsEnabled(bool enabled);
 
     WindowServices m_services;
     ProcessStarter &m_processes;
@@ -67,7 +80,16 @@ private:
     ChosenUnit m_chosenUnit;
     std::unique_ptr<EventDialog> m_eventDialog;
 
+    // The reading under way, if any: the file, the moment it was chosen, the dialog that
+    // shows it (hidden for its first moment), and the button that lost the focus when the
+    // buttons were disabled for it.
+    QString m_readingPath;
+    QDateTime m_readingStarted;
+    QPointer<QProgressDialog> m_readingProgress;
+    QPointer<QWidget> m_focusToGiveBack;
+
     HintedList *m_eventList;
+    QList<QPushButton *> m_listButtons; // Add, Remove, Edit and Import
     QSlider *m_showForSlider;
     QLabel *m_showForLabel;
 };

@@ -78,7 +78,13 @@ private Q_SLOTS:
     void aReaderThatCannotStartSaysSo()
     {
         ProgramFileReader reader(QStringLiteral("/nonexistent/kelvara2-events"));
-        const ImportReading reading = reader.read(QStringLiteral("/home/ada/friends.vcf"), {});
+        std::optional<ImportReading> answered;
+        reader.read(QStringLiteral("/home/ada/friends.vcf"), {},
+            [&](const ImportReading &reading) { answered = reading; });
+        // Never within read(): the caller is not yet ready for it there.
+        QVERIFY(!answered);
+        QTRY_VERIFY(answered);
+        const ImportReading reading = *answered;
         QVERIFY(reading.events.isEmpty());
         QCOMPARE(reading.error,
             QStringLiteral("friends.vcf could not be read: kelvara2-events, which reads calendars "

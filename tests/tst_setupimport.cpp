@@ -8,10 +8,14 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QLabel>
 #include <QListWidget>
+#include <QProgressDialog>
 #include <QPushButton>
+#include <QSlider>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QTreeWidget>
 
 namespace {
@@ -58,7 +62,23 @@ private:
         QTest::mouseClick(findNamed<QPushButton>(m_form.get(), "btnImport"), Qt::LeftButton);
     }
 
+    // Imports the chosen file, the reader answering at once.
+    void importChosenFile()
+    {
+        clickImport();
+        m_fakes->reader.answer();
+    }
+
     QStringList lines() const { return itemTexts(m_form->findChild<QListWidget *>("lstEvents")); }
+
+    // Whether each of Add, Remove, Edit and Import can be clicked.
+    QList<bool> listButtonsEnabled() const
+    {
+        QList<bool> enabled;
+        for (const char *name : { "btnAdd", "Command1", "Command2", "btnImport" })
+            enabled.append(findNamed<QPushButton>(m_form.get(), name)->isEnabled());
+        return enabled;
+    }
 
 private Q_SLOTS:
     void init()
@@ -93,7 +113,7 @@ private Q_SLOTS:
             list->topLevelItem(2)->setCheckState(0, Qt::Unchecked);
             QTest::mouseClick(findNamed<QPushButton>(&dialog, "btnImport"), Qt::LeftButton);
         });
-        clickImport();
+        importChosenFile();
 
         QCOMPARE(offered,
             (QStringList { "Ada Lovelace's birthday| ", "Grace Hopper's birthday|x",
@@ -124,7 +144,7 @@ private Q_SLOTS:
         });
         m_fakes->store.writes = 0;
         m_fakes->store.writtenKeys.clear();
-        clickImport();
+        importChosenFile();
 
         QCOMPARE(m_fakes->store.writes, 1);
         QCOMPARE(m_fakes->store.writtenKeys.last(), QStringLiteral("Number"));
@@ -170,7 +190,7 @@ private Q_SLOTS:
         }
         load();
         m_fakes->store.writtenKeys.clear();
-        clickImport();
+        importChosenFile();
 
         QVERIFY(m_fakes->store.writtenKeys.isEmpty());
         QCOMPARE(m_fakes->store.get(QStringLiteral("Number")), QStringLiteral("1"));
@@ -197,8 +217,131 @@ private Q_SLOTS:
                 checked.append(list->topLevelItem(i)->checkState(0) == Qt::Checked);
             QTest::mouseClick(findNamed<QPushButton>(&dialog, "btnImportCancel"), Qt::LeftButton);
         });
-        clickImport();
+        importChosenFile();
         QCOMPARE(checked, (QList<bool> { false, false, true }));
+    }
+
+    // While the file is read the window goes on answering, but the list is not changed and
+    // no second import starts; after a moment a progress dialog, modal to the window, names
+    // the file, and the answer then goes on to the import dialog.
+    void theWindowAnswersWhileTheFileIsRead()
+    {
+        m_fakes->files.chosen = fileHolding(kContacts);
+        load();
+        auto *importButton = findNamed<QPushButton>(m_form.get(), "btnImport");
+        importButton->setFocus();
+        QString label;
+        QString cancelText;
+        bool busy = false;
+        bool blocksTheWindow = false;
+        QList<bool> buttonsWhileShown;
+        m_dialogs.expectClosingItself(QStringLiteral("dlgReading"), [&](QDialog &dialog) {
+            auto &progress = static_cast<QProgressDialog &>(dialog);
+            label = progress.labelText();
+            const QList<QPushButton *> buttons = progress.findChildren<QPushButton *>();
+            cancelText = buttons.size() == 1 ? buttons[0]->text() : QString();
+            busy = progress.minimum() == 0 && progress.maximum() == 0;
+            blocksTheWindow = progress.windowModality() == Qt::WindowModal
+                && progress.parentWidget() == m_form.get();
+            buttonsWhileShown = listButtonsEnabled();
+            // The file is read while the dialog shows; then it closes.
+            QTimer::singleShot(0, m_form.get(), [this] { m_fakes->reader.answer(); });
+        });
+        m_dialogs.expect<ImportDialog>(QStringLiteral("frmImport"), [](ImportDialog &dialog) {
+            QTest::mouseClick(findNamed<QPushButton>(&dialog, "btnImport"), Qt::LeftButton);
+        });
+        clickImport();
+
+        QVERIFY(m_fakes->reader.reading());
+        // Not yet shown: a quick reading flashes nothing.
+        QVERIFY(!m_form->findChild<QProgressDialog *>()->isVisible());
+        QCOMPARE(listButtonsEnabled(), (QList<bool> { false, false, false, false }));
+        auto *slider = findNamed<QSlider>(m_form.get(), "sldShowFor");
+        QTest::keyClick(slider, Qt::Key_Right);
+        QCOMPARE(
+            findNamed<QLabel>(m_form.get(), "lblShowFor")->text(), QStringLiteral("8 seconds."));
+        clickImport();
+        QCOMPARE(m_fakes->reader.paths.size(), 1);
+        QCOMPARE(m_fakes->files.asked.size(), 1);
+
+        QTRY_VERIFY_WITH_TIMEOUT(!m_fakes->reader.reading(), 20000);
+        QCOMPARE(label, QStringLiteral("Reading contacts.vcf..."));
+        QCOMPARE(cancelText, QStringLiteral("Cancel"));
+        QVERIFY(busy);
+        QVERIFY(blocksTheWindow);
+        QCOMPARE(buttonsWhileShown, (QList<bool> { false, false, false, false }));
+        QCOMPARE(m_fakes->store.get(QStringLiteral("Number")), QStringLiteral("3"));
+        QCOMPARE(listButtonsEnabled(), (QList<bool> { true, true, true, true }));
+        // The window takes the focus back from the dialogs as their windows close.
+        QTRY_COMPARE(m_form->focusWidget() ? m_form->focusWidget()->objectName() : QString(),
+            importButton->objectName());
+        QTRY_VERIFY(!m_form->findChild<QProgressDialog *>());
+    }
+
+    // Cancel, Escape or the progress dialog's close box end the reading: nothing is stored or
+    // told, and the list can be changed again.
+    void cancellingEndsTheReading_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("Cancel") << "cancel";
+        QTest::newRow("Escape") << "escape";
+        QTest::newRow("close box") << "close";
+    }
+
+    void cancellingEndsTheReading()
+    {
+        QFETCH(QString, how);
+        m_fakes->files.chosen = fileHolding(kContacts);
+        load();
+        m_fakes->store.writtenKeys.clear();
+        m_dialogs.expect<QProgressDialog>(
+            QStringLiteral("dlgReading"), [&](QProgressDialog &progress) {
+                if (how == QLatin1String("cancel"))
+                    QTest::mouseClick(progress.findChild<QPushButton *>(), Qt::LeftButton);
+                else if (how == QLatin1String("escape"))
+                    QTest::keyClick(&progress, Qt::Key_Escape);
+                else
+                    progress.close();
+            });
+        clickImport();
+
+        QTRY_VERIFY_WITH_TIMEOUT(!m_fakes->reader.reading(), 20000);
+        QCOMPARE(m_fakes->reader.cancelled, 1);
+        QVERIFY(!m_fakes->reader.answer());
+        QVERIFY(m_fakes->store.writtenKeys.isEmpty());
+        QVERIFY(m_fakes->messages.asked.isEmpty());
+        QCOMPARE(listButtonsEnabled(), (QList<bool> { true, true, true, true }));
+        QVERIFY(!m_fakes->programEnd.ended());
+    }
+
+    // Leaving the window, by its close box or Done, or the window going, ends the reading.
+    void leavingTheWindowEndsTheReading_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("close box") << "close";
+        QTest::newRow("Done") << "done";
+        QTest::newRow("window gone") << "gone";
+    }
+
+    void leavingTheWindowEndsTheReading()
+    {
+        QFETCH(QString, how);
+        m_fakes->files.chosen = fileHolding(kContacts);
+        load();
+        clickImport();
+        QVERIFY(m_fakes->reader.reading());
+        if (how == QLatin1String("close"))
+            QVERIFY(!m_form->close());
+        else if (how == QLatin1String("done"))
+            QTest::mouseClick(findNamed<QPushButton>(m_form.get(), "btnDone"), Qt::LeftButton);
+        else
+            m_form.reset();
+
+        QCOMPARE(m_fakes->reader.cancelled, 1);
+        QVERIFY(!m_fakes->reader.reading());
+        QCOMPARE(m_fakes->programEnd.ended(), how != QLatin1String("gone"));
+        QCOMPARE(m_fakes->store.get(QStringLiteral("Number")), QStringLiteral("1"));
+        QVERIFY(m_fakes->messages.asked.isEmpty());
     }
 };
 

@@ -108,8 +108,27 @@ StartResult FakeProcessStarter::start(const QString &programFile)
     return result;
 }
 
-ImportReading InProcessFileReader::read(const QString &path, const QDateTime &now)
+void InProcessFileReader::read(const QString &path, const QDateTime &now, Answer answer)
 {
+    cancel();
     paths.append(path);
-    return readImportFile(path, now);
+    m_path = path;
+    m_now = now;
+    m_answer = std::move(answer);
+}
+
+void InProcessFileReader::cancel()
+{
+    if (m_answer)
+        ++cancelled;
+    m_answer = nullptr;
+}
+
+bool InProcessFileReader::answer()
+{
+    if (!m_answer)
+        return false;
+    const Answer answer = std::exchange(m_answer, nullptr);
+    answer(readImportFile(m_path, m_now));
+    return true;
 }

@@ -146,12 +146,25 @@ inline EventList eventsOf(const QList<QStringList> &rows)
 }
 
 // Reads a chosen file in the test's own process, as kelvara2-events reads it for the setup
-// window; records the paths it was given.
+// window, but only when the test says so: until then the reading is under way. Records the
+// paths it was given and the readings cancelled.
 class InProcessFileReader : public EventFileReader
 {
 public:
-    ImportReading read(const QString &path, const QDateTime &now) override;
+    void read(const QString &path, const QDateTime &now, Answer answer) override;
+    void cancel() override;
+
+    bool reading() const { return bool(m_answer); }
+    // Reads the file of the reading under way and answers; false when there is none.
+    bool answer();
+
     QStringList paths;
+    int cancelled = 0;
+
+private:
+    QString m_path;
+    QDateTime m_now;
+    Answer m_answer;
 };
 
 // A full set of fakes with a pinned English (UK) locale and a fixed clock.

@@ -20,6 +20,11 @@ void ModalWatcher::expect(const QString &objectName, Steps steps)
     m_expected.append({ objectName, std::move(steps) });
 }
 
+void ModalWatcher::expectClosingItself(const QString &objectName, Steps steps)
+{
+    m_expected.append({ objectName, std::move(steps), true });
+}
+
 QString ModalWatcher::failure() const
 {
     QStringList failures = m_failures;
@@ -33,12 +38,15 @@ void ModalWatcher::clear()
 {
     m_expected.clear();
     m_failures.clear();
+    m_leftOpen = nullptr;
 }
 
 void ModalWatcher::poll()
 {
+    if (m_leftOpen && !m_leftOpen->isVisible())
+        m_leftOpen = nullptr;
     auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
-    if (!dialog || dialog == m_answering)
+    if (!dialog || dialog == m_answering || dialog == m_leftOpen)
         return;
     if (m_expected.isEmpty()) {
         fail(QStringLiteral("unexpected dialog %1").arg(dialog->objectName()));
@@ -60,6 +68,10 @@ void ModalWatcher::answer(QDialog &dialog)
     m_answering = &dialog;
     expected.steps(dialog);
     m_answering = nullptr;
+    if (expected.closesItself) {
+        m_leftOpen = &dialog;
+        return;
+    }
     if (dialog.isVisible()) {
         fail(QStringLiteral("dialog %1 was left open").arg(dialog.objectName()));
         dialog.done(QDialog::Rejected);

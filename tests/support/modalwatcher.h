@@ -27,6 +27,9 @@ public:
 
     // Expects a modal dialog with this object name next, and answers it with the steps.
     void expect(const QString &objectName, Steps steps);
+    // Expects next a modal dialog that closes on its own, as a progress dialog does when the
+    // work it shows is done: the steps look at it, and it may stay open after them.
+    void expectClosingItself(const QString &objectName, Steps steps);
 
     // Expects a dialog of type T next; the steps get it as a T.
     template<typename T> void expect(const QString &objectName, std::function<void(T &)> steps)
@@ -51,10 +54,12 @@ private:
     {
         QString objectName;
         Steps steps;
+        bool closesItself = false;
     };
     QList<Expected> m_expected;
     QStringList m_failures;
     QPointer<QDialog> m_answering;
+    QPointer<QDialog> m_leftOpen; // answered, and closing on its own
     QTimer m_timer;
 };
 
