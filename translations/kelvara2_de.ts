@@ -935,6 +935,19 @@ und speichert die ausgewählten in einem Schreibvorgang.
         <source>Curses</source>
         <translation>Verflixt</translation>
     </message>
+    <message>
+        <source>Reading File</source>
+        <translation>Datei wird gelesen</translation>
+    </message>
+    <message>
+        <source>Reading %1...</source>
+        <extracomment>Shown while a calendar or an address book is read for the import; %1 is its file name.</extracomment>
+        <translation>%1 wird gelesen …</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
 </context>
 <context>
     <name>SpeedDialog</name>

@@ -935,6 +935,19 @@ libreta de direcciones (.vcf), y guarda los elegidos de una sola vez.
         <source>Curses</source>
         <translation>¡Rayos!</translation>
     </message>
+    <message>
+        <source>Reading File</source>
+        <translation>Leyendo el archivo</translation>
+    </message>
+    <message>
+        <source>Reading %1...</source>
+        <extracomment>Shown while a calendar or an address book is read for the import; %1 is its file name.</extracomment>
+        <translation>Leyendo %1…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
 </context>
 <context>
     <name>SpeedDialog</name>

@@ -935,6 +935,19 @@ carnet d’adresses (.vcf) et enregistre en une seule fois ceux choisis.
         <source>Curses</source>
         <translation>Zut</translation>
     </message>
+    <message>
+        <source>Reading File</source>
+        <translation>Lecture du fichier</translation>
+    </message>
+    <message>
+        <source>Reading %1...</source>
+        <extracomment>Shown while a calendar or an address book is read for the import; %1 is its file name.</extracomment>
+        <translation>Lecture de %1…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
 </context>
 <context>
     <name>SpeedDialog</name>
