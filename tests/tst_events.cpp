@@ -311,8 +311,7 @@ private Q_SLOTS:
         QTest::newRow("all") << threeEvents() << QStringList { "--all" } << 0
                              << "Added event 4: " + ada + "\nAdded event 5: " + grace + '\n'
                              << ""
-                             << eventLines(
-                                    4, "Ada Lovelace's birthday", "10/12/1815", "dy")
+                             << eventLines(4, "Ada Lovelace's birthday", "10/12/1815", "dy")
                 + eventLines(5, "Grace Hopper's birthday", "09/12/1906", "dy");
         QTest::newRow("all but what is stored")
             << withAda << QStringList { "--all" } << 0 << "Added event 5: " + grace + '\n'
@@ -320,8 +319,7 @@ private Q_SLOTS:
         QTest::newRow("selected") << threeEvents() << QStringList { "--select", "2" } << 0
                                   << "Added event 4: " + grace + '\n'
                                   << ""
-                                  << eventLines(
-                                         4, "Grace Hopper's birthday", "09/12/1906", "dy");
+                                  << eventLines(4, "Grace Hopper's birthday", "09/12/1906", "dy");
         QTest::newRow("selected as a range, once each")
             << threeEvents() << QStringList { "--select=2,1-2" } << 0
             << "Added event 4: " + ada + "\nAdded event 5: " + grace + '\n'

@@ -124,8 +124,7 @@ private Q_SLOTS:
         QCOMPARE(m_fakes->store.get(QStringLiteral("Number")), QStringLiteral("2"));
         QCOMPARE(
             m_fakes->store.get(QStringLiteral("E2")), QStringLiteral("Grace Hopper's birthday"));
-        QCOMPARE(
-            m_fakes->store.get(QStringLiteral("Date2")), QStringLiteral("09/12/1906"));
+        QCOMPARE(m_fakes->store.get(QStringLiteral("Date2")), QStringLiteral("09/12/1906"));
         QCOMPARE(m_fakes->store.get(QStringLiteral("CDT2")), QStringLiteral(" y"));
         QCOMPARE(m_fakes->store.get(QStringLiteral("E3")), std::nullopt);
         QCOMPARE(lines(),

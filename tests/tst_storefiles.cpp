@@ -151,8 +151,7 @@ private:
     static StoreWriterRun runStoreWriter(const QByteArray &onFolder, const QStringList &arguments)
     {
         QProcess helper;
-        helper.start(storeWriterProgram(),
-            QStringList { QFile::decodeName(onFolder) } + arguments);
+        helper.start(storeWriterProgram(), QStringList { QFile::decodeName(onFolder) } + arguments);
         if (!helper.waitForFinished(10000)) {
             helper.kill();
             helper.waitForFinished();
