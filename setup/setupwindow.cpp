@@ -145,6 +145,7 @@ void SetupWindow::load()
 void SetupWindow::refreshList()
 {
     m_events = m_store.loadList(blankName());
+    m_addedLines.clear();
     showEvents();
 }
 
@@ -153,18 +154,23 @@ void SetupWindow::showEvents()
     m_eventList->clear();
     for (int i = 1; i <= m_events.count(); ++i) {
         const EventEntry &entry = m_events[i];
-        m_eventList->addItem(listLine(entry.name, entry.dateText, entry.code.text()));
+        m_eventList->addItem(listLine(entry.name, entry.dateText, shownCode(i)));
     }
 }
 
-void SetupWindow::showAddedLine(
-    int number, const QString &name, const QString &dateText, const QString &code)
+QString SetupWindow::shownCode(int number) const
 {
-    // The event just added shows its code as it was chosen, unpadded, until the list is read
-    // again; the list read after the write may already hold another program's changes.
-    if (number >= 1 && number <= m_events.count() && m_events[number].name == name
-        && m_events[number].dateText == dateText)
-        m_eventList->item(number - 1)->setText(listLine(name, dateText, code));
+    // A line Add appended shows its code as it was chosen, unpadded, until the list is read
+    // anew (an Edit, a Remove, an import): so the design has it. The list shown after each
+    // write is the file's, which may hold another program's changes, so only a line still
+    // holding the event added keeps it.
+    const EventEntry &entry = m_events[number];
+    for (const AddedLine &added : m_addedLines) {
+        if (added.number == number && added.name == entry.name && added.dateText == entry.dateText
+            && UnitCodeField(added.code) == entry.code)
+            return added.code;
+    }
+    return entry.code.text();
 }
 
 void SetupWindow::showForChanged(int seconds)
@@ -198,9 +204,9 @@ void SetupWindow::addClicked()
     const QString name = dialog.eventText();
     const QString dateText = dialog.dateText();
     const EventWrite written = m_store.appendEvent(m_events, name, dateText, code, reminder);
-    showEvents();
     if (written)
-        showAddedLine(written.firstNumber, name, dateText, code);
+        m_addedLines.append({ written.firstNumber, name, dateText, code });
+    showEvents();
     if (written == EventWrite::NoRoom)
         reportFull();
     else if (!written)
@@ -227,6 +233,8 @@ void SetupWindow::editClicked()
     const std::optional<int> reminder = dialog.reminder();
     const EventWrite written = m_store.updateEvent(
         m_events, number, { dialog.eventText(), dialog.dateText(), code, reminder });
+    // Read anew, as after any Edit: every line shows the code as stored.
+    m_addedLines.clear();
     showEvents();
     if (written == EventWrite::ChangedMeanwhile)
         tellOops(tr("The event was changed or removed by another program while "
@@ -250,6 +258,7 @@ void SetupWindow::removeClicked()
         return;
 
     const EventWrite written = m_store.removeEvent(m_events, number);
+    m_addedLines.clear();
     showEvents();
     if (written == EventWrite::ChangedMeanwhile)
         tellOops(tr("The list was changed by another program meanwhile, so the "
@@ -292,6 +301,9 @@ void SetupWindow::startReading(const QString &path)
     progress->setAutoClose(false);
     progress->setMinimumDuration(kReadingUnseen);
     connect(progress, &QProgressDialog::canceled, this, &SetupWindow::cancelReading);
+    // Escape cancels through the dialog's shortcut while the dialog is the active window;
+    // pressed before it is, the dialog rejects itself, which must end the reading too.
+    connect(progress, &QDialog::rejected, this, &SetupWindow::cancelReading);
     m_readingProgress = progress;
     progress->setValue(0); // from here on, the dialog shows itself once the moment is over
 

@@ -62,8 +62,7 @@ private:
     void tellOops(const QString &text);
     void startReminderAgent();
     void showEvents();
-    void showAddedLine(
-        int number, const QString &name, const QString &dateText, const QString &code);
+    QString shownCode(int number) const;
     void startReading(const QString &path);
     void readingEnded(const ImportReading &reading);
     void cancelReading();
@@ -77,6 +76,15 @@ private:
     EventFileReader &m_reader;
     EventStore m_store;
     EventList m_events;
+    // The events Add stored since the list was last read anew, with the code as chosen.
+    struct AddedLine
+    {
+        int number;
+        QString name;
+        QString dateText;
+        QString code;
+    };
+    QList<AddedLine> m_addedLines;
     ChosenUnit m_chosenUnit;
     std::unique_ptr<EventDialog> m_eventDialog;
 

@@ -455,6 +455,29 @@ private Q_SLOTS:
         QCOMPARE(lines(), QStringList { "Party @ " + stored + " (d)" });
     }
 
+    // Each line Add appended keeps the code as chosen, one letter or none, after later Adds
+    // too; an Edit reads the list anew, and every line then shows the two-character field.
+    void addedLinesKeepTheirCodeUntilTheListIsReadAgain()
+    {
+        load();
+        whenDialogOpensEnter("07/01/2027", "First"); // no unit chosen yet in this run
+        clickAdd();
+        whenDialogOpensEnter("08/01/2027", "Second", "Option2");
+        clickAdd();
+        whenDialogOpensEnter("09/01/2027", "Third", "Option5");
+        clickAdd();
+        QCOMPARE(lines(),
+            (QStringList {
+                "First @ 07/01/2027 ()", "Second @ 08/01/2027 (h)", "Third @ 09/01/2027 (a)" }));
+
+        list()->setCurrentRow(1);
+        whenDialogOpens([](EventDialog &dialog) { pressOk(dialog); });
+        clickEdit();
+        QCOMPARE(lines(),
+            (QStringList { "First @ 07/01/2027 (  )", "Second @ 08/01/2027 (h )",
+                "Third @ 09/01/2027 (a )" }));
+    }
+
     // Only the dialog writes the year in: a date without one in the file is left as it is.
     void loadLeavesAStoredDateWithoutAYearAsItIs()
     {
