@@ -136,7 +136,7 @@
     </message>
     <message>
         <source>Event:</source>
-        <translation>Termin:</translation>
+        <translation>Ereignis:</translation>
     </message>
     <message>
         <source>Display time remaning</source>
@@ -253,7 +253,7 @@
     </message>
     <message>
         <source>Event:</source>
-        <translation>Termin:</translation>
+        <translation>Ereignis:</translation>
     </message>
     <message>
         <source>Display as</source>

@@ -93,6 +93,8 @@ Grow growDirection(const QWidget *control)
     return Grow::RightFirst;
 }
 
+int roomTakenFromBuddy(QWidget *control, int wanted);
+
 // Widens the control into the free room on its row; true when its caption then fits.
 bool widenIntoFreeRoom(QWidget *control)
 {
@@ -140,8 +142,30 @@ bool widenIntoFreeRoom(QWidget *control)
         left = std::min(extra - right, roomLeft);
         break;
     }
+    right += roomTakenFromBuddy(control, extra - left - right);
     control->setGeometry(own.adjusted(-left, 0, right, 0));
     return left + right >= extra;
+}
+
+// A label short of room may take it from the control it names, when that control follows it
+// on its row and keeps enough for its own longest line: the countdown screen's "Event:"
+// beside its wide event box, say. Returns the room taken.
+int roomTakenFromBuddy(QWidget *control, int wanted)
+{
+    const auto *label = qobject_cast<const QLabel *>(control);
+    QWidget *buddy = label ? label->buddy() : nullptr;
+    if (wanted <= 0 || !buddy || buddy->parentWidget() != control->parentWidget())
+        return 0;
+    const QRect own = control->geometry();
+    const QRect next = buddy->geometry();
+    const int gap = twips(kGapTwips);
+    if (next.left() <= own.right() || next.top() > own.bottom() || next.bottom() < own.top())
+        return 0;
+    // The gap the design left between the two stays.
+    const int spare = next.width() - std::max(captionWidthNeeded(buddy), gap);
+    const int taken = std::clamp(wanted, 0, std::max(0, spare));
+    buddy->setGeometry(next.adjusted(taken, 0, 0, 0));
+    return taken;
 }
 
 // The last resort: the window's own font, which every control without a font of its own
