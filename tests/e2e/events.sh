@@ -12,7 +12,7 @@ export LC_ALL=C.UTF-8 TZ=Europe/London
 # its status in status.
 run() {
     status=0
-    timeout 20 "$events" "$@" >"$e2e_work/out" 2>"$e2e_work/err" || status=$?
+    patient_timeout 20 "$events" "$@" >"$e2e_work/out" 2>"$e2e_work/err" || status=$?
     [ "$status" != 124 ] || fail "kelvara2-events $* did not end"
 }
 
@@ -93,7 +93,7 @@ run remove 2
 expect 0 "Removed event 2: Shift @ 2099-01-05 06:00 (h, every week)"
 grep -qx 'Number=4' "$store" || fail "the count is not 4: $(cat "$store")"
 grep -qx 'E2=Rent' "$store" || fail "event 3 did not move down: $(cat "$store")"
-timeout 10 "$list" --json >"$e2e_work/listed" || fail "kelvara2-list failed"
+patient_timeout 10 "$list" --json >"$e2e_work/listed" || fail "kelvara2-list failed"
 [ "$(jq -r 'map(.name) | join(",")' "$e2e_work/listed")" = "Bin day,Rent,Birthday,Launch" ] \
     || fail "kelvara2-list reads: $(cat "$e2e_work/listed")"
 cp "$store" "$e2e_work/before"

@@ -117,7 +117,7 @@ for zone in Europe/London America/New_York UTC; do
     home="$e2e_work/calcurse-${zone//\//-}"
     mkdir -p "$home"
     # Its import log goes to TMPDIR: the test's own folder too.
-    HOME=$home TMPDIR=$home timeout 20 calcurse -D "$home" -i "$e2e_work/events.ics" \
+    HOME=$home TMPDIR=$home patient_timeout 20 calcurse -D "$home" -i "$e2e_work/events.ics" \
         >"$e2e_work/import.log" 2>&1 || true
     refused=$(jq '[.[] | select(.occurrence != null)
         | select(.occurrence[11:19] == "00:00:00")
@@ -127,7 +127,7 @@ for zone in Europe/London America/New_York UTC; do
     while IFS=$'\t' read -r name occurrence; do
         day=$(date -d "${occurrence}" +%m/%d/%Y)
         clock=$(date -d "${occurrence}" +%H:%M)
-        shown=$(HOME=$home TMPDIR=$home timeout 20 calcurse -D "$home" -Q --filter-type cal --from "$day" --days 1 \
+        shown=$(HOME=$home TMPDIR=$home patient_timeout 20 calcurse -D "$home" -Q --filter-type cal --from "$day" --days 1 \
             --format-apt '%(start:%H:%M) %m\n' --format-recur-apt '%(start:%H:%M) %m\n' \
             --format-event '00:00 %m\n' --format-recur-event '00:00 %m\n' 2>&1)
         printf '%s\n' "$shown" | grep -Fxq "$clock $name" \

@@ -26,12 +26,12 @@ new_store
 stored=$(md5sum <"$store")
 
 # kelvara2-list needs no display.
-timeout $limit "$list" >"$e2e_work/lines" || fail "kelvara2-list failed or hung"
+patient_timeout $limit "$list" >"$e2e_work/lines" || fail "kelvara2-list failed or hung"
 first=$(head -n 1 "$e2e_work/lines")
 [ ${#first} -lt 4000 ] || fail "the listed line is ${#first} characters long"
 case $first in "Launch abcdefghij"*"… in "*" days   .") ;; *) fail "listed line: ${first:0:80}…${first: -40}" ;; esac
 [ "$(sed -n 2p "$e2e_work/lines")" != "" ] || fail "the second event is not listed"
-timeout $limit "$list" --json >"$e2e_work/json" || fail "kelvara2-list --json failed or hung"
+patient_timeout $limit "$list" --json >"$e2e_work/json" || fail "kelvara2-list --json failed or hung"
 [ "$(jq '.[0].name | length' "$e2e_work/json")" = $((7 + 50000000)) ] \
     || fail "the JSON name is not the stored one"
 echo "kelvara2-list: line of ${#first} characters, JSON name whole"

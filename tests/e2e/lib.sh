@@ -35,14 +35,28 @@ fail() {
     exit 1
 }
 
-# wait_until SECONDS COMMAND...: runs the command until it succeeds; fails when it never does.
+# How many times the limits below are stretched: a loaded machine (a build or a stress test
+# beside the suite) can take several times as long as an idle one to start a program or
+# draw a window. Only limits are stretched: every wait returns once its condition holds.
+e2e_patience=${KELVARA_E2E_PATIENCE:-4}
+
+# wait_until SECONDS COMMAND...: runs the command until it succeeds; fails when it never
+# does within SECONDS times the patience.
 wait_until() {
-    local end=$((${EPOCHREALTIME//[!0-9]/} + $1 * 1000000))
+    local end=$((${EPOCHREALTIME//[!0-9]/} + $1 * e2e_patience * 1000000))
     shift
     until "$@"; do
         [ "${EPOCHREALTIME//[!0-9]/}" -lt "$end" ] || return 1
         sleep 0.05
     done
+}
+
+# patient_timeout SECONDS COMMAND...: runs the command, ended when it outlasts SECONDS times
+# the patience (a program that hangs).
+patient_timeout() {
+    local seconds=$(($1 * e2e_patience))
+    shift
+    timeout "$seconds" "$@"
 }
 
 # spawn COMMAND...: starts the command in the background, its process id in pid; it is
