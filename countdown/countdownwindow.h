@@ -12,6 +12,7 @@
 #include <optional>
 
 class SpeedDialog;
+class SpokenNotice;
 class QComboBox;
 class QLabel;
 class QMenu;
@@ -100,6 +101,7 @@ private:
     QLabel *m_numberLabel;
     QLabel *m_unitLabel;
     QLabel *m_agoLabel;
+    SpokenNotice *m_spokenLine;
     QTimer *m_timer;
     QMenu *m_menu;
 };

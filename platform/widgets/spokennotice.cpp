@@ -1,0 +1,22 @@
+// SPDX-License-Identifier: MIT
+#include "platform/widgets/spokennotice.h"
+
+#include "platform/widgets/accessiblerole.h"
+
+SpokenNotice::SpokenNotice(QWidget *parent)
+    : QWidget(parent)
+{
+    setAccessibleRole(this, QAccessible::Notification);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setGeometry(0, 0, 0, 0);
+    // Hidden until there is something to tell: an empty notification is nothing to read.
+    hide();
+}
+
+void SpokenNotice::tell(const QString &line)
+{
+    setAccessibleName(line);
+    // Readers speak a notification as it is shown.
+    hide();
+    show();
+}
