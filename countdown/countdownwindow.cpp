@@ -81,12 +81,10 @@ CountdownWindow::CountdownWindow(const WindowServices &services, QWidget *parent
           largeLabel(this, "Label3", twipsRect(600, 5160, 4695, 855), tr("Just a sec..."), 36))
     , m_agoLabel(largeLabel(
           this, "lblAgo", twipsRect(720, 6120, 4575, 735), pastLine(QString()).after, 20.25))
-    , m_spokenLine(new SpokenNotice(this))
     , m_timer(new QTimer(this))
     , m_menu(createMenu())
 {
     setObjectName(QStringLiteral("Form4"));
-    m_spokenLine->setObjectName(QStringLiteral("SpokenLine"));
     // To a screen reader, a check mark that opens a menu is a button.
     setAccessibleRole(m_checkMark, QAccessible::Button);
     setWindowTitle(caption());
@@ -262,7 +260,18 @@ void CountdownWindow::describe(const QString &line, const QDateTime &now, Countd
     setAccessibleDescription(tr("%1: %2").arg(caption(), line));
     // Spoken as the screen shows it, and when the event or unit changes, not as it counts on.
     if (!sameCount)
-        m_spokenLine->tell(line);
+        speak(line);
+}
+
+void CountdownWindow::speak(const QString &line)
+{
+    // Made with the first line: until then there is nothing to read, and an empty
+    // notification would be a nameless control to a screen reader.
+    if (!m_spokenLine) {
+        m_spokenLine = new SpokenNotice(this);
+        m_spokenLine->setObjectName(QStringLiteral("SpokenLine"));
+    }
+    m_spokenLine->tell(line);
 }
 
 void CountdownWindow::windowResized()

@@ -9,8 +9,6 @@ SpokenNotice::SpokenNotice(QWidget *parent)
     setAccessibleRole(this, QAccessible::Notification);
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setGeometry(0, 0, 0, 0);
-    // Hidden until there is something to tell: an empty notification is nothing to read.
-    hide();
 }
 
 void SpokenNotice::tell(const QString &line)
