@@ -8,10 +8,12 @@
 #include "platform/core/commandline.h"
 #include "platform/core/programend.h"
 #include "platform/widgets/programicon.h"
+#include "platform/widgets/programname.h"
 #include "platform/widgets/qtmessageboxes.h"
 #include "platform/widgets/readablestyle.h"
 #include "platform/widgets/styleimages.h"
 #include "store/settingsstore.h"
+#include "text/producttext.h"
 #include "translations/language.h"
 
 #include <QApplication>
@@ -102,9 +104,8 @@ int main(int argc, char *argv[])
     // Before any window paints: the frames' images are read without asking every image plugin.
     registerStyleImageReader();
     // Each face its own window class (X11) and app id (Wayland), its desktop entry's name, so
-    // that a task bar groups it under that entry. No display name: Qt would add it to titles.
-    QApplication::setApplicationName(desktopEntry(mode));
-    QApplication::setDesktopFileName(desktopEntry(mode));
+    // that a task bar groups it under that entry.
+    nameProgram(desktopEntry(mode), programName());
     if (mode != StartMode::Popup) // the popup has neither title bar nor task-bar entry
         QApplication::setWindowIcon(programIcon());
 

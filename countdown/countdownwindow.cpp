@@ -6,9 +6,11 @@
 #include "platform/core/clock.h"
 #include "platform/core/messageboxes.h"
 #include "platform/core/programend.h"
+#include "platform/widgets/accessiblerole.h"
 #include "platform/widgets/captionfit.h"
 #include "platform/widgets/controls.h"
 #include "platform/widgets/eventpump.h"
+#include "platform/widgets/spokennotice.h"
 #include "platform/widgets/twips.h"
 #include "text/countdowntexts.h"
 #include "text/producttext.h"
@@ -83,6 +85,8 @@ CountdownWindow::CountdownWindow(const WindowServices &services, QWidget *parent
     , m_menu(createMenu())
 {
     setObjectName(QStringLiteral("Form4"));
+    // To a screen reader, a check mark that opens a menu is a button.
+    setAccessibleRole(m_checkMark, QAccessible::Button);
     setWindowTitle(caption());
     setGeometry(QRect(QPoint(), QSize(twips(11715), twips(8190))));
     placeOnScreen(this, 960, 1560);
@@ -254,6 +258,20 @@ void CountdownWindow::describe(const QString &line, const QDateTime &now, Countd
     m_described = { now, number, code, unit };
     setAccessibleName(line);
     setAccessibleDescription(tr("%1: %2").arg(caption(), line));
+    // Spoken as the screen shows it, and when the event or unit changes, not as it counts on.
+    if (!sameCount)
+        speak(line);
+}
+
+void CountdownWindow::speak(const QString &line)
+{
+    // Made with the first line: until then there is nothing to read, and an empty
+    // notification would be a nameless control to a screen reader.
+    if (!m_spokenLine) {
+        m_spokenLine = new SpokenNotice(this);
+        m_spokenLine->setObjectName(QStringLiteral("SpokenLine"));
+    }
+    m_spokenLine->tell(line);
 }
 
 void CountdownWindow::windowResized()

@@ -12,6 +12,7 @@
 #include <optional>
 
 class SpeedDialog;
+class SpokenNotice;
 class QComboBox;
 class QLabel;
 class QMenu;
@@ -60,6 +61,7 @@ private:
     void stretchLabels();
     void showTexts(const CountdownTexts &texts);
     void describe(const QString &line, const QDateTime &now, CountdownUnit unit);
+    void speak(const QString &line);
     static QString caption();
     SpeedDialog &speedDialog();
 
@@ -100,6 +102,7 @@ private:
     QLabel *m_numberLabel;
     QLabel *m_unitLabel;
     QLabel *m_agoLabel;
+    SpokenNotice *m_spokenLine = nullptr;
     QTimer *m_timer;
     QMenu *m_menu;
 };

@@ -4,8 +4,10 @@
 #include "platform/core/processstarter.h"
 #include "platform/core/programend.h"
 #include "platform/widgets/programicon.h"
+#include "platform/widgets/programname.h"
 #include "platform/widgets/qtmessageboxes.h"
 #include "platform/widgets/readablestyle.h"
+#include "text/producttext.h"
 #include "translations/language.h"
 
 #include <QApplication>
@@ -20,8 +22,7 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     installTranslations();
     // The note's window class and app id, its desktop entry's name, as the face's are.
-    QApplication::setApplicationName(launcher::launcherName(mode));
-    QApplication::setDesktopFileName(launcher::launcherName(mode));
+    nameProgram(launcher::launcherName(mode), programName());
     useReadableStyle();
     QApplication::setWindowIcon(programIcon());
     QtMessageBoxes messages;

@@ -11,6 +11,7 @@
 #include "text/popuplines.h"
 #include "text/producttext.h"
 
+#include <QAccessible>
 #include <QCloseEvent>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -70,9 +71,12 @@ PopupWindow::PopupWindow(const WindowServices &services, QWidget *parent)
     m_eventList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_eventList->setProperty(kLongestLineProperty, longestDesignedLine());
     m_closeButton->setDefault(true);
+    // Frameless, it shows no title; window lists name it by this one.
+    setWindowTitle(programName());
     setAccessibleName(tr("Kelvara 2 upcoming events"));
     setAccessibleDescription(tr("Reminder of the stored events and their countdowns"));
     m_eventList->setAccessibleName(tr("Upcoming events"));
+    m_eventList->installEventFilter(this);
     fitCaptions(this);
     m_timer->setObjectName(QStringLiteral("Timer1"));
 
@@ -115,6 +119,27 @@ void PopupWindow::fillList()
         m_eventList->setCurrentRow(
             std::min(currentRow, m_eventList->count() - 1), QItemSelectionModel::NoUpdate);
     }
+}
+
+bool PopupWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    // After the focus change is told, which a queued call follows.
+    if (watched == m_eventList && event->type() == QEvent::FocusIn)
+        QMetaObject::invokeMethod(this, &PopupWindow::tellCurrentLine, Qt::QueuedConnection);
+    return QDialog::eventFilter(watched, event);
+}
+
+void PopupWindow::tellCurrentLine()
+{
+    // Qt tells a screen reader of the current line only when the line changes in a focused
+    // list; a list taking the focus is told as a list alone, which a reader speaks without
+    // the line it starts on.
+    const int row = m_eventList->currentRow();
+    if (row < 0 || !m_eventList->hasFocus())
+        return;
+    QAccessibleEvent event(m_eventList, QAccessible::Focus);
+    event.setChild(row);
+    QAccessible::updateAccessibility(&event);
 }
 
 void PopupWindow::timerTicked()

@@ -33,6 +33,7 @@ public:
     void load();
 
 protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void reject() override;
@@ -44,6 +45,7 @@ private Q_SLOTS:
 
 private:
     void fillList();
+    void tellCurrentLine();
 
     WindowServices m_services;
     EventStore m_store;

@@ -5,6 +5,7 @@
 #include "support/modalwatcher.h"
 #include "support/windowfixture.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -16,6 +17,19 @@
 #include <QTimer>
 
 #include <functional>
+
+// Counts the times a widget is shown.
+struct ShowCount : QObject
+{
+    explicit ShowCount(QWidget *widget) { widget->installEventFilter(this); }
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show)
+            ++count;
+        return false;
+    }
+    int count = 0;
+};
 
 // The countdown screen over fakes: the clock stands at 22/12/2026 14:05:09 (en_GB).
 class FullScreenTest : public QObject
@@ -192,6 +206,45 @@ private Q_SLOTS:
         tick();
         QCOMPARE(m_form->accessibleName(), line);
         QCOMPARE(m_form->accessibleDescription(), "Kelvara 2 Full-Screen Countdown: " + line);
+        // And spoken: a reader speaks a notification as it appears.
+        QAccessibleInterface *spoken
+            = QAccessible::queryAccessibleInterface(child<QWidget>("SpokenLine"));
+        QVERIFY(spoken);
+        QCOMPARE(spoken->role(), QAccessible::Notification);
+        QCOMPARE(spoken->text(QAccessible::Name), line);
+        QVERIFY(child<QWidget>("SpokenLine")->isVisible());
+    }
+
+    // The line is spoken as the screen first shows it and at once when another event or unit
+    // is chosen, but not as it counts on: a reader speaking every tick would drown the rest.
+    void lineIsSpokenWhenTheEventOrUnitChanges()
+    {
+        m_fakes->store.putEvents(
+            { { "Launch", "22/12/2026 15:00", "s" }, { "Exam", "25/12/2026", "d" } });
+        QVERIFY(load());
+        QVERIFY(!child<QWidget>("SpokenLine")); // nothing to speak before the first tick
+        tick();
+        auto *spokenLine = child<QWidget>("SpokenLine");
+        QVERIFY(spokenLine);
+        QVERIFY(spokenLine->isVisible());
+        ShowCount spoken(spokenLine);
+        for (int second = 1; second <= 61; ++second) {
+            m_fakes->clock.advance(1);
+            tick();
+        }
+        QCOMPARE(m_form->accessibleName(), QStringLiteral("Launch in 3,231 seconds"));
+        QCOMPARE(spoken.count, 0);
+        menuItem("mnuPDMinutes")->trigger();
+        m_fakes->clock.advance(1);
+        tick();
+        QCOMPARE(spoken.count, 1);
+        QCOMPARE(QAccessible::queryAccessibleInterface(spokenLine)->text(QAccessible::Name),
+            QStringLiteral("Launch in 54 minutes"));
+        child<QComboBox>("Combo1")->setCurrentIndex(1);
+        tick();
+        QCOMPARE(spoken.count, 2);
+        QCOMPARE(QAccessible::queryAccessibleInterface(spokenLine)->text(QAccessible::Name),
+            QStringLiteral("Exam in 3 days"));
     }
 
     // While it ticks the line is told anew at most once a minute; another event or unit at
@@ -328,6 +381,27 @@ private Q_SLOTS:
         QCOMPARE(display,
             (QStringList {
                 "In Days", "In Hours", "In Minutes", "In Seconds", "-", "Automatically" }));
+    }
+
+    // A screen reader announces the check mark as the button it is, by its name and what it
+    // does, and its press opens the menu as Space does.
+    void checkMarkIsAButtonToScreenReaders()
+    {
+        m_fakes->store.putEvents({ { "Launch", "25/12/2026", "d" } });
+        QVERIFY(load());
+        QAccessibleInterface *mark = QAccessible::queryAccessibleInterface(child("Image1"));
+        QVERIFY(mark);
+        QCOMPARE(mark->role(), QAccessible::Button);
+        QCOMPARE(mark->text(QAccessible::Name), QStringLiteral("Options"));
+        QCOMPARE(mark->text(QAccessible::Description), QStringLiteral("Opens the menu of options"));
+        QVERIFY(mark->state().focusable);
+        QAccessibleActionInterface *actions = mark->actionInterface();
+        QVERIFY(actions);
+        QVERIFY(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
+        actions->doAction(QAccessibleActionInterface::pressAction());
+        QTRY_VERIFY(child<QMenu>("mnuPopUp")->isVisible());
+        QVERIFY(!m_fakes->programEnd.ended());
+        child<QMenu>("mnuPopUp")->close();
     }
 
     void checkMarkOpensTheMenu()

@@ -5,6 +5,12 @@
 
 #include <limits>
 
+QString programName()
+{
+    //: The program's name in window lists and as screen readers name it.
+    return QCoreApplication::translate("ProductText", "Kelvara 2");
+}
+
 QString noEntryName()
 {
     //: The name shown for an event stored without one.

@@ -5,6 +5,9 @@
 
 #include <QString>
 
+// The program's name as window lists and screen readers give it.
+QString programName();
+
 // The name a face shows for an event whose stored name is missing: the popup, the
 // countdown screen and the terminal listing.
 QString noEntryName();

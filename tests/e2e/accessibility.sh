@@ -24,6 +24,8 @@ tree=$(accessible_tree "Kelvara 2")
 echo "$tree"
 expect_all_named "$tree"
 expect_accessible "$tree" list "Current events"
+# Screen readers name the program by its display name, not by its desktop entry's.
+expect_accessible "$tree" application "Kelvara 2"
 expect_accessible "$tree" slider "Display box for"
 for name in Add Remove Edit Done About; do expect_accessible "$tree" "push button" "$name"; done
 
@@ -51,6 +53,11 @@ echo "$tree"
 expect_all_named "$tree"
 expect_accessible "$tree" "(dialog|window|frame)" "Kelvara 2 upcoming events"
 expect_accessible "$tree" list "Upcoming events"
+expect_accessible "$tree" application "Kelvara 2"
+# Frameless, the popup shows no title, but window lists name it by the one it has.
+window=$(popup_window "$pid") || fail "the popup mapped no window"
+[ "$(xprop -id "$window" _NET_WM_NAME)" = '_NET_WM_NAME(UTF8_STRING) = "Kelvara 2"' ] \
+    || fail "the popup's window is named $(xprop -id "$window" _NET_WM_NAME WM_NAME)"
 end_process "$pid"
 
 # The popup's list has a current line for a screen reader to read from the start, Down moves
@@ -81,7 +88,11 @@ wait_for_window "Full-Screen Countdown" 10
 tree=$(accessible_tree "Options")
 echo "$tree"
 expect_all_named "$tree"
-expect_accessible "$tree" "[a-z ]+" "Options"
+expect_accessible "$tree" "push button" "Options"
+expect_accessible "$tree" application "Kelvara 2"
+# The title bar keeps its designed title: no program name is appended to it.
+[ "$(xprop -id "$(xdotool getactivewindow)" _NET_WM_NAME)" = '_NET_WM_NAME(UTF8_STRING) = "Kelvara 2 Full-Screen Countdown"' ] \
+    || fail "the countdown screen's title is $(xprop -id "$(xdotool getactivewindow)" _NET_WM_NAME)"
 # A drop-down list is named by its chosen line; its label is told as the label relation.
 printf '%s\n' "$tree" | grep -Eq '^ *combo box	Dentist	.*	Event:$' || fail "the event list is not labelled Event:"
 # The window is named by the whole line the large texts show, once the first tick shows it.

@@ -519,3 +519,43 @@ expect_accessible() {
     printf '%s\n' "$1" | grep -Eq "^ *$2	$3	" || fail "no $2 named '$3' in:
 $1"
 }
+
+# start_screen_reader: Orca in the accessibility session, which writes every utterance to
+# $speech_log as a "SPEECH OUTPUT: '...'" line; speech itself goes nowhere (no speech server is
+# started). Orca allows one of itself per user and its --replace ends every other, a user's
+# own among them, so a test finds none running or gives up.
+start_screen_reader() {
+    command -v orca >/dev/null || unavailable "orca is not installed"
+    ! pgrep -u "$(id -u)" -x orca >/dev/null || unavailable "another Orca is running for this user"
+    local prefs="$e2e_work/orca" pid
+    speech_log="$e2e_work/orca.log"
+    mkdir -p "$prefs"
+    # Orca buffers its log; a line read at once needs each line written as it is made.
+    printf 'import orca.debug\norca.debug.debugFile.reconfigure(line_buffering=True)\n' \
+        >"$prefs/orca-customizations.py"
+    HOME="$e2e_work" SPEECHD_CMD="$e2e_work/no-speech-dispatcher" \
+        spawn orca --user-prefs "$prefs" --debug-file="$speech_log" >"$e2e_work/orca.out" 2>&1
+    wait_until 30 ready_or_gone "$pid" grep -qs 'ORCA: Starting registry' "$speech_log" \
+        && ! gone "$pid" || unavailable "orca did not start: $(tail -n 3 "$e2e_work/orca.out" | tr '\n' ' ')"
+    speech_mark
+}
+
+# speech_mark: what Orca says from now on is what spoken and wait_for_speech read.
+speech_mark() {
+    speech_from=$(($(wc -l <"$speech_log") + 1))
+}
+
+# spoken: the utterances since the mark, one a line.
+spoken() {
+    tail -n "+$speech_from" "$speech_log" | sed -n "s/^.* - SPEECH OUTPUT: '\(.*\)' *{.*$/\1/p"
+}
+
+# has_spoken REGEX: whether Orca has said, since the mark, a whole utterance that matches.
+has_spoken() {
+    spoken | grep -Eqx -- "$1"
+}
+
+# wait_for_speech REGEX SECONDS: waits until Orca has said it.
+wait_for_speech() {
+    wait_until "$2" has_spoken "$1" || fail "Orca did not say '$1'; it said: $(spoken | tr '\n' '|')"
+}
