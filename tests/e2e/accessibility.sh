@@ -37,9 +37,9 @@ expect_all_named "$tree"
 expect_accessible "$tree" text "Date/Time:"
 expect_accessible "$tree" text "Event:"
 for name in Days Hours Minutes Seconds Auto; do expect_accessible "$tree" "radio button" "$name"; done
-printf '%s\n' "$tree" | grep -Eq '^ *combo box	No reminder	.*	Remind me$' \
+printf '%s\n' "$tree" | grep -E >/dev/null '^ *combo box	No reminder	.*	Remind me$' \
     || fail "the reminder's drop-down is not labelled Remind me"
-printf '%s\n' "$tree" | grep -Eq '^ *combo box	Never	.*	Repeats$' \
+printf '%s\n' "$tree" | grep -E >/dev/null '^ *combo box	Never	.*	Repeats$' \
     || fail "the repeat's drop-down is not labelled Repeats"
 xdotool key Escape
 wait_for_window "^Kelvara 2$" 10
@@ -70,7 +70,7 @@ accessible_tree "Upcoming events" >/dev/null
 focus_is() {
     local focused
     focused=$(/usr/bin/python3 "$(dirname "$0")/atspi_focus.py" "$1")
-    printf '%s\n' "$focused" | grep -Eq "^list item	$1\$" || fail "focus on '$focused', not $1"
+    printf '%s\n' "$focused" | grep -E >/dev/null "^list item	$1\$" || fail "focus on '$focused', not $1"
 }
 focus_is "Dentist in 1 days   ."
 xdotool key Down
@@ -94,10 +94,10 @@ expect_accessible "$tree" application "Kelvara 2"
 [ "$(xprop -id "$(xdotool getactivewindow)" _NET_WM_NAME)" = '_NET_WM_NAME(UTF8_STRING) = "Kelvara 2 Full-Screen Countdown"' ] \
     || fail "the countdown screen's title is $(xprop -id "$(xdotool getactivewindow)" _NET_WM_NAME)"
 # A drop-down list is named by its chosen line; its label is told as the label relation.
-printf '%s\n' "$tree" | grep -Eq '^ *combo box	Dentist	.*	Event:$' || fail "the event list is not labelled Event:"
+printf '%s\n' "$tree" | grep -E >/dev/null '^ *combo box	Dentist	.*	Event:$' || fail "the event list is not labelled Event:"
 # The window is named by the whole line the large texts show, once the first tick shows it.
 tree=$(accessible_tree "Dentist in 1 day")
-printf '%s\n' "$tree" | grep -Eq '^ *[a-z ]+	Dentist in 1 day	Kelvara 2 Full-Screen Countdown: Dentist in 1 day	' \
+printf '%s\n' "$tree" | grep -E >/dev/null '^ *[a-z ]+	Dentist in 1 day	Kelvara 2 Full-Screen Countdown: Dentist in 1 day	' \
     || fail "the countdown screen is not named and described by its line: $tree"
 end_process "$pid"
 echo "accessibility end-to-end: ok"

@@ -6,7 +6,7 @@
 # the focus, as a click on it would (a compositor may not focus a new window by itself).
 focus_window() {
     local title=$1 limit=$2
-    wait_until "$limit" sh -c "xdotool search --onlyvisible --name '$title' 2>/dev/null | grep -q ." \
+    wait_until "$limit" sh -c "xdotool search --onlyvisible --name '$title' 2>/dev/null | grep >/dev/null ." \
         || fail "no window titled $title"
     local id
     id=$(xdotool search --onlyvisible --name "$title" 2>/dev/null | tail -n 1)
@@ -33,7 +33,7 @@ check_faces_under_compositor() {
     focus_window "^Kelvara 2 Full-Screen Countdown$" 15
     local window
     window=$(xdotool getactivewindow)
-    wait_until 5 sh -c "xprop -id $window _NET_WM_STATE | grep -q _NET_WM_STATE_MAXIMIZED_HORZ" \
+    wait_until 5 sh -c "xprop -id $window _NET_WM_STATE | grep >/dev/null _NET_WM_STATE_MAXIMIZED_HORZ" \
         || fail "countdown screen not maximised: $(xprop -id "$window" _NET_WM_STATE)"
     wait_until 10 is_settled "$window" || fail "countdown screen not settled: $(absolute_geometry "$window")"
     screenshot "countdown-$name" "$window"

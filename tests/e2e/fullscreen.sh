@@ -20,7 +20,7 @@ INI
 LC_ALL=en_GB.UTF-8 spawn "$kelvara2" /C
 wait_for_window "^Kelvara 2 Full-Screen Countdown$" 10
 window=$(xdotool getactivewindow)
-wait_until 5 sh -c "xprop -id $window _NET_WM_STATE | grep -q _NET_WM_STATE_MAXIMIZED_HORZ" \
+wait_until 5 sh -c "xprop -id $window _NET_WM_STATE | grep >/dev/null _NET_WM_STATE_MAXIMIZED_HORZ" \
     || fail "not maximised: $(xprop -id "$window" _NET_WM_STATE)"
 read -r width height <<<"$(xdotool getwindowgeometry --shell "$window" | awk -F= '/WIDTH|HEIGHT/ {printf "%s ", $2}')"
 echo "countdown window ${width}x$height"

@@ -130,7 +130,7 @@ for zone in Europe/London America/New_York UTC; do
         shown=$(HOME=$home TMPDIR=$home patient_timeout 20 calcurse -D "$home" -Q --filter-type cal --from "$day" --days 1 \
             --format-apt '%(start:%H:%M) %m\n' --format-recur-apt '%(start:%H:%M) %m\n' \
             --format-event '00:00 %m\n' --format-recur-event '00:00 %m\n' 2>&1)
-        printf '%s\n' "$shown" | grep -Fxq "$clock $name" \
+        printf '%s\n' "$shown" | grep -Fx >/dev/null "$clock $name" \
             || fail "calcurse lists no \"$name\" at $clock on $day in $zone: $shown"
     done < <(jq -r '.[] | select(.occurrence != null)
         | select((.occurrence[11:19] == "00:00:00" and .yearly) | not)

@@ -36,7 +36,7 @@ printf '[Kelvara%%20v2]\nNumber=1\nE1=Dentist\nDate1=%s 09:30\nCDT1=d\n' "$tomor
 LC_ALL=en_GB.UTF-8 spawn "$kelvara2" /c
 wait_for_window "Full-Screen Countdown" 10
 tree=$(accessible_tree " day")
-printf '%s\n' "$tree" | grep -Eq '	 days?	' || fail "no day count shown in:
+printf '%s\n' "$tree" | grep -E >/dev/null '	 days?	' || fail "no day count shown in:
 $tree"
 window=$(xdotool getactivewindow)
 # Menu opens the menu; Down reaches its first item, the unit submenu; Right opens that on
@@ -46,7 +46,7 @@ wait_for_windows "$pid" 2 || fail "Menu opened no menu"
 xdotool key Down Right
 wait_for_windows "$pid" 3 || fail "Right opened no submenu"
 xdotool key Down Return
-accessible_tree " hours" | grep -q '	 hours	' || { screenshot keyboard-hours; fail "the unit did not change to hours"; }
+accessible_tree " hours" | grep >/dev/null '	 hours	' || { screenshot keyboard-hours; fail "the unit did not change to hours"; }
 # Shift+F10 opens it too, and Escape closes it again without a choice.
 xdotool key shift+F10
 wait_for_windows "$pid" 2 || fail "Shift+F10 opened no menu"

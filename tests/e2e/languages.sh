@@ -42,12 +42,12 @@ printf '[Kelvara%%20v2]\nNumber=2\nE1=Dentiste\nDate1=3 January 2099 09:30\nCDT1
 french() { env -u LC_ALL LANG=fr_FR.UTF-8 LC_TIME=en_GB.UTF-8 "$list" "$@"; }
 lines=$(french) || fail "kelvara2-list failed under fr_FR"
 echo "$lines"
-printf '%s\n' "$lines" | sed -n 1p | grep -Eq '^Dentiste dans [0-9][^a-z]* jours\.$' \
+printf '%s\n' "$lines" | sed -n 1p | grep -E >/dev/null '^Dentiste dans [0-9][^a-z]* jours\.$' \
     || fail "the first line is not French: $lines"
-printf '%s\n' "$lines" | sed -n 2p | grep -Eq '^Examen a eu lieu il y a [0-9][^a-z]* jours\.$' \
+printf '%s\n' "$lines" | sed -n 2p | grep -E >/dev/null '^Examen a eu lieu il y a [0-9][^a-z]* jours\.$' \
     || fail "the second line is not French: $lines"
 json=$(french --json)
 [ "$(printf '%s' "$json" | jq -r '.[1].occurrence' | cut -c1-10)" = 2000-01-02 ] \
     || fail "02/01/2000 was not read day first: $json"
 [ "$(printf '%s' "$json" | jq -r '.[0].unit')" = days ] || fail "the JSON's codes changed: $json"
-french --help | grep -q '^Usage\|^Utilisation' || fail "no usage text"
+french --help | grep >/dev/null '^Usage\|^Utilisation' || fail "no usage text"

@@ -4,6 +4,9 @@
 # (status 77), except on CI (CI set), where everything is installed and that is a failure.
 
 set -euo pipefail
+# A pipe into grep here lets grep read all it is given (">/dev/null", never -q): grep -q leaves
+# at its first match, and a writer still writing then dies of SIGPIPE, which pipefail makes
+# the whole pipe's failure, now and then, and more often on a loaded machine.
 
 e2e_work=$(mktemp -d)
 e2e_pids=()
@@ -148,7 +151,7 @@ start_window_manager() {
     spawn openbox --sm-disable >"$e2e_work/openbox.log" 2>&1
     # A window manager announces itself on the root window once it manages windows; with the
     # compositor tests running alongside, that can take a while.
-    wait_until 30 ready_or_gone "$pid" sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"' \
+    wait_until 30 ready_or_gone "$pid" sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep >/dev/null "window id"' \
         && ! gone "$pid" \
         || unavailable "openbox did not start: $(tail -n 3 "$e2e_work/openbox.log")"
 }
@@ -164,8 +167,8 @@ wait_for_window() {
 
 # window_focused TITLE-REGEX: whether the active window, which holds the input focus, is so titled.
 window_focused() {
-    xdotool getactivewindow getwindowname 2>/dev/null | grep -Eq "$1" &&
-        xdotool getwindowfocus getwindowname 2>/dev/null | grep -Eq "$1"
+    xdotool getactivewindow getwindowname 2>/dev/null | grep -E >/dev/null "$1" &&
+        xdotool getwindowfocus getwindowname 2>/dev/null | grep -E >/dev/null "$1"
 }
 
 # start_desktop WIDTHxHEIGHT: an X server with a window manager, for tests that type and
@@ -273,7 +276,7 @@ visible_windows() {
 # seconds to appear on a loaded machine.
 wait_for_windows() {
     wait_until 20 sh -c "[ \$(xdotool search --onlyvisible --pid $1 2>/dev/null | grep -c .) -ge $2 ]" \
-        && sync_program "$(xdotool search --onlyvisible --pid "$1" 2>/dev/null | head -n 1)"
+        && sync_program "$(xdotool search --onlyvisible --pid "$1" 2>/dev/null | sed -n 1p)"
 }
 
 # choose_minimise WINDOW: opens the countdown screen's menu from the check mark in its
@@ -290,8 +293,8 @@ choose_minimise() {
 # is_minimised WINDOW: whether the window manager has told all it tells of a minimised
 # window: iconic, hidden, and without the keyboard focus.
 is_minimised() {
-    xprop -id "$1" WM_STATE 2>/dev/null | grep -q 'window state: Iconic' \
-        && xprop -id "$1" _NET_WM_STATE 2>/dev/null | grep -q _NET_WM_STATE_HIDDEN \
+    xprop -id "$1" WM_STATE 2>/dev/null | grep >/dev/null 'window state: Iconic' \
+        && xprop -id "$1" _NET_WM_STATE 2>/dev/null | grep >/dev/null _NET_WM_STATE_HIDDEN \
         && [ "$(xdotool getactivewindow 2>/dev/null)" != "$(($1))" ]
 }
 
@@ -299,10 +302,10 @@ is_minimised() {
 # window manager and holding the X server's input focus (a restored window is named active
 # before it has it), and stays where it is while its program catches up with both.
 is_settled() {
-    xwininfo -id "$1" 2>/dev/null | grep -q 'Map State: IsViewable' \
+    xwininfo -id "$1" 2>/dev/null | grep >/dev/null 'Map State: IsViewable' \
         && [ "$(xdotool getactivewindow 2>/dev/null)" = "$(($1))" ] \
         && [ "$(xdotool getwindowfocus 2>/dev/null)" = "$(($1))" ] \
-        && xprop -id "$1" _NET_WM_STATE | grep -q _NET_WM_STATE_MAXIMIZED_HORZ || return 1
+        && xprop -id "$1" _NET_WM_STATE | grep >/dev/null _NET_WM_STATE_MAXIMIZED_HORZ || return 1
     local before
     before=$(absolute_geometry "$1")
     sync_program "$1" && [ "$(absolute_geometry "$1")" = "$before" ]
@@ -324,7 +327,7 @@ check_minimise_pauses() {
     spy_pid=$pid
     wait_until 5 grep -q '^_KELVARA_E2E(STRING) = "start"' "$spy" || fail "xprop did not start"
     choose_minimise "$window"
-    wait_until 5 sh -c "xprop -id $window WM_NAME | grep -q Paused" \
+    wait_until 5 sh -c "xprop -id $window WM_NAME | grep >/dev/null Paused" \
         || fail "Minimise did not pause: $(window_name "$window")"
     wait_until 10 is_minimised "$window" \
         || fail "the window manager did not minimise the window: $(xprop -id "$window" WM_STATE _NET_WM_STATE)"
@@ -376,8 +379,8 @@ INI
 
 # popup_window PID: the id of the popup's mapped window, once there is one.
 popup_window() {
-    wait_until 5 sh -c "xdotool search --onlyvisible --pid $1 2>/dev/null | grep -q ." || return 1
-    xdotool search --onlyvisible --pid "$1" 2>/dev/null | head -n 1
+    wait_until 5 sh -c "xdotool search --onlyvisible --pid $1 2>/dev/null | grep >/dev/null ." || return 1
+    xdotool search --onlyvisible --pid "$1" 2>/dev/null | sed -n 1p
 }
 
 # absolute_geometry WINDOW: "x y width height" of the window on the screen.
@@ -441,7 +444,7 @@ start_mutter() {
     wait_until 10 test -s "$e2e_work/session.pid" && e2e_pids+=("$(cat "$e2e_work/session.pid")")
     wait_until 10 sh -c 'ls "$XDG_RUNTIME_DIR"/.mutter-Xwaylandauth.* >/dev/null 2>&1' \
         || unavailable "mutter left no XWayland auth file"
-    export XAUTHORITY=$(ls "$XDG_RUNTIME_DIR"/.mutter-Xwaylandauth.* | head -n 1)
+    export XAUTHORITY=$(ls "$XDG_RUNTIME_DIR"/.mutter-Xwaylandauth.* | sed -n 1p)
     unset QT_QPA_PLATFORM
     wait_until 20 xprop -root _NET_SUPPORTING_WM_CHECK >/dev/null 2>&1 \
         || unavailable "XWayland under mutter did not answer"
@@ -452,7 +455,7 @@ is_kwin_display() {
     local check
     check=$(DISPLAY=$1 XAUTHORITY= xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -o '0x[0-9a-f]*') \
         || return 1
-    DISPLAY=$1 XAUTHORITY= xprop -id "$check" _NET_WM_NAME 2>/dev/null | grep -q '"KWin"'
+    DISPLAY=$1 XAUTHORITY= xprop -id "$check" _NET_WM_NAME 2>/dev/null | grep >/dev/null '"KWin"'
 }
 
 # kwin_xwayland_named: whether kwin ($kwin) has started XWayland, on the display left in
@@ -460,9 +463,9 @@ is_kwin_display() {
 kwin_xwayland_named() {
     local xwayland
     gone "$kwin" && return 0
-    xwayland=$(pgrep -P "$kwin" -x Xwayland | head -n 1) || true
+    xwayland=$(pgrep -P "$kwin" -x Xwayland | sed -n 1p) || true
     [ -n "$xwayland" ] || return 1
-    display=$(tr '\0' '\n' <"/proc/$xwayland/cmdline" 2>/dev/null | grep -E '^:[0-9]+$' | head -n 1) || true
+    display=$(tr '\0' '\n' <"/proc/$xwayland/cmdline" 2>/dev/null | grep -E '^:[0-9]+$' | sed -n 1p) || true
     [ -n "$display" ]
 }
 
@@ -516,7 +519,7 @@ accessible_tree() {
 
 # expect_accessible TREE ROLE NAME: fails unless the tree holds a control of that role and name.
 expect_accessible() {
-    printf '%s\n' "$1" | grep -Eq "^ *$2	$3	" || fail "no $2 named '$3' in:
+    printf '%s\n' "$1" | grep -E >/dev/null "^ *$2	$3	" || fail "no $2 named '$3' in:
 $1"
 }
 
@@ -552,7 +555,7 @@ spoken() {
 
 # has_spoken REGEX: whether Orca has said, since the mark, a whole utterance that matches.
 has_spoken() {
-    spoken | grep -Eqx -- "$1"
+    spoken | grep -Ex >/dev/null -- "$1"
 }
 
 # wait_for_speech REGEX SECONDS: waits until Orca has said it.

@@ -12,7 +12,7 @@ bin=$(dirname "$kelvara2")
 command -v tint2 >/dev/null || unavailable "tint2 is not installed"
 start_desktop 1280x1024
 spawn tint2 -c "$(dirname "$0")/panel.tint2rc" >"$e2e_work/tint2.log" 2>&1
-wait_until 10 sh -c "xprop -root _NET_WORKAREA | grep -q '0, 0, 1280, 960'" \
+wait_until 10 sh -c "xprop -root _NET_WORKAREA | grep >/dev/null '0, 0, 1280, 960'" \
     || unavailable "the panel reserved no space: $(xprop -root _NET_WORKAREA)"
 echo "work area: $(xprop -root _NET_WORKAREA | cut -d= -f2 | cut -d, -f1-4)"
 check_popup_place 1280 1024 960
@@ -23,7 +23,7 @@ echo "popup above the panel: ok"
 check_taskbar() {
     local window=$1 name=$2 state extents top
     # The window manager sets the frame extents once it has framed the window.
-    wait_until 5 sh -c "xprop -id $window _NET_FRAME_EXTENTS | grep -q =" \
+    wait_until 5 sh -c "xprop -id $window _NET_FRAME_EXTENTS | grep >/dev/null =" \
         || fail "$name was never framed"
     state=$(xprop -id "$window" _NET_WM_STATE)
     extents=$(xprop -id "$window" _NET_FRAME_EXTENTS)
@@ -66,7 +66,7 @@ check_panel_lists_not() {
         command -v $tool >/dev/null || { [ -z "${CI:-}" ] || fail "$tool is not installed"; return 0; }
     done
     # The panel redraws its tasks soon after a window maps.
-    wait_until 5 sh -c "$(declare -f panel_tasks); e2e_work='$e2e_work' panel_tasks | grep -q Referencewindow" \
+    wait_until 5 sh -c "$(declare -f panel_tasks); e2e_work='$e2e_work' panel_tasks | grep >/dev/null Referencewindow" \
         || fail "the panel's task bar is not read: \"$(panel_tasks)\""
     sleep 0.5
     tasks=$(panel_tasks)
@@ -113,7 +113,7 @@ mkdir -p "$alone"
 cp "$bin/kelvara2-setup" "$alone/"
 PATH="$e2e_work/empty" spawn "$alone/kelvara2-setup"
 wait_for_window "^Whoops$" 10
-note=$(xdotool search --onlyvisible --pid "$pid" --name '^Please wait' | head -n 1)
+note=$(xdotool search --onlyvisible --pid "$pid" --name '^Please wait' | sed -n 1p)
 [ -n "$note" ] || fail "the launcher's note is not shown"
 check_taskbar "$note" "launcher's note" out titled
 xdotool key alt+n

@@ -44,7 +44,7 @@ CONF
 # has_owner NAME: whether a program holds the name on the session bus.
 has_owner() {
     dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
-        org.freedesktop.DBus.NameHasOwner "string:$1" 2>/dev/null | grep -q 'boolean true'
+        org.freedesktop.DBus.NameHasOwner "string:$1" 2>/dev/null | grep >/dev/null 'boolean true'
 }
 
 # watch_bus: every call to and signal of the notification service from now on, in bus.log.
@@ -145,7 +145,7 @@ check_on() {
     wait_until 10 sh -c "[ \"\$(grep -c 'member=Notify$' '$e2e_work/bus.log')\" -ge 1 ]" \
         || fail "the reminder never reached $service"
     local shown
-    shown=$(notified | head -n 1)
+    shown=$(notified | sed -n 1p)
     echo "$service showed: $shown"
     [ "${shown%%	*}" = "Tea time" ] || fail "summary: $shown"
     [ "${shown#*	}" = "Tea time is now." ] || fail "body: $shown"
@@ -193,7 +193,7 @@ check_on() {
     if [ "$service" = dunst ]; then
         wait_until 5 sh -c '[ "$(dunstctl count displayed)" = 1 ]' \
             || fail "dunst still displays $(dunstctl count displayed) notifications"
-        dunstctl history | grep -q '"Walk"' || fail "Walk is not in dunst's history: $(dunstctl history)"
+        dunstctl history | grep >/dev/null '"Walk"' || fail "Walk is not in dunst's history: $(dunstctl history)"
     fi
 
     # SIGTERM ends an agent that waits for a reminder, with status 0.
@@ -244,7 +244,7 @@ check_actions_on_dunst() {
     choose_action Snack default
     wait_until 10 sh -c 'xdotool search --onlyvisible --classname kelvara2 >/dev/null 2>&1' \
         || fail "Open started no popup: $(tail -n 2 "$e2e_work/agent.log")"
-    popup=$(xdotool search --onlyvisible --classname kelvara2 | head -n 1 | xargs xdotool getwindowpid)
+    popup=$(xdotool search --onlyvisible --classname kelvara2 | sed -n 1p | xargs xdotool getwindowpid)
     e2e_pids+=("$popup")
     echo "Snooze kept in the state file; Open started the popup (process $popup)"
     end_process "$popup"
@@ -271,9 +271,9 @@ check_setup_on_dunst() {
         org.freedesktop.DBus.GetConnectionUnixProcessID "string:$agent_name" | awk '/uint32/ { print $2 }')
     e2e_pids+=("$owner")
     wait_until 20 notified_times "Call Ann" 1 || fail "the reminder set in the setup window never came"
-    [ "$(notified | grep '^Call Ann' | head -n 1)" = "Call Ann	Call Ann is now." ] \
+    [ "$(notified | grep '^Call Ann' | sed -n 1p)" = "Call Ann	Call Ann is now." ] \
         || fail "Call Ann showed: $(notified | grep '^Call Ann')"
-    echo "the setup window's reminder came: $(notified | grep '^Call Ann' | head -n 1)"
+    echo "the setup window's reminder came: $(notified | grep '^Call Ann' | sed -n 1p)"
     pid=$setup
     end_setup
     end_process "$owner"
@@ -347,8 +347,8 @@ check_misbehaving_services() {
 (
     unset DBUS_SESSION_BUS_ADDRESS DISPLAY
     new_store
-    "$remind" --help | grep -q "$store" || fail "--help names no settings file"
-    "$remind" --version | grep -q '^kelvara2-remind [0-9]' || fail "--version: $("$remind" --version)"
+    "$remind" --help | grep >/dev/null "$store" || fail "--help names no settings file"
+    "$remind" --version | grep >/dev/null '^kelvara2-remind [0-9]' || fail "--version: $("$remind" --version)"
     status=0
     "$remind" --no-such-option >/dev/null 2>&1 || status=$?
     [ "$status" = 2 ] || fail "an unknown option ended with status $status"
@@ -358,7 +358,7 @@ command -v dunst >/dev/null || unavailable "dunst is not installed"
 # The context menu's program picks the line that holds both lines of the choice file.
 cat >"$e2e_work/menu.sh" <<MENU
 #!/bin/sh
-grep -F "\$(sed -n 1p '$e2e_work/choice')" | grep -F "\$(sed -n 2p '$e2e_work/choice')" | head -n 1
+grep -F "\$(sed -n 1p '$e2e_work/choice')" | grep -F "\$(sed -n 2p '$e2e_work/choice')" | sed -n 1p
 MENU
 chmod +x "$e2e_work/menu.sh"
 cat >"$e2e_work/dunstrc" <<RC

@@ -26,7 +26,7 @@ add_event "Lost"
 wait_for_window "^Curses$" 10
 xdotool key Return
 wait_until 10 sh -c "! kill -0 $pid 2>/dev/null || \
-    xdotool getactivewindow getwindowname 2>/dev/null | grep -q '^Kelvara 2$'" || true
+    xdotool getactivewindow getwindowname 2>/dev/null | grep >/dev/null '^Kelvara 2$'" || true
 gone "$pid" && fail "answering Curses ended the program"
 wait_for_window "^Kelvara 2$" 10
 sync_program "$(xdotool getactivewindow)" && ! gone "$pid" || fail "answering Curses ended the program"

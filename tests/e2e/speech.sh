@@ -39,6 +39,6 @@ wait_for_speech 'Event: combo box\.' 10
 xdotool key Down
 wait_for_speech '(notification )?Exam in 1 day\.?' 10
 echo "another event: $(spoken | tr '\n' '|')"
-spoken | grep -q 'Dentist in' && fail "the former event was spoken again: $(spoken | tr '\n' '|')"
+spoken | grep >/dev/null 'Dentist in' && fail "the former event was spoken again: $(spoken | tr '\n' '|')"
 end_process "$pid"
 echo "speech end-to-end: ok"

@@ -31,7 +31,7 @@ start_x11_window_manager() {
         KWIN_COMPOSE=N spawn kwin_x11 --replace >"$log" 2>&1
         ;;
     esac
-    wait_until 30 ready_or_gone "$pid" sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"' \
+    wait_until 30 ready_or_gone "$pid" sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep >/dev/null "window id"' \
         && ! gone "$pid" \
         || unavailable "$1 did not start: $(tail -n 3 "$log" | tr '\n' ' ')"
 }
@@ -69,7 +69,7 @@ for manager in openbox mutter kwin; do
         [ "$(xprop -notype -id "$window" WM_NAME)" = 'WM_NAME = "Please wait..."' ] && note=$window
     done
     [ -n "$note" ] || fail "$manager: the launcher's note is not shown"
-    wait_until 10 sh -c "xprop -id $note _NET_FRAME_EXTENTS | grep -q =" \
+    wait_until 10 sh -c "xprop -id $note _NET_FRAME_EXTENTS | grep >/dev/null =" \
         || fail "$manager never framed the note"
     # The window manager draws the frame after it maps it; a second look after a pause
     # reads what it drew last.
