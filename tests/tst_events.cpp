@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "events/eventcommand.h"
+#include "eventscommand/eventcommand.h"
 #include "model/eventstore.h"
 #include "store/settingsstore.h"
 #include "store/writelock.h"

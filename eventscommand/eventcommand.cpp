@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "events/eventcommand.h"
+#include "eventscommand/eventcommand.h"
 
 #include "dates/dateadvice.h"
 #include "dates/userlocale.h"
