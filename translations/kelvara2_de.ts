@@ -1137,6 +1137,14 @@ eine Zeile je Ereignis, so wie das Popup bei der Anmeldung sie zeigt.
         <translation>kelvara2-list: Die Liste kann nicht ausgegeben werden: %1
 </translation>
     </message>
+    <message>
+        <source>unknown argument &quot;%1&quot;</source>
+        <translation>unbekanntes Argument &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>%1 and %2 cannot be given together</source>
+        <translation>%1 und %2 können nicht zusammen angegeben werden</translation>
+    </message>
 </context>
 <context>
     <name>kelvara2-remind</name>

@@ -1135,6 +1135,14 @@ por evento, tal como los muestra la ventana emergente al iniciar sesión.
         <translation>kelvara2-list: no se puede escribir la lista: %1
 </translation>
     </message>
+    <message>
+        <source>unknown argument &quot;%1&quot;</source>
+        <translation>argumento desconocido &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>%1 and %2 cannot be given together</source>
+        <translation>%1 y %2 no pueden usarse juntos</translation>
+    </message>
 </context>
 <context>
     <name>kelvara2-remind</name>

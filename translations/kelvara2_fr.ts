@@ -1135,6 +1135,14 @@ ligne par événement, comme la fenêtre qui s’ouvre à la connexion.
         <translation>kelvara2-list&#xa0;: impossible d’écrire la liste&#xa0;: %1
 </translation>
     </message>
+    <message>
+        <source>unknown argument &quot;%1&quot;</source>
+        <translation>argument inconnu &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>%1 and %2 cannot be given together</source>
+        <translation>%1 et %2 ne peuvent pas être utilisés ensemble</translation>
+    </message>
 </context>
 <context>
     <name>kelvara2-remind</name>
