@@ -126,7 +126,8 @@ struct ImportRequest
     QString selection; // with Select: "1,3-5"
 };
 
-// An option that takes a value, "--unit h" or "--unit=h"; with its value when not given.
+// An option that takes a value, "--unit h" or "--unit=h"; `omitted` is its value when it is
+// not given.
 QCommandLineOption valueOption(const char *name, const char *valueName, const QString &omitted = {})
 {
     return QCommandLineOption(
@@ -257,57 +258,82 @@ private:
         if (const std::optional<int> answered = readArguments(parser, arguments))
             return *answered;
         const std::optional<ImportRequest> request = importRequest(parser);
-        if (!request)
-            return kCommandUsage;
-        const bool all = request->action == ImportAction::All;
-        const std::optional<QString> selection = request->action == ImportAction::Select
-            ? std::optional(request->selection)
-            : std::nullopt;
+        return request ? importEvents(*request) : kCommandUsage;
+    }
 
+    // Reads the file, and prints what it holds, lists its events or stores those chosen.
+    int importEvents(const ImportRequest &request)
+    {
         const QDateTime now = m_clock.now();
-        const ImportReading reading = readImportFile(request->file, now);
-        // What the file holds, for the setup window, which leaves the reading to this program.
-        if (request->action == ImportAction::Json) {
-            m_out += importReadingJson(reading);
-            return reading.failed() ? kCommandRefused : kCommandDone;
-        }
+        const ImportReading reading = readImportFile(request.file, now);
+        if (request.action == ImportAction::Json)
+            return printReading(reading);
         if (reading.failed())
             return refuse(terminalSafe(reading.error));
-        if (reading.events.isEmpty()) {
-            m_out += terminalSafe(
-                         EventsProgram::tr("%1 holds no events, birthdays or anniversaries to "
-                                           "import.")
-                             .arg(QFileInfo(request->file).fileName()))
-                         .toUtf8()
-                + '\n';
-            return kCommandDone;
-        }
+        if (reading.events.isEmpty())
+            return reportNoEvents(request.file);
 
         EventStore events(m_store);
         EventList list = events.loadList(blankName());
         const ImportPlan plan
             = planImport(reading.events, list, m_locale, now, QStringLiteral("d"));
-        if (!all && !selection) {
+        if (request.action == ImportAction::List) {
             listChoices(plan);
             return kCommandDone;
         }
+        const std::optional<QList<EventTexts>> chosen = chosenEvents(plan, request);
+        if (!chosen)
+            return refuse(
+                EventsProgram::tr("\"%1\" does not select events 1 to %2, as 1,3-5 would.")
+                    .arg(terminalSafe(shownText(request.selection, 40)))
+                    .arg(plan.choices.size()));
+        return storeChosen(events, list, *chosen, plan.room);
+    }
+
+    // What the file holds as JSON, for the setup window, which leaves the reading to this
+    // program.
+    int printReading(const ImportReading &reading)
+    {
+        m_out += importReadingJson(reading);
+        return reading.failed() ? kCommandRefused : kCommandDone;
+    }
+
+    int reportNoEvents(const QString &file)
+    {
+        m_out += terminalSafe(EventsProgram::tr("%1 holds no events, birthdays or anniversaries "
+                                                "to import.")
+                                  .arg(QFileInfo(file).fileName()))
+                     .toUtf8()
+            + '\n';
+        return kCommandDone;
+    }
+
+    // The events an import stores: with --all those the list does not hold yet, with --select
+    // those numbered; nothing for a selection that does not number the file's events.
+    static std::optional<QList<EventTexts>> chosenEvents(
+        const ImportPlan &plan, const ImportRequest &request)
+    {
         QList<EventTexts> chosen;
-        if (all) {
+        if (request.action == ImportAction::All) {
             for (const ImportChoice &choice : plan.choices) {
                 if (!choice.alreadyStored)
                     chosen.append(choice.texts);
             }
-        } else {
-            const std::optional<QList<int>> numbers
-                = selectedNumbers(*selection, int(plan.choices.size()));
-            if (!numbers)
-                return refuse(
-                    EventsProgram::tr("\"%1\" does not select events 1 to %2, as 1,3-5 would.")
-                        .arg(terminalSafe(shownText(*selection, 40)))
-                        .arg(plan.choices.size()));
-            for (const int number : *numbers)
-                chosen.append(plan.choices[number - 1].texts);
+            return chosen;
         }
+        const std::optional<QList<int>> numbers
+            = selectedNumbers(request.selection, int(plan.choices.size()));
+        if (!numbers)
+            return std::nullopt;
+        for (const int number : *numbers)
+            chosen.append(plan.choices[number - 1].texts);
+        return chosen;
+    }
+
+    // Stores the chosen events after the list's in one write, or none when they do not fit
+    // in the `room` left, and tells which.
+    int storeChosen(EventStore &events, EventList &list, const QList<EventTexts> &chosen, int room)
+    {
         if (chosen.isEmpty()) {
             m_out
                 += EventsProgram::tr("Nothing to import: the list holds every event of the file.\n")
@@ -319,18 +345,24 @@ private:
             return refuse(EventsProgram::tr("Chosen: %n. Places left in the list: %1. Nothing was "
                                             "imported.",
                 nullptr, int(chosen.size()))
-                              .arg(plan.room));
+                              .arg(room));
         if (!written)
             return storeFault();
-        for (qsizetype i = 0; i < chosen.size(); ++i) {
-            const EventTexts &texts = chosen[i];
-            const EventEntry added { texts.name, texts.dateText, texts.code, texts.remindMinutes };
+        reportAdded(chosen, written.firstNumber);
+        return kCommandDone;
+    }
+
+    // "Added event 4: ..." for each event stored, the first as `firstNumber`.
+    void reportAdded(const QList<EventTexts> &added, int firstNumber)
+    {
+        for (qsizetype i = 0; i < added.size(); ++i) {
+            const EventTexts &texts = added[i];
+            const EventEntry entry { texts.name, texts.dateText, texts.code, texts.remindMinutes };
             m_out += EventsProgram::tr("Added event %1: %2\n")
-                         .arg(written.firstNumber + int(i))
-                         .arg(eventLine(added))
+                         .arg(firstNumber + int(i))
+                         .arg(eventLine(entry))
                          .toUtf8();
         }
-        return kCommandDone;
     }
 
     // The file's events, numbered for --select; those the list holds already are marked.
