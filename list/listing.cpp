@@ -11,11 +11,14 @@
 #include "text/producttext.h"
 #include "text/terminaltext.h"
 
+#include <QCommandLineParser>
 #include <QCoreApplication>
 
 #include <algorithm>
 
 namespace {
+
+constexpr auto kProgram = "kelvara2-list";
 
 QString usage()
 {
@@ -204,27 +207,72 @@ QByteArray listingJson(const EventList &events, const Clock &clock, const UserLo
     return json;
 }
 
+namespace {
+
+// The usage on standard error, after the reason when there is one.
+int usageError(const QString &why, QByteArray &err)
+{
+    if (!why.isEmpty())
+        err += QByteArray(kProgram) + ": " + why.toUtf8() + '\n';
+    err += usage().toUtf8();
+    return 2;
+}
+
+// The options as Qt's parser reads them, "-json" as "--json".
+void addListingOptions(QCommandLineParser &parser)
+{
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    parser.addOptions(
+        { QCommandLineOption(QStringLiteral("json")), QCommandLineOption(QStringLiteral("ics")),
+            QCommandLineOption(QStringList { QStringLiteral("h"), QStringLiteral("help") }),
+            QCommandLineOption(QStringLiteral("version")) });
+}
+
+// What --help or --version prints; nothing when neither is asked.
+std::optional<QString> askedInformation(const QCommandLineParser &parser)
+{
+    if (parser.isSet(QStringLiteral("help")))
+        return usage();
+    if (parser.isSet(QStringLiteral("version")))
+        return versionText(QString::fromLatin1(kProgram));
+    return std::nullopt;
+}
+
+// Why the options read cannot be taken together; empty when they can.
+QString whyNotListed(const QCommandLineParser &parser)
+{
+    const QStringList positional = parser.positionalArguments();
+    if (!positional.isEmpty())
+        return QCoreApplication::translate("kelvara2-list", "unknown argument \"%1\"")
+            .arg(terminalSafe(positional.first()));
+    if (parser.isSet(QStringLiteral("json")) && parser.isSet(QStringLiteral("ics")))
+        return QCoreApplication::translate("kelvara2-list", "%1 and %2 cannot be given together")
+            .arg(QStringLiteral("--json"), QStringLiteral("--ics"));
+    return {};
+}
+
+} // namespace
+
 int runListing(const QStringList &arguments, const EventList &events, const Clock &clock,
     const UserLocale &locale, QByteArray &out, QByteArray &err)
 {
-    if (arguments.isEmpty()) {
-        for (const QString &line : popupLines(events, clock, locale))
-            out += terminalSafe(line).toUtf8() + '\n';
-        return 0;
-    }
-    if (arguments == QStringList { QStringLiteral("--json") }) {
-        out += listingJson(events, clock, locale);
-        return 0;
-    }
-    if (arguments == QStringList { QStringLiteral("--ics") }) {
-        writeCalendar(events, clock.now(), locale, out, err);
-        return 0;
-    }
-    if (const auto information
-        = informationAsked(arguments, QStringLiteral("kelvara2-list"), usage)) {
+    QCommandLineParser parser;
+    addListingOptions(parser);
+    if (!parser.parse(QStringList { QString::fromLatin1(kProgram) } + arguments))
+        return usageError(terminalSafe(parser.errorText()), err);
+    if (const std::optional<QString> information = askedInformation(parser)) {
         out += information->toUtf8();
         return 0;
     }
-    err += usage().toUtf8();
-    return 2;
+    if (const QString why = whyNotListed(parser); !why.isEmpty())
+        return usageError(why, err);
+    if (parser.isSet(QStringLiteral("json"))) {
+        out += listingJson(events, clock, locale);
+    } else if (parser.isSet(QStringLiteral("ics"))) {
+        writeCalendar(events, clock.now(), locale, out, err);
+    } else {
+        for (const QString &line : popupLines(events, clock, locale))
+            out += terminalSafe(line).toUtf8() + '\n';
+    }
+    return 0;
 }

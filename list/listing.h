@@ -17,7 +17,7 @@ class UserLocale;
 // as the occurrence is; null without a reminder or a date).
 QByteArray listingJson(const EventList &events, const Clock &clock, const UserLocale &locale);
 
-// What kelvara2-list does with its arguments: prints to out, or the usage to err, and
-// returns the exit status.
+// What kelvara2-list does with its arguments, read by Qt's parser: prints to out, or why not
+// and the usage to err, and returns the exit status.
 int runListing(const QStringList &arguments, const EventList &events, const Clock &clock,
     const UserLocale &locale, QByteArray &out, QByteArray &err);

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "events/eventcommand.h"
+#include "eventscommand/eventcommand.h"
 #include "model/eventstore.h"
 #include "store/settingsstore.h"
 #include "store/writelock.h"
@@ -142,6 +142,14 @@ private Q_SLOTS:
             << none << QStringList { "add", "--", "--x", "01/01/2027" } << 0
             << QByteArray("Added event 1: --x @ 01/01/2027 (d)\n") << QString()
             << added(eventLines(1, "--x", "01/01/2027", "d"));
+        QTest::newRow("a name that starts with a dash, after --")
+            << none << QStringList { "add", "--unit", "h", "--", "-x", "01/01/2027" } << 0
+            << QByteArray("Added event 1: -x @ 01/01/2027 (h)\n") << QString()
+            << added(eventLines(1, "-x", "01/01/2027", "h"));
+        QTest::newRow("an option given twice counts as last given")
+            << none << QStringList { "add", "Rent", "01/01/2027", "--unit", "h", "--unit=n" } << 0
+            << QByteArray("Added event 1: Rent @ 01/01/2027 (n)\n") << QString()
+            << added(eventLines(1, "Rent", "01/01/2027", "n"));
         QTest::newRow("a name as long as the dialog takes")
             << none << QStringList { "add", QString(60, u'n'), "01/01/2027" } << 0
             << "Added event 1: " + QByteArray(60, 'n') + " @ 01/01/2027 (d)\n"
@@ -200,10 +208,31 @@ private Q_SLOTS:
             << QByteArray() << "--remind cannot be" << none;
         QTest::newRow("an option without its value")
             << none << QStringList { "add", "Name", "01/01/2027", "--remind" } << 2 << QByteArray()
-            << "--remind needs a value" << none;
+            << "^kelvara2-events: Missing value after '--remind'\\.\nUsage: kelvara2-events add"
+            << none;
         QTest::newRow("an unknown option")
             << none << QStringList { "add", "Name", "01/01/2027", "--colour", "red" } << 2
-            << QByteArray() << "unknown option \"--colour\"" << none;
+            << QByteArray()
+            << "^kelvara2-events: Unknown option 'colour'\\.\nUsage: kelvara2-events add" << none;
+        QTest::newRow("an unknown option, as a terminal would act on it")
+            << none << QStringList { "add", "Name", "01/01/2027", "--\x1b[2J" } << 2 << QByteArray()
+            << "^kelvara2-events: Unknown option '\uFFFD\\[2J'\\.\n"
+            << none;
+        QTest::newRow("a value for an option that takes none")
+            << none << QStringList { "add", "Name", "01/01/2027", "--help=yes" } << 2
+            << QByteArray()
+            << "^kelvara2-events: Unexpected value after '--help'\\.\nUsage:" << none;
+        QTest::newRow("a name that starts with a dash, without --")
+            << none << QStringList { "add", "-x", "01/01/2027" } << 2 << QByteArray()
+            << "^kelvara2-events: Unknown option 'x'\\.\n"
+            << none;
+        QTest::newRow("an option of another command")
+            << none << QStringList { "add", "Name", "01/01/2027", "--all" } << 2 << QByteArray()
+            << "^kelvara2-events: Unknown option 'all'\\.\n"
+            << none;
+        QTest::newRow("an option before the command")
+            << none << QStringList { "--unit", "h", "add", "Name", "01/01/2027" } << 2
+            << QByteArray() << "^kelvara2-events: Unknown option 'unit'\\.\nUsage:" << none;
 
         QTest::newRow("removal shifts the later events, their bytes as stored")
             << threeEvents() << QStringList { "remove", "1" } << 0
@@ -248,6 +277,39 @@ private Q_SLOTS:
         QTest::newRow("removal of two")
             << threeEvents() << QStringList { "remove", "1", "2" } << 2 << QByteArray()
             << "remove takes the number of one event" << none;
+        QTest::newRow("removal with an option")
+            << threeEvents() << QStringList { "remove", "1", "--all" } << 2 << QByteArray()
+            << "^kelvara2-events: Unknown option 'all'\\.\nUsage:" << none;
+        QTest::newRow("removal of a number after --")
+            << threeEvents() << QStringList { "remove", "--", "3" } << 0
+            << QByteArray("Removed event 3: Three @ 03/01/2027 (d)\n") << QString()
+            << "; mine\n" + kGroup + "Number=2\n" + eventLines(1, "One", "01/01/2027", "\"d \"")
+                + eventLines(2, "Two", "02/01/2027", "hw", "15")
+                + eventLines(3, "Three", "03/01/2027", "d") + "[Other]\nkey=kept\n";
+        QTest::newRow("removal of a number below any, after --")
+            << threeEvents() << QStringList { "remove", "--", "-1" } << 1 << QByteArray()
+            << "^kelvara2-events: There is no event -1: " << none;
+
+        QTest::newRow("import without a file")
+            << none << QStringList { "import" } << 2 << QByteArray()
+            << "^kelvara2-events: import takes one file, and --all, --select LIST or --json\n"
+            << none;
+        QTest::newRow("import of two files")
+            << none << QStringList { "import", "a.ics", "b.ics" } << 2 << QByteArray()
+            << "import takes one file" << none;
+        QTest::newRow("import of all as JSON")
+            << none << QStringList { "import", "--json", "--all" } << 2 << QByteArray()
+            << "^kelvara2-events: --all and --json cannot be given together\nUsage:" << none;
+        QTest::newRow("import of a selection, its list missing")
+            << none << QStringList { "import", "a.ics", "--select" } << 2 << QByteArray()
+            << "^kelvara2-events: Missing value after '--select'\\.\nUsage:" << none;
+        QTest::newRow("import with an unknown option")
+            << none << QStringList { "import", "a.ics", "--al" } << 2 << QByteArray()
+            << "^kelvara2-events: Unknown option 'al'\\.\nUsage:" << none;
+        QTest::newRow("import of a file that starts with dashes, after --")
+            << none << QStringList { "import", "--all", "--", "--gone.ics" } << 1 << QByteArray()
+            << "^kelvara2-events: --gone\\.ics could not be read: No such file or directory\\.\n$"
+            << none;
     }
 
     void commandsFollowTheDialogsRules()
@@ -333,7 +395,26 @@ private Q_SLOTS:
                                              << QByteArray() << "does not select" << QByteArray();
         QTest::newRow("all and selected")
             << threeEvents() << QStringList { "--all", "--select", "1" } << 2 << QByteArray()
-            << "import takes one file" << QByteArray();
+            << "^kelvara2-events: --all and --select cannot be given together\nUsage:"
+            << QByteArray();
+        QTest::newRow("JSON and all")
+            << threeEvents() << QStringList { "--json", "--all" } << 2 << QByteArray()
+            << "^kelvara2-events: --all and --json cannot be given together\nUsage:"
+            << QByteArray();
+        QTest::newRow("selected as JSON")
+            << threeEvents() << QStringList { "--select=1", "--json" } << 2 << QByteArray()
+            << "^kelvara2-events: --select and --json cannot be given together\nUsage:"
+            << QByteArray();
+        QTest::newRow("all, selected and JSON")
+            << threeEvents() << QStringList { "--json", "--select", "1", "--all" } << 2
+            << QByteArray() << "^kelvara2-events: --all and --select cannot be given together\n"
+            << QByteArray();
+        QTest::newRow("all, given twice")
+            << threeEvents() << QStringList { "--all", "--all" } << 0
+            << "Added event 4: " + ada + "\nAdded event 5: " + grace + '\n'
+            << ""
+            << eventLines(4, "Ada Lovelace's birthday", "10/12/1815", "dy")
+                + eventLines(5, "Grace Hopper's birthday", "09/12/1906", "dy");
         QTest::newRow("more than fit") << fullList() << QStringList { "--all" } << 1 << QByteArray()
                                        << "Chosen: 2\\. Places left in the list: 0\\. Nothing "
                                           "was imported\\."
@@ -458,22 +539,27 @@ private Q_SLOTS:
 
     void helpAndVersionAreAnswered_data()
     {
-        QTest::addColumn<QString>("argument");
+        QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<QString>("out");
-        QTest::newRow("--help") << "--help"
-                                << "^Usage: kelvara2-events add NAME DATE";
-        QTest::newRow("-h") << "-h"
-                            << "remove N\n";
-        QTest::newRow("--version") << "--version"
-                                   << "^kelvara2-events \\d+\\.\\d+\\.\\d+\n$";
+        const QString usage = QStringLiteral("^Usage: kelvara2-events add NAME DATE");
+        const QString version = QStringLiteral("^kelvara2-events \\d+\\.\\d+\\.\\d+\n$");
+        QTest::newRow("--help") << QStringList { "--help" } << usage;
+        QTest::newRow("-h") << QStringList { "-h" } << "remove N\n";
+        QTest::newRow("--version") << QStringList { "--version" } << version;
+        QTest::newRow("--help before a command") << QStringList { "--help", "add" } << usage;
+        QTest::newRow("an add's --help")
+            << QStringList { "add", "Name", "01/01/2027", "--help" } << usage;
+        QTest::newRow("a removal's -h") << QStringList { "remove", "-h" } << usage;
+        QTest::newRow("an import's --version")
+            << QStringList { "import", "a.ics", "--all", "--version" } << version;
     }
     void helpAndVersionAreAnswered()
     {
-        QFETCH(QString, argument);
+        QFETCH(QStringList, arguments);
         QFETCH(QString, out);
         IniSettingsStore store(m_folder->path());
         QByteArray printed, told;
-        QCOMPARE(runEventCommand({ argument }, store, m_clock, m_locale, printed, told), 0);
+        QCOMPARE(runEventCommand(arguments, store, m_clock, m_locale, printed, told), 0);
         QVERIFY2(QString::fromUtf8(printed).contains(QRegularExpression(out)), printed.constData());
         QCOMPARE(told, QByteArray());
         QVERIFY(!QFile::exists(SettingsFile::pathIn(m_folder->path())));

@@ -7,6 +7,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStringDecoder>
 #include <QTemporaryDir>
 #include <QTest>
@@ -435,15 +436,47 @@ private Q_SLOTS:
             qPrintable(command));
     }
 
+    // Each option, and each argument the listing cannot take: the status, what is printed and
+    // what is told (patterns; empty for nothing).
     void helpAndUnknownOptions_data()
     {
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<int>("status");
-        QTest::addColumn<bool>("usageOnStdout");
-        QTest::newRow("--help") << QStringList { "--help" } << 0 << true;
-        QTest::newRow("unknown") << QStringList { "--bogus" } << 2 << false;
-        QTest::newRow("extra argument") << QStringList { "--json", "x" } << 2 << false;
-        QTest::newRow("calendar and JSON") << QStringList { "--ics", "--json" } << 2 << false;
+        QTest::addColumn<QString>("out");
+        QTest::addColumn<QString>("err");
+        const QString usage = QStringLiteral("\nUsage: kelvara2-list \\[--json \\| --ics\\]\n");
+        QTest::newRow("--help") << QStringList { "--help" } << 0
+                                << "^Usage: kelvara2-list \\[--json \\| --ics\\]\n"
+                                << QString();
+        QTest::newRow("-h") << QStringList { "-h" } << 0 << "^Usage: kelvara2-list" << QString();
+        QTest::newRow("--version") << QStringList { "--version" } << 0
+                                   << "^kelvara2-list \\d+\\.\\d+\\.\\d+\n$" << QString();
+        QTest::newRow("the lines") << QStringList {} << 0 << "^E in 12 days   \\.\n$" << QString();
+        QTest::newRow("JSON") << QStringList { "--json" } << 0 << "^\\[\n    \\{\n" << QString();
+        QTest::newRow("JSON asked twice")
+            << QStringList { "--json", "--json" } << 0 << "^\\[\n    \\{\n"
+            << QString();
+        QTest::newRow("calendar") << QStringList { "--ics" } << 0 << "^BEGIN:VCALENDAR\r\n"
+                                  << QString();
+        QTest::newRow("unknown") << QStringList { "--bogus" } << 2 << QString()
+                                 << "^kelvara2-list: Unknown option 'bogus'\\." + usage;
+        QTest::newRow("unknown, with one dash")
+            << QStringList { "-j" } << 2 << QString() << "^kelvara2-list: Unknown option 'j'\\.";
+        QTest::newRow("unknown, as a terminal would act on it")
+            << QStringList { "--\x1b]0;owned\a" } << 2 << QString()
+            << "^kelvara2-list: Unknown option '\uFFFD]0;owned\uFFFD'\\.\nUsage:";
+        QTest::newRow("a value for an option that takes none")
+            << QStringList { "--json=yes" } << 2 << QString()
+            << "^kelvara2-list: Unexpected value after '--json'\\." + usage;
+        QTest::newRow("extra argument") << QStringList { "--json", "x" } << 2 << QString()
+                                        << "^kelvara2-list: unknown argument \"x\"" + usage;
+        QTest::newRow("an argument after --") << QStringList { "--", "--json" } << 2 << QString()
+                                              << "^kelvara2-list: unknown argument \"--json\"\n";
+        QTest::newRow("calendar and JSON")
+            << QStringList { "--ics", "--json" } << 2 << QString()
+            << "^kelvara2-list: --json and --ics cannot be given together" + usage;
+        QTest::newRow("help with an unknown option")
+            << QStringList { "--help", "--bogus" } << 2 << QString() << "Unknown option 'bogus'";
     }
 
     // The calendar on standard output, and on standard error each event left out of it,
@@ -492,12 +525,19 @@ private Q_SLOTS:
     {
         QFETCH(QStringList, arguments);
         QFETCH(int, status);
-        QFETCH(bool, usageOnStdout);
-        QByteArray err;
-        const QByteArray out
-            = run(arguments, eventsOf({ { "E", "03/01/2027", "d" } }), status, &err);
-        QCOMPARE(out.startsWith("Usage: kelvara2-list"), usageOnStdout);
-        QCOMPARE(err.startsWith("Usage: kelvara2-list"), !usageOnStdout);
+        QFETCH(QString, out);
+        QFETCH(QString, err);
+        QByteArray printed, told;
+        QCOMPARE(runListing(arguments, eventsOf({ { "E", "03/01/2027", "d" } }), m_clock, m_locale,
+                     printed, told),
+            status);
+        const auto matches = [](const QByteArray &text, const QString &pattern) {
+            return pattern.isEmpty()
+                ? text.isEmpty()
+                : QString::fromUtf8(text).contains(QRegularExpression(pattern));
+        };
+        QVERIFY2(matches(printed, out), printed.constData());
+        QVERIFY2(matches(told, err), told.constData());
     }
 
     void builtProgramReadsTheUsersStoreWithoutADisplay()

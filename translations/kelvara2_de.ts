@@ -405,10 +405,6 @@ und speichert die ausgewählten in einem Schreibvorgang.
 </translation>
     </message>
     <message>
-        <source>unknown option &quot;%1&quot;</source>
-        <translation>unbekannte Option &quot;%1&quot;</translation>
-    </message>
-    <message>
         <source>remove takes the number of one event</source>
         <translation>remove erwartet die Nummer eines Ereignisses</translation>
     </message>
@@ -478,10 +474,6 @@ und speichert die ausgewählten in einem Schreibvorgang.
         <translation>Es gibt kein Ereignis %1: Die Ereignisse sind von 1 bis %2 nummeriert.</translation>
     </message>
     <message>
-        <source>%1 needs a value</source>
-        <translation>%1 braucht einen Wert</translation>
-    </message>
-    <message>
         <source>add takes a name and a date</source>
         <translation>add erwartet einen Namen und ein Datum</translation>
     </message>
@@ -492,6 +484,10 @@ und speichert die ausgewählten in einem Schreibvorgang.
     <message>
         <source>Nothing was changed: Kelvara 2 cannot write its settings file.</source>
         <translation>Es wurde nichts geändert: Kelvara 2 kann seine Einstellungsdatei nicht schreiben.</translation>
+    </message>
+    <message>
+        <source>%1 and %2 cannot be given together</source>
+        <translation>%1 und %2 können nicht zusammen angegeben werden</translation>
     </message>
 </context>
 <context>
@@ -1136,6 +1132,14 @@ eine Zeile je Ereignis, so wie das Popup bei der Anmeldung sie zeigt.
 </source>
         <translation>kelvara2-list: Die Liste kann nicht ausgegeben werden: %1
 </translation>
+    </message>
+    <message>
+        <source>unknown argument &quot;%1&quot;</source>
+        <translation>unbekanntes Argument &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>%1 and %2 cannot be given together</source>
+        <translation>%1 und %2 können nicht zusammen angegeben werden</translation>
     </message>
 </context>
 <context>

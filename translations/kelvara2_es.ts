@@ -405,10 +405,6 @@ libreta de direcciones (.vcf), y guarda los elegidos de una sola vez.
 </translation>
     </message>
     <message>
-        <source>unknown option &quot;%1&quot;</source>
-        <translation>opción desconocida &quot;%1&quot;</translation>
-    </message>
-    <message>
         <source>remove takes the number of one event</source>
         <translation>remove necesita el número de un evento</translation>
     </message>
@@ -478,10 +474,6 @@ libreta de direcciones (.vcf), y guarda los elegidos de una sola vez.
         <translation>No existe el evento %1: los eventos van numerados del 1 al %2.</translation>
     </message>
     <message>
-        <source>%1 needs a value</source>
-        <translation>%1 necesita un valor</translation>
-    </message>
-    <message>
         <source>add takes a name and a date</source>
         <translation>add necesita un nombre y una fecha</translation>
     </message>
@@ -492,6 +484,10 @@ libreta de direcciones (.vcf), y guarda los elegidos de una sola vez.
     <message>
         <source>Nothing was changed: Kelvara 2 cannot write its settings file.</source>
         <translation>No se ha cambiado nada: Kelvara 2 no puede escribir su archivo de configuración.</translation>
+    </message>
+    <message>
+        <source>%1 and %2 cannot be given together</source>
+        <translation>%1 y %2 no pueden usarse juntos</translation>
     </message>
 </context>
 <context>
@@ -1134,6 +1130,14 @@ por evento, tal como los muestra la ventana emergente al iniciar sesión.
 </source>
         <translation>kelvara2-list: no se puede escribir la lista: %1
 </translation>
+    </message>
+    <message>
+        <source>unknown argument &quot;%1&quot;</source>
+        <translation>argumento desconocido &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>%1 and %2 cannot be given together</source>
+        <translation>%1 y %2 no pueden usarse juntos</translation>
     </message>
 </context>
 <context>

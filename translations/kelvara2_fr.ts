@@ -405,10 +405,6 @@ carnet d’adresses (.vcf) et enregistre en une seule fois ceux choisis.
 </translation>
     </message>
     <message>
-        <source>unknown option &quot;%1&quot;</source>
-        <translation>option inconnue &quot;%1&quot;</translation>
-    </message>
-    <message>
         <source>remove takes the number of one event</source>
         <translation>remove attend le numéro d’un événement</translation>
     </message>
@@ -478,10 +474,6 @@ carnet d’adresses (.vcf) et enregistre en une seule fois ceux choisis.
         <translation>Il n’y a pas d’événement %1&#xa0;: les événements sont numérotés de 1 à %2.</translation>
     </message>
     <message>
-        <source>%1 needs a value</source>
-        <translation>%1 attend une valeur</translation>
-    </message>
-    <message>
         <source>add takes a name and a date</source>
         <translation>add attend un nom et une date</translation>
     </message>
@@ -492,6 +484,10 @@ carnet d’adresses (.vcf) et enregistre en une seule fois ceux choisis.
     <message>
         <source>Nothing was changed: Kelvara 2 cannot write its settings file.</source>
         <translation>Rien n’a été modifié&#xa0;: Kelvara 2 ne peut pas écrire son fichier de réglages.</translation>
+    </message>
+    <message>
+        <source>%1 and %2 cannot be given together</source>
+        <translation>%1 et %2 ne peuvent pas être utilisés ensemble</translation>
     </message>
 </context>
 <context>
@@ -1134,6 +1130,14 @@ ligne par événement, comme la fenêtre qui s’ouvre à la connexion.
 </source>
         <translation>kelvara2-list&#xa0;: impossible d’écrire la liste&#xa0;: %1
 </translation>
+    </message>
+    <message>
+        <source>unknown argument &quot;%1&quot;</source>
+        <translation>argument inconnu &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>%1 and %2 cannot be given together</source>
+        <translation>%1 et %2 ne peuvent pas être utilisés ensemble</translation>
     </message>
 </context>
 <context>

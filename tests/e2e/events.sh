@@ -82,7 +82,7 @@ unchanged
 run add Name 2099-01-01 --unit w
 expect 2 "" "--unit cannot be \"w\""
 run add Name 2099-01-01 --colour red
-expect 2 "" "unknown option"
+expect 2 "" "^kelvara2-events: Unknown option 'colour'\\.$"
 run add Name
 expect 2 "" "add takes a name and a date"
 run

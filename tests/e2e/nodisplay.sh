@@ -63,6 +63,7 @@ kelvara2 $XDG_CONFIG_HOME/TorvikApps.conf
 kelvara2-setup kelvara2 /s
 kelvara2-fullscreen kelvara2 /c
 kelvara2-list --json
+kelvara2-events remove N
 kelvara2-remind $XDG_CONFIG_HOME/TorvikApps.conf
 TABLE
 echo "--help and --version of every program without a display: ok"

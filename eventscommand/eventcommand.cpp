@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "events/eventcommand.h"
+#include "eventscommand/eventcommand.h"
 
 #include "dates/dateadvice.h"
 #include "dates/userlocale.h"
@@ -15,6 +15,7 @@
 #include "text/showntext.h"
 #include "text/terminaltext.h"
 
+#include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QFileInfo>
 
@@ -106,11 +107,32 @@ QString eventLine(const EventEntry &entry)
 // An add's arguments: the name and date, and the options.
 struct AddRequest
 {
-    QStringList positional;
-    QString unit = QStringLiteral("d");
+    QString name;
+    QString dateText;
+    QString unit;
     Repeat repeat = Repeat::Never;
     std::optional<int> remindMinutes;
 };
+
+// What an import does with the file's events: lists them, stores them all or those selected,
+// or prints what the file holds as JSON.
+enum class ImportAction { List, All, Select, Json };
+
+// An import's arguments: the file, and what is done with its events.
+struct ImportRequest
+{
+    QString file;
+    ImportAction action = ImportAction::List;
+    QString selection; // with Select: "1,3-5"
+};
+
+// An option that takes a value, "--unit h" or "--unit=h"; `omitted` is its value when it is
+// not given.
+QCommandLineOption valueOption(const char *name, const char *valueName, const QString &omitted = {})
+{
+    return QCommandLineOption(
+        QString::fromLatin1(name), QString(), QString::fromLatin1(valueName), omitted);
+}
 
 class EventCommand
 {
@@ -126,11 +148,13 @@ public:
 
     int run(const QStringList &arguments)
     {
-        if (const auto information
-            = informationAsked(arguments, QString::fromLatin1(kProgram), usage)) {
-            m_out += information->toUtf8();
-            return kCommandDone;
-        }
+        QCommandLineParser parser;
+        // The options after the command's name are the command's own.
+        parser.setOptionsAfterPositionalArgumentsMode(
+            QCommandLineParser::ParseAsPositionalArguments);
+        if (const std::optional<int> answered = readArguments(parser, arguments))
+            return *answered;
+        const QStringList words = parser.positionalArguments();
         // Each subcommand reads the arguments after its name.
         const QList<std::pair<QString, std::function<int(const QStringList &)>>> subcommands = {
             { QStringLiteral("add"), [this](const QStringList &rest) { return add(rest); } },
@@ -139,22 +163,28 @@ public:
                 [this](const QStringList &rest) { return importFile(rest); } },
         };
         for (const auto &[name, subcommand] : subcommands) {
-            if (!arguments.isEmpty() && arguments.first() == name)
-                return subcommand(arguments.sliced(1));
+            if (!words.isEmpty() && words.first() == name)
+                return subcommand(words.sliced(1));
         }
-        return usageError(arguments.isEmpty()
+        return usageError(words.isEmpty()
                 ? QString()
-                : EventsProgram::tr("unknown command \"%1\"").arg(terminalSafe(arguments.first())));
+                : EventsProgram::tr("unknown command \"%1\"").arg(terminalSafe(words.first())));
     }
 
 private:
     int add(const QStringList &arguments)
     {
-        AddRequest request;
-        if (!readAddArguments(arguments, request))
+        QCommandLineParser parser;
+        parser.addOptions({ valueOption("unit", "LETTER", QStringLiteral("d")),
+            valueOption("repeats", "HOW", QString(repeatKeyword(Repeat::Never))),
+            valueOption("remind", "MINUTES") });
+        if (const std::optional<int> answered = readArguments(parser, arguments))
+            return *answered;
+        const std::optional<AddRequest> request = addRequest(parser);
+        if (!request)
             return kCommandUsage;
-        const QString &name = request.positional[0];
-        const QString &dateText = request.positional[1];
+        const QString &name = request->name;
+        const QString &dateText = request->dateText;
         if (name.size() > kLongestEventName)
             return refuse(
                 EventsProgram::tr("The name is longer than %n characters, the most an event's "
@@ -166,8 +196,8 @@ private:
         if (!moment)
             return refuse(DateAdvice::invalidDateText(m_locale.locale()));
         // An event that comes back may be dated long ago: a birthday is a date of birth.
-        if (request.repeat == Repeat::Never
-            && !isStillAhead(*moment, now, request.remindMinutes.has_value()))
+        if (request->repeat == Repeat::Never
+            && !isStillAhead(*moment, now, request->remindMinutes.has_value()))
             return refuse(EventsProgram::tr("That date has already gone!"));
 
         EventStore events(m_store);
@@ -175,9 +205,9 @@ private:
         EventList list(blankName());
         // Stored without its year, the date would mean a later year's once this one's is gone.
         const QString storedDate = m_locale.withYearWritten(dateText, now.date());
-        const QString code = storedCode(request.unit, request.repeat);
+        const QString code = storedCode(request->unit, request->repeat);
         const EventWrite written
-            = events.appendEvent(list, name, storedDate, code, request.remindMinutes);
+            = events.appendEvent(list, name, storedDate, code, request->remindMinutes);
         if (written.outcome == EventWrite::NoRoom)
             return refuse(
                 EventsProgram::tr("The list is full: remove an event before adding another."));
@@ -185,19 +215,17 @@ private:
             return storeFault();
         m_out += EventsProgram::tr("Added event %1: %2\n")
                      .arg(written.firstNumber)
-                     .arg(eventLine({ name, storedDate, code, request.remindMinutes }))
+                     .arg(eventLine({ name, storedDate, code, request->remindMinutes }))
                      .toUtf8();
         return kCommandDone;
     }
 
     int remove(const QStringList &arguments)
     {
-        QStringList positional = arguments;
-        if (!positional.isEmpty() && positional.first() == u"--")
-            positional.removeFirst();
-        else if (!positional.isEmpty() && positional.first().startsWith(u"--"))
-            return usageError(
-                EventsProgram::tr("unknown option \"%1\"").arg(terminalSafe(positional.first())));
+        QCommandLineParser parser;
+        if (const std::optional<int> answered = readArguments(parser, arguments))
+            return *answered;
+        const QStringList positional = parser.positionalArguments();
         if (positional.size() != 1)
             return usageError(EventsProgram::tr("remove takes the number of one event"));
 
@@ -224,75 +252,88 @@ private:
 
     int importFile(const QStringList &arguments)
     {
-        QStringList positional;
-        std::optional<QString> selection;
-        bool all = false;
-        bool json = false;
-        for (qsizetype i = 0; i < arguments.size(); ++i) {
-            const QString &argument = arguments[i];
-            if (argument == u"--all") {
-                all = true;
-            } else if (argument == u"--json") {
-                json = true;
-            } else if (argument == u"--select" && i + 1 < arguments.size()) {
-                selection = arguments[++i];
-            } else if (argument.startsWith(u"--select=")) {
-                selection = argument.sliced(qsizetype(std::char_traits<char>::length("--select=")));
-            } else if (argument.startsWith(u"--")) {
-                return usageError(
-                    EventsProgram::tr("unknown option \"%1\"").arg(terminalSafe(argument)));
-            } else {
-                positional.append(argument);
-            }
-        }
-        if (positional.size() != 1 || int(all) + int(bool(selection)) + int(json) > 1)
-            return usageError(
-                EventsProgram::tr("import takes one file, and --all, --select LIST or --json"));
+        QCommandLineParser parser;
+        parser.addOptions({ QCommandLineOption(QStringLiteral("all")),
+            valueOption("select", "LIST"), QCommandLineOption(QStringLiteral("json")) });
+        if (const std::optional<int> answered = readArguments(parser, arguments))
+            return *answered;
+        const std::optional<ImportRequest> request = importRequest(parser);
+        return request ? importEvents(*request) : kCommandUsage;
+    }
 
+    // Reads the file, and prints what it holds, lists its events or stores those chosen.
+    int importEvents(const ImportRequest &request)
+    {
         const QDateTime now = m_clock.now();
-        const ImportReading reading = readImportFile(positional[0], now);
-        // What the file holds, for the setup window, which leaves the reading to this program.
-        if (json) {
-            m_out += importReadingJson(reading);
-            return reading.failed() ? kCommandRefused : kCommandDone;
-        }
+        const ImportReading reading = readImportFile(request.file, now);
+        if (request.action == ImportAction::Json)
+            return printReading(reading);
         if (reading.failed())
             return refuse(terminalSafe(reading.error));
-        if (reading.events.isEmpty()) {
-            m_out += terminalSafe(
-                         EventsProgram::tr("%1 holds no events, birthdays or anniversaries to "
-                                           "import.")
-                             .arg(QFileInfo(positional[0]).fileName()))
-                         .toUtf8()
-                + '\n';
-            return kCommandDone;
-        }
+        if (reading.events.isEmpty())
+            return reportNoEvents(request.file);
 
         EventStore events(m_store);
         EventList list = events.loadList(blankName());
         const ImportPlan plan
             = planImport(reading.events, list, m_locale, now, QStringLiteral("d"));
-        if (!all && !selection) {
+        if (request.action == ImportAction::List) {
             listChoices(plan);
             return kCommandDone;
         }
+        const std::optional<QList<EventTexts>> chosen = chosenEvents(plan, request);
+        if (!chosen)
+            return refuse(
+                EventsProgram::tr("\"%1\" does not select events 1 to %2, as 1,3-5 would.")
+                    .arg(terminalSafe(shownText(request.selection, 40)))
+                    .arg(plan.choices.size()));
+        return storeChosen(events, list, *chosen, plan.room);
+    }
+
+    // What the file holds as JSON, for the setup window, which leaves the reading to this
+    // program.
+    int printReading(const ImportReading &reading)
+    {
+        m_out += importReadingJson(reading);
+        return reading.failed() ? kCommandRefused : kCommandDone;
+    }
+
+    int reportNoEvents(const QString &file)
+    {
+        m_out += terminalSafe(EventsProgram::tr("%1 holds no events, birthdays or anniversaries "
+                                                "to import.")
+                                  .arg(QFileInfo(file).fileName()))
+                     .toUtf8()
+            + '\n';
+        return kCommandDone;
+    }
+
+    // The events an import stores: with --all those the list does not hold yet, with --select
+    // those numbered; nothing for a selection that does not number the file's events.
+    static std::optional<QList<EventTexts>> chosenEvents(
+        const ImportPlan &plan, const ImportRequest &request)
+    {
         QList<EventTexts> chosen;
-        if (all) {
+        if (request.action == ImportAction::All) {
             for (const ImportChoice &choice : plan.choices) {
                 if (!choice.alreadyStored)
                     chosen.append(choice.texts);
             }
-        } else {
-            const std::optional<QList<int>> numbers
-                = selectedNumbers(*selection, int(plan.choices.size()));
-            if (!numbers)
-                return refuse(
-                    EventsProgram::tr("\"%1\" does not select events 1 to %2, as 1,3-5 would.")
-                        .arg(terminalSafe(shownText(*selection, 40)))
-                        .arg(plan.choices.size()));
-            for (const int number : *numbers)
-                chosen.append(plan.choices[number - 1].texts);
+            return chosen;
         }
+        const std::optional<QList<int>> numbers
+            = selectedNumbers(request.selection, int(plan.choices.size()));
+        if (!numbers)
+            return std::nullopt;
+        for (const int number : *numbers)
+            chosen.append(plan.choices[number - 1].texts);
+        return chosen;
+    }
+
+    // Stores the chosen events after the list's in one write, or none when they do not fit
+    // in the `room` left, and tells which.
+    int storeChosen(EventStore &events, EventList &list, const QList<EventTexts> &chosen, int room)
+    {
         if (chosen.isEmpty()) {
             m_out
                 += EventsProgram::tr("Nothing to import: the list holds every event of the file.\n")
@@ -304,18 +345,24 @@ private:
             return refuse(EventsProgram::tr("Chosen: %n. Places left in the list: %1. Nothing was "
                                             "imported.",
                 nullptr, int(chosen.size()))
-                              .arg(plan.room));
+                              .arg(room));
         if (!written)
             return storeFault();
-        for (qsizetype i = 0; i < chosen.size(); ++i) {
-            const EventTexts &texts = chosen[i];
-            const EventEntry added { texts.name, texts.dateText, texts.code, texts.remindMinutes };
+        reportAdded(chosen, written.firstNumber);
+        return kCommandDone;
+    }
+
+    // "Added event 4: ..." for each event stored, the first as `firstNumber`.
+    void reportAdded(const QList<EventTexts> &added, int firstNumber)
+    {
+        for (qsizetype i = 0; i < added.size(); ++i) {
+            const EventTexts &texts = added[i];
+            const EventEntry entry { texts.name, texts.dateText, texts.code, texts.remindMinutes };
             m_out += EventsProgram::tr("Added event %1: %2\n")
-                         .arg(written.firstNumber + int(i))
-                         .arg(eventLine(added))
+                         .arg(firstNumber + int(i))
+                         .arg(eventLine(entry))
                          .toUtf8();
         }
-        return kCommandDone;
     }
 
     // The file's events, numbered for --select; those the list holds already are marked.
@@ -374,62 +421,92 @@ private:
             .arg(shown, QString::number(count));
     }
 
-    bool readAddArguments(const QStringList &arguments, AddRequest &request)
+    // Reads a command's arguments with `parser`, which holds the command's own options, and
+    // answers --help (-h) and --version, which every command takes; "-unit" is read as
+    // "--unit", and "--" ends the options. The exit status when the arguments are answered
+    // here or cannot be read; nothing when the command goes on.
+    std::optional<int> readArguments(QCommandLineParser &parser, const QStringList &arguments)
     {
-        bool optionsEnded = false;
-        for (qsizetype i = 0; i < arguments.size(); ++i) {
-            const QString &argument = arguments[i];
-            if (optionsEnded || !argument.startsWith(u"--")) {
-                request.positional.append(argument);
-                continue;
-            }
-            if (argument == u"--") {
-                optionsEnded = true;
-                continue;
-            }
-            // "--unit h" or "--unit=h".
-            const qsizetype equals = argument.indexOf(u'=');
-            const QString option = argument.left(equals);
-            QString value;
-            if (equals >= 0) {
-                value = argument.sliced(equals + 1);
-            } else if (i + 1 < arguments.size()) {
-                value = arguments[++i];
-            } else {
-                usageError(EventsProgram::tr("%1 needs a value").arg(terminalSafe(option)));
-                return false;
-            }
-            if (!takeOption(option, value, request))
-                return false;
+        parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+        parser.addOptions(
+            { QCommandLineOption(QStringList { QStringLiteral("h"), QStringLiteral("help") }),
+                QCommandLineOption(QStringLiteral("version")) });
+        if (!parser.parse(QStringList { QString::fromLatin1(kProgram) } + arguments))
+            return usageError(terminalSafe(parser.errorText()));
+        if (parser.isSet(QStringLiteral("help"))) {
+            m_out += usage().toUtf8();
+            return kCommandDone;
         }
-        if (request.positional.size() != 2) {
-            usageError(EventsProgram::tr("add takes a name and a date"));
-            return false;
+        if (parser.isSet(QStringLiteral("version"))) {
+            m_out += versionText(QString::fromLatin1(kProgram)).toUtf8();
+            return kCommandDone;
         }
-        return true;
+        return std::nullopt;
     }
 
-    bool takeOption(const QString &option, const QString &value, AddRequest &request)
+    // The name, the date and the options of an add; nothing, the usage error told, for a
+    // value an option cannot take, or arguments other than a name and a date.
+    std::optional<AddRequest> addRequest(const QCommandLineParser &parser)
     {
-        if (option == u"--unit" && value.size() == 1 && isUnitLetter(value.front())) {
-            request.unit = value;
-            return true;
+        const QString unit = parser.value(QStringLiteral("unit"));
+        const QString repeats = parser.value(QStringLiteral("repeats"));
+        const QString remind = parser.value(QStringLiteral("remind"));
+        const std::optional<Repeat> repeat = repeatFromKeyword(repeats);
+        const std::optional<int> minutes = plainNumber(remind);
+        if (unit.size() != 1 || !isUnitLetter(unit.front()))
+            return valueNotTaken("--unit", unit);
+        if (!repeat)
+            return valueNotTaken("--repeats", repeats);
+        if (parser.isSet(QStringLiteral("remind"))
+            && !(minutes && *minutes <= kLongestReminderLead))
+            return valueNotTaken("--remind", remind);
+        const QStringList positional = parser.positionalArguments();
+        if (positional.size() != 2) {
+            usageError(EventsProgram::tr("add takes a name and a date"));
+            return std::nullopt;
         }
-        if (option == u"--repeats" && repeatFromKeyword(value)) {
-            request.repeat = *repeatFromKeyword(value);
-            return true;
+        return AddRequest { positional[0], positional[1], unit, *repeat,
+            parser.isSet(QStringLiteral("remind")) ? minutes : std::nullopt };
+    }
+
+    std::nullopt_t valueNotTaken(const char *option, const QString &value)
+    {
+        usageError(EventsProgram::tr("%1 cannot be \"%2\"")
+                       .arg(QString::fromLatin1(option), terminalSafe(value)));
+        return std::nullopt;
+    }
+
+    // The file and what is done with its events; nothing, the usage error told, for other
+    // than one file, or for options that each choose something else.
+    std::optional<ImportRequest> importRequest(const QCommandLineParser &parser)
+    {
+        const QList<std::pair<QString, ImportAction>> actions = {
+            { QStringLiteral("all"), ImportAction::All },
+            { QStringLiteral("select"), ImportAction::Select },
+            { QStringLiteral("json"), ImportAction::Json },
+        };
+        ImportRequest request;
+        QStringList given;
+        for (const auto &[option, action] : actions) {
+            if (parser.isSet(option)) {
+                given.append(QStringLiteral("--") + option);
+                request.action = action;
+            }
         }
-        const std::optional<int> minutes = plainNumber(value);
-        if (option == u"--remind" && minutes && *minutes <= kLongestReminderLead) {
-            request.remindMinutes = minutes;
-            return true;
+        if (given.size() > 1) {
+            usageError(
+                EventsProgram::tr("%1 and %2 cannot be given together").arg(given[0], given[1]));
+            return std::nullopt;
         }
-        if (option == u"--unit" || option == u"--repeats" || option == u"--remind")
-            usageError(EventsProgram::tr("%1 cannot be \"%2\"")
-                           .arg(terminalSafe(option), terminalSafe(value)));
-        else
-            usageError(EventsProgram::tr("unknown option \"%1\"").arg(terminalSafe(option)));
-        return false;
+        const QStringList positional = parser.positionalArguments();
+        if (positional.size() != 1) {
+            usageError(
+                EventsProgram::tr("import takes one file, and --all, --select LIST or --json"));
+            return std::nullopt;
+        }
+        request.file = positional.first();
+        request.selection = parser.value(QStringLiteral("select"));
+        return request;
     }
 
     int usageError(const QString &why)

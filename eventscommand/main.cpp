@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "dates/userlocale.h"
-#include "events/eventcommand.h"
+#include "eventscommand/eventcommand.h"
 #include "platform/core/clock.h"
 #include "platform/core/standardstreams.h"
 #include "store/settingsstore.h"
