@@ -28,6 +28,8 @@ private Q_SLOTS:
         QTest::newRow("LC_ALL before LC_MESSAGES") << LanguageEnvironment { {},
             QStringLiteral("es_ES.UTF-8"), QStringLiteral("fr_FR.UTF-8"), german }
                                                    << "es";
+        QTest::newRow("LC_ALL without a translation hides LANG")
+            << LanguageEnvironment { {}, QStringLiteral("ja_JP.UTF-8"), {}, german } << "";
         QTest::newRow("LANGUAGE before them all") << LanguageEnvironment { QStringLiteral("fr"),
             QStringLiteral("es_ES.UTF-8"), {}, german }
                                                   << "fr";
