@@ -8,7 +8,7 @@
 #include "platform/core/walltimer.h"
 #include "remind/notifier.h"
 #include "remind/reminderagent.h"
-#include "remind/reminderbody.h"
+#include "remind/reminderkey.h"
 #include "remind/reminderstatefile.h"
 #include "store/settingsstore.h"
 #include "support/filechecks.h"
@@ -298,11 +298,11 @@ private:
         m_notifier.answerQueued();
     }
 
-    // The dentist at 09:30 with a reminder at the time, the clock at 09:00.
-    void startBeforeTheDentist(const QString &name = QStringLiteral("Dentist"))
+    // The dentist at 09:30 with a reminder at the time (or the lead given), the clock at 09:00.
+    void startBeforeTheDentist(const QString &name = QStringLiteral("Dentist"), int lead = 0)
     {
         m_clock.set(london(2030, 1, 3, 9, 0));
-        storeEvents({ { name, QStringLiteral("03/01/2030 09:30"), 0 } });
+        storeEvents({ { name, QStringLiteral("03/01/2030 09:30"), lead } });
         startAgent();
     }
 
@@ -346,34 +346,39 @@ private slots:
     void aDueReminderIsShownOnceAndRecordedFirst_data()
     {
         QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("lead");
         QTest::addColumn<QString>("summary");
-        QTest::newRow("a name") << QStringLiteral("Dentist") << QStringLiteral("Dentist");
+        QTest::addColumn<QString>("body");
+        QTest::newRow("at the time") << QStringLiteral("Dentist") << 0 << QStringLiteral("Dentist")
+                                     << QStringLiteral("Dentist is now.");
+        // The popup's line, which counts this event in months.
+        QTest::newRow("five minutes before")
+            << QStringLiteral("Dentist") << 5 << QStringLiteral("Dentist")
+            << QStringLiteral("Dentist today.");
         // Clipped as every face clips a name, rather than handed whole to the service.
         const QString longName = QString(100'000, u'x');
+        const QString clipped = QString(kLongestShownText, u'x') + u'\u2026';
         QTest::newRow("a name of 100,000 characters")
-            << longName << QString(kLongestShownText, u'x') + u'\u2026';
+            << longName << 0 << clipped << clipped + QStringLiteral(" is now.");
     }
 
     void aDueReminderIsShownOnceAndRecordedFirst()
     {
         QFETCH(QString, name);
+        QFETCH(int, lead);
         QFETCH(QString, summary);
-        startBeforeTheDentist(name);
+        QFETCH(QString, body);
+        startBeforeTheDentist(name, lead);
         ringAtWakeUp();
+        QCOMPARE(m_clock.now(), london(2030, 1, 3, 9, 30).addSecs(-60 * lead));
         QCOMPARE(m_notifier.received.size(), 1);
         const Shown shown = m_notifier.received.first();
         QCOMPARE(shown.summary, summary);
-        const ReminderPlan plan = planReminders(
-            [&] {
-                EventList events;
-                events.append({ name, QStringLiteral("03/01/2030 09:30"),
-                    UnitCodeField(QStringLiteral("m")), 0 });
-                return events;
-            }(),
-            {}, m_clock.now(), m_locale);
-        QCOMPARE(plan.dueNow.size(), 1);
-        QCOMPARE(shown.body, reminderBody(plan.dueNow.first(), m_clock.now(), m_locale));
-        QCOMPARE(m_keeper.saved.delivered, QSet<QString> { plan.dueNow.first().key });
+        QCOMPARE(shown.body, body);
+        const EventEntry dentist { name, QStringLiteral("03/01/2030 09:30"),
+            UnitCodeField(QStringLiteral("m")), lead };
+        QCOMPARE(m_keeper.saved.delivered,
+            QSet<QString> { reminderKey(dentist, lead, london(2030, 1, 3, 9, 30)) });
         QCOMPARE(shown.recordedBefore, m_keeper.saved.delivered);
 
         // Woken again within the minute, by the timer or by the file: nothing more.
@@ -674,8 +679,10 @@ private slots:
         m_clock.advanceMinutes(3);
         m_notifier.appear();
         QCOMPARE(m_notifier.received.size(), 1);
-        QVERIFY(m_notifier.received.first().body.contains(u"Dentist")
-            || m_notifier.received.first().summary == u"Dentist");
+        // Past its minute, it is one of those missed.
+        QCOMPARE(
+            m_notifier.received.first().summary, QStringLiteral("1 reminder while you were away"));
+        QCOMPARE(m_notifier.received.first().body, QStringLiteral("Dentist today."));
         QCOMPARE(m_keeper.saved.delivered.size(), 1);
     }
 
