@@ -402,16 +402,21 @@ private slots:
     {
         QTest::addColumn<int>("reminders");
         QTest::addColumn<QString>("summary");
-        QTest::newRow("one reminder") << 1 << QStringLiteral("Dentist");
+        QTest::addColumn<bool>("returnFails"); // the service fails its return once
+        QTest::newRow("one reminder") << 1 << QStringLiteral("Dentist") << false;
         // Snoozed as one notification, back as one.
         QTest::newRow("five reminders told together")
-            << 5 << QStringLiteral("5 reminders while you were away");
+            << 5 << QStringLiteral("5 reminders while you were away") << false;
+        // Asked again as the snooze's return, not also as a reminder missed since 09:30.
+        QTest::newRow("one reminder, its return failing once")
+            << 1 << QStringLiteral("Dentist") << true;
     }
 
     void snoozeBringsItBackTenMinutesLater()
     {
         QFETCH(int, reminders);
         QFETCH(QString, summary);
+        QFETCH(bool, returnFails);
         if (reminders == 1) {
             startBeforeTheDentist();
             ringAtWakeUp();
@@ -429,14 +434,21 @@ private slots:
         QCOMPARE(m_timer.moment, chosen.addSecs(10 * 60));
         QCOMPARE(m_finished->count(), 0);
 
+        const qsizetype asked = returnFails ? 3 : 2;
+        if (returnFails) {
+            m_notifier.answers = { FakeNotifier::Answer::Fails };
+            ringAtWakeUp();
+            QCOMPARE(m_notifier.received.size(), 2);
+            QCOMPARE(m_keeper.saved.snoozedUntil.size(), 1);
+        }
         ringAtWakeUp();
-        QCOMPARE(m_notifier.received.size(), 2);
+        QCOMPARE(m_notifier.received.size(), asked);
         QCOMPARE(m_notifier.received.last().summary, summary);
         QVERIFY(m_keeper.saved.snoozedUntil.isEmpty());
         // Back once, not once a minute from then on.
         m_clock.advanceMinutes(1);
         m_agent->replan();
-        QCOMPARE(m_notifier.received.size(), 2);
+        QCOMPARE(m_notifier.received.size(), asked);
     }
 
     void aStateThatCannotBeSavedIsToldOnceAndKeptInMemory_data()
