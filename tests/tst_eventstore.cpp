@@ -184,6 +184,8 @@ private Q_SLOTS:
         QCOMPARE(list.count(), 2);
 
         writeFile(meanwhile);
+        // The number the Add dialog offers, or the full list it reports, is the file's now.
+        QCOMPARE(store.nextNumber(), number == 0 ? kEventCapacity + 1 : number);
         const EventWrite written = store.appendEvent(list, "Ours", "30/12/2026 07:00", "dw", 15);
 
         const QByteArray after = SettingsFile::readFrom(m_folder->path());
