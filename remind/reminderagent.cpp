@@ -15,7 +15,6 @@
 #include <QFileSystemWatcher>
 
 #include <algorithm>
-#include <ctime>
 
 bool hasAnyReminder(const EventList &events)
 {
@@ -229,15 +228,10 @@ void ReminderAgent::dropGoneSnoozes(const QSet<QString> &liveKeys)
 std::optional<QDateTime> ReminderAgent::nextWakeUp(
     const ReminderPlan &plan, const QDateTime &now) const
 {
+    // The plan's moment takes in the snoozes still to run, as every moment here is to come.
     std::optional<QDateTime> next = plan.wakeAt;
     if (m_retryAt && *m_retryAt > now && (!next || *m_retryAt < *next))
         next = m_retryAt;
-    // A snooze that has run out is the planner's to deliver: waking for it again would only
-    // wake again and again.
-    for (const QDateTime &until : m_state.snoozedUntil) {
-        if (until > now && (!next || until < *next))
-            next = until;
-    }
     return next;
 }
 
@@ -248,8 +242,7 @@ void ReminderAgent::setWakeUp(const ReminderPlan &plan, const QDateTime &now)
         m_services.timer.stop();
         return;
     }
-    // A moment that has come already is looked at again a second on, not at once, over and over.
-    m_services.timer.ringAt(*next > now ? *next : now.addSecs(1));
+    m_services.timer.ringAt(*next);
 }
 
 void ReminderAgent::finishWhenIdle(const ReminderPlan &plan, const QDateTime &now)
@@ -336,7 +329,6 @@ void ReminderAgent::watchFolders()
 void ReminderAgent::takeFolderChange(const QString &folder)
 {
     if (folder == m_places.settingsFolder) {
-        m_services.store.refresh();
         replan();
         return;
     }
@@ -347,8 +339,6 @@ void ReminderAgent::takeFolderChange(const QString &folder)
 void ReminderAgent::takeZoneChange()
 {
     m_zone = zoneIdentity();
-    // The C library reads the zone again only when asked to.
-    ::tzset();
     replan();
 }
 

@@ -184,6 +184,8 @@ private Q_SLOTS:
         QCOMPARE(list.count(), 2);
 
         writeFile(meanwhile);
+        // The number the Add dialog offers, or the full list it reports, is the file's now.
+        QCOMPARE(store.nextNumber(), number == 0 ? kEventCapacity + 1 : number);
         const EventWrite written = store.appendEvent(list, "Ours", "30/12/2026 07:00", "dw", 15);
 
         const QByteArray after = SettingsFile::readFrom(m_folder->path());
@@ -226,6 +228,9 @@ private Q_SLOTS:
         const QByteArray renamed3 = eventsFile({ "One", "Two", "Three?" }).bytes();
         const QByteArray removed2 = eventsFile({ "One", "Three" }).key("E3", "Three").bytes();
         const QByteArray removed3 = eventsFile({ "One", "Two" }).key("E3", "Three").bytes();
+        // Every key of the last event left as it was: only the count says it went.
+        const QByteArray uncounted3
+            = eventsFile({ "One", "Two" }).event(3, "Three", "03/01/2027", "d").bytes();
         const QByteArray added = eventsFile({ "One", "Two", "Three", "Four" }).bytes();
         const QByteArray reminded2 = eventsFile(three).key("Remind2", "15").bytes();
         const QByteArray redated2 = eventsFile(three).key("Date2", "09/09/2027").bytes();
@@ -241,6 +246,8 @@ private Q_SLOTS:
             << "edit" << 2 << removed2 << true << QStringList { "One", "Three" };
         QTest::newRow("edit of the last event, removed meanwhile with its keys left")
             << "edit" << 3 << removed3 << true << QStringList { "One", "Two" };
+        QTest::newRow("edit of the last event, removed meanwhile with all its keys left")
+            << "edit" << 3 << uncounted3 << true << QStringList { "One", "Two" };
         QTest::newRow("edit while another program added")
             << "edit" << 2 << added << false << QStringList { "One", "Edited", "Three", "Four" };
         QTest::newRow("edit while the count was rewritten")

@@ -849,6 +849,14 @@ private Q_SLOTS:
             << QByteArray("20260130T090000")
             << QByteArray("FREQ=MONTHLY;BYMONTHDAY=28,29;BYSETPOS=-1")
             << "2026-12-29T09:00:00 | never | next only";
+        QTest::newRow("monthly on the 30th or the last")
+            << QByteArray("20260130T090000")
+            << QByteArray("FREQ=MONTHLY;BYMONTHDAY=28,29,30;BYSETPOS=-1")
+            << "2026-01-30T09:00:00 | monthly";
+        QTest::newRow("monthly on the 29th, days for the 30th")
+            << QByteArray("20260129T090000")
+            << QByteArray("FREQ=MONTHLY;BYMONTHDAY=28,29,30;BYSETPOS=-1")
+            << "2026-12-30T09:00:00 | never | next only";
         QTest::newRow("monthly, second Tuesday")
             << QByteArray("20260113T090000") << QByteArray("FREQ=MONTHLY;BYDAY=2TU")
             << "2027-01-12T09:00:00 | never | next only";

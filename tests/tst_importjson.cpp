@@ -44,6 +44,12 @@ private Q_SLOTS:
         QTest::newRow("London's own mean time")
             << ImportReading { { { QStringLiteral("Ada's birthday"), old, Repeat::Yearly, false } },
                    QString() };
+        // Noon at Kolkata's offset is 07:30 in London's summer.
+        const QDateTime offset(
+            QDate(2027, 7, 14), QTime(12, 0), Qt::OffsetFromUTC, 5 * 3600 + 1800);
+        QTest::newRow("a moment with an offset of its own")
+            << ImportReading { { { QStringLiteral("Call"), offset, Repeat::Never, false } },
+                   QString() };
         QTest::newRow("refused") << ImportReading { {},
             QStringLiteral("a.ics is too large for a calendar.") };
     }
@@ -55,6 +61,12 @@ private Q_SLOTS:
         QVERIFY(back);
         QCOMPARE(back->error, reading.error);
         QCOMPARE(back->events, reading.events);
+        // The same instant, at the local time the list shows and stores.
+        for (qsizetype i = 0; i < reading.events.size(); ++i) {
+            const QDateTime local = reading.events[i].moment.toLocalTime();
+            QCOMPARE(back->events[i].moment.date(), local.date());
+            QCOMPARE(back->events[i].moment.time(), local.time());
+        }
     }
 
     void whatIsNotAnAnswerIsNone_data()

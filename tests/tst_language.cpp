@@ -28,6 +28,8 @@ private Q_SLOTS:
         QTest::newRow("LC_ALL before LC_MESSAGES") << LanguageEnvironment { {},
             QStringLiteral("es_ES.UTF-8"), QStringLiteral("fr_FR.UTF-8"), german }
                                                    << "es";
+        QTest::newRow("LC_ALL without a translation hides LANG")
+            << LanguageEnvironment { {}, QStringLiteral("ja_JP.UTF-8"), {}, german } << "";
         QTest::newRow("LANGUAGE before them all") << LanguageEnvironment { QStringLiteral("fr"),
             QStringLiteral("es_ES.UTF-8"), {}, german }
                                                   << "fr";
@@ -66,10 +68,21 @@ private Q_SLOTS:
         QCOMPARE(chosenLanguage(wantedLanguages(environment), availableLanguages()), chosen);
     }
 
-    void theProgramIsTranslatedIntoGermanFrenchAndSpanish()
+    // Each language found among the catalogues built in loads and translates the program's
+    // texts: a catalogue left empty or out of the resources would leave its speakers with
+    // English. The English one is no language to offer.
+    void everyLanguageBuiltInTranslatesTheProgram()
     {
-        QCOMPARE(availableLanguages(),
-            (QStringList { QStringLiteral("de"), QStringLiteral("es"), QStringLiteral("fr") }));
+        const QStringList languages = availableLanguages();
+        QVERIFY(!languages.isEmpty());
+        QVERIFY(!languages.contains(QStringLiteral("en")));
+        const auto english = qScopeGuard([] { installTranslations(QString()); });
+        for (const QString &language : languages) {
+            installTranslations(language);
+            QVERIFY2(
+                QCoreApplication::translate("ProductText", "*** BLANK ***") != u"*** BLANK ***",
+                qPrintable(language));
+        }
     }
 
     // Each catalogue counts by its language's rules: French takes nought as one, German,

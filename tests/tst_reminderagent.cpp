@@ -8,7 +8,7 @@
 #include "platform/core/walltimer.h"
 #include "remind/notifier.h"
 #include "remind/reminderagent.h"
-#include "remind/reminderbody.h"
+#include "remind/reminderkey.h"
 #include "remind/reminderstatefile.h"
 #include "store/settingsstore.h"
 #include "support/filechecks.h"
@@ -298,11 +298,11 @@ private:
         m_notifier.answerQueued();
     }
 
-    // The dentist at 09:30 with a reminder at the time, the clock at 09:00.
-    void startBeforeTheDentist(const QString &name = QStringLiteral("Dentist"))
+    // The dentist at 09:30 with a reminder at the time (or the lead given), the clock at 09:00.
+    void startBeforeTheDentist(const QString &name = QStringLiteral("Dentist"), int lead = 0)
     {
         m_clock.set(london(2030, 1, 3, 9, 0));
-        storeEvents({ { name, QStringLiteral("03/01/2030 09:30"), 0 } });
+        storeEvents({ { name, QStringLiteral("03/01/2030 09:30"), lead } });
         startAgent();
     }
 
@@ -346,34 +346,39 @@ private slots:
     void aDueReminderIsShownOnceAndRecordedFirst_data()
     {
         QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("lead");
         QTest::addColumn<QString>("summary");
-        QTest::newRow("a name") << QStringLiteral("Dentist") << QStringLiteral("Dentist");
+        QTest::addColumn<QString>("body");
+        QTest::newRow("at the time") << QStringLiteral("Dentist") << 0 << QStringLiteral("Dentist")
+                                     << QStringLiteral("Dentist is now.");
+        // The popup's line, which counts this event in months.
+        QTest::newRow("five minutes before")
+            << QStringLiteral("Dentist") << 5 << QStringLiteral("Dentist")
+            << QStringLiteral("Dentist today.");
         // Clipped as every face clips a name, rather than handed whole to the service.
         const QString longName = QString(100'000, u'x');
+        const QString clipped = QString(kLongestShownText, u'x') + u'\u2026';
         QTest::newRow("a name of 100,000 characters")
-            << longName << QString(kLongestShownText, u'x') + u'\u2026';
+            << longName << 0 << clipped << clipped + QStringLiteral(" is now.");
     }
 
     void aDueReminderIsShownOnceAndRecordedFirst()
     {
         QFETCH(QString, name);
+        QFETCH(int, lead);
         QFETCH(QString, summary);
-        startBeforeTheDentist(name);
+        QFETCH(QString, body);
+        startBeforeTheDentist(name, lead);
         ringAtWakeUp();
+        QCOMPARE(m_clock.now(), london(2030, 1, 3, 9, 30).addSecs(-60 * lead));
         QCOMPARE(m_notifier.received.size(), 1);
         const Shown shown = m_notifier.received.first();
         QCOMPARE(shown.summary, summary);
-        const ReminderPlan plan = planReminders(
-            [&] {
-                EventList events;
-                events.append({ name, QStringLiteral("03/01/2030 09:30"),
-                    UnitCodeField(QStringLiteral("m")), 0 });
-                return events;
-            }(),
-            {}, m_clock.now(), m_locale);
-        QCOMPARE(plan.dueNow.size(), 1);
-        QCOMPARE(shown.body, reminderBody(plan.dueNow.first(), m_clock.now(), m_locale));
-        QCOMPARE(m_keeper.saved.delivered, QSet<QString> { plan.dueNow.first().key });
+        QCOMPARE(shown.body, body);
+        const EventEntry dentist { name, QStringLiteral("03/01/2030 09:30"),
+            UnitCodeField(QStringLiteral("m")), lead };
+        QCOMPARE(m_keeper.saved.delivered,
+            QSet<QString> { reminderKey(dentist, lead, london(2030, 1, 3, 9, 30)) });
         QCOMPARE(shown.recordedBefore, m_keeper.saved.delivered);
 
         // Woken again within the minute, by the timer or by the file: nothing more.
@@ -397,16 +402,21 @@ private slots:
     {
         QTest::addColumn<int>("reminders");
         QTest::addColumn<QString>("summary");
-        QTest::newRow("one reminder") << 1 << QStringLiteral("Dentist");
+        QTest::addColumn<bool>("returnFails"); // the service fails its return once
+        QTest::newRow("one reminder") << 1 << QStringLiteral("Dentist") << false;
         // Snoozed as one notification, back as one.
         QTest::newRow("five reminders told together")
-            << 5 << QStringLiteral("5 reminders while you were away");
+            << 5 << QStringLiteral("5 reminders while you were away") << false;
+        // Asked again as the snooze's return, not also as a reminder missed since 09:30.
+        QTest::newRow("one reminder, its return failing once")
+            << 1 << QStringLiteral("Dentist") << true;
     }
 
     void snoozeBringsItBackTenMinutesLater()
     {
         QFETCH(int, reminders);
         QFETCH(QString, summary);
+        QFETCH(bool, returnFails);
         if (reminders == 1) {
             startBeforeTheDentist();
             ringAtWakeUp();
@@ -424,14 +434,21 @@ private slots:
         QCOMPARE(m_timer.moment, chosen.addSecs(10 * 60));
         QCOMPARE(m_finished->count(), 0);
 
+        const qsizetype asked = returnFails ? 3 : 2;
+        if (returnFails) {
+            m_notifier.answers = { FakeNotifier::Answer::Fails };
+            ringAtWakeUp();
+            QCOMPARE(m_notifier.received.size(), 2);
+            QCOMPARE(m_keeper.saved.snoozedUntil.size(), 1);
+        }
         ringAtWakeUp();
-        QCOMPARE(m_notifier.received.size(), 2);
+        QCOMPARE(m_notifier.received.size(), asked);
         QCOMPARE(m_notifier.received.last().summary, summary);
         QVERIFY(m_keeper.saved.snoozedUntil.isEmpty());
         // Back once, not once a minute from then on.
         m_clock.advanceMinutes(1);
         m_agent->replan();
-        QCOMPARE(m_notifier.received.size(), 2);
+        QCOMPARE(m_notifier.received.size(), asked);
     }
 
     void aStateThatCannotBeSavedIsToldOnceAndKeptInMemory_data()
@@ -674,8 +691,10 @@ private slots:
         m_clock.advanceMinutes(3);
         m_notifier.appear();
         QCOMPARE(m_notifier.received.size(), 1);
-        QVERIFY(m_notifier.received.first().body.contains(u"Dentist")
-            || m_notifier.received.first().summary == u"Dentist");
+        // Past its minute, it is one of those missed.
+        QCOMPARE(
+            m_notifier.received.first().summary, QStringLiteral("1 reminder while you were away"));
+        QCOMPARE(m_notifier.received.first().body, QStringLiteral("Dentist today."));
         QCOMPARE(m_keeper.saved.delivered.size(), 1);
     }
 

@@ -310,6 +310,8 @@ private Q_SLOTS:
             << QByteArray("fn;encoding=quoted-printable;charset=utf-8:Ren=c3=a9e") << "Renée";
         QTest::newRow("quoted-printable keeps an equals sign of no pair")
             << QByteArray("FN;ENCODING=QUOTED-PRINTABLE:A=B Lee=4") << "A=B Lee=4";
+        QTest::newRow("quoted-printable with a pair at the value's end")
+            << QByteArray("N;ENCODING=QUOTED-PRINTABLE;CHARSET=UTF-8:Lee;Jos=C3=A9") << "José Lee";
         QTest::newRow("quoted-printable as vCard 2.1 writes it bare")
             << QByteArray("FN;QUOTED-PRINTABLE:Ren=C3=A9e") << "Renée";
         QTest::newRow("ISO-8859-1") << QByteArray("FN;CHARSET=ISO-8859-1:Ren\xe9"
