@@ -3,6 +3,7 @@
 
 #include "remind/reminderkey.h"
 #include "store/atomicreplace.h"
+#include "store/filereading.h"
 #include "store/posixfile.h"
 #include "store/rootwritecheck.h"
 #include "store/settingsfolder.h"
@@ -10,8 +11,6 @@
 #include <QList>
 
 #include <algorithm>
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -30,30 +29,6 @@ QByteArray stateHome()
     if (home.isEmpty())
         return {};
     return home + (home.endsWith('/') ? ".local/state" : "/.local/state");
-}
-
-// At most `limit` bytes of a regular file, without ever waiting on what is not one.
-QByteArray readStart(const QByteArray &path, qsizetype limit)
-{
-    struct stat info;
-    if (::stat(path.constData(), &info) != 0 || !S_ISREG(info.st_mode))
-        return {};
-    store::FileDescriptor fd(
-        ::open(path.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-    if (!fd.valid() || ::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode))
-        return {};
-    QByteArray bytes(limit, Qt::Uninitialized);
-    qsizetype filled = 0;
-    while (filled < limit) {
-        const ssize_t got = ::read(fd.get(), bytes.data() + filled, size_t(limit - filled));
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got <= 0)
-            break;
-        filled += got;
-    }
-    bytes.truncate(filled);
-    return bytes;
 }
 
 std::optional<QString> keyFrom(const QByteArray &field)
@@ -113,7 +88,10 @@ QByteArray reminderStatePath()
 
 ReminderState readReminderState(const QByteArray &path)
 {
-    return parseReminderState(readStart(path, kReminderStateReadLimit));
+    // A read error leaves the lines read before it.
+    return parseReminderState(
+        store::readLimitedFile(path, kReminderStateReadLimit, store::PastTheLimit::KeepStart)
+            .bytes);
 }
 
 ReminderState parseReminderState(const QByteArray &bytes)
