@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "remind/reminderstate.h"
 
+#include "platform/core/asciinumber.h"
 #include "remind/reminderkey.h"
 #include "store/atomicreplace.h"
 #include "store/filereading.h"
@@ -41,15 +42,10 @@ std::optional<QString> keyFrom(const QByteArray &field)
 
 std::optional<QDateTime> momentFrom(const QByteArray &field)
 {
-    if (field.isEmpty() || !std::all_of(field.begin(), field.end(), [](char c) {
-            return (c >= '0' && c <= '9') || c == '-';
-        }))
+    const std::optional<qint64> msecs = asciiNumber(field, kLargestAsciiNumber, MinusSign::Allowed);
+    if (!msecs)
         return std::nullopt;
-    bool ok = false;
-    const qint64 msecs = field.toLongLong(&ok);
-    if (!ok)
-        return std::nullopt;
-    const QDateTime moment = QDateTime::fromMSecsSinceEpoch(msecs, Qt::UTC);
+    const QDateTime moment = QDateTime::fromMSecsSinceEpoch(*msecs, Qt::UTC);
     if (!moment.isValid())
         return std::nullopt;
     return moment;
