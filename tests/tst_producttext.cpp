@@ -4,12 +4,14 @@
 #include "text/countdowntexts.h"
 #include "text/popuplines.h"
 #include "text/producttext.h"
+#include "text/repeatwords.h"
 #include "translations/language.h"
 
 #include <QScopeGuard>
 #include <QTest>
 
 Q_DECLARE_METATYPE(CountdownUnit)
+Q_DECLARE_METATYPE(Repeat)
 
 namespace {
 
@@ -148,6 +150,48 @@ private Q_SLOTS:
         QCOMPARE(::popupLine(QStringLiteral("E"), value, separator), popupLine);
         const CountdownTexts texts = countdownScreenTexts(QStringLiteral("E"), value, separator);
         QCOMPARE((QStringList { texts.what, texts.number, texts.unit, texts.ago }), screen);
+    }
+
+    // One set of words for the repeats: within a sentence as translated, in a list with a
+    // capital first letter.
+    void eachLanguageNamesTheRepeatsInASentenceAndInAList_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<Repeat>("repeat");
+        QTest::addColumn<QString>("words");
+        QTest::addColumn<QString>("name");
+
+        const struct
+        {
+            const char *code;
+            std::array<const char16_t *, 4> words; // never, weekly, monthly, yearly
+        } languages[] = {
+            { "", { u"never", u"every week", u"every month", u"every year" } },
+            { "de", { u"nie", u"jede Woche", u"jeden Monat", u"jedes Jahr" } },
+            { "fr", { u"jamais", u"chaque semaine", u"chaque mois", u"chaque ann\u00e9e" } },
+            { "es", { u"nunca", u"cada semana", u"cada mes", u"cada a\u00f1o" } },
+        };
+        for (const auto &language : languages) {
+            for (size_t r = 0; r < std::size(kRepeats); ++r) {
+                const QString words = QString::fromUtf16(language.words[r]);
+                QTest::addRow("%s, %s", *language.code ? language.code : "en", qPrintable(words))
+                    << QString::fromLatin1(language.code) << kRepeats[r] << words
+                    << words.front().toUpper() + words.mid(1);
+            }
+        }
+    }
+
+    void eachLanguageNamesTheRepeatsInASentenceAndInAList()
+    {
+        QFETCH(QString, language);
+        QFETCH(Repeat, repeat);
+        QFETCH(QString, words);
+        QFETCH(QString, name);
+
+        installTranslations(language);
+        const auto english = qScopeGuard([] { installTranslations(QString()); });
+        QCOMPARE(repeatWords(repeat), words);
+        QCOMPARE(repeatName(repeat), name);
     }
 
     void formatGroupedPutsTheLocaleSeparatorBetweenThrees_data()
