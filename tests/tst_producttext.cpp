@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "dates/userlocale.h"
-#include "platform/core/clock.h"
+#include "support/fakeclock.h"
 #include "text/countdowntexts.h"
 #include "text/popuplines.h"
 #include "text/producttext.h"
@@ -12,21 +12,6 @@
 
 Q_DECLARE_METATYPE(CountdownUnit)
 Q_DECLARE_METATYPE(Repeat)
-
-namespace {
-
-// A clock that has moved on a second each time it is read, from one second before midnight.
-class TickingClock : public Clock
-{
-public:
-    QDateTime now() const override { return m_start.addSecs(m_reads++); }
-
-private:
-    QDateTime m_start { QDate(2026, 12, 22), QTime(23, 59, 59) };
-    mutable int m_reads = 0;
-};
-
-} // namespace
 
 // The product's words: the unit names in each face's form, and number grouping.
 class ProductTextTest : public QObject
@@ -229,7 +214,9 @@ private Q_SLOTS:
         for (const char *code : { "s", "s", "d", "d" })
             events.append(
                 { QStringLiteral("E"), QStringLiteral("23/12/2026"), QString::fromLatin1(code) });
-        const TickingClock clock;
+        // Moves on a second at each reading, from one second before midnight.
+        FakeClock clock(QDateTime(QDate(2026, 12, 22), QTime(23, 59, 59)));
+        clock.secondsEachReading = 1;
         const QStringList lines = popupLines(
             events, clock, UserLocale(QLocale(QLocale::English, QLocale::UnitedKingdom)));
         QCOMPARE(lines,
