@@ -1,16 +1,14 @@
 // SPDX-License-Identifier: MIT
 #include "store/filereading.h"
 #include "support/scratchfolder.h"
+#include "support/socketfile.h"
 
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <cerrno>
-#include <cstring>
-#include <sys/socket.h>
 #include <sys/stat.h>
-#include <sys/un.h>
 #include <unistd.h>
 
 Q_DECLARE_METATYPE(store::LimitedRead::Outcome)
@@ -27,19 +25,6 @@ bool writeBytes(const QByteArray &path, const QByteArray &bytes)
 {
     QFile file(QFile::decodeName(path));
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
-bool makeSocket(const QByteArray &path)
-{
-    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
-    sockaddr_un address {};
-    address.sun_family = AF_UNIX;
-    if (fd < 0 || size_t(path.size()) >= sizeof address.sun_path)
-        return false;
-    std::memcpy(address.sun_path, path.constData(), size_t(path.size()));
-    const bool bound = ::bind(fd, reinterpret_cast<sockaddr *>(&address), sizeof address) == 0;
-    ::close(fd);
-    return bound;
 }
 
 // A regular file whose size reads as 0 and that holds more: one that grows as it is read.
