@@ -2,22 +2,9 @@
 #include "contacts/vcarddate.h"
 
 #include "contacts/vcardtext.h"
+#include "platform/core/asciinumber.h"
 
 namespace {
-
-// The number written in the ASCII digits of text, or nothing where text holds anything else.
-std::optional<int> asciiNumber(QStringView text)
-{
-    if (text.isEmpty())
-        return std::nullopt;
-    int number = 0;
-    for (QChar c : text) {
-        if (c < u'0' || c > u'9')
-            return std::nullopt;
-        number = number * 10 + (c.unicode() - u'0');
-    }
-    return number;
-}
 
 // A month and a day in two digits each.
 std::optional<ContactDay> readDigits(QStringView year, QStringView month, QStringView day)
@@ -26,12 +13,13 @@ std::optional<ContactDay> readDigits(QStringView year, QStringView month, QStrin
     const auto dayNumber = asciiNumber(day);
     if (month.size() != 2 || day.size() != 2 || !monthNumber || !dayNumber)
         return std::nullopt;
-    ContactDay contactDay { std::nullopt, *monthNumber, *dayNumber };
+    ContactDay contactDay { std::nullopt, int(*monthNumber), int(*dayNumber) };
     if (year.isNull())
         return contactDay;
-    contactDay.year = asciiNumber(year);
-    if (year.size() != 4 || !contactDay.year)
+    const auto yearNumber = asciiNumber(year);
+    if (year.size() != 4 || !yearNumber)
         return std::nullopt;
+    contactDay.year = int(*yearNumber);
     return contactDay;
 }
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "contacts/vcardtext.h"
 
+#include "store/textdecoding.h"
+
 #include <QStringDecoder>
 
 namespace {
@@ -14,18 +16,6 @@ int hexValue(char c)
     if (c >= 'a' && c <= 'f')
         return c - 'a' + 10;
     return -1;
-}
-
-QString decodedAsUtf8OrWindows1252(const QByteArray &bytes)
-{
-    QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
-    QString text = utf8(bytes);
-    if (!utf8.hasError())
-        return text;
-    QStringDecoder windows1252("windows-1252", QStringConverter::Flag::Stateless);
-    if (windows1252.isValid())
-        return windows1252(bytes);
-    return QString::fromLatin1(bytes);
 }
 
 } // namespace
@@ -53,7 +43,7 @@ QString decodedInCharset(const QByteArray &bytes, const QByteArray &charset)
         if (decoder.isValid())
             return decoder(bytes);
     }
-    return decodedAsUtf8OrWindows1252(bytes);
+    return fromUtf8OrWindows1252(bytes);
 }
 
 QString valueText(const ContentLine &line)

@@ -3,17 +3,13 @@
 
 #include "calendar/icalendarimport.h"
 #include "contacts/vcardimport.h"
+#include "store/filereading.h"
 #include "store/posixfile.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
-
-#include <cerrno>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
@@ -61,52 +57,31 @@ QString megabytesAbove(off_t bytes)
 ImportReading readImportFile(const QString &path, const QDateTime &now)
 {
     const QString name = QFileInfo(path).fileName();
-    // Opened without waiting, so that a named pipe or a device at the path cannot hold the
-    // window; only then is it seen to be a regular file.
-    const store::FileDescriptor file(
-        ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
-    if (file.get() < 0) {
-        const int error = errno;
+    // Nothing at the path can hold the window: not a named pipe, nor a device.
+    const store::LimitedRead file = store::readLimitedFile(
+        QFile::encodeName(path), kLargestImportFile, store::PastTheLimit::Refuse);
+    switch (file.outcome) {
+    case store::LimitedRead::Read:
+        return readImportBytes(file.bytes, name, now);
+    case store::LimitedRead::Missing:
+    case store::LimitedRead::Failed:
         return ImportReading::refusal(
-            ImportFile::tr("%1 could not be read: %2.").arg(name, systemErrorText(error)));
-    }
-    struct stat info
-    {
-    };
-    if (::fstat(file.get(), &info) != 0 || !S_ISREG(info.st_mode))
+            ImportFile::tr("%1 could not be read: %2.").arg(name, systemErrorText(file.error)));
+    case store::LimitedRead::NotRegular:
+    case store::LimitedRead::Replaced:
         return ImportReading::refusal(
             ImportFile::tr("%1 is not a file that can be imported.").arg(name));
-    if (info.st_size > kLargestImportFile) {
+    case store::LimitedRead::TooLarge:
         return ImportReading::refusal(
             ImportFile::tr("%1 is too large for a calendar or an address book: it holds %2 MB, "
                            "and at most %3 MB are read.")
-                .arg(name, megabytesAbove(info.st_size))
+                .arg(name, megabytesAbove(file.info.st_size))
                 .arg(kLargestImportFile / (1024 * 1024)));
+    case store::LimitedRead::Grew:
+        break;
     }
-
-    QByteArray bytes;
-    // One byte more than was seen tells a file that grew past the limit while it was read.
-    bytes.resize(qsizetype(std::min<off_t>(info.st_size, kLargestImportFile)) + 1);
-    qsizetype filled = 0;
-    while (filled < bytes.size()) {
-        const ssize_t got
-            = ::read(file.get(), bytes.data() + filled, size_t(bytes.size() - filled));
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got < 0) {
-            const int error = errno;
-            return ImportReading::refusal(
-                ImportFile::tr("%1 could not be read: %2.").arg(name, systemErrorText(error)));
-        }
-        if (got == 0)
-            break;
-        filled += got;
-    }
-    if (filled > kLargestImportFile)
-        return ImportReading::refusal(
-            ImportFile::tr("%1 grew while it was read: try again once it is written.").arg(name));
-    bytes.truncate(filled);
-    return readImportBytes(bytes, name, now);
+    return ImportReading::refusal(
+        ImportFile::tr("%1 grew while it was read: try again once it is written.").arg(name));
 }
 
 ImportReading readImportBytes(

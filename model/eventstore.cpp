@@ -2,6 +2,7 @@
 #include "model/eventstore.h"
 
 #include "model/reminder.h"
+#include "platform/core/asciinumber.h"
 #include "store/settingsstore.h"
 
 #include <algorithm>
@@ -51,11 +52,11 @@ int eventNumberOf(QStringView key)
     for (const QStringView prefix : kEntryKeys) {
         if (!key.startsWith(prefix) || key.size() == prefix.size() || key[prefix.size()] == u'0')
             continue;
-        bool ok = false;
-        const int number = key.sliced(prefix.size()).toInt(&ok);
-        // Only the spelling this program writes: "E+1" and "E 1" are other keys.
-        if (ok && number > 0 && key.sliced(prefix.size()) == QString::number(number))
-            return number;
+        // Only the spelling this program writes: "E+1", "E 1" and "E01" are other keys.
+        const std::optional<qint64> number
+            = asciiNumber(key.sliced(prefix.size()), std::numeric_limits<int>::max());
+        if (number)
+            return int(*number);
     }
     return 0;
 }
@@ -130,9 +131,9 @@ bool isCountAsWritten(const SettingsSection &section)
     const std::optional<QString> text = section.value(kCountKey);
     if (!text)
         return false;
-    bool ok = false;
-    const int count = text->trimmed().toInt(&ok);
-    return ok && count >= 0 && text->trimmed() == QString::number(count);
+    const QString trimmed = text->trimmed();
+    const std::optional<qint64> count = asciiNumber(trimmed, std::numeric_limits<int>::max());
+    return count && trimmed == QString::number(*count);
 }
 
 int lastStoredNumber(const SettingsSection &section)

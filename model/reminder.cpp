@@ -1,19 +1,17 @@
 // SPDX-License-Identifier: MIT
 #include "model/reminder.h"
 
-#include <algorithm>
+#include "platform/core/asciinumber.h"
 
 std::optional<int> reminderLeadFromText(const QString &text)
 {
     const QString trimmed = text.trimmed();
-    if (trimmed.isEmpty() || trimmed.size() > 6
-        || !std::all_of(
-            trimmed.begin(), trimmed.end(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
+    if (trimmed.size() > 6)
         return std::nullopt;
-    const int minutes = trimmed.toInt();
-    if (minutes > kLongestReminderLead)
+    const std::optional<qint64> minutes = asciiNumber(trimmed, kLongestReminderLead);
+    if (!minutes)
         return std::nullopt;
-    return minutes;
+    return int(*minutes);
 }
 
 QString reminderLeadText(int minutes)

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "remind/reminderkey.h"
 
+#include "platform/core/asciinumber.h"
+
 #include <QCryptographicHash>
 
 #include <algorithm>
@@ -23,14 +25,6 @@ QByteArray eventHash(const EventEntry &entry, int lead)
     return QCryptographicHash::hash(fields, QCryptographicHash::Sha256).toHex();
 }
 
-bool isSecondsText(QStringView text)
-{
-    const QStringView digits = text.startsWith(u'-') ? text.mid(1) : text;
-    return !digits.isEmpty() && std::all_of(digits.begin(), digits.end(), [](QChar c) {
-        return c >= u'0' && c <= u'9';
-    });
-}
-
 bool isHexDigits(QStringView text)
 {
     return std::all_of(text.begin(), text.end(),
@@ -50,12 +44,11 @@ std::optional<QDateTime> occurrenceOfKey(const QString &key)
     const qsizetype dash = key.size() - kHashDigits - 1;
     if (dash < 1 || key.at(dash) != u'-' || !isHexDigits(QStringView(key).mid(dash + 1)))
         return std::nullopt;
-    const QStringView secondsText = QStringView(key).left(dash);
-    bool ok = false;
-    const qint64 seconds = secondsText.toLongLong(&ok);
-    if (!ok || !isSecondsText(secondsText))
+    const std::optional<qint64> seconds
+        = asciiNumber(QStringView(key).left(dash), kLargestAsciiNumber, MinusSign::Allowed);
+    if (!seconds)
         return std::nullopt;
-    const QDateTime occurrence = QDateTime::fromSecsSinceEpoch(seconds, Qt::UTC);
+    const QDateTime occurrence = QDateTime::fromSecsSinceEpoch(*seconds, Qt::UTC);
     if (!occurrence.isValid())
         return std::nullopt;
     return occurrence;

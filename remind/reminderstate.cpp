@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "remind/reminderstate.h"
 
+#include "platform/core/asciinumber.h"
 #include "remind/reminderkey.h"
 #include "store/atomicreplace.h"
+#include "store/filereading.h"
 #include "store/posixfile.h"
 #include "store/rootwritecheck.h"
 #include "store/settingsfolder.h"
@@ -10,8 +12,6 @@
 #include <QList>
 
 #include <algorithm>
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -32,30 +32,6 @@ QByteArray stateHome()
     return home + (home.endsWith('/') ? ".local/state" : "/.local/state");
 }
 
-// At most `limit` bytes of a regular file, without ever waiting on what is not one.
-QByteArray readStart(const QByteArray &path, qsizetype limit)
-{
-    struct stat info;
-    if (::stat(path.constData(), &info) != 0 || !S_ISREG(info.st_mode))
-        return {};
-    store::FileDescriptor fd(
-        ::open(path.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-    if (!fd.valid() || ::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode))
-        return {};
-    QByteArray bytes(limit, Qt::Uninitialized);
-    qsizetype filled = 0;
-    while (filled < limit) {
-        const ssize_t got = ::read(fd.get(), bytes.data() + filled, size_t(limit - filled));
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got <= 0)
-            break;
-        filled += got;
-    }
-    bytes.truncate(filled);
-    return bytes;
-}
-
 std::optional<QString> keyFrom(const QByteArray &field)
 {
     const QString key = QString::fromLatin1(field);
@@ -66,15 +42,10 @@ std::optional<QString> keyFrom(const QByteArray &field)
 
 std::optional<QDateTime> momentFrom(const QByteArray &field)
 {
-    if (field.isEmpty() || !std::all_of(field.begin(), field.end(), [](char c) {
-            return (c >= '0' && c <= '9') || c == '-';
-        }))
+    const std::optional<qint64> msecs = asciiNumber(field, kLargestAsciiNumber, MinusSign::Allowed);
+    if (!msecs)
         return std::nullopt;
-    bool ok = false;
-    const qint64 msecs = field.toLongLong(&ok);
-    if (!ok)
-        return std::nullopt;
-    const QDateTime moment = QDateTime::fromMSecsSinceEpoch(msecs, Qt::UTC);
+    const QDateTime moment = QDateTime::fromMSecsSinceEpoch(*msecs, Qt::UTC);
     if (!moment.isValid())
         return std::nullopt;
     return moment;
@@ -113,7 +84,10 @@ QByteArray reminderStatePath()
 
 ReminderState readReminderState(const QByteArray &path)
 {
-    return parseReminderState(readStart(path, kReminderStateReadLimit));
+    // A read error leaves the lines read before it.
+    return parseReminderState(
+        store::readLimitedFile(path, kReminderStateReadLimit, store::PastTheLimit::KeepStart)
+            .bytes);
 }
 
 ReminderState parseReminderState(const QByteArray &bytes)

@@ -11,7 +11,7 @@
 #include "platform/widgets/controls.h"
 #include "platform/widgets/twips.h"
 #include "setup/remindernames.h"
-#include "setup/repeatnames.h"
+#include "text/repeatwords.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>

@@ -5,7 +5,7 @@
 #include "platform/widgets/controls.h"
 #include "platform/widgets/twips.h"
 #include "setup/remindernames.h"
-#include "setup/repeatnames.h"
+#include "text/repeatwords.h"
 #include "text/showntext.h"
 
 #include <QFileInfo>

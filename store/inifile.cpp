@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "store/inifile.h"
 
+#include "store/textdecoding.h"
+
 #include <QStringDecoder>
 #include <QStringEncoder>
 
@@ -108,28 +110,6 @@ QString groupName(QByteArrayView inside)
     if (inside.compare("%general", Qt::CaseInsensitive) == 0)
         return QString::fromLatin1(inside.sliced(1));
     return IniFile::unescapedName(inside);
-}
-
-// Bytes in the Windows code page that older editors and other systems write for Western
-// European text: Latin-1, with printable characters in place of most C1 controls.
-QString fromWindows1252(QByteArrayView bytes)
-{
-    static constexpr char16_t high[32] = { 0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020,
-        0x2021, 0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018,
-        0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153,
-        0x009D, 0x017E, 0x0178 };
-    QString text(bytes.size(), Qt::Uninitialized);
-    QChar *out = text.data();
-    for (const char byte : bytes) {
-        const auto c = uchar(byte);
-        *out++ = QChar(c >= 0x80 && c < 0xA0 ? high[c - 0x80] : char16_t(c));
-    }
-    return text;
-}
-
-QString decodedText(QByteArrayView bytes)
-{
-    return bytes.isValidUtf8() ? QString::fromUtf8(bytes) : fromWindows1252(bytes);
 }
 
 // What QSettings makes of a value's text when it turns it into a variant, without ever
@@ -847,7 +827,7 @@ std::optional<QString> IniFile::textOfValue(QByteArrayView value)
     // A hand-written value with an unquoted comma is a list to QSettings; the user meant
     // the text as it stands.
     if (reader.read())
-        return decodedText(value).trimmed();
+        return fromUtf8OrWindows1252(value).trimmed();
     if (!reader.isUtf8()) {
         ValueReader legacy(value, ValueReader::Encoding::Windows1252);
         legacy.read();

@@ -50,25 +50,6 @@ QByteArray linkText(const QByteArray &path)
     return length > 0 ? QByteArray(text, length) : QByteArray();
 }
 
-bool readAll(int fd, QByteArray &bytes)
-{
-    qsizetype filled = 0;
-    for (;;) {
-        if (bytes.size() - filled < 65536)
-            bytes.resize(std::max<qsizetype>(bytes.size() * 2, filled + 65536));
-        const ssize_t got = ::read(fd, bytes.data() + filled, size_t(bytes.size() - filled));
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got < 0)
-            return false;
-        if (got == 0)
-            break;
-        filled += got;
-    }
-    bytes.truncate(filled);
-    return true;
-}
-
 bool writeAll(int fd, const QByteArray &bytes)
 {
     qsizetype written = 0;

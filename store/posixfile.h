@@ -20,8 +20,6 @@ QByteArray baseName(const QByteArray &path);
 // What a symbolic link says; empty when the path is no link or cannot be read.
 QByteArray linkText(const QByteArray &path);
 
-// Reads to the end of the file; false on a read error.
-bool readAll(int fd, QByteArray &bytes);
 // Writes every byte; false when the system takes no more.
 bool writeAll(int fd, const QByteArray &bytes);
 

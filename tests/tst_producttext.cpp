@@ -1,30 +1,17 @@
 // SPDX-License-Identifier: MIT
 #include "dates/userlocale.h"
-#include "platform/core/clock.h"
+#include "support/fakeclock.h"
 #include "text/countdowntexts.h"
 #include "text/popuplines.h"
 #include "text/producttext.h"
+#include "text/repeatwords.h"
 #include "translations/language.h"
 
 #include <QScopeGuard>
 #include <QTest>
 
 Q_DECLARE_METATYPE(CountdownUnit)
-
-namespace {
-
-// A clock that has moved on a second each time it is read, from one second before midnight.
-class TickingClock : public Clock
-{
-public:
-    QDateTime now() const override { return m_start.addSecs(m_reads++); }
-
-private:
-    QDateTime m_start { QDate(2026, 12, 22), QTime(23, 59, 59) };
-    mutable int m_reads = 0;
-};
-
-} // namespace
+Q_DECLARE_METATYPE(Repeat)
 
 // The product's words: the unit names in each face's form, and number grouping.
 class ProductTextTest : public QObject
@@ -150,6 +137,48 @@ private Q_SLOTS:
         QCOMPARE((QStringList { texts.what, texts.number, texts.unit, texts.ago }), screen);
     }
 
+    // One set of words for the repeats: within a sentence as translated, in a list with a
+    // capital first letter.
+    void eachLanguageNamesTheRepeatsInASentenceAndInAList_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<Repeat>("repeat");
+        QTest::addColumn<QString>("words");
+        QTest::addColumn<QString>("name");
+
+        const struct
+        {
+            const char *code;
+            std::array<const char16_t *, 4> words; // never, weekly, monthly, yearly
+        } languages[] = {
+            { "", { u"never", u"every week", u"every month", u"every year" } },
+            { "de", { u"nie", u"jede Woche", u"jeden Monat", u"jedes Jahr" } },
+            { "fr", { u"jamais", u"chaque semaine", u"chaque mois", u"chaque ann\u00e9e" } },
+            { "es", { u"nunca", u"cada semana", u"cada mes", u"cada a\u00f1o" } },
+        };
+        for (const auto &language : languages) {
+            for (size_t r = 0; r < std::size(kRepeats); ++r) {
+                const QString words = QString::fromUtf16(language.words[r]);
+                QTest::addRow("%s, %s", *language.code ? language.code : "en", qPrintable(words))
+                    << QString::fromLatin1(language.code) << kRepeats[r] << words
+                    << words.front().toUpper() + words.mid(1);
+            }
+        }
+    }
+
+    void eachLanguageNamesTheRepeatsInASentenceAndInAList()
+    {
+        QFETCH(QString, language);
+        QFETCH(Repeat, repeat);
+        QFETCH(QString, words);
+        QFETCH(QString, name);
+
+        installTranslations(language);
+        const auto english = qScopeGuard([] { installTranslations(QString()); });
+        QCOMPARE(repeatWords(repeat), words);
+        QCOMPARE(repeatName(repeat), name);
+    }
+
     void formatGroupedPutsTheLocaleSeparatorBetweenThrees_data()
     {
         QTest::addColumn<QLocale>("locale");
@@ -185,7 +214,9 @@ private Q_SLOTS:
         for (const char *code : { "s", "s", "d", "d" })
             events.append(
                 { QStringLiteral("E"), QStringLiteral("23/12/2026"), QString::fromLatin1(code) });
-        const TickingClock clock;
+        // Moves on a second at each reading, from one second before midnight.
+        FakeClock clock(QDateTime(QDate(2026, 12, 22), QTime(23, 59, 59)));
+        clock.secondsEachReading = 1;
         const QStringList lines = popupLines(
             events, clock, UserLocale(QLocale(QLocale::English, QLocale::UnitedKingdom)));
         QCOMPARE(lines,

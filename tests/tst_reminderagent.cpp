@@ -3,14 +3,14 @@
 // starter and the state file, reading a real settings file in a temporary folder.
 #include "dates/userlocale.h"
 #include "model/eventstore.h"
-#include "platform/core/clock.h"
-#include "platform/core/processstarter.h"
 #include "platform/core/walltimer.h"
 #include "remind/notifier.h"
 #include "remind/reminderagent.h"
 #include "remind/reminderkey.h"
 #include "remind/reminderstatefile.h"
 #include "store/settingsstore.h"
+#include "support/fakeclock.h"
+#include "support/fakeprocessstarter.h"
 #include "support/filechecks.h"
 #include "text/showntext.h"
 
@@ -30,17 +30,6 @@
 #include <unistd.h>
 
 namespace {
-
-class TestClock : public Clock
-{
-public:
-    QDateTime now() const override { return m_now; }
-    void set(const QDateTime &now) { m_now = now; }
-    void advanceMinutes(int minutes) { m_now = m_now.addSecs(minutes * 60); }
-
-private:
-    QDateTime m_now;
-};
 
 class FakeWallTimer : public WallTimer
 {
@@ -196,23 +185,6 @@ private:
     uint m_nextId = kFirstId;
 };
 
-class FakeProcessStarter : public ProcessStarter
-{
-public:
-    StartResult start(const QString &programFile, const QString &argument) override
-    {
-        started.append({ programFile, argument });
-        return StartResult::Started;
-    }
-    StartResult start(const QString &programFile) override
-    {
-        started.append({ programFile, QString() });
-        return StartResult::Started;
-    }
-
-    QList<std::pair<QString, QString>> started;
-};
-
 QDateTime london(int year, int month, int day, int hour, int minute)
 {
     return QDateTime(QDate(year, month, day), QTime(hour, minute),
@@ -235,7 +207,7 @@ class ReminderAgentTest : public QObject
 
 private:
     QTemporaryDir m_config;
-    TestClock m_clock;
+    FakeClock m_clock;
     UserLocale m_locale { QLocale(QLocale::English, QLocale::UnitedKingdom) };
     FakeWallTimer m_timer;
     MemoryStateKeeper m_keeper;
@@ -446,7 +418,7 @@ private slots:
         QCOMPARE(m_notifier.received.last().summary, summary);
         QVERIFY(m_keeper.saved.snoozedUntil.isEmpty());
         // Back once, not once a minute from then on.
-        m_clock.advanceMinutes(1);
+        m_clock.advance(1 * 60);
         m_agent->replan();
         QCOMPARE(m_notifier.received.size(), asked);
     }
@@ -508,13 +480,13 @@ private slots:
         QCOMPARE(summaries().size(), 1);
         // Snoozed: not back before its time, back once when it comes.
         m_notifier.choose(m_notifier.received.first().id, QStringLiteral("snooze"));
-        m_clock.advanceMinutes(5);
+        m_clock.advance(5 * 60);
         m_agent->replan();
         QCOMPARE(summaries().size(), 1);
         ringAtWakeUp();
         m_agent->replan();
         ringAtWakeUp();
-        m_clock.advanceMinutes(1);
+        m_clock.advance(1 * 60);
         m_agent->replan();
         QCOMPARE(summaries(),
             QStringList(
@@ -528,9 +500,7 @@ private slots:
         startBeforeTheDentist();
         ringAtWakeUp();
         m_notifier.choose(m_notifier.received.first().id, QStringLiteral("default"));
-        QCOMPARE(m_processes.started.size(), 1);
-        QCOMPARE(m_processes.started.first().first, QStringLiteral("/opt/kelvara/bin/kelvara2"));
-        QCOMPARE(m_processes.started.first().second, QString());
+        QCOMPARE(m_processes.started, QStringList { QStringLiteral("/opt/kelvara/bin/kelvara2") });
     }
 
     void anActionToldAfterTheCloseStillCounts()
@@ -573,7 +543,7 @@ private slots:
         m_notifier.choose(theirs, QStringLiteral("snooze"));
         QVERIFY(m_processes.started.isEmpty());
         QVERIFY(m_keeper.saved.snoozedUntil.isEmpty());
-        m_clock.advanceMinutes(ReminderAgent::kSnoozeMinutes + 1);
+        m_clock.advance((ReminderAgent::kSnoozeMinutes + 1) * 60);
         m_agent->replan();
         QCOMPARE(m_notifier.received.size(), 1);
     }
@@ -600,7 +570,7 @@ private slots:
         // Woken meanwhile by the file, the timer and the clock: the request still waits.
         m_clock.set(m_clock.now().addSecs(20));
         m_agent->replan();
-        m_clock.advanceMinutes(2);
+        m_clock.advance(2 * 60);
         emit m_timer.clockSet();
         m_notifier.answerQueued();
         QCOMPARE(m_notifier.received.size(), 1);
@@ -688,7 +658,7 @@ private slots:
         QVERIFY(m_keeper.saved.delivered.isEmpty());
         QCOMPARE(m_finished->count(), 0);
 
-        m_clock.advanceMinutes(3);
+        m_clock.advance(3 * 60);
         m_notifier.appear();
         QCOMPARE(m_notifier.received.size(), 1);
         // Past its minute, it is one of those missed.

@@ -5,6 +5,7 @@
 #include "support/lockfixtures.h"
 #include "support/optionaltext.h"
 #include "support/scratchfolder.h"
+#include "support/socketfile.h"
 #include "support/storewriterprocess.h"
 
 #include <QDir>
@@ -18,10 +19,8 @@
 #include <cstring>
 #include <fcntl.h>
 #include <pwd.h>
-#include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
-#include <sys/un.h>
 #include <unistd.h>
 
 namespace {
@@ -56,19 +55,6 @@ mode_t permissionsOf(const QByteArray &path)
 {
     struct stat info;
     return ::stat(path.constData(), &info) == 0 ? info.st_mode & 07777 : 0;
-}
-
-bool makeSocket(const QByteArray &path)
-{
-    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
-    sockaddr_un address {};
-    address.sun_family = AF_UNIX;
-    if (fd < 0 || size_t(path.size()) >= sizeof address.sun_path)
-        return false;
-    std::memcpy(address.sun_path, path.constData(), size_t(path.size()));
-    const bool bound = ::bind(fd, reinterpret_cast<sockaddr *>(&address), sizeof address) == 0;
-    ::close(fd);
-    return bound;
 }
 
 // Sets an environment variable for one test and puts it back afterwards.

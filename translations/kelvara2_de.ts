@@ -784,20 +784,24 @@ und speichert die ausgewählten in einem Schreibvorgang.
 <context>
     <name>Repeats</name>
     <message>
-        <source>Every week</source>
-        <translation>Jede Woche</translation>
+        <source>every week</source>
+        <extracomment>How often an event comes back, within a sentence: &quot;Bin day (d, every week)&quot;. A list of repeats shows it with its first letter in capitals.</extracomment>
+        <translation>jede Woche</translation>
     </message>
     <message>
-        <source>Every month</source>
-        <translation>Jeden Monat</translation>
+        <source>every month</source>
+        <extracomment>How often an event comes back, within a sentence: &quot;Rent (d, every month)&quot;. A list of repeats shows it with its first letter in capitals.</extracomment>
+        <translation>jeden Monat</translation>
     </message>
     <message>
-        <source>Every year</source>
-        <translation>Jedes Jahr</translation>
+        <source>every year</source>
+        <extracomment>How often an event comes back, within a sentence: &quot;Birthday (a, every year)&quot;. A list of repeats shows it with its first letter in capitals.</extracomment>
+        <translation>jedes Jahr</translation>
     </message>
     <message>
-        <source>Never</source>
-        <translation>Nie</translation>
+        <source>never</source>
+        <extracomment>An event that does not come back. A list of repeats shows it with its first letter in capitals.</extracomment>
+        <translation>nie</translation>
     </message>
 </context>
 <context>

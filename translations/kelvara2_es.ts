@@ -784,20 +784,24 @@ libreta de direcciones (.vcf), y guarda los elegidos de una sola vez.
 <context>
     <name>Repeats</name>
     <message>
-        <source>Every week</source>
-        <translation>Cada semana</translation>
+        <source>every week</source>
+        <extracomment>How often an event comes back, within a sentence: &quot;Bin day (d, every week)&quot;. A list of repeats shows it with its first letter in capitals.</extracomment>
+        <translation>cada semana</translation>
     </message>
     <message>
-        <source>Every month</source>
-        <translation>Cada mes</translation>
+        <source>every month</source>
+        <extracomment>How often an event comes back, within a sentence: &quot;Rent (d, every month)&quot;. A list of repeats shows it with its first letter in capitals.</extracomment>
+        <translation>cada mes</translation>
     </message>
     <message>
-        <source>Every year</source>
-        <translation>Cada año</translation>
+        <source>every year</source>
+        <extracomment>How often an event comes back, within a sentence: &quot;Birthday (a, every year)&quot;. A list of repeats shows it with its first letter in capitals.</extracomment>
+        <translation>cada año</translation>
     </message>
     <message>
-        <source>Never</source>
-        <translation>Nunca</translation>
+        <source>never</source>
+        <extracomment>An event that does not come back. A list of repeats shows it with its first letter in capitals.</extracomment>
+        <translation>nunca</translation>
     </message>
 </context>
 <context>

@@ -784,20 +784,24 @@ carnet d’adresses (.vcf) et enregistre en une seule fois ceux choisis.
 <context>
     <name>Repeats</name>
     <message>
-        <source>Every week</source>
-        <translation>Chaque semaine</translation>
+        <source>every week</source>
+        <extracomment>How often an event comes back, within a sentence: &quot;Bin day (d, every week)&quot;. A list of repeats shows it with its first letter in capitals.</extracomment>
+        <translation>chaque semaine</translation>
     </message>
     <message>
-        <source>Every month</source>
-        <translation>Chaque mois</translation>
+        <source>every month</source>
+        <extracomment>How often an event comes back, within a sentence: &quot;Rent (d, every month)&quot;. A list of repeats shows it with its first letter in capitals.</extracomment>
+        <translation>chaque mois</translation>
     </message>
     <message>
-        <source>Every year</source>
-        <translation>Chaque année</translation>
+        <source>every year</source>
+        <extracomment>How often an event comes back, within a sentence: &quot;Birthday (a, every year)&quot;. A list of repeats shows it with its first letter in capitals.</extracomment>
+        <translation>chaque année</translation>
     </message>
     <message>
-        <source>Never</source>
-        <translation>Jamais</translation>
+        <source>never</source>
+        <extracomment>An event that does not come back. A list of repeats shows it with its first letter in capitals.</extracomment>
+        <translation>jamais</translation>
     </message>
 </context>
 <context>

@@ -83,10 +83,6 @@ std::optional<QString> FakeSettingsStore::get(const QString &key) const
     return std::get<QString>(*found);
 }
 
-FakeClock::FakeClock(QDateTime now)
-    : m_now(now.isValid() ? now : QDateTime(QDate(2026, 12, 22), QTime(14, 5, 9)))
-{ }
-
 bool FakeMessageBoxes::show(const QString &text, const QString &title, MessageIcon icon,
     MessageButtons buttons, QWidget *owner, const QString &accessibleDescription)
 {
@@ -94,18 +90,6 @@ bool FakeMessageBoxes::show(const QString &text, const QString &title, MessageIc
     if (buttons != MessageButtons::YesNo || m_answers.isEmpty())
         return false;
     return m_answers.takeFirst();
-}
-
-StartResult FakeProcessStarter::start(const QString &programFile, const QString &argument)
-{
-    started.append(programFile + u' ' + argument);
-    return result;
-}
-
-StartResult FakeProcessStarter::start(const QString &programFile)
-{
-    started.append(programFile);
-    return result;
 }
 
 void InProcessFileReader::read(const QString &path, const QDateTime &now, Answer answer)

@@ -4,13 +4,13 @@
 #include "dates/userlocale.h"
 #include "model/evententry.h"
 #include "model/importjson.h"
-#include "platform/core/clock.h"
 #include "platform/core/filechooser.h"
 #include "platform/core/messageboxes.h"
-#include "platform/core/processstarter.h"
 #include "platform/core/programend.h"
 #include "platform/core/services.h"
 #include "store/settingsstore.h"
+#include "support/fakeclock.h"
+#include "support/fakeprocessstarter.h"
 
 #include <QList>
 #include <QMap>
@@ -49,24 +49,6 @@ private:
     QMap<QString, SettingsValue> m_values;
 };
 
-class FakeClock : public Clock
-{
-public:
-    explicit FakeClock(QDateTime now = {});
-    QDateTime now() const override
-    {
-        ++reads;
-        return m_now;
-    }
-    void set(const QDateTime &now) { m_now = now; }
-    void advance(qint64 seconds) { m_now = m_now.addSecs(seconds); }
-
-    mutable int reads = 0;
-
-private:
-    QDateTime m_now;
-};
-
 struct AskedMessage
 {
     QString text;
@@ -99,17 +81,6 @@ public:
     void endProgram() override { ++calls; }
     bool ended() const { return calls > 0; }
     int calls = 0;
-};
-
-class FakeProcessStarter : public ProcessStarter
-{
-public:
-    StartResult start(const QString &programFile, const QString &argument) override;
-    StartResult start(const QString &programFile) override;
-
-    StartResult result = StartResult::Started;
-    // Program and argument, joined by a blank; the program alone when started without one.
-    QStringList started;
 };
 
 // Chooses the file it was told to, or cancels when told none; records what it was asked.

@@ -1,0 +1,24 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "platform/core/processstarter.h"
+
+// Starts nothing: records what it was asked to start and answers as it is told.
+class FakeProcessStarter : public ProcessStarter
+{
+public:
+    StartResult start(const QString &programFile, const QString &argument) override
+    {
+        started.append(programFile + u' ' + argument);
+        return result;
+    }
+    StartResult start(const QString &programFile) override
+    {
+        started.append(programFile);
+        return result;
+    }
+
+    StartResult result = StartResult::Started;
+    // Program and argument, joined by a blank; the program alone when started without one.
+    QStringList started;
+};
