@@ -9,9 +9,11 @@
 #include "model/importjson.h"
 #include "model/importplan.h"
 #include "model/reminder.h"
+#include "platform/core/asciinumber.h"
 #include "platform/core/clock.h"
 #include "platform/core/commandline.h"
 #include "text/producttext.h"
+#include "text/repeatwords.h"
 #include "text/showntext.h"
 #include "text/terminaltext.h"
 
@@ -59,25 +61,11 @@ QString usage()
 // A whole number written in ASCII digits alone; nothing for anything else or one too large.
 std::optional<int> plainNumber(const QString &text)
 {
-    if (text.isEmpty() || text.size() > 9
-        || !std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
+    // Ten digits or more are no event's number, leading zeros or not.
+    if (text.size() > 9)
         return std::nullopt;
-    return text.toInt();
-}
-
-QString repeatWords(Repeat repeat)
-{
-    switch (repeat) {
-    case Repeat::Weekly:
-        return EventsProgram::tr("every week");
-    case Repeat::Monthly:
-        return EventsProgram::tr("every month");
-    case Repeat::Yearly:
-        return EventsProgram::tr("every year");
-    case Repeat::Never:
-        break;
-    }
-    return QString();
+    const std::optional<qint64> number = asciiNumber(text);
+    return number ? std::optional(int(*number)) : std::nullopt;
 }
 
 QString reminderWords(int minutes)

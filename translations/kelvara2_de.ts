@@ -357,18 +357,6 @@ und speichert die ausgewählten in einem Schreibvorgang.
 </translation>
     </message>
     <message>
-        <source>every week</source>
-        <translation>jede Woche</translation>
-    </message>
-    <message>
-        <source>every month</source>
-        <translation>jeden Monat</translation>
-    </message>
-    <message>
-        <source>every year</source>
-        <translation>jedes Jahr</translation>
-    </message>
-    <message>
         <source>reminder at the time</source>
         <translation>Erinnerung zum Zeitpunkt</translation>
     </message>
@@ -708,6 +696,11 @@ und speichert die ausgewählten in einem Schreibvorgang.
         <source>*** BLANK ***</source>
         <extracomment>The name the setup window shows for an event stored without one.</extracomment>
         <translation>*** LEER ***</translation>
+    </message>
+    <message>
+        <source>Kelvara 2</source>
+        <extracomment>The program&apos;s name in window lists and as screen readers name it.</extracomment>
+        <translation>Kelvara 2</translation>
     </message>
 </context>
 <context>

@@ -357,18 +357,6 @@ libreta de direcciones (.vcf), y guarda los elegidos de una sola vez.
 </translation>
     </message>
     <message>
-        <source>every week</source>
-        <translation>cada semana</translation>
-    </message>
-    <message>
-        <source>every month</source>
-        <translation>cada mes</translation>
-    </message>
-    <message>
-        <source>every year</source>
-        <translation>cada año</translation>
-    </message>
-    <message>
         <source>reminder at the time</source>
         <translation>recordatorio en el momento</translation>
     </message>
@@ -708,6 +696,11 @@ libreta de direcciones (.vcf), y guarda los elegidos de una sola vez.
         <source>*** BLANK ***</source>
         <extracomment>The name the setup window shows for an event stored without one.</extracomment>
         <translation>*** EN BLANCO ***</translation>
+    </message>
+    <message>
+        <source>Kelvara 2</source>
+        <extracomment>The program&apos;s name in window lists and as screen readers name it.</extracomment>
+        <translation>Kelvara 2</translation>
     </message>
 </context>
 <context>

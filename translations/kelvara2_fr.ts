@@ -357,18 +357,6 @@ carnet d’adresses (.vcf) et enregistre en une seule fois ceux choisis.
 </translation>
     </message>
     <message>
-        <source>every week</source>
-        <translation>chaque semaine</translation>
-    </message>
-    <message>
-        <source>every month</source>
-        <translation>chaque mois</translation>
-    </message>
-    <message>
-        <source>every year</source>
-        <translation>chaque année</translation>
-    </message>
-    <message>
         <source>reminder at the time</source>
         <translation>rappel à l’heure dite</translation>
     </message>
@@ -708,6 +696,11 @@ carnet d’adresses (.vcf) et enregistre en une seule fois ceux choisis.
         <source>*** BLANK ***</source>
         <extracomment>The name the setup window shows for an event stored without one.</extracomment>
         <translation>*** VIDE ***</translation>
+    </message>
+    <message>
+        <source>Kelvara 2</source>
+        <extracomment>The program&apos;s name in window lists and as screen readers name it.</extracomment>
+        <translation>Kelvara 2</translation>
     </message>
 </context>
 <context>
