@@ -7,6 +7,7 @@
 #include "platform/core/walltimer.h"
 #include "remind/notifier.h"
 #include "remind/reminderbody.h"
+#include "remind/reminderstatekeeper.h"
 #include "store/settingsstore.h"
 #include "text/producttext.h"
 #include "text/showntext.h"

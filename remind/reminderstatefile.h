@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "remind/reminderagent.h"
 #include "remind/reminderstate.h"
+#include "remind/reminderstatekeeper.h"
 
 #include <QByteArray>
 

@@ -10,6 +10,7 @@
 #include "remind/reminderagent.h"
 #include "remind/reminderbody.h"
 #include "remind/reminderstatefile.h"
+#include "remind/reminderstatekeeper.h"
 #include "store/settingsstore.h"
 #include "support/filechecks.h"
 #include "text/showntext.h"
