@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "remind/reminderplan.h"
+#include "remind/reminderstate.h"
 
 #include <QString>
 
