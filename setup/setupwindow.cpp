@@ -2,7 +2,7 @@
 #include "setup/setupwindow.h"
 
 #include "dates/userlocale.h"
-#include "model/importjson.h"
+#include "model/eventfilereader.h"
 #include "model/importplan.h"
 #include "platform/core/clock.h"
 #include "platform/core/filechooser.h"
