@@ -4,6 +4,7 @@
 #include "calendar/eventname.h"
 #include "calendar/icalownership.h"
 #include "calendar/icaltimes.h"
+#include "calendar/ownpropertynames.h"
 #include "dates/userlocale.h"
 
 #include <QCryptographicHash>

@@ -23,7 +23,3 @@ inline void keepIcalErrorsNonFatal()
 {
     icalerror_set_errors_are_fatal(0);
 }
-
-// The property that carries an event's unit letter (d, h, n, s or a) from an export back to
-// an import.
-inline constexpr char kUnitPropertyName[] = "X-KELVARA2-UNIT";
