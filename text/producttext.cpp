@@ -17,21 +17,6 @@ QString blankName()
     return QCoreApplication::translate("ProductText", "*** BLANK ***");
 }
 
-QString unitName(CountdownUnit unit)
-{
-    switch (unit) {
-    case CountdownUnit::Days:
-        break;
-    case CountdownUnit::Hours:
-        return QStringLiteral("hours");
-    case CountdownUnit::Minutes:
-        return QStringLiteral("minutes");
-    case CountdownUnit::Seconds:
-        return QStringLiteral("seconds");
-    }
-    return QStringLiteral("days");
-}
-
 QString formatGrouped(qint64 amount, const QString &thousandsSeparator)
 {
     // Not QLocale::toString(): the design groups digits in threes in every locale, where

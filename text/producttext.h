@@ -12,9 +12,6 @@ QString noEntryName();
 // The name the setup window shows for an event whose stored name is missing.
 QString blankName();
 
-// "days", "hours", "minutes" or "seconds", a code of kelvara2-list's JSON, not translated.
-QString unitName(CountdownUnit unit);
-
 // The digits of a non-negative amount in groups of three with the locale's separator;
 // empty for 0.
 QString formatGrouped(qint64 amount, const QString &thousandsSeparator);
