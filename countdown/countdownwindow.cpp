@@ -11,7 +11,7 @@
 #include "platform/widgets/eventpump.h"
 #include "platform/widgets/twips.h"
 #include "text/countdowntexts.h"
-#include "text/producttext.h"
+#include "text/placeholdernames.h"
 #include "text/showntext.h"
 
 #include <QAbstractItemView>

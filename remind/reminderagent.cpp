@@ -9,7 +9,7 @@
 #include "remind/reminderbody.h"
 #include "remind/reminderstatekeeper.h"
 #include "store/settingsstore.h"
-#include "text/producttext.h"
+#include "text/placeholdernames.h"
 #include "text/showntext.h"
 
 #include <QFileInfo>

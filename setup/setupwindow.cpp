@@ -17,7 +17,7 @@
 #include "setup/eventdialog.h"
 #include "setup/hintedlist.h"
 #include "setup/importdialog.h"
-#include "text/producttext.h"
+#include "text/placeholdernames.h"
 #include "text/showntext.h"
 
 #include <QCloseEvent>

@@ -1,11 +1,5 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include <QString>
-
-// The name a face shows for an event whose stored name is missing: the popup, the
-// countdown screen and the terminal listing.
-QString noEntryName();
-
-// The name the setup window shows for an event whose stored name is missing.
-QString blankName();
+// The placeholder names under the header's former name, which kelvara2-events still includes.
+#include "text/placeholdernames.h"

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
-#include "text/producttext.h"
+#include "text/placeholdernames.h"
 
 #include <QCoreApplication>
+
+// The translations know these texts by the context "ProductText".
 
 QString noEntryName()
 {
