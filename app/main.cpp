@@ -13,7 +13,7 @@
 #include "platform/widgets/readablestyle.h"
 #include "platform/widgets/styleimages.h"
 #include "store/settingsstore.h"
-#include "text/producttext.h"
+#include "text/productname.h"
 #include "translations/language.h"
 
 #include <QApplication>

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "app/programfilereader.h"
 
+#include "model/importjson.h"
+
 #include <QFileInfo>
 #include <QProcess>
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "model/importjson.h"
+#include "model/eventfilereader.h"
 
 #include <QObject>
 #include <QPointer>

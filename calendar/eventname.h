@@ -9,8 +9,8 @@
 // An event's name in a calendar file. iCalendar text carries no control characters but the
 // tab and the line break (which it escapes), so a name's other controls go out as U+FFFD in
 // the summary that every calendar program shows, and the name as it is stored goes out
-// beside it in a property of this program's own, for an import to give back.
-inline constexpr char kNamePropertyName[] = "X-KELVARA2-NAME";
+// beside it in a property of this program's own (calendar/ownpropertynames.h), for an import
+// to give back.
 
 // The name as the summary carries it.
 QString summaryOfName(const QString &name);

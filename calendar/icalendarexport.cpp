@@ -2,8 +2,10 @@
 #include "calendar/icalendarexport.h"
 
 #include "calendar/eventname.h"
+#include "calendar/icalerrors.h"
 #include "calendar/icalownership.h"
 #include "calendar/icaltimes.h"
+#include "calendar/ownpropertynames.h"
 #include "dates/userlocale.h"
 
 #include <QCryptographicHash>

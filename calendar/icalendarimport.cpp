@@ -2,8 +2,10 @@
 #include "calendar/icalendarimport.h"
 
 #include "calendar/eventname.h"
+#include "calendar/icalerrors.h"
 #include "calendar/icalownership.h"
 #include "calendar/icaltimes.h"
+#include "calendar/ownpropertynames.h"
 #include "calendar/zonerules.h"
 #include "dates/localmoment.h"
 #include "model/reminder.h"

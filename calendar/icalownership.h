@@ -16,14 +16,3 @@ struct IcalIteratorFree
     void operator()(icalrecur_iterator *iterator) const { icalrecur_iterator_free(iterator); }
 };
 using IcalIteratorPtr = std::unique_ptr<icalrecur_iterator, IcalIteratorFree>;
-
-// libical reports what it cannot read by its error number and the properties it adds; it
-// must never end the program over an input.
-inline void keepIcalErrorsNonFatal()
-{
-    icalerror_set_errors_are_fatal(0);
-}
-
-// The property that carries an event's unit letter (d, h, n, s or a) from an export back to
-// an import.
-inline constexpr char kUnitPropertyName[] = "X-KELVARA2-UNIT";

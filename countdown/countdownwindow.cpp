@@ -13,7 +13,7 @@
 #include "platform/widgets/spokennotice.h"
 #include "platform/widgets/twips.h"
 #include "text/countdowntexts.h"
-#include "text/producttext.h"
+#include "text/placeholdernames.h"
 #include "text/showntext.h"
 
 #include <QAbstractItemView>

@@ -12,7 +12,7 @@
 #include "platform/core/asciinumber.h"
 #include "platform/core/clock.h"
 #include "platform/core/commandline.h"
-#include "text/producttext.h"
+#include "text/placeholdernames.h"
 #include "text/repeatwords.h"
 #include "text/showntext.h"
 #include "text/terminaltext.h"

@@ -9,8 +9,8 @@
 #include "platform/core/clock.h"
 #include "store/inifile.h"
 #include "store/settingsstore.h"
+#include "text/placeholdernames.h"
 #include "text/popuplines.h"
-#include "text/producttext.h"
 
 #include <QDir>
 #include <QFile>

@@ -7,7 +7,7 @@
 #include "platform/widgets/programname.h"
 #include "platform/widgets/qtmessageboxes.h"
 #include "platform/widgets/readablestyle.h"
-#include "text/producttext.h"
+#include "text/productname.h"
 #include "translations/language.h"
 
 #include <QApplication>

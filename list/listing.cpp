@@ -8,7 +8,6 @@
 #include "platform/core/clock.h"
 #include "platform/core/commandline.h"
 #include "text/popuplines.h"
-#include "text/producttext.h"
 #include "text/terminaltext.h"
 
 #include <QCommandLineParser>
@@ -47,6 +46,22 @@ QString wellFormed(QString text)
             text[i] = QChar::ReplacementCharacter;
     }
     return text;
+}
+
+// "days", "hours", "minutes" or "seconds", the JSON's code of the unit, not translated.
+QString unitName(CountdownUnit unit)
+{
+    switch (unit) {
+    case CountdownUnit::Days:
+        break;
+    case CountdownUnit::Hours:
+        return QStringLiteral("hours");
+    case CountdownUnit::Minutes:
+        return QStringLiteral("minutes");
+    case CountdownUnit::Seconds:
+        return QStringLiteral("seconds");
+    }
+    return QStringLiteral("days");
 }
 
 // The moment counted to, in local time with its offset from UTC, "+00:00" rather than "Z"

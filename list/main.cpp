@@ -5,7 +5,7 @@
 #include "platform/core/clock.h"
 #include "platform/core/standardstreams.h"
 #include "store/settingsstore.h"
-#include "text/producttext.h"
+#include "text/placeholdernames.h"
 #include "translations/language.h"
 
 #include <QCoreApplication>

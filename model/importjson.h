@@ -5,7 +5,7 @@
 
 #include <QByteArray>
 
-#include <functional>
+#include <optional>
 
 // What a calendar or an address book held, as kelvara2-events hands it to the setup window:
 // a JSON object with the events (name, moment in milliseconds since the epoch, repeat, unit,
@@ -13,17 +13,3 @@
 QByteArray importReadingJson(const ImportReading &reading);
 // The reading back; nothing when the bytes are not such an object.
 std::optional<ImportReading> importReadingFromJson(const QByteArray &json);
-
-// Reads the file a user chose to import, in the background: read() returns at once, and the
-// answer comes once, later, from the event loop, unless the reading is cancelled before.
-// One reading at a time: a read() while another runs cancels that one.
-class EventFileReader
-{
-public:
-    using Answer = std::function<void(const ImportReading &)>;
-
-    virtual ~EventFileReader() = default;
-    virtual void read(const QString &path, const QDateTime &now, Answer answer) = 0;
-    // Ends the reading under way, when there is one; its answer never comes.
-    virtual void cancel() = 0;
-};

@@ -8,8 +8,9 @@
 #include "platform/widgets/readablestyle.h"
 #include "platform/widgets/taskbar.h"
 #include "platform/widgets/twips.h"
+#include "text/placeholdernames.h"
 #include "text/popuplines.h"
-#include "text/producttext.h"
+#include "text/productname.h"
 
 #include <QAccessible>
 #include <QCloseEvent>

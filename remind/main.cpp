@@ -10,7 +10,7 @@
 #include "remind/reminderagent.h"
 #include "remind/reminderstatefile.h"
 #include "store/settingsstore.h"
-#include "text/producttext.h"
+#include "text/placeholdernames.h"
 #include "translations/language.h"
 
 #include <QCoreApplication>

@@ -7,8 +7,9 @@
 #include "platform/core/walltimer.h"
 #include "remind/notifier.h"
 #include "remind/reminderbody.h"
+#include "remind/reminderstatekeeper.h"
 #include "store/settingsstore.h"
-#include "text/producttext.h"
+#include "text/placeholdernames.h"
 #include "text/showntext.h"
 
 #include <QFileInfo>

@@ -12,19 +12,10 @@ class Clock;
 class Notifier;
 class ProcessStarter;
 class QFileSystemWatcher;
+class ReminderStateKeeper;
 class SettingsStore;
 class UserLocale;
 class WallTimer;
-
-// Where the agent keeps what it delivered and snoozed between runs.
-class ReminderStateKeeper
-{
-public:
-    virtual ~ReminderStateKeeper() = default;
-    virtual ReminderState load() = 0;
-    // Durably, all or nothing; false, with the reason, when it could not be written.
-    [[nodiscard]] virtual bool save(const ReminderState &state, QString &why) = 0;
-};
 
 // Whether any of the events has a reminder at all.
 bool hasAnyReminder(const EventList &events);

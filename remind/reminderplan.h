@@ -2,10 +2,10 @@
 #pragma once
 
 #include "model/evententry.h"
+#include "remind/reminderstate.h"
 
 #include <QDateTime>
 #include <QList>
-#include <QMap>
 #include <QSet>
 #include <QString>
 
@@ -26,16 +26,6 @@ struct Reminder
     QChar unitCode; // the unit letter of the event's code, for the popup's line
 
     friend bool operator==(const Reminder &, const Reminder &) = default;
-};
-
-// What the reminder agent keeps between runs: the reminders delivered (never delivered
-// again) and the snoozed ones with the moment they come back.
-struct ReminderState
-{
-    QSet<QString> delivered;
-    QMap<QString, QDateTime> snoozedUntil;
-
-    friend bool operator==(const ReminderState &, const ReminderState &) = default;
 };
 
 // What is to be done at `now`.

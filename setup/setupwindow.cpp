@@ -2,7 +2,7 @@
 #include "setup/setupwindow.h"
 
 #include "dates/userlocale.h"
-#include "model/importjson.h"
+#include "model/eventfilereader.h"
 #include "model/importplan.h"
 #include "platform/core/clock.h"
 #include "platform/core/filechooser.h"
@@ -17,7 +17,7 @@
 #include "setup/eventdialog.h"
 #include "setup/hintedlist.h"
 #include "setup/importdialog.h"
-#include "text/producttext.h"
+#include "text/placeholdernames.h"
 #include "text/showntext.h"
 
 #include <QCloseEvent>

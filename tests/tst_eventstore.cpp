@@ -4,7 +4,7 @@
 #include "store/settingsstore.h"
 #include "store/writelock.h"
 #include "support/settingsfile.h"
-#include "text/producttext.h"
+#include "text/placeholdernames.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "dates/userlocale.h"
 #include "support/fakeclock.h"
+#include "text/amounttext.h"
 #include "text/countdowntexts.h"
 #include "text/popuplines.h"
-#include "text/producttext.h"
 #include "text/repeatwords.h"
 #include "translations/language.h"
 

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "app/programfilereader.h"
+#include "model/importjson.h"
 #include "setup/setupwindow.h"
 #include "support/fakes.h"
 #include "support/modalwatcher.h"

@@ -8,6 +8,7 @@
 #include "remind/reminderagent.h"
 #include "remind/reminderkey.h"
 #include "remind/reminderstatefile.h"
+#include "remind/reminderstatekeeper.h"
 #include "store/settingsstore.h"
 #include "support/fakeclock.h"
 #include "support/fakeprocessstarter.h"

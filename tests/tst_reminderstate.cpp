@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "remind/reminderkey.h"
 #include "remind/reminderstate.h"
+#include "remind/reminderstatefile.h"
 #include "support/filechecks.h"
 #include "support/scratchfolder.h"
 

@@ -9,7 +9,7 @@
 #include "support/settingsfile.h"
 #include "support/storewriterprocess.h"
 #include "support/windowfixture.h"
-#include "text/producttext.h"
+#include "text/placeholdernames.h"
 
 #include <QApplication>
 #include <QDir>

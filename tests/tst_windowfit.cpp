@@ -8,8 +8,8 @@
 #include "setup/importdialog.h"
 #include "setup/setupwindow.h"
 #include "support/fakes.h"
+#include "text/placeholdernames.h"
 #include "text/popuplines.h"
-#include "text/producttext.h"
 #include "translations/language.h"
 
 #include <QAbstractButton>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "text/countdowntexts.h"
 
-#include "text/producttext.h"
+#include "text/amounttext.h"
 #include "text/showntext.h"
 
 #include <QCoreApplication>

@@ -3,7 +3,7 @@
 
 #include "dates/userlocale.h"
 #include "platform/core/clock.h"
-#include "text/producttext.h"
+#include "text/amounttext.h"
 #include "text/showntext.h"
 
 #include <QCoreApplication>

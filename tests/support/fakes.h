@@ -3,7 +3,7 @@
 
 #include "dates/userlocale.h"
 #include "model/evententry.h"
-#include "model/importjson.h"
+#include "model/eventfilereader.h"
 #include "platform/core/filechooser.h"
 #include "platform/core/messageboxes.h"
 #include "platform/core/programend.h"

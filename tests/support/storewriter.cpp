@@ -14,7 +14,7 @@
 //                                                bytes, as on a disk that is full
 #include "model/eventstore.h"
 #include "store/settingsstore.h"
-#include "text/producttext.h"
+#include "text/placeholdernames.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>

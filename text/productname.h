@@ -1,0 +1,7 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QString>
+
+// The program's name as window lists and screen readers give it.
+QString programName();
