@@ -3,6 +3,7 @@
 
 #include "calendar/icalendarimport.h"
 #include "contacts/vcardimport.h"
+#include "importing/importlog.h"
 #include "store/posixfile.h"
 
 #include <QCoreApplication>
@@ -56,6 +57,16 @@ QString megabytesAbove(off_t bytes)
     return QLocale().toString(double(tenths) / 10, 'f', 1);
 }
 
+// Says what the reader gave, and gives it on.
+ImportReading logged(ImportReading reading, const QString &fileName)
+{
+    if (reading.failed())
+        qCDebug(lcImport) << fileName << "refused by its reader:" << reading.error;
+    else
+        qCDebug(lcImport) << fileName << "holds" << reading.events.size() << "events to import";
+    return reading;
+}
+
 } // namespace
 
 ImportReading readImportFile(const QString &path, const QDateTime &now)
@@ -67,16 +78,22 @@ ImportReading readImportFile(const QString &path, const QDateTime &now)
         ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
     if (file.get() < 0) {
         const int error = errno;
+        qCDebug(lcImport) << path
+                          << "refused: it could not be opened:" << store::systemError(error);
         return ImportReading::refusal(
             ImportFile::tr("%1 could not be read: %2.").arg(name, systemErrorText(error)));
     }
     struct stat info
     {
     };
-    if (::fstat(file.get(), &info) != 0 || !S_ISREG(info.st_mode))
+    if (::fstat(file.get(), &info) != 0 || !S_ISREG(info.st_mode)) {
+        qCDebug(lcImport) << path << "refused: not a regular file";
         return ImportReading::refusal(
             ImportFile::tr("%1 is not a file that can be imported.").arg(name));
+    }
     if (info.st_size > kLargestImportFile) {
+        qCDebug(lcImport) << path << "refused:" << qint64(info.st_size) << "bytes, more than the"
+                          << kLargestImportFile << "read";
         return ImportReading::refusal(
             ImportFile::tr("%1 is too large for a calendar or an address book: it holds %2 MB, "
                            "and at most %3 MB are read.")
@@ -95,6 +112,7 @@ ImportReading readImportFile(const QString &path, const QDateTime &now)
             continue;
         if (got < 0) {
             const int error = errno;
+            qCDebug(lcImport) << path << "refused: reading it failed:" << store::systemError(error);
             return ImportReading::refusal(
                 ImportFile::tr("%1 could not be read: %2.").arg(name, systemErrorText(error)));
         }
@@ -102,10 +120,14 @@ ImportReading readImportFile(const QString &path, const QDateTime &now)
             break;
         filled += got;
     }
-    if (filled > kLargestImportFile)
+    if (filled > kLargestImportFile) {
+        qCDebug(lcImport) << path << "refused: it grew past" << kLargestImportFile
+                          << "bytes while it was read";
         return ImportReading::refusal(
             ImportFile::tr("%1 grew while it was read: try again once it is written.").arg(name));
+    }
     bytes.truncate(filled);
+    qCDebug(lcImport) << path << "read:" << filled << "bytes";
     return readImportBytes(bytes, name, now);
 }
 
@@ -114,12 +136,16 @@ ImportReading readImportBytes(
 {
     switch (kindOf(bytes)) {
     case FileKind::Calendar:
-        return readCalendar(bytes, now);
+        qCDebug(lcImport) << fileName << "begins as a calendar: read as one";
+        return logged(readCalendar(bytes, now), fileName);
     case FileKind::AddressBook:
-        return readContacts(bytes, now);
+        qCDebug(lcImport) << fileName << "begins as an address book: read as one";
+        return logged(readContacts(bytes, now), fileName);
     case FileKind::Other:
         break;
     }
+    qCDebug(lcImport) << fileName
+                      << "refused: its first line begins neither a calendar nor an address book";
     return ImportReading::refusal(ImportFile::tr(
         "%1 is neither a calendar (iCalendar, .ics) nor an address book (vCard, .vcf).")
                                       .arg(fileName));
