@@ -187,8 +187,9 @@ void appendEvents(const Contact &contact, QList<ImportedEvent> &events)
         if (contact.anniversaryGroups.contains(group))
             dates.append({ DayKind::Anniversary, date });
         else
-            qCDebug(lcContacts) << "contact" << nameOf(contact) << ": the X-ABDATE of group"
-                                << group << "left out: it is not labelled an anniversary";
+            qCDebug(lcContacts).nospace()
+                << "contact " << nameOf(contact) << ": the X-ABDATE of group " << group
+                << " left out: it is not labelled an anniversary";
     }
     if (dates.isEmpty()) {
         qCDebug(lcContacts) << "contact" << nameOf(contact)

@@ -93,7 +93,10 @@ quint64 DBusNotifier::show(const QString &summary, const QString &body)
     call << QStringLiteral("Kelvara 2") << uint(0) << QStringLiteral("kelvara2") << summary << body
          << notificationActions() << notificationHints() << serverDecidesWhenItGoes;
     const quint64 request = ++m_lastRequest;
-    qCDebug(lcNotify) << "Notify request" << request << "to" << m_owner << "summary" << summary;
+    qCDebug(lcNotify) << "Notify request" << request << "to"
+                      << (m_owner.isEmpty() ? QStringLiteral("the service the bus starts")
+                                            : m_owner)
+                      << "summary" << summary;
     auto *answer = new QDBusPendingCallWatcher(m_connection.asyncCall(call, kNoTimeout), this);
     connect(answer, &QDBusPendingCallWatcher::finished, this,
         [this, request](QDBusPendingCallWatcher *call) { takeAnswer(request, call); });

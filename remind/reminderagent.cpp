@@ -23,7 +23,7 @@ namespace {
 // A moment as the debug lines write it, with its offset from UTC.
 QString momentText(const QDateTime &moment)
 {
-    return moment.toString(Qt::ISODate);
+    return moment.toOffsetFromUtc(moment.offsetFromUtc()).toString(Qt::ISODate);
 }
 
 } // namespace
@@ -59,7 +59,7 @@ void ReminderAgent::start()
 {
     m_state = m_services.stateKeeper.load();
     qCDebug(lcRemind).nospace() << "started: " << m_state.delivered.size()
-                                << " reminders delivered and " << m_state.snoozedUntil.size()
+                                << " reminder(s) delivered and " << m_state.snoozedUntil.size()
                                 << " snoozed in the state kept";
     m_zone = zoneIdentity();
     watchFolders();
@@ -115,7 +115,7 @@ void ReminderAgent::logPending() const
     for (auto pending = m_pending.cbegin(); pending != m_pending.cend(); ++pending)
         qCDebug(lcRemind).nospace()
             << "request " << pending.key() << " of " << pending->keys.size()
-            << " reminders waits for the service's answer (a pending call): not asked again";
+            << " reminder(s) waits for the service's answer (a pending call): not asked again";
 }
 
 void ReminderAgent::deliverDue(const ReminderPlan &plan, const QDateTime &now)
@@ -185,8 +185,8 @@ void ReminderAgent::showRecorded(
     // twice; while the service has not answered, it is not asked for again.
     Pending pending { keys, recordDelivered(keys) };
     const quint64 request = m_services.notifier.show(summary, body);
-    qCDebug(lcRemind).nospace() << "request " << request << " asked of the service for "
-                                << keys.size() << " reminders, recorded as delivered first";
+    qCDebug(lcRemind).nospace() << "request " << request << " asked of the service, its "
+                                << keys.size() << " reminder(s) recorded as delivered first";
     m_pending.insert(request, std::move(pending));
 }
 
@@ -199,7 +199,7 @@ void ReminderAgent::showOne(const Reminder &reminder, const QDateTime &now)
 
 void ReminderAgent::showTogether(const QList<Reminder> &reminders, const QDateTime &now)
 {
-    qCDebug(lcRemind) << "showing" << reminders.size() << "reminders in one notification";
+    qCDebug(lcRemind) << "reminders told together in one notification:" << reminders.size();
     QStringList keys, lines;
     for (const Reminder &reminder : reminders) {
         qCDebug(lcRemind).nospace() << "showing " << reminder << " with the others";
@@ -237,7 +237,7 @@ void ReminderAgent::takeFailed(quint64 request)
     if (pending == m_pending.cend())
         return;
     qCDebug(lcRemind) << "request" << request << "failed: its" << pending->keys.size()
-                      << "reminders count as not delivered again";
+                      << "reminder(s) count as not delivered again";
     unrecordDelivered(*pending);
     m_pending.erase(pending);
     retryLater(m_services.clock.now());
@@ -279,7 +279,7 @@ void ReminderAgent::dropGoneSnoozes(const QSet<QString> &liveKeys)
         [&](const auto &snooze) { return !liveKeys.contains(snooze.key()); });
     if (m_state.snoozedUntil.size() != before) {
         qCDebug(lcRemind) << before - m_state.snoozedUntil.size()
-                          << "snoozes dropped: their events are gone or changed";
+                          << "snooze(s) dropped: their events are gone or changed";
         saveState();
     }
 }
@@ -359,7 +359,7 @@ void ReminderAgent::snooze(const QStringList &keys)
     const QDateTime until = m_services.clock.now().addSecs(kSnoozeMinutes * 60);
     for (const QString &key : keys)
         m_state.snoozedUntil.insert(key, until);
-    qCDebug(lcRemind).nospace() << keys.size() << " reminders snoozed until "
+    qCDebug(lcRemind).nospace() << keys.size() << " reminder(s) snoozed until "
                                 << qUtf8Printable(momentText(until));
     saveState();
     replan();
@@ -394,7 +394,7 @@ void ReminderAgent::forgetAll()
 {
     // Its ids are another's from now on: a program given the same id later is not us.
     qCDebug(lcRemind) << "the notification service went: its" << m_shown.size()
-                      << "notifications of reminders went with it";
+                      << "notification(s) of reminders went with it";
     m_shown.clear();
     m_ours.clear();
     replan();

@@ -30,7 +30,7 @@ Reminder reminderOf(int number, const EventEntry &entry, const QDateTime &occurr
 // A moment as the debug lines write it, with its offset from UTC.
 QString momentText(const QDateTime &moment)
 {
-    return moment.toString(Qt::ISODate);
+    return moment.toOffsetFromUtc(moment.offsetFromUtc()).toString(Qt::ISODate);
 }
 
 bool isDelivered(const Reminder &reminder, const ReminderState &state)
@@ -131,12 +131,14 @@ private:
 
     void placeReminder(const Reminder &reminder)
     {
+        if (m_placed.contains(reminder.key))
+            return;
         if (isDelivered(reminder, m_state)) {
             qCDebug(lcRemind).nospace() << reminder << " not shown: delivered already";
             return;
         }
         // A snooze is placed with the others, once every reminder is known.
-        if (m_state.snoozedUntil.contains(reminder.key) || m_placed.contains(reminder.key))
+        if (m_state.snoozedUntil.contains(reminder.key))
             return;
         m_placed.insert(reminder.key);
         if (reminder.due > m_now) {

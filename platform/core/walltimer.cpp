@@ -31,7 +31,10 @@ SystemWallTimer::~SystemWallTimer()
 
 void SystemWallTimer::ringAt(const QDateTime &moment)
 {
-    qCDebug(lcTimer) << "set to ring at" << qUtf8Printable(moment.toString(Qt::ISODateWithMs));
+    qCDebug(lcTimer)
+        << "set to ring at"
+        << qUtf8Printable(
+               moment.toOffsetFromUtc(moment.offsetFromUtc()).toString(Qt::ISODateWithMs));
     // Zero would disarm the timer: a moment at or before the epoch rings a nanosecond after it.
     arm(qMax<qint64>(moment.toMSecsSinceEpoch(), 0));
 }
