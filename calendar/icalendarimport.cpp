@@ -785,10 +785,11 @@ std::optional<ImportedEvent> importedEvent(
             << " of " << kZoneWork << " for zones)";
         return std::nullopt;
     }
-    qCDebug(lcCalendar) << "event" << eventLabel(event)
-                        << "has a rule or dates not kept: it comes in as its"
-                        << (*occurrence >= now ? "next" : "last") << "occurrence"
-                        << qUtf8Printable(occurrence->toString(Qt::ISODate));
+    qCDebug(lcCalendar)
+        << "event" << eventLabel(event) << "has a rule or dates not kept: it comes in as its"
+        << (*occurrence >= now ? "next" : "last") << "occurrence"
+        << qUtf8Printable(
+               occurrence->toOffsetFromUtc(occurrence->offsetFromUtc()).toString(Qt::ISODate));
     imported.moment = *occurrence;
     imported.ruleNotKept = true;
     return imported;

@@ -1058,7 +1058,7 @@ private Q_SLOTS:
             << calendarOf({ "SUMMARY:Soon\r\nDTSTART:20261201T000000Z\r\nRRULE:FREQ=DAILY;"
                             "INTERVAL=3\r\n" })
             << "^event \"Soon\" has a rule or dates not kept: it comes in as its next occurrence "
-               "2026-12-25T00:00:00$";
+               "2026-12-25T00:00:00Z$";
         QTest::newRow("a rule that gives nothing within the work allowed")
             << calendarOf({ "SUMMARY:Never\r\nDTSTART:20260101T000000Z\r\nRRULE:FREQ=SECONDLY;"
                             "BYMONTH=2;BYMONTHDAY=30\r\n" })

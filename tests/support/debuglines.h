@@ -19,7 +19,8 @@ public:
         : m_category(category)
     {
         if (rule == On)
-            QLoggingCategory::setFilterRules(QString::fromLatin1(category) + QStringLiteral(".debug=true"));
+            QLoggingCategory::setFilterRules(
+                QString::fromLatin1(category) + QStringLiteral(".debug=true"));
         s_current = this;
         m_before = qInstallMessageHandler(&DebugLines::take);
     }
