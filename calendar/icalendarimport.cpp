@@ -555,7 +555,7 @@ bool zonesAreBounded(icalcomponent *calendar)
                 if (!perYear) {
                     qCDebug(lcCalendar)
                         << "time zone" << zoneName(zone) << "refused: a rule no time zone has,"
-                        << icalproperty_get_value_as_string(property);
+                        << QString::fromUtf8(icalproperty_get_value_as_string(property));
                     return false;
                 }
                 changes += *perYear;
@@ -770,7 +770,8 @@ std::optional<ImportedEvent> importedEvent(
     if (onlyTheRule) {
         if (const auto repeat = keptRepeat(icalproperty_get_rrule(rule), start)) {
             qCDebug(lcCalendar) << "event" << eventLabel(event) << "repeats as"
-                                << icalproperty_get_value_as_string(rule) << "does: kept";
+                                << QString::fromUtf8(icalproperty_get_value_as_string(rule))
+                                << "does: kept";
             imported.repeat = *repeat;
             return imported;
         }

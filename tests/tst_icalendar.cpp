@@ -1070,7 +1070,7 @@ private Q_SLOTS:
                                      { "STANDARD|19700101T000000|FREQ=SECONDLY|"
                                        "+0000|+0100" }),
                    { "SUMMARY:E\r\nDTSTART;TZID=Seconds:20270101T090000\r\n" })
-            << "^time zone \"Seconds\" refused: a rule no time zone has, FREQ=SECONDLY";
+            << "^time zone \"Seconds\" refused: a rule no time zone has, \"FREQ=SECONDLY";
     }
 
     void eachEventLeftOutSaysWhy()
