@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "app/programfilereader.h"
 
+#include "app/applog.h"
 #include "model/importjson.h"
 
 #include <QFileInfo>
@@ -59,6 +60,7 @@ void ProgramFileReader::read(const QString &path, const QDateTime &, Answer answ
         },
         Qt::QueuedConnection);
     m_timeLimit->start();
+    qCDebug(lcReaderProgram) << "reading" << path << "through" << m_program;
     // The path goes as one argument; no shell ever reads it.
     child->start(m_program, { QStringLiteral("import"), path, QStringLiteral("--json") });
 }
@@ -66,6 +68,7 @@ void ProgramFileReader::read(const QString &path, const QDateTime &, Answer answ
 void ProgramFileReader::cancel()
 {
     if (QProcess *child = m_child) {
+        qCDebug(lcReaderProgram) << "the reading of" << m_fileName << "is cancelled";
         endReading();
         endChild(child);
     }
@@ -95,9 +98,11 @@ void ProgramFileReader::childFinished(QProcess *child)
         return;
     const QString name = m_fileName;
     const Answer answer = endReading();
+    logEnd(child);
     const std::optional<ImportReading> reading
         = importReadingFromJson(child->readAllStandardOutput());
     if (!reading) {
+        qCDebug(lcReaderProgram) << "refused: its standard output is no reading";
         answer(ImportReading::refusal(
             tr("%1 could not be read: the reader of calendars and address books ended "
                "without an answer.")
@@ -107,6 +112,23 @@ void ProgramFileReader::childFinished(QProcess *child)
     answer(*reading);
 }
 
+// How the reader ended, and the lines it wrote on standard error, its own debug lines among
+// them where the logging rules it inherited turn them on.
+void ProgramFileReader::logEnd(QProcess *child) const
+{
+    if (!lcReaderProgram().isDebugEnabled())
+        return;
+    qCDebug(lcReaderProgram) << m_program << "ended"
+                             << (child->exitStatus() == QProcess::NormalExit ? "with status"
+                                                                             : "by the signal")
+                             << child->exitCode();
+    const QList<QByteArray> lines = child->readAllStandardError().split('\n');
+    for (const QByteArray &line : lines) {
+        if (!line.isEmpty())
+            qCDebug(lcReaderProgram) << "the reader said:" << QString::fromLocal8Bit(line);
+    }
+}
+
 void ProgramFileReader::childFailedToStart(QProcess *child)
 {
     child->deleteLater();
@@ -114,6 +136,8 @@ void ProgramFileReader::childFailedToStart(QProcess *child)
         return;
     const QString name = m_fileName;
     const Answer answer = endReading();
+    qCDebug(lcReaderProgram) << "refused:" << m_program
+                             << "could not be started:" << child->errorString();
     answer(ImportReading::refusal(tr("%1 could not be read: %2, which reads calendars and "
                                      "address books, could not be started.")
                                       .arg(name, QFileInfo(m_program).fileName())));
@@ -126,6 +150,8 @@ void ProgramFileReader::timeLimitReached()
         return;
     const QString name = m_fileName;
     const Answer answer = endReading();
+    qCDebug(lcReaderProgram) << "refused: the reading of" << name << "took more than"
+                             << kLongestRead / 1000 << "s; the reader is ended";
     endChild(child);
     answer(ImportReading::refusal(tr("%1 could not be read: reading it took too long.").arg(name)));
 }

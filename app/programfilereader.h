@@ -28,6 +28,7 @@ private:
     void childFinished(QProcess *child);
     void childFailedToStart(QProcess *child);
     void timeLimitReached();
+    void logEnd(QProcess *child) const;
     // Stops the time limit and lets go of the child and the answer, giving back the answer.
     Answer endReading();
     static void endChild(QProcess *child);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "calendar/icalendarimport.h"
 
+#include "calendar/calendarlog.h"
 #include "calendar/eventname.h"
 #include "calendar/icalerrors.h"
 #include "calendar/icalownership.h"
@@ -266,6 +267,8 @@ public:
         return *rules;
     }
 
+    qint64 workLeft() const { return m_workLeft; }
+
 private:
     qint64 m_workLeft = kZoneWork;
     std::unordered_map<const icaltimezone *, std::unique_ptr<ZoneRules>> m_rules;
@@ -343,6 +346,8 @@ public:
     explicit RuleFollower(ZoneBook &zones)
         : m_zones(zones)
     { }
+
+    qint64 workLeft() const { return m_workLeft; }
 
     RuleOutcome follow(const icalrecurrencetype &fileRule, const RuleFrame &frame)
     {
@@ -529,6 +534,13 @@ std::optional<qint64> changesPerYear(const icalrecurrencetype &rule)
     return std::max<qint64>(1, days + monthDays);
 }
 
+QString zoneName(icalcomponent *zone)
+{
+    icalproperty *id = icalcomponent_get_first_property(zone, ICAL_TZID_PROPERTY);
+    const char *text = id ? icalproperty_get_tzid(id) : nullptr;
+    return QString::fromUtf8(text ? text : "");
+}
+
 // Whether each of the calendar's zones has rules that a time zone can have.
 bool zonesAreBounded(icalcomponent *calendar)
 {
@@ -542,11 +554,18 @@ bool zonesAreBounded(icalcomponent *calendar)
                  = icalcomponent_get_first_property(child, ICAL_RRULE_PROPERTY);
                  property; property = icalcomponent_get_next_property(child, ICAL_RRULE_PROPERTY)) {
                 const auto perYear = changesPerYear(icalproperty_get_rrule(property));
-                if (!perYear)
+                if (!perYear) {
+                    qCDebug(lcCalendar)
+                        << "time zone" << zoneName(zone) << "refused: a rule no time zone has,"
+                        << QString::fromUtf8(icalproperty_get_value_as_string(property));
                     return false;
+                }
                 changes += *perYear;
-                if (changes > kZoneChangesPerYear)
+                if (changes > kZoneChangesPerYear) {
+                    qCDebug(lcCalendar) << "time zone" << zoneName(zone) << "refused: more than"
+                                        << kZoneChangesPerYear << "changes of offset a year";
                     return false;
+                }
             }
         }
     }
@@ -704,15 +723,43 @@ std::optional<int> reminderOf(icalcomponent *event)
     return std::nullopt;
 }
 
+// The event as the debug lines name it: its summary, and its UID where it has one.
+QString eventLabel(icalcomponent *event)
+{
+    const char *summary = icalcomponent_get_summary(event);
+    const char *uid = icalcomponent_get_uid(event);
+    QString label = QString::fromUtf8(summary ? summary : "");
+    if (uid)
+        label += QStringLiteral(" (UID ") + QString::fromUtf8(uid) + u')';
+    return label;
+}
+
+// Why an event's start gives no moment.
+const char *unreadStartReason(const icaltimetype &start, const ZoneBook &zones)
+{
+    if (icaltime_is_null_time(start))
+        return "it has no start (DTSTART)";
+    if (zoned(start) && zones.workLeft() < 0)
+        return "its time zone's changes of offset could not be worked out within the work "
+               "allowed for zones";
+    return "its start names no moment";
+}
+
 std::optional<ImportedEvent> importedEvent(
     icalcomponent *event, const QDateTime &now, RuleFollower &follower, ZoneBook &zones)
 {
-    if (icalcomponent_get_first_property(event, ICAL_RECURRENCEID_PROPERTY))
+    if (icalcomponent_get_first_property(event, ICAL_RECURRENCEID_PROPERTY)) {
+        qCDebug(lcCalendar) << "event" << eventLabel(event)
+                            << "left out: it changes an instance of another (RECURRENCE-ID)";
         return std::nullopt;
+    }
     const icaltimetype start = icalcomponent_get_dtstart(event);
     const auto moment = localOf(start, zones);
-    if (!moment)
+    if (!moment) {
+        qCDebug(lcCalendar) << "event" << eventLabel(event)
+                            << "left out:" << unreadStartReason(start, zones);
         return std::nullopt;
+    }
     ImportedEvent imported { nameOf(event), *moment };
     imported.unit = unitOf(event);
     imported.remindMinutes = reminderOf(event);
@@ -724,13 +771,28 @@ std::optional<ImportedEvent> importedEvent(
         return imported;
     if (onlyTheRule) {
         if (const auto repeat = keptRepeat(icalproperty_get_rrule(rule), start)) {
+            qCDebug(lcCalendar) << "event" << eventLabel(event) << "repeats as"
+                                << QString::fromUtf8(icalproperty_get_value_as_string(rule))
+                                << "does: kept";
             imported.repeat = *repeat;
             return imported;
         }
     }
     const auto occurrence = occurrenceOf(event, start, now, follower, zones);
-    if (!occurrence)
+    if (!occurrence) {
+        qCDebug(lcCalendar).nospace()
+            << "event " << eventLabel(event)
+            << " left out: its rules and dates give no occurrence that could be found within a "
+               "hundred years and the work allowed ("
+            << follower.workLeft() << " of " << kRuleWork << " left for rules, " << zones.workLeft()
+            << " of " << kZoneWork << " for zones)";
         return std::nullopt;
+    }
+    qCDebug(lcCalendar)
+        << "event" << eventLabel(event) << "has a rule or dates not kept: it comes in as its"
+        << (*occurrence >= now ? "next" : "last") << "occurrence"
+        << qUtf8Printable(
+               occurrence->toOffsetFromUtc(occurrence->offsetFromUtc()).toString(Qt::ISODate));
     imported.moment = *occurrence;
     imported.ruleNotKept = true;
     return imported;
@@ -769,13 +831,17 @@ ImportReading readCalendar(const QByteArray &bytes, const QDateTime &now)
     ImportReading reading;
     ZoneBook zones;
     RuleFollower follower(zones);
+    int leftOut = 0;
     for (icalcomponent *calendar : calendars) {
         for (icalcomponent *event
              = icalcomponent_get_first_component(calendar, ICAL_VEVENT_COMPONENT);
              event; event = icalcomponent_get_next_component(calendar, ICAL_VEVENT_COMPONENT)) {
             if (auto imported = importedEvent(event, now, follower, zones))
                 reading.events.append(*imported);
+            else
+                ++leftOut;
         }
     }
+    qCDebug(lcCalendar) << "read" << reading.events.size() << "events," << leftOut << "left out";
     return reading;
 }

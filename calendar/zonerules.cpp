@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "calendar/zonerules.h"
 
+#include "calendar/calendarlog.h"
+
 #include <QDate>
 
 #include <algorithm>
@@ -193,8 +195,12 @@ ZoneRules::Observance ZoneRules::observanceOf(icalcomponent *part)
 bool ZoneRules::spend(qint64 work)
 {
     m_workLeft -= work;
-    if (m_workLeft < 0)
+    if (m_workLeft < 0 && !m_outOfWork) {
+        qCDebug(lcCalendar)
+            << "the work allowed for the file's time zones is used up: a zone's"
+            << "offsets are no longer worked out, and the events that need them are left out";
         m_outOfWork = true;
+    }
     return !m_outOfWork;
 }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "contacts/vcardimport.h"
 
+#include "contacts/contactslog.h"
 #include "contacts/contentline.h"
 #include "contacts/vcarddate.h"
 #include "contacts/vcardtext.h"
@@ -119,6 +120,12 @@ void keepFirst(QString &kept, const QString &text)
         kept = oneLineName(text);
 }
 
+void logUnreadDate(const ContentLine &line)
+{
+    qCDebug(lcContacts) << line.name << "value" << line.value.left(80)
+                        << "left out: no day of the Gregorian calendar could be read from it";
+}
+
 void takeProperty(Contact &contact, const ContentLine &line, const QDate &today)
 {
     if (line.name == "FN") {
@@ -137,9 +144,13 @@ void takeProperty(Contact &contact, const ContentLine &line, const QDate &today)
         if (const auto date = contactDate(line, today))
             contact.dates.append(
                 { line.name == "BDAY" ? DayKind::Birthday : DayKind::Anniversary, *date });
+        else
+            logUnreadDate(line);
     } else if (line.name == "X-ABDATE" && !line.group.isEmpty()) {
         if (const auto date = contactDate(line, today))
             contact.groupedDates.append({ line.group.toUpper(), *date });
+        else
+            logUnreadDate(line);
     } else if (line.name == "X-ABLABEL" && !line.group.isEmpty()) {
         if (QByteArrayView(line.value)
                 .trimmed()
@@ -175,9 +186,16 @@ void appendEvents(const Contact &contact, QList<ImportedEvent> &events)
     for (const auto &[group, date] : contact.groupedDates) {
         if (contact.anniversaryGroups.contains(group))
             dates.append({ DayKind::Anniversary, date });
+        else
+            qCDebug(lcContacts).nospace()
+                << "contact " << nameOf(contact) << ": the X-ABDATE of group " << group
+                << " left out: it is not labelled an anniversary";
     }
-    if (dates.isEmpty())
+    if (dates.isEmpty()) {
+        qCDebug(lcContacts) << "contact" << nameOf(contact)
+                            << "left out: it has no birthday or anniversary with a date";
         return;
+    }
     const QString name = nameOf(contact);
     for (const ContactDate &date : dates)
         events.append(
@@ -306,5 +324,7 @@ ImportReading readContacts(const QByteArray &bytes, const QDateTime &now)
     }
     if (!begun)
         return ImportReading::refusal(notAnAddressBookText());
-    return { walk.finish(), {} };
+    QList<ImportedEvent> events = walk.finish();
+    qCDebug(lcContacts) << "read" << events.size() << "birthdays and anniversaries";
+    return { std::move(events), {} };
 }

@@ -3,6 +3,7 @@
 
 #include "calendar/icalendarimport.h"
 #include "contacts/vcardimport.h"
+#include "importing/importlog.h"
 #include "store/filereading.h"
 #include "store/posixfile.h"
 
@@ -52,6 +53,16 @@ QString megabytesAbove(off_t bytes)
     return QLocale().toString(double(tenths) / 10, 'f', 1);
 }
 
+// Says what the reader gave, and gives it on.
+ImportReading logged(ImportReading reading, const QString &fileName)
+{
+    if (reading.failed())
+        qCDebug(lcImport) << fileName << "refused by its reader:" << reading.error;
+    else
+        qCDebug(lcImport) << fileName << "holds" << reading.events.size() << "events to import";
+    return reading;
+}
+
 } // namespace
 
 ImportReading readImportFile(const QString &path, const QDateTime &now)
@@ -62,16 +73,22 @@ ImportReading readImportFile(const QString &path, const QDateTime &now)
         QFile::encodeName(path), kLargestImportFile, store::PastTheLimit::Refuse);
     switch (file.outcome) {
     case store::LimitedRead::Read:
+        qCDebug(lcImport) << path << "read:" << file.bytes.size() << "bytes";
         return readImportBytes(file.bytes, name, now);
     case store::LimitedRead::Missing:
     case store::LimitedRead::Failed:
+        qCDebug(lcImport) << path
+                          << "refused: it could not be read:" << store::systemError(file.error);
         return ImportReading::refusal(
             ImportFile::tr("%1 could not be read: %2.").arg(name, systemErrorText(file.error)));
     case store::LimitedRead::NotRegular:
     case store::LimitedRead::Replaced:
+        qCDebug(lcImport) << path << "refused: not a regular file";
         return ImportReading::refusal(
             ImportFile::tr("%1 is not a file that can be imported.").arg(name));
     case store::LimitedRead::TooLarge:
+        qCDebug(lcImport) << path << "refused:" << qint64(file.info.st_size)
+                          << "bytes, more than the" << kLargestImportFile << "read";
         return ImportReading::refusal(
             ImportFile::tr("%1 is too large for a calendar or an address book: it holds %2 MB, "
                            "and at most %3 MB are read.")
@@ -80,6 +97,8 @@ ImportReading readImportFile(const QString &path, const QDateTime &now)
     case store::LimitedRead::Grew:
         break;
     }
+    qCDebug(lcImport) << path << "refused: it grew past" << kLargestImportFile
+                      << "bytes while it was read";
     return ImportReading::refusal(
         ImportFile::tr("%1 grew while it was read: try again once it is written.").arg(name));
 }
@@ -89,12 +108,16 @@ ImportReading readImportBytes(
 {
     switch (kindOf(bytes)) {
     case FileKind::Calendar:
-        return readCalendar(bytes, now);
+        qCDebug(lcImport) << fileName << "begins as a calendar: read as one";
+        return logged(readCalendar(bytes, now), fileName);
     case FileKind::AddressBook:
-        return readContacts(bytes, now);
+        qCDebug(lcImport) << fileName << "begins as an address book: read as one";
+        return logged(readContacts(bytes, now), fileName);
     case FileKind::Other:
         break;
     }
+    qCDebug(lcImport) << fileName
+                      << "refused: its first line begins neither a calendar nor an address book";
     return ImportReading::refusal(ImportFile::tr(
         "%1 is neither a calendar (iCalendar, .ics) nor an address book (vCard, .vcf).")
                                       .arg(fileName));

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "remind/dbusnotifier.h"
 
+#include "remind/remindlog.h"
+
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
@@ -65,6 +67,8 @@ DBusNotifier::DBusNotifier(const QDBusConnection &connection, QObject *parent)
         SLOT(takeClosed(uint, uint, QDBusMessage)));
     // Asked after the watcher is there, so that no change in between goes unseen.
     m_owner = currentOwner(m_connection);
+    qCDebug(lcNotify) << "the notification service's owner at start:"
+                      << (m_owner.isEmpty() ? QStringLiteral("none") : m_owner);
 }
 
 bool DBusNotifier::isAvailable() const
@@ -75,7 +79,10 @@ bool DBusNotifier::isAvailable() const
     if (!bus)
         return false;
     const QDBusReply<QStringList> activatable = bus->activatableServiceNames();
-    return activatable.isValid() && activatable.value().contains(kService);
+    const bool startable = activatable.isValid() && activatable.value().contains(kService);
+    qCDebug(lcNotify) << "no program owns" << kService << "- the bus"
+                      << (startable ? "would start one for a request" : "cannot start one");
+    return startable;
 }
 
 quint64 DBusNotifier::show(const QString &summary, const QString &body)
@@ -86,6 +93,10 @@ quint64 DBusNotifier::show(const QString &summary, const QString &body)
     call << QStringLiteral("Kelvara 2") << uint(0) << QStringLiteral("kelvara2") << summary << body
          << notificationActions() << notificationHints() << serverDecidesWhenItGoes;
     const quint64 request = ++m_lastRequest;
+    qCDebug(lcNotify) << "Notify request" << request << "to"
+                      << (m_owner.isEmpty() ? QStringLiteral("the service the bus starts")
+                                            : m_owner)
+                      << "summary" << summary;
     auto *answer = new QDBusPendingCallWatcher(m_connection.asyncCall(call, kNoTimeout), this);
     connect(answer, &QDBusPendingCallWatcher::finished, this,
         [this, request](QDBusPendingCallWatcher *call) { takeAnswer(request, call); });
@@ -97,13 +108,24 @@ void DBusNotifier::takeAnswer(quint64 request, QDBusPendingCallWatcher *call)
     call->deleteLater();
     const QDBusMessage reply = call->reply();
     if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty()) {
-        qWarning("%s",
+        qCDebug(lcNotify) << "Notify request" << request << "answered with the error"
+                          << reply.errorName() << "by" << reply.service();
+        qCWarning(lcNotify, "%s",
             qPrintable(tr("the notification could not be shown: %1").arg(reply.errorMessage())));
         emit failed(request);
         return;
     }
     // A program that lost the name since has its own ids, which nothing will be heard of.
-    emit shown(request, isFromOwner(reply) ? reply.arguments().constFirst().toUInt() : 0);
+    const uint id = reply.arguments().constFirst().toUInt();
+    if (isFromOwner(reply)) {
+        qCDebug(lcNotify) << "Notify request" << request << "answered by" << reply.service()
+                          << "with the id" << id;
+    } else {
+        qCDebug(lcNotify) << "Notify request" << request << "answered by" << reply.service()
+                          << "with the id" << id << "- not the owner now" << m_owner
+                          << "- so no id";
+    }
+    emit shown(request, isFromOwner(reply) ? id : 0);
 }
 
 void DBusNotifier::withdraw(uint id)
@@ -111,11 +133,15 @@ void DBusNotifier::withdraw(uint id)
     QDBusMessage call = QDBusMessage::createMethodCall(
         kService, kPath, kInterface, QStringLiteral("CloseNotification"));
     call << id;
+    qCDebug(lcNotify) << "CloseNotification" << id << "to" << m_owner;
     m_connection.asyncCall(call, kCloseTimeoutMs);
 }
 
 void DBusNotifier::takeOwnerChange(const QString &oldOwner, const QString &newOwner)
 {
+    qCDebug(lcNotify) << "the notification service's owner changed from"
+                      << (oldOwner.isEmpty() ? QStringLiteral("none") : oldOwner) << "to"
+                      << (newOwner.isEmpty() ? QStringLiteral("none") : newOwner);
     m_owner = newOwner;
     if (!oldOwner.isEmpty())
         emit disappeared();
@@ -130,12 +156,23 @@ bool DBusNotifier::isFromOwner(const QDBusMessage &message) const
 
 void DBusNotifier::takeAction(uint id, const QString &action, const QDBusMessage &signal)
 {
-    if (isFromOwner(signal))
-        emit actionInvoked(id, action);
+    if (!isFromOwner(signal)) {
+        qCDebug(lcNotify) << "ActionInvoked" << id << action << "from" << signal.service()
+                          << "ignored: the owner is" << m_owner;
+        return;
+    }
+    qCDebug(lcNotify) << "ActionInvoked" << id << action << "from" << signal.service();
+    emit actionInvoked(id, action);
 }
 
-void DBusNotifier::takeClosed(uint id, uint, const QDBusMessage &signal)
+void DBusNotifier::takeClosed(uint id, uint reason, const QDBusMessage &signal)
 {
-    if (isFromOwner(signal))
-        emit closed(id);
+    if (!isFromOwner(signal)) {
+        qCDebug(lcNotify) << "NotificationClosed" << id << "from" << signal.service()
+                          << "ignored: the owner is" << m_owner;
+        return;
+    }
+    qCDebug(lcNotify) << "NotificationClosed" << id << "from" << signal.service() << "reason"
+                      << reason;
+    emit closed(id);
 }

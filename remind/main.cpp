@@ -9,6 +9,7 @@
 #include "remind/dbusnotifier.h"
 #include "remind/reminderagent.h"
 #include "remind/reminderstatefile.h"
+#include "remind/remindlog.h"
 #include "store/settingsstore.h"
 #include "text/placeholdernames.h"
 #include "translations/language.h"
@@ -59,8 +60,10 @@ int main(int argc, char *argv[])
         return asked.status;
     }
     // Nothing to wait for: a user who chose no reminder pays for no bus connection either.
-    if (!hasAnyReminder(EventStore(store).loadList(noEntryName())))
+    if (!hasAnyReminder(EventStore(store).loadList(noEntryName()))) {
+        qCDebug(lcRemind) << "no event has a reminder: nothing to wait for";
         return 0;
+    }
 
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected()) {
@@ -69,8 +72,11 @@ int main(int argc, char *argv[])
                 .arg(bus.lastError().message()));
         return 1;
     }
-    if (!takeAgentName(bus))
+    if (!takeAgentName(bus)) {
+        qCDebug(lcRemind) << "another agent of this session holds" << kAgentName
+                          << "- it delivers the reminders, and this one ends";
         return 0;
+    }
 
     TerminationSignals endSignals;
     QObject::connect(&endSignals, &TerminationSignals::endRequested, &app, &QCoreApplication::quit);

@@ -8,6 +8,7 @@
 #include "remind/notifier.h"
 #include "remind/reminderbody.h"
 #include "remind/reminderstatekeeper.h"
+#include "remind/remindlog.h"
 #include "store/settingsstore.h"
 #include "text/placeholdernames.h"
 #include "text/showntext.h"
@@ -16,6 +17,16 @@
 #include <QFileSystemWatcher>
 
 #include <algorithm>
+
+namespace {
+
+// A moment as the debug lines write it, with its offset from UTC.
+QString momentText(const QDateTime &moment)
+{
+    return moment.toOffsetFromUtc(moment.offsetFromUtc()).toString(Qt::ISODate);
+}
+
+} // namespace
 
 bool hasAnyReminder(const EventList &events)
 {
@@ -47,6 +58,9 @@ ReminderAgent::~ReminderAgent() = default;
 void ReminderAgent::start()
 {
     m_state = m_services.stateKeeper.load();
+    qCDebug(lcRemind).nospace() << "started: " << m_state.delivered.size()
+                                << " reminder(s) delivered and " << m_state.snoozedUntil.size()
+                                << " snoozed in the state kept";
     m_zone = zoneIdentity();
     watchFolders();
     replan();
@@ -58,6 +72,7 @@ void ReminderAgent::replan()
         return;
     const QDateTime now = m_services.clock.now();
     const ReminderPlan plan = planNow(now);
+    logPending();
     withdrawGone(plan.liveKeys);
     dropGoneSnoozes(plan.liveKeys);
     const bool anyDue = !plan.dueNow.isEmpty() || !plan.missed.isEmpty();
@@ -77,7 +92,30 @@ ReminderPlan ReminderAgent::planNow(const QDateTime &now)
 
 bool ReminderAgent::mayDeliver(const QDateTime &now) const
 {
-    return (!m_retryAt || *m_retryAt <= now) && m_services.notifier.isAvailable();
+    if (m_retryAt && *m_retryAt > now) {
+        qCDebug(lcRemind).nospace() << "the reminders due wait: the notification service failed, "
+                                    << "and is asked again in " << now.secsTo(*m_retryAt)
+                                    << " s, at " << qUtf8Printable(momentText(*m_retryAt));
+        return false;
+    }
+    if (!m_services.notifier.isAvailable()) {
+        qCDebug(lcRemind) << "the reminders due wait: no notification service is there, and none"
+                          << "would be started; they are shown when one appears";
+        return false;
+    }
+    return true;
+}
+
+// The requests that wait for the service's answer: their reminders count as delivered, and
+// are not asked for again meanwhile.
+void ReminderAgent::logPending() const
+{
+    if (!lcRemind().isDebugEnabled())
+        return;
+    for (auto pending = m_pending.cbegin(); pending != m_pending.cend(); ++pending)
+        qCDebug(lcRemind).nospace()
+            << "request " << pending.key() << " of " << pending->keys.size()
+            << " reminder(s) waits for the service's answer (a pending call): not asked again";
 }
 
 void ReminderAgent::deliverDue(const ReminderPlan &plan, const QDateTime &now)
@@ -133,7 +171,7 @@ void ReminderAgent::saveState()
         return;
     // Said once a run, not at every save. What was delivered and snoozed stays in m_state for
     // the rest of the run, so only a restart may show a reminder again.
-    qWarning("%s",
+    qCWarning(lcRemind, "%s",
         qPrintable(tr("kelvara2-remind: the reminders' state could not be saved, so a reminder "
                       "may be shown again when the agent next starts: %1")
                        .arg(why)));
@@ -147,19 +185,24 @@ void ReminderAgent::showRecorded(
     // twice; while the service has not answered, it is not asked for again.
     Pending pending { keys, recordDelivered(keys) };
     const quint64 request = m_services.notifier.show(summary, body);
+    qCDebug(lcRemind).nospace() << "request " << request << " asked of the service, its "
+                                << keys.size() << " reminder(s) recorded as delivered first";
     m_pending.insert(request, std::move(pending));
 }
 
 void ReminderAgent::showOne(const Reminder &reminder, const QDateTime &now)
 {
+    qCDebug(lcRemind).nospace() << "showing " << reminder;
     showRecorded({ reminder.key }, shownText(reminder.title),
         reminderBody(reminder, now, m_services.locale));
 }
 
 void ReminderAgent::showTogether(const QList<Reminder> &reminders, const QDateTime &now)
 {
+    qCDebug(lcRemind) << "reminders told together in one notification:" << reminders.size();
     QStringList keys, lines;
     for (const Reminder &reminder : reminders) {
+        qCDebug(lcRemind).nospace() << "showing " << reminder << " with the others";
         keys.append(reminder.key);
         lines.append(reminderBody(reminder, now, m_services.locale)); // each line names its event
     }
@@ -176,8 +219,13 @@ void ReminderAgent::takeShown(quint64 request, uint id)
     m_pending.erase(pending);
     m_retrySecs = kFirstRetrySecs;
     if (id != 0) {
+        qCDebug(lcRemind) << "request" << request << "shown as notification" << id;
         m_shown.insert(id, keys);
         m_ours.insert(id, keys);
+    } else {
+        qCDebug(lcRemind) << "request" << request
+                          << "shown by a service that has gone since: delivered, nothing more to "
+                             "hear of it";
     }
     // Its event may have gone while the service took its time.
     replan();
@@ -188,6 +236,8 @@ void ReminderAgent::takeFailed(quint64 request)
     const auto pending = m_pending.constFind(request);
     if (pending == m_pending.cend())
         return;
+    qCDebug(lcRemind) << "request" << request << "failed: its" << pending->keys.size()
+                      << "reminder(s) count as not delivered again";
     unrecordDelivered(*pending);
     m_pending.erase(pending);
     retryLater(m_services.clock.now());
@@ -199,6 +249,9 @@ void ReminderAgent::retryLater(const QDateTime &now)
     // The failures of one round of requests count once.
     if (m_retryAt && *m_retryAt > now)
         return;
+    qCDebug(lcRemind).nospace() << "retry in " << m_retrySecs
+                                << " s: the service is asked again at "
+                                << qUtf8Printable(momentText(now.addSecs(m_retrySecs)));
     m_retryAt = now.addSecs(m_retrySecs);
     m_retrySecs = std::min(2 * m_retrySecs, kLongestRetrySecs);
 }
@@ -212,6 +265,8 @@ void ReminderAgent::withdrawGone(const QSet<QString> &liveKeys)
             ++shown;
             continue;
         }
+        qCDebug(lcRemind) << "notification" << shown.key()
+                          << "withdrawn: its reminders' events are gone or changed";
         m_services.notifier.withdraw(shown.key());
         shown = m_shown.erase(shown);
     }
@@ -222,8 +277,11 @@ void ReminderAgent::dropGoneSnoozes(const QSet<QString> &liveKeys)
     const qsizetype before = m_state.snoozedUntil.size();
     m_state.snoozedUntil.removeIf(
         [&](const auto &snooze) { return !liveKeys.contains(snooze.key()); });
-    if (m_state.snoozedUntil.size() != before)
+    if (m_state.snoozedUntil.size() != before) {
+        qCDebug(lcRemind) << before - m_state.snoozedUntil.size()
+                          << "snooze(s) dropped: their events are gone or changed";
         saveState();
+    }
 }
 
 std::optional<QDateTime> ReminderAgent::nextWakeUp(
@@ -240,16 +298,28 @@ void ReminderAgent::setWakeUp(const ReminderPlan &plan, const QDateTime &now)
 {
     const std::optional<QDateTime> next = nextWakeUp(plan, now);
     if (!next) {
+        qCDebug(lcRemind) << "nothing to wake for";
         m_services.timer.stop();
         return;
     }
+    qCDebug(lcRemind).nospace() << "wakes next at " << qUtf8Printable(momentText(*next)) << ", for "
+                                << wakeReason(*next);
     m_services.timer.ringAt(*next);
+}
+
+const char *ReminderAgent::wakeReason(const QDateTime &next) const
+{
+    if (m_retryAt && *m_retryAt == next)
+        return "the service to be asked again";
+    return "the plan's next reminder or snooze";
 }
 
 void ReminderAgent::finishWhenIdle(const ReminderPlan &plan, const QDateTime &now)
 {
     if (nextWakeUp(plan, now) || !m_shown.isEmpty() || !m_pending.isEmpty())
         return;
+    qCDebug(lcRemind) << "no reminder left to deliver, no notification of one on the screen: "
+                         "the agent ends";
     m_finished = true;
     m_services.timer.stop();
     emit finished();
@@ -259,8 +329,12 @@ void ReminderAgent::takeAction(uint id, const QString &action)
 {
     // A service may tell of the notification's close before the action that closed it.
     const auto ours = m_ours.constFind(id);
-    if (ours == m_ours.cend())
-        return; // another program's notification
+    if (ours == m_ours.cend()) {
+        qCDebug(lcRemind) << "action" << action << "on notification" << id
+                          << "ignored: another program's";
+        return;
+    }
+    qCDebug(lcRemind) << "action" << action << "on notification" << id;
     if (action == Notifier::kSnoozeAction) {
         const QStringList keys = *ours;
         if (m_shown.remove(id))
@@ -276,6 +350,8 @@ void ReminderAgent::snooze(const QStringList &keys)
     const QDateTime until = m_services.clock.now().addSecs(kSnoozeMinutes * 60);
     for (const QString &key : keys)
         m_state.snoozedUntil.insert(key, until);
+    qCDebug(lcRemind).nospace() << keys.size() << " reminder(s) snoozed until "
+                                << qUtf8Printable(momentText(until));
     saveState();
     replan();
 }
@@ -284,19 +360,22 @@ void ReminderAgent::openPopup()
 {
     // The popup is the main program started without a face's argument.
     if (m_services.processes.start(m_places.popupProgram) != StartResult::Started)
-        qWarning("%s",
+        qCWarning(lcRemind, "%s",
             qPrintable(tr("kelvara2-remind: %1 could not be started").arg(m_places.popupProgram)));
 }
 
 void ReminderAgent::forget(uint id)
 {
-    if (m_shown.remove(id))
+    if (m_shown.remove(id)) {
+        qCDebug(lcRemind) << "notification" << id << "closed";
         replan();
+    }
 }
 
 void ReminderAgent::takeAppeared()
 {
     // A new service is asked at once, however the one before failed.
+    qCDebug(lcRemind) << "a notification service appeared: it is asked at once";
     m_retryAt.reset();
     m_retrySecs = kFirstRetrySecs;
     replan();
@@ -305,6 +384,8 @@ void ReminderAgent::takeAppeared()
 void ReminderAgent::forgetAll()
 {
     // Its ids are another's from now on: a program given the same id later is not us.
+    qCDebug(lcRemind) << "the notification service went: its" << m_shown.size()
+                      << "notification(s) of reminders went with it";
     m_shown.clear();
     m_ours.clear();
     replan();
@@ -330,6 +411,7 @@ void ReminderAgent::watchFolders()
 void ReminderAgent::takeFolderChange(const QString &folder)
 {
     if (folder == m_places.settingsFolder) {
+        qCDebug(lcRemind) << "the settings folder changed: planning again";
         replan();
         return;
     }
@@ -339,6 +421,7 @@ void ReminderAgent::takeFolderChange(const QString &folder)
 
 void ReminderAgent::takeZoneChange()
 {
+    qCDebug(lcRemind) << "the time zone or the system clock changed: planning again";
     m_zone = zoneIdentity();
     replan();
 }

@@ -79,6 +79,7 @@ private:
 
     ReminderPlan planNow(const QDateTime &now);
     bool mayDeliver(const QDateTime &now) const;
+    void logPending() const;
     void deliverDue(const ReminderPlan &plan, const QDateTime &now);
     void showOne(const Reminder &reminder, const QDateTime &now);
     void showTogether(const QList<Reminder> &reminders, const QDateTime &now);
@@ -93,6 +94,7 @@ private:
     void dropGoneSnoozes(const QSet<QString> &liveKeys);
     std::optional<QDateTime> nextWakeUp(const ReminderPlan &plan, const QDateTime &now) const;
     void setWakeUp(const ReminderPlan &plan, const QDateTime &now);
+    const char *wakeReason(const QDateTime &next) const;
     void finishWhenIdle(const ReminderPlan &plan, const QDateTime &now);
 
     void takeAction(uint id, const QString &action);

@@ -5,6 +5,7 @@
 #include "model/countdown.h"
 #include "model/reminder.h"
 #include "remind/reminderkey.h"
+#include "remind/remindlog.h"
 
 #include <algorithm>
 
@@ -24,6 +25,12 @@ Reminder reminderOf(int number, const EventEntry &entry, const QDateTime &occurr
     const int lead = *entry.remindMinutes;
     return { reminderKey(entry, lead, occurrence), number, entry.name, occurrence,
         reminderDue(occurrence, lead), entry.code.first() };
+}
+
+// A moment as the debug lines write it, with its offset from UTC.
+QString momentText(const QDateTime &moment)
+{
+    return moment.toOffsetFromUtc(moment.offsetFromUtc()).toString(Qt::ISODate);
 }
 
 bool isDelivered(const Reminder &reminder, const ReminderState &state)
@@ -47,11 +54,16 @@ public:
 
     void addEvent(int number, const EventEntry &entry, const UserLocale &locale)
     {
-        if (!entry.remindMinutes)
+        if (!entry.remindMinutes) {
+            qCDebug(lcRemind) << "event" << number << entry.name << "has no reminder";
             return;
+        }
         const std::optional<QDateTime> event = locale.toDateTime(entry.dateText, m_now.date());
-        if (!event)
+        if (!event) {
+            qCDebug(lcRemind) << "event" << number << entry.name << "has no valid date"
+                              << entry.dateText << "- its reminder is never due";
             return;
+        }
         Reminder reminder = reminderOf(number, entry, *countedMoment(*event, entry.code, m_now));
         const Repeat repeat = repeatOf(entry.code);
         if (repeat != Repeat::Never) {
@@ -59,6 +71,10 @@ public:
             for (int step = 0; step < kOccurrencesLookedAhead && isSpent(reminder); ++step) {
                 if (isDelivered(reminder, m_state))
                     addLive(reminder);
+                else
+                    qCDebug(lcRemind).nospace()
+                        << reminder << " dropped: due at "
+                        << qUtf8Printable(momentText(reminder.due)) << ", more than a day ago";
                 reminder = reminderOf(
                     number, entry, followingOccurrence(*event, repeat, reminder.occurrence));
             }
@@ -72,6 +88,15 @@ public:
         addSnoozesDue();
         std::stable_sort(m_plan.missed.begin(), m_plan.missed.end(),
             [](const Reminder &a, const Reminder &b) { return a.due < b.due; });
+        if (m_plan.wakeAt)
+            qCDebug(lcRemind).nospace()
+                << "planned at " << qUtf8Printable(momentText(m_now)) << ": "
+                << m_plan.dueNow.size() << " due now, " << m_plan.missed.size() << " missed; next "
+                << m_wakeFor << " at " << qUtf8Printable(momentText(*m_plan.wakeAt));
+        else
+            qCDebug(lcRemind).nospace() << "planned at " << qUtf8Printable(momentText(m_now))
+                                        << ": " << m_plan.dueNow.size() << " due now, "
+                                        << m_plan.missed.size() << " missed; none to come";
         return std::move(m_plan);
     }
 
@@ -106,16 +131,34 @@ private:
 
     void placeReminder(const Reminder &reminder)
     {
-        if (isDelivered(reminder, m_state) || m_state.snoozedUntil.contains(reminder.key)
-            || m_placed.contains(reminder.key))
+        if (m_placed.contains(reminder.key))
+            return;
+        if (isDelivered(reminder, m_state)) {
+            qCDebug(lcRemind).nospace() << reminder << " not shown: delivered already";
+            return;
+        }
+        // A snooze is placed with the others, once every reminder is known.
+        if (m_state.snoozedUntil.contains(reminder.key))
             return;
         m_placed.insert(reminder.key);
-        if (reminder.due > m_now)
-            wakeNoLaterThan(reminder.due);
-        else if (reminder.due > m_dueFrom)
+        if (reminder.due > m_now) {
+            qCDebug(lcRemind).nospace()
+                << reminder << " due at " << qUtf8Printable(momentText(reminder.due));
+            wakeNoLaterThan(reminder.due, reminder);
+        } else if (reminder.due > m_dueFrom) {
+            qCDebug(lcRemind).nospace()
+                << reminder << " due now: due at " << qUtf8Printable(momentText(reminder.due));
             m_plan.dueNow.append(reminder);
-        else if (!isTooLongGone(reminder, m_now))
+        } else if (!isTooLongGone(reminder, m_now)) {
+            qCDebug(lcRemind).nospace()
+                << reminder << " missed: due at " << qUtf8Printable(momentText(reminder.due))
+                << ", told together with the others missed";
             m_plan.missed.append(reminder);
+        } else {
+            qCDebug(lcRemind).nospace()
+                << reminder << " dropped: due at " << qUtf8Printable(momentText(reminder.due))
+                << ", more than a day ago";
+        }
     }
 
     void addSnoozesDue()
@@ -124,17 +167,24 @@ private:
             const auto snooze = m_state.snoozedUntil.constFind(reminder.key);
             if (snooze == m_state.snoozedUntil.cend())
                 continue;
-            if (*snooze > m_now)
-                wakeNoLaterThan(*snooze);
-            else
+            if (*snooze > m_now) {
+                qCDebug(lcRemind).nospace() << reminder << " not shown: snoozed until "
+                                            << qUtf8Printable(momentText(*snooze));
+                wakeNoLaterThan(*snooze, reminder);
+            } else {
+                qCDebug(lcRemind).nospace() << reminder << " due now: snoozed until "
+                                            << qUtf8Printable(momentText(*snooze));
                 m_plan.dueNow.append(reminder);
+            }
         }
     }
 
-    void wakeNoLaterThan(const QDateTime &moment)
+    void wakeNoLaterThan(const QDateTime &moment, const Reminder &reminder)
     {
-        if (!m_plan.wakeAt || moment < *m_plan.wakeAt)
+        if (!m_plan.wakeAt || moment < *m_plan.wakeAt) {
             m_plan.wakeAt = moment;
+            m_wakeFor = reminder;
+        }
     }
 
     const ReminderState &m_state;
@@ -143,6 +193,7 @@ private:
     ReminderPlan m_plan;
     QList<Reminder> m_live;
     QSet<QString> m_placed;
+    Reminder m_wakeFor; // the reminder whose moment wakeAt is, for the debug lines
 };
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "calendar/icalendarimport.h"
 #include "dates/userlocale.h"
 #include "model/importplan.h"
+#include "support/debuglines.h"
 #include "support/fakes.h"
 
 #include <QFile>
@@ -1046,6 +1047,48 @@ private Q_SLOTS:
         const ImportReading reading = readCalendar(bytes, testNow());
         QCOMPARE(reading.error, QString());
         QCOMPARE(described(reading.events), events);
+    }
+
+    // With QT_LOGGING_RULES="kelvara.calendar.debug=true", each event the reader leaves out,
+    // or takes only the next occurrence of, says why.
+    void eachEventLeftOutSaysWhy_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("no start") << calendarOf({ "SUMMARY:Lunch\r\nUID:a1\r\n" })
+                                  << "^event \"Lunch \\(UID a1\\)\" left out: it has no start";
+        QTest::newRow("an instance changed")
+            << calendarOf({ "SUMMARY:Lunch\r\nUID:a1\r\nDTSTART:20270101T120000Z\r\nRECURRENCE-ID:"
+                            "20270101T120000Z\r\n" })
+            << "^event \"Lunch \\(UID a1\\)\" left out: it "
+               "changes an instance of another";
+        QTest::newRow("a rule that is not kept")
+            << calendarOf({ "SUMMARY:Soon\r\nDTSTART:20261201T000000Z\r\nRRULE:FREQ=DAILY;"
+                            "INTERVAL=3\r\n" })
+            << "^event \"Soon\" has a rule or dates not kept: it comes in as its next occurrence "
+               "2026-12-25T00:00:00Z$";
+        QTest::newRow("a rule that gives nothing within the work allowed")
+            << calendarOf({ "SUMMARY:Never\r\nDTSTART:20260101T000000Z\r\nRRULE:FREQ=SECONDLY;"
+                            "BYMONTH=2;BYMONTHDAY=30\r\n" })
+            << "^event \"Never\" left out: its rules and dates give no occurrence that could be "
+               "found within a hundred years and the work allowed \\(-?\\d+ of 500000 left for "
+               "rules, 2000000 of 2000000 for zones\\)$";
+        QTest::newRow("a zone refused")
+            << calendarWithZones(zoneOf("Seconds",
+                                     { "STANDARD|19700101T000000|FREQ=SECONDLY|"
+                                       "+0000|+0100" }),
+                   { "SUMMARY:E\r\nDTSTART;TZID=Seconds:20270101T090000\r\n" })
+            << "^time zone \"Seconds\" refused: a rule no time zone has, \"FREQ=SECONDLY";
+    }
+
+    void eachEventLeftOutSaysWhy()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, line);
+        QTest::failOnWarning(QRegularExpression(QStringLiteral(".")));
+        const DebugLines lines("kelvara.calendar");
+        readCalendar(bytes, testNow());
+        QVERIFY2(lines.contains(QRegularExpression(line)), qPrintable(lines.lines().join(u'\n')));
     }
 };
 

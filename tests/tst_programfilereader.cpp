@@ -2,6 +2,7 @@
 #include "app/programfilereader.h"
 #include "model/importjson.h"
 #include "setup/setupwindow.h"
+#include "support/debuglines.h"
 #include "support/fakes.h"
 #include "support/modalwatcher.h"
 #include "support/widgetchecks.h"
@@ -30,6 +31,11 @@ constexpr auto kSlowReader = "#!/bin/sh\n"
                              "exec sleep 30\n";
 // Answers at once with what the file holds.
 constexpr auto kQuickReader = "#!/bin/sh\nexec cat \"$2\"\n";
+// The same, after telling on standard error why it left an event out, as kelvara2-events does
+// where the logging rules it inherited turn its debug lines on.
+constexpr auto kTellingReader = "#!/bin/sh\n"
+                                "echo 'kelvara.calendar: event left out: it has no start' >&2\n"
+                                "exec cat \"$2\"\n";
 
 bool processRuns(qint64 id)
 {
@@ -184,6 +190,25 @@ private Q_SLOTS:
         m_reader->cancel();
         QTRY_VERIFY_WITH_TIMEOUT(!processRuns(child), 20000);
         QVERIFY(!answered);
+    }
+
+    // With the import's debug lines on, the setup window's side says what it started, how it
+    // ended, and passes on what the reader told on standard error, which is otherwise dropped.
+    void theReadersOwnLinesArePassedOn()
+    {
+        QTest::failOnWarning(QRegularExpression(QStringLiteral(".")));
+        const DebugLines lines("kelvara.import");
+        m_file = writtenFile(QStringLiteral("friends.vcf"), importReadingJson({}));
+        m_reader = std::make_unique<ProgramFileReader>(program(kTellingReader));
+        bool answered = false;
+        m_reader->read(m_file, {}, [&](const ImportReading &) { answered = true; });
+        QTRY_VERIFY_WITH_TIMEOUT(answered, 20000);
+        const QStringList expected { QStringLiteral("reading \"%1\" through \"%2\"")
+                                         .arg(m_file, m_folder.filePath("kelvara2-events")),
+            QStringLiteral("\"%1\" ended with status 0").arg(m_folder.filePath("kelvara2-events")),
+            QStringLiteral("the reader said: \"kelvara.calendar: event left out: it has no "
+                           "start\"") };
+        QCOMPARE(lines.lines(), expected);
     }
 
     // A reading that outlasts the limit is refused and its child killed.

@@ -10,6 +10,7 @@
 #include "remind/reminderstatefile.h"
 #include "remind/reminderstatekeeper.h"
 #include "store/settingsstore.h"
+#include "support/debuglines.h"
 #include "support/fakeclock.h"
 #include "support/fakeprocessstarter.h"
 #include "support/filechecks.h"
@@ -721,6 +722,87 @@ private slots:
         QVERIFY(m_notifier.received.isEmpty());
         writeZone("America/St_Johns\n");
         QTRY_COMPARE_WITH_TIMEOUT(m_notifier.received.size(), 1, 1000);
+    }
+
+    // The trail a user follows with QT_LOGGING_RULES="kelvara.remind.debug=true" to learn why a
+    // reminder did or did not come: a line for each decision, under the category's own name.
+    void eachDecisionLeavesADebugLine_data()
+    {
+        QTest::addColumn<QString>("scenario");
+        QTest::addColumn<QString>("line");
+        // The dentist's reminder, by its occurrence in seconds since the epoch and its hash.
+        const auto dentist = [](const char *occurrence) {
+            return QStringLiteral("event 1 \"Dentist\" \\(reminder %1-[0-9a-f]{64}\\) ")
+                .arg(QLatin1String(occurrence));
+        };
+        QTest::newRow("delivered already")
+            << "woken again after it was shown"
+            << "^" + dentist("1893663000") + "not shown: delivered already$";
+        QTest::newRow("retried") << "the service fails"
+                                 << "^retry in 5 s: the service is asked again at "
+                                    "2030-01-03T09:30:05Z$";
+        QTest::newRow("a pending call")
+            << "the service holds its answer"
+            << "^request \\d+ of 1 reminder\\(s\\) waits for the service's answer";
+        QTest::newRow("snoozed") << "snoozed"
+                                 << "^" + dentist("1893663000")
+                + "not shown: snoozed until 2030-01-03T09:40:00Z$";
+        QTest::newRow("no service there")
+            << "no service"
+            << "^the reminders due wait: no notification service is there";
+        QTest::newRow("the next wake-up")
+            << "started"
+            << "^planned at 2030-01-03T09:00:00Z: 0 due now, 0 missed; next "
+                + dentist("1893663000") + "at 2030-01-03T09:30:00Z$";
+        QTest::newRow("a date that cannot be read")
+            << "a date that cannot be read"
+            << "^event 1 \"Dentist\" has no valid date \"the 3rd\" - its reminder is never due$";
+        QTest::newRow("a day gone") << "a day gone"
+                                    << "^" + dentist("1893576600")
+                + "dropped: due at 2030-01-02T09:30:00Z, more than a day ago$";
+    }
+
+    void eachDecisionLeavesADebugLine()
+    {
+        QFETCH(QString, scenario);
+        QFETCH(QString, line);
+        QTest::failOnWarning(QRegularExpression(QStringLiteral(".")));
+        const DebugLines lines("kelvara.remind");
+        if (scenario == u"the service fails")
+            m_notifier.answers = { FakeNotifier::Answer::Fails };
+        if (scenario == u"the service holds its answer")
+            m_notifier.answers = { FakeNotifier::Answer::Held };
+        if (scenario == u"no service")
+            m_notifier.available = false;
+        if (scenario == u"a date that cannot be read") {
+            m_clock.set(london(2030, 1, 3, 9, 0));
+            storeEvents({ { QStringLiteral("Dentist"), QStringLiteral("the 3rd"), 0 } });
+            startAgent();
+        } else if (scenario == u"a day gone") {
+            m_clock.set(london(2030, 1, 3, 9, 31));
+            storeEvents({ { QStringLiteral("Dentist"), QStringLiteral("02/01/2030 09:30"), 0 } });
+            startAgent();
+        } else {
+            startBeforeTheDentist();
+            if (scenario != u"started")
+                ringAtWakeUp();
+        }
+        if (scenario == u"snoozed") {
+            m_notifier.choose(m_notifier.received.first().id, QStringLiteral("snooze"));
+            m_clock.advance(5 * 60);
+        }
+        m_clock.set(m_clock.now().addSecs(20));
+        m_agent->replan();
+        QVERIFY2(lines.contains(QRegularExpression(line)), qPrintable(lines.lines().join(u'\n')));
+    }
+
+    void debugLinesAreOffUnlessAskedFor()
+    {
+        const DebugLines lines("kelvara.remind", DebugLines::Off);
+        startBeforeTheDentist();
+        ringAtWakeUp();
+        QCOMPARE(m_notifier.received.size(), 1);
+        QCOMPARE(lines.lines(), QStringList());
     }
 
     void aSetClockIsPlannedAgain()

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "contacts/vcardimport.h"
+#include "support/debuglines.h"
 
 #include <QFile>
 #include <QStringEncoder>
@@ -262,6 +263,34 @@ private Q_SLOTS:
             = readContacts(card("FN:Ann\r\n" + lines), QDateTime(today, QTime(12, 0)));
         QCOMPARE(reading.error, QString());
         QCOMPARE(describe(reading), events);
+    }
+
+    // With QT_LOGGING_RULES="kelvara.contacts.debug=true", a contact or a date the reader leaves
+    // out says why.
+    void eachContactLeftOutSaysWhy_data()
+    {
+        QTest::addColumn<QByteArray>("lines");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("no date") << QByteArray("EMAIL:ann@example.org")
+                                 << "^contact \"Ann\" left out: it has no birthday or "
+                                    "anniversary with a date$";
+        QTest::newRow("a date that cannot be read")
+            << QByteArray("BDAY:1985") << "^\"BDAY\" value \"1985\" left out: no day";
+        QTest::newRow("an Apple date of another kind")
+            << QByteArray("item1.X-ABDATE:2010-09-04\r\nitem1.X-ABLABEL:_$!<Other>!$_")
+            << "^contact \"Ann\": the X-ABDATE of group \"ITEM1\" left out: it is not "
+               "labelled an anniversary$";
+    }
+
+    void eachContactLeftOutSaysWhy()
+    {
+        QFETCH(QByteArray, lines);
+        QFETCH(QString, line);
+        QTest::failOnWarning(QRegularExpression(QStringLiteral(".")));
+        const DebugLines debugLines("kelvara.contacts");
+        readContacts(card("FN:Ann\r\n" + lines), kNow);
+        QVERIFY2(debugLines.contains(QRegularExpression(line)),
+            qPrintable(debugLines.lines().join(u'\n')));
     }
 
     void readsNamesAndTheirText_data()

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "translations/language.h"
 
+#include "translations/languagelog.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QLibraryInfo>
@@ -35,9 +37,14 @@ bool isEnglish(const QString &language)
 // without asking the resources which translations there are.
 QString userLanguage()
 {
-    const QStringList wanted = wantedLanguages(LanguageEnvironment::fromProcess());
-    if (wanted.isEmpty() || isEnglish(wanted.first()))
+    const LanguageEnvironment environment = LanguageEnvironment::fromProcess();
+    qCDebug(lcLanguage) << "LANGUAGE" << environment.language << "LC_ALL" << environment.lcAll
+                        << "LC_MESSAGES" << environment.lcMessages << "LANG" << environment.lang;
+    const QStringList wanted = wantedLanguages(environment);
+    if (wanted.isEmpty() || isEnglish(wanted.first())) {
+        qCDebug(lcLanguage) << "English: the first language wanted";
         return {};
+    }
     return chosenLanguage(wanted, availableLanguages());
 }
 
@@ -66,9 +73,11 @@ void install(const QString &file, const QString &folder = {})
 {
     auto *translator = new QTranslator(QCoreApplication::instance());
     if (!translator->load(file, folder)) {
+        qCDebug(lcLanguage) << "no catalogue" << file << "in" << folder;
         delete translator;
         return;
     }
+    qCDebug(lcLanguage) << "catalogue" << translator->filePath() << "installed";
     QCoreApplication::installTranslator(translator);
     installedTranslators().append(translator);
 }
@@ -106,19 +115,32 @@ QStringList wantedLanguages(const LanguageEnvironment &environment)
     if (locale != u"C" && locale != u"POSIX") {
         for (const QStringView name : QStringView(environment.language).split(u':'))
             appendWanted(wanted, name);
+    } else if (!environment.language.isEmpty()) {
+        qCDebug(lcLanguage) << "LANGUAGE is not read: the messages' locale is" << locale;
     }
     appendWanted(wanted, locale);
+    qCDebug(lcLanguage) << "the messages' locale is" << locale << "- languages wanted, first"
+                        << "choice first:" << wanted;
     return wanted;
 }
 
 QString chosenLanguage(const QStringList &wanted, const QStringList &available)
 {
     for (const QString &language : wanted) {
-        if (isEnglish(language))
+        if (isEnglish(language)) {
+            qCDebug(lcLanguage) << "English:" << language
+                                << "is wanted before any language with a translation among"
+                                << available;
             return {};
-        if (available.contains(language))
+        }
+        if (available.contains(language)) {
+            qCDebug(lcLanguage) << "chose" << language
+                                << "- the first language wanted with a translation among"
+                                << available;
             return language;
+        }
     }
+    qCDebug(lcLanguage) << "English: no language wanted has a translation among" << available;
     return {};
 }
 

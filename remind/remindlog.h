@@ -1,0 +1,16 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QLoggingCategory>
+
+struct Reminder;
+
+// The reminder agent's trail, for whoever asks why a reminder did or did not come: what the
+// plan found due, missed or dropped and when the agent wakes next (kelvara.remind), and what
+// the notification service was asked and answered (kelvara.notify). Their debug lines are off
+// unless the logging rules turn them on: QT_LOGGING_RULES="kelvara.*.debug=true".
+Q_DECLARE_LOGGING_CATEGORY(lcRemind)
+Q_DECLARE_LOGGING_CATEGORY(lcNotify)
+
+// A reminder as the debug lines name it: its event's number and name, and its key.
+QDebug operator<<(QDebug debug, const Reminder &reminder);
