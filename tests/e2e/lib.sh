@@ -128,32 +128,58 @@ sync_program() {
 }
 
 # start_xvfb WIDTHxHEIGHT: a private X server on a free display, exported as DISPLAY.
+# A server that chose a display another test's compositor was claiming at the same moment
+# gives up at once ("Server is already active"); another try takes another display.
 start_xvfb() {
     command -v Xvfb >/dev/null || unavailable "Xvfb is not installed"
+    local try
+    for try in 1 2 3 4 5; do
+        try_xvfb "$1" && return 0
+    done
+    unavailable "Xvfb did not start, five times: $(tail -n 2 "$e2e_work/xvfb.log")"
+}
+
+# try_xvfb WIDTHxHEIGHT: starts a server; true once it takes clients, false when it ended.
+try_xvfb() {
     local fd_file="$e2e_work/display"
     local pid
-    spawn Xvfb -displayfd 3 -screen 0 "${1}x24" -nolisten tcp 3>"$fd_file" 2>/dev/null
-    wait_until 10 ready_or_gone "$pid" test -s "$fd_file" && test -s "$fd_file" \
-        || unavailable "Xvfb did not start"
+    rm -f "$fd_file"
+    spawn Xvfb -displayfd 3 -screen 0 "${1}x24" -nolisten tcp 3>"$fd_file" 2>"$e2e_work/xvfb.log"
+    wait_until 10 ready_or_gone "$pid" test -s "$fd_file"
+    if gone "$pid" || ! test -s "$fd_file"; then
+        end_process "$pid"
+        return 1
+    fi
     export DISPLAY=":$(cat "$fd_file")"
     # The number is written once the server listens; it takes clients a moment later, and a
     # client started before then (a window manager) fails to open the display.
-    wait_until 10 ready_or_gone "$pid" sh -c 'xprop -root >/dev/null 2>&1' \
-        || unavailable "Xvfb on $DISPLAY took no client"
+    wait_until 10 ready_or_gone "$pid" sh -c 'xprop -root >/dev/null 2>&1'
+    if gone "$pid"; then
+        end_process "$pid"
+        return 1
+    fi
     unset WAYLAND_DISPLAY
     export QT_QPA_PLATFORM=xcb
 }
 
 # start_window_manager: openbox, so that windows take the keyboard focus as on a desktop.
+# With many tests starting their servers at once, a client can now and then fail to open a
+# display that took another client a moment before; openbox then ends at once, and is
+# started again.
 start_window_manager() {
     command -v openbox >/dev/null || unavailable "openbox is not installed"
-    local pid
-    spawn openbox --sm-disable >"$e2e_work/openbox.log" 2>&1
-    # A window manager announces itself on the root window once it manages windows; with the
-    # compositor tests running alongside, that can take a while.
-    wait_until 30 ready_or_gone "$pid" sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep >/dev/null "window id"' \
-        && ! gone "$pid" \
-        || unavailable "openbox did not start: $(tail -n 3 "$e2e_work/openbox.log")"
+    local pid try
+    for try in 1 2 3; do
+        spawn openbox --sm-disable >"$e2e_work/openbox.log" 2>&1
+        # A window manager announces itself on the root window once it manages windows;
+        # with the compositor tests running alongside, that can take a while.
+        wait_until 30 ready_or_gone "$pid" sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep >/dev/null "window id"' \
+            && ! gone "$pid" && return 0
+        gone "$pid" || break # running, but never managing windows
+        end_process "$pid"
+        grep >/dev/null 'Failed to open the display' "$e2e_work/openbox.log" || break
+    done
+    unavailable "openbox did not start: $(tail -n 3 "$e2e_work/openbox.log")"
 }
 
 # wait_for_window TITLE-REGEX SECONDS: waits until a visible window with that title has
