@@ -405,8 +405,7 @@ private Q_SLOTS:
         QTest::newRow("a tab before the name kept as a blank") << QByteArray("FN:\tAnn") << " Ann";
         QTest::newRow("blanks around a nickname kept")
             << QByteArray("NICKNAME: Annie ,Nan") << " Annie ";
-        QTest::newRow("blanks around N's names kept")
-            << QByteArray("N: Lee ; Ann") << " Ann Lee ";
+        QTest::newRow("blanks around N's names kept") << QByteArray("N: Lee ; Ann") << " Ann Lee ";
         QTest::newRow("a blank name") << QByteArray("FN:   ") << "Unnamed contact";
         QTest::newRow("other scripts") << QByteArray("FN:Zoë 张伟 Ωμέγα") << "Zoë 张伟 Ωμέγα";
     }
