@@ -9,6 +9,12 @@ bool isUnwrittenControl(QChar c)
     return (u < 0x20 && u != u'\t' && u != u'\n') || u == 0x7f;
 }
 
+// A calendar reader (libical's among them) drops the blanks around a summary.
+bool hasBlanksAround(const QString &name)
+{
+    return !name.isEmpty() && (name.front().isSpace() || name.back().isSpace());
+}
+
 } // namespace
 
 QString summaryOfName(const QString &name)
@@ -23,7 +29,7 @@ QString summaryOfName(const QString &name)
 
 std::optional<QByteArray> exactNameValue(const QString &name)
 {
-    if (std::none_of(name.begin(), name.end(), isUnwrittenControl))
+    if (std::none_of(name.begin(), name.end(), isUnwrittenControl) && !hasBlanksAround(name))
         return std::nullopt;
     return name.toUtf8().toPercentEncoding();
 }
@@ -34,7 +40,7 @@ std::optional<QString> exactNameFrom(const QByteArray &value, const QString &sum
     if (!bytes.isValidUtf8())
         return std::nullopt;
     const QString name = QString::fromUtf8(bytes);
-    if (summaryOfName(name) != summary || name == summary)
+    if (summaryOfName(name).trimmed() != summary.trimmed() || name == summary)
         return std::nullopt;
     return name;
 }

@@ -10,7 +10,8 @@
 // tab and the line break (which it escapes), so a name's other controls go out as U+FFFD in
 // the summary that every calendar program shows, and the name as it is stored goes out
 // beside it in a property of this program's own (calendar/ownpropertynames.h), for an import
-// to give back.
+// to give back. So does a name with blanks around it, which calendar readers drop from the
+// summary.
 
 // The name as the summary carries it.
 QString summaryOfName(const QString &name);

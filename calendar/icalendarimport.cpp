@@ -658,10 +658,10 @@ std::optional<QByteArray> ownPropertyValue(icalcomponent *event, const char *pro
 QString nameOf(icalcomponent *event)
 {
     const char *summary = icalcomponent_get_summary(event);
-    const QString name = summary ? QString::fromUtf8(summary) : QString();
+    QString name = summary ? QString::fromUtf8(summary) : QString();
     if (const auto exact = ownPropertyValue(event, kNamePropertyName)) {
-        if (const auto stored = exactNameFrom(*exact, name))
-            return *stored;
+        if (auto stored = exactNameFrom(*exact, name))
+            name = std::move(*stored);
     }
     return name.trimmed().isEmpty() ? CalendarImport::tr("Calendar event") : name;
 }

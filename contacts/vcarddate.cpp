@@ -6,6 +6,9 @@
 
 namespace {
 
+// The year address books (Apple's, Google's) write for a day whose year they do not know.
+constexpr int kYearForNone = 1604;
+
 // A month and a day in two digits each.
 std::optional<ContactDay> readDigits(QStringView year, QStringView month, QStringView day)
 {
@@ -84,7 +87,9 @@ std::optional<QDate> contactDate(const ContentLine &line, const QDate &today)
     if (!day)
         return std::nullopt;
     const QByteArray omittedYear = line.parameter("X-APPLE-OMIT-YEAR");
-    if (day->year && !omittedYear.isEmpty() && omittedYear.trimmed().toInt() == *day->year)
+    if (day->year
+        && (*day->year == kYearForNone
+            || (!omittedYear.isEmpty() && omittedYear.trimmed().toInt() == *day->year)))
         day->year.reset();
     return dateOfDay(*day, today.year());
 }

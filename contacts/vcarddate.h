@@ -27,7 +27,7 @@ std::optional<ContactDay> readContactDay(QStringView text);
 // or for 29 February in a year without one, the last leap year's, so that it stays on the day.
 QDate dateOfDay(const ContactDay &day, int thisYear);
 
-// The date a BDAY, ANNIVERSARY or X-ABDATE line gives, as of today: Apple's
-// X-APPLE-OMIT-YEAR names the year that stands for none; a calendar other than the Gregorian
+// The date a BDAY, ANNIVERSARY or X-ABDATE line gives, as of today: the year 1604 stands for
+// none, as does the year Apple's X-APPLE-OMIT-YEAR names; a calendar other than the Gregorian
 // one (CALSCALE) is not read.
 std::optional<QDate> contactDate(const ContentLine &line, const QDate &today);

@@ -29,6 +29,8 @@ struct ContactDate
 {
     DayKind kind;
     QDate date;
+
+    friend bool operator==(const ContactDate &, const ContactDate &) = default;
 };
 
 // What one card says, gathered until its end, as its name may come after its dates.
@@ -43,6 +45,8 @@ struct Contact
     // Apple writes an anniversary as an X-ABDATE and a label in the same group.
     QList<std::pair<QByteArray, QDate>> groupedDates;
     QSet<QByteArray> anniversaryGroups;
+    // vCard 4 gives one date in more than one form under one ALTID: the first read stands.
+    QSet<std::pair<QByteArray, QByteArray>> datedAlternatives;
 };
 
 QString notAnAddressBookText()
@@ -85,20 +89,31 @@ QString tooDeepText()
         nullptr, kMaxDepth);
 }
 
-// A name fit for one line: controls and line breaks become spaces, runs of spaces one.
+// A name fit for one line: controls and line breaks become spaces, runs of spaces within it
+// one. The blanks around it stay, as they are part of the event's name at the next import;
+// a name of blanks alone is none.
 QString oneLineName(QString name)
 {
     for (QChar &c : name) {
         if (c.category() == QChar::Other_Control)
             c = u' ';
     }
-    return name.simplified();
+    const QString words = name.simplified();
+    if (words.isEmpty())
+        return {};
+    qsizetype first = 0;
+    while (name.at(first).isSpace())
+        ++first;
+    qsizetype end = name.size();
+    while (name.at(end - 1).isSpace())
+        --end;
+    return name.first(first) + words + name.sliced(end);
 }
 
 bool isAnniversaryProperty(const QByteArray &name)
 {
     return name == "ANNIVERSARY" || name == "X-ANNIVERSARY" || name == "X-EVOLUTION-ANNIVERSARY"
-        || name == "X-KADDRESSBOOK-X-ANNIVERSARY";
+        || name == "X-KADDRESSBOOK-X-ANNIVERSARY" || name == "X-MS-ANNIVERSARY";
 }
 
 // "Family;Given;Additional;Prefix;Suffix": the given names and the family names, each
@@ -108,8 +123,10 @@ QString nameFromComponents(const QString &text)
     const QStringList components = splitAtUnescaped(text, u';');
     QStringList words;
     for (int index : { 1, 0 }) {
-        for (const QString &name : splitAtUnescaped(components.value(index), u','))
-            words.append(unescaped(name));
+        for (const QString &name : splitAtUnescaped(components.value(index), u',')) {
+            if (QString word = unescaped(name); !oneLineName(word).isEmpty())
+                words.append(std::move(word));
+        }
     }
     return oneLineName(words.join(u' '));
 }
@@ -124,6 +141,30 @@ void logUnreadDate(const ContentLine &line)
 {
     qCDebug(lcContacts) << line.name << "value" << line.value.left(80)
                         << "left out: no day of the Gregorian calendar could be read from it";
+}
+
+// Whether the line is another form of a date the contact already has under its ALTID.
+bool isTakenAlternative(const Contact &contact, const ContentLine &line)
+{
+    const QByteArray alternative = line.parameter("ALTID");
+    return !alternative.isEmpty() && contact.datedAlternatives.contains({ line.name, alternative });
+}
+
+void takeDate(Contact &contact, const ContentLine &line, const QDate &today)
+{
+    if (isTakenAlternative(contact, line)) {
+        qCDebug(lcContacts) << line.name << "value" << line.value.left(80)
+                            << "left out: the contact has this date in another form (ALTID)";
+        return;
+    }
+    const auto date = contactDate(line, today);
+    if (!date) {
+        logUnreadDate(line);
+        return;
+    }
+    contact.dates.append({ line.name == "BDAY" ? DayKind::Birthday : DayKind::Anniversary, *date });
+    if (const QByteArray alternative = line.parameter("ALTID"); !alternative.isEmpty())
+        contact.datedAlternatives.insert({ line.name, alternative });
 }
 
 void takeProperty(Contact &contact, const ContentLine &line, const QDate &today)
@@ -141,11 +182,7 @@ void takeProperty(Contact &contact, const ContentLine &line, const QDate &today)
     } else if (line.name == "EMAIL") {
         keepFirst(contact.email, unescaped(valueText(line)));
     } else if (line.name == "BDAY" || isAnniversaryProperty(line.name)) {
-        if (const auto date = contactDate(line, today))
-            contact.dates.append(
-                { line.name == "BDAY" ? DayKind::Birthday : DayKind::Anniversary, *date });
-        else
-            logUnreadDate(line);
+        takeDate(contact, line, today);
     } else if (line.name == "X-ABDATE" && !line.group.isEmpty()) {
         if (const auto date = contactDate(line, today))
             contact.groupedDates.append({ line.group.toUpper(), *date });
@@ -180,6 +217,18 @@ QString eventName(DayKind kind, const QString &name)
     return QCoreApplication::translate("VcardImport", "%1's anniversary").arg(name);
 }
 
+// Each day once: an address book may give one date under two properties (X-ANNIVERSARY and an
+// Apple X-ABDATE, ANNIVERSARY and Outlook's X-MS-ANNIVERSARY).
+QList<ContactDate> distinctDates(const QList<ContactDate> &dates)
+{
+    QList<ContactDate> distinct;
+    for (const ContactDate &date : dates) {
+        if (!distinct.contains(date))
+            distinct.append(date);
+    }
+    return distinct;
+}
+
 void appendEvents(const Contact &contact, QList<ImportedEvent> &events)
 {
     QList<ContactDate> dates = contact.dates;
@@ -197,7 +246,7 @@ void appendEvents(const Contact &contact, QList<ImportedEvent> &events)
         return;
     }
     const QString name = nameOf(contact);
-    for (const ContactDate &date : dates)
+    for (const ContactDate &date : distinctDates(dates))
         events.append(
             { eventName(date.kind, name), date.date.startOfDay(), Repeat::Yearly, false });
 }

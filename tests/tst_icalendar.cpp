@@ -466,6 +466,10 @@ private Q_SLOTS:
             << QByteArray("bell\xef\xbf\xbd") << QByteArray("ball%07") << u"bell\ufffd"_qs;
         QTest::newRow("bytes that are not UTF-8")
             << QByteArray("a\xef\xbf\xbd") << QByteArray("a%FF") << u"a\ufffd"_qs;
+        QTest::newRow("blanks around the name")
+            << QByteArray("Dentist") << QByteArray("%20%20Dentist%20") << u"  Dentist "_qs;
+        QTest::newRow("blanks alone")
+            << QByteArray("") << QByteArray("%20%20") << u"Calendar event"_qs;
         QTest::newRow("the same as the summary")
             << QByteArray("Plain") << QByteArray("Plain") << u"Plain"_qs;
     }
@@ -570,6 +574,7 @@ private Q_SLOTS:
                 QTest::addRow("%s, %s", zone.constData(), name) << zone << event;
             };
             row("one-off", { "Dentist", "03/01/2027 09:30", "d" });
+            row("blanks around the name", { "  Dentist ", "03/01/2027 09:30", "d" });
             row("past one-off", { "Exam", "01/06/2026 11:00", "h" });
             row("date alone", { "Holiday", "14/07/2027", "d" });
             row("yearly", { "Wedding", "14/07/2001 15:00", "dy", "60" });

@@ -150,6 +150,8 @@ private Q_SLOTS:
                                                      << "03/02/2027 09:30" << true;
         QTest::newRow("names differ in case") << "exam"
                                               << "03/02/2027 09:30" << false;
+        QTest::newRow("names differ in the blanks around them") << " Exam "
+                                                                << "03/02/2027 09:30" << false;
     }
 
     void eventsAlreadyStoredStartUnchosen()

@@ -211,8 +211,16 @@ private Q_SLOTS:
             << birthday("2026-03-14");
         QTest::newRow("Apple's mark on another year keeps it") << QByteArray(
             "BDAY;X-APPLE-OMIT-YEAR=1604:1985-03-14") << today << birthday("1985-03-14");
-        QTest::newRow("1604 without Apple's mark is a year")
-            << QByteArray("BDAY:1604-03-14") << today << birthday("1604-03-14");
+        QTest::newRow("1604 without Apple's mark is no year either")
+            << QByteArray("BDAY:1604-03-14") << today << birthday("2026-03-14");
+        QTest::newRow("1604, basic, is no year")
+            << QByteArray("BDAY:16040314") << today << birthday("2026-03-14");
+        QTest::newRow("1604 on 29 February is no year")
+            << QByteArray("BDAY:1604-02-29") << today << birthday("2024-02-29");
+        QTest::newRow("1605 is a year")
+            << QByteArray("BDAY:1605-03-14") << today << birthday("1605-03-14");
+        QTest::newRow("Apple's mark on another year takes that one for none") << QByteArray(
+            "BDAY;X-APPLE-OMIT-YEAR=1900:1900-03-14") << today << birthday("2026-03-14");
         QTest::newRow("property name in lower case")
             << QByteArray("bday:19851210") << today << birthday("1985-12-10");
         QTest::newRow("in a group")
@@ -230,6 +238,10 @@ private Q_SLOTS:
             << QByteArray("X-ANNIVERSARY:2010-09-04") << today << anniversary("2010-09-04");
         QTest::newRow("X-EVOLUTION-ANNIVERSARY") << QByteArray("X-EVOLUTION-ANNIVERSARY:2010-09-04")
                                                  << today << anniversary("2010-09-04");
+        QTest::newRow("X-MS-ANNIVERSARY as Outlook writes it") << QByteArray(
+            "X-MS-ANNIVERSARY;VALUE=DATE:19980612") << today << anniversary("1998-06-12");
+        QTest::newRow("X-MS-ANNIVERSARY, extended")
+            << QByteArray("X-MS-ANNIVERSARY:1998-06-12") << today << anniversary("1998-06-12");
         QTest::newRow("X-KADDRESSBOOK-X-Anniversary")
             << QByteArray("X-KADDRESSBOOK-X-Anniversary:2010-09-04") << today
             << anniversary("2010-09-04");
@@ -247,6 +259,31 @@ private Q_SLOTS:
             << none;
         QTest::newRow("an Apple date without a group")
             << QByteArray("X-ABDATE:20100904\r\nX-ABLabel:_$!<Anniversary>!$_") << today << none;
+        QTest::newRow("an anniversary both as X-ANNIVERSARY and as a labelled Apple date")
+            << QByteArray("X-ANNIVERSARY:2010-09-04\r\nitem1.X-ABDATE:20100904\r\n"
+                          "item1.X-ABLabel:_$!<Anniversary>!$_")
+            << today << anniversary("2010-09-04");
+        QTest::newRow("an anniversary as ANNIVERSARY and as X-MS-ANNIVERSARY")
+            << QByteArray("ANNIVERSARY:19980612\r\nX-MS-ANNIVERSARY;VALUE=DATE:19980612") << today
+            << anniversary("1998-06-12");
+        QTest::newRow("the same birthday twice")
+            << QByteArray("BDAY:19851210\r\nBDAY:1985-12-10") << today << birthday("1985-12-10");
+        QTest::newRow("a birthday and an anniversary on one day")
+            << QByteArray("BDAY:19851210\r\nANNIVERSARY:19851210") << today
+            << QStringList { "Ann's birthday 1985-12-10", "Ann's anniversary 1985-12-10" };
+        QTest::newRow("a date and its alternative in words")
+            << QByteArray("BDAY;ALTID=1:19531015\r\n"
+                          "BDAY;ALTID=1;CALSCALE=gregorian;VALUE=text:circa 1953")
+            << today << birthday("1953-10-15");
+        QTest::newRow("alternatives of one date, the first taken")
+            << QByteArray("BDAY;ALTID=1:19531015\r\nBDAY;ALTID=1;LANGUAGE=en:--1015") << today
+            << birthday("1953-10-15");
+        QTest::newRow("alternatives in words first, then a date")
+            << QByteArray("BDAY;ALTID=1;VALUE=text:circa 1953\r\nBDAY;ALTID=1:--1015") << today
+            << birthday("2026-10-15");
+        QTest::newRow("dates of other ALTIDs")
+            << QByteArray("BDAY;ALTID=1:19531015\r\nBDAY;ALTID=2:--0101") << today
+            << QStringList { "Ann's birthday 1953-10-15", "Ann's birthday 2026-01-01" };
         QTest::newRow("another date property") << QByteArray("DEATHDATE:20100904") << today << none;
         QTest::newRow("quoted-printable")
             << QByteArray("BDAY;ENCODING=QUOTED-PRINTABLE:1985=2D12=2D10") << today
@@ -364,6 +401,12 @@ private Q_SLOTS:
             << QByteArray("FN;X-NOTE=\"a:b;c\":Ann Lee") << "Ann Lee";
         QTest::newRow("controls in the name")
             << QByteArray("FN:Ann\x01Lee\x7f\tJr") << "Ann Lee Jr";
+        QTest::newRow("blanks around the name kept") << QByteArray("FN:  Ann Lee ") << "  Ann Lee ";
+        QTest::newRow("a tab before the name kept as a blank") << QByteArray("FN:\tAnn") << " Ann";
+        QTest::newRow("blanks around a nickname kept")
+            << QByteArray("NICKNAME: Annie ,Nan") << " Annie ";
+        QTest::newRow("blanks around N's names kept") << QByteArray("N: Lee ; Ann") << " Ann Lee ";
+        QTest::newRow("a blank name") << QByteArray("FN:   ") << "Unnamed contact";
         QTest::newRow("other scripts") << QByteArray("FN:Zoë 张伟 Ωμέγα") << "Zoë 张伟 Ωμέγα";
     }
 
