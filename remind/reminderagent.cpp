@@ -18,16 +18,6 @@
 
 #include <algorithm>
 
-namespace {
-
-// A moment as the debug lines write it, with its offset from UTC.
-QString momentText(const QDateTime &moment)
-{
-    return moment.toOffsetFromUtc(moment.offsetFromUtc()).toString(Qt::ISODate);
-}
-
-} // namespace
-
 bool hasAnyReminder(const EventList &events)
 {
     for (int number = 1; number <= events.count(); ++number) {

@@ -27,12 +27,6 @@ Reminder reminderOf(int number, const EventEntry &entry, const QDateTime &occurr
         reminderDue(occurrence, lead), entry.code.first() };
 }
 
-// A moment as the debug lines write it, with its offset from UTC.
-QString momentText(const QDateTime &moment)
-{
-    return moment.toOffsetFromUtc(moment.offsetFromUtc()).toString(Qt::ISODate);
-}
-
 bool isDelivered(const Reminder &reminder, const ReminderState &state)
 {
     return state.delivered.contains(reminder.key);

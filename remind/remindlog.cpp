@@ -3,8 +3,15 @@
 
 #include "remind/reminderplan.h"
 
+#include <QDateTime>
+
 Q_LOGGING_CATEGORY(lcRemind, "kelvara.remind", QtInfoMsg)
 Q_LOGGING_CATEGORY(lcNotify, "kelvara.notify", QtInfoMsg)
+
+QString momentText(const QDateTime &moment)
+{
+    return moment.toOffsetFromUtc(moment.offsetFromUtc()).toString(Qt::ISODate);
+}
 
 QDebug operator<<(QDebug debug, const Reminder &reminder)
 {

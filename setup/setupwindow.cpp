@@ -324,10 +324,9 @@ void SetupWindow::endReading()
     QProgressDialog *progress = m_readingProgress;
     m_readingProgress = nullptr;
     progress->disconnect(this);
-    // Cancelled rather than hidden: a dialog that was not yet due would still show itself
-    // when its moment comes, over whatever the import opens meanwhile.
+    // Cancelled, which hides it, rather than only hidden: a dialog that was not yet due would
+    // still show itself when its moment comes, over whatever the import opens meanwhile.
     progress->cancel();
-    progress->hide();
     progress->deleteLater();
     setListButtonsEnabled(true);
     if (m_focusToGiveBack)

@@ -116,6 +116,29 @@ private:
         QTest::mouseClick(findNamed<QPushButton>(m_form.get(), "btnImport"), Qt::LeftButton);
     }
 
+    // Starts the slow reader on the file; `child` is its process id once it has told it.
+    void startSlowReading(const EventFileReader::Answer &answer, qint64 &child)
+    {
+        m_reader = std::make_unique<ProgramFileReader>(program(kSlowReader));
+        m_reader->read(m_file, {}, answer);
+        QTRY_VERIFY_WITH_TIMEOUT(childId() > 0, 20000);
+        child = childId();
+    }
+
+    // Imports the file in a setup window through the slow reader; once its progress dialog
+    // shows and the child has told its id, the steps run.
+    void importThroughTheSlowReader(const std::function<void(QDialog &)> &whileShown, qint64 &child)
+    {
+        m_reader = std::make_unique<ProgramFileReader>(program(kSlowReader));
+        openSetupWindow();
+        m_dialogs.expect(QStringLiteral("dlgReading"), [&, whileShown](QDialog &progress) {
+            QTRY_VERIFY_WITH_TIMEOUT(childId() > 0, 20000);
+            child = childId();
+            whileShown(progress);
+        });
+        clickImport();
+    }
+
 private Q_SLOTS:
     void init()
     {
@@ -181,11 +204,9 @@ private Q_SLOTS:
     // comes.
     void cancelEndsTheChild()
     {
-        m_reader = std::make_unique<ProgramFileReader>(program(kSlowReader));
         bool answered = false;
-        m_reader->read(m_file, {}, [&](const ImportReading &) { answered = true; });
-        QTRY_VERIFY_WITH_TIMEOUT(childId() > 0, 20000);
-        const qint64 child = childId();
+        qint64 child = 0;
+        startSlowReading([&](const ImportReading &) { answered = true; }, child);
         QVERIFY(processRuns(child));
         m_reader->cancel();
         QTRY_VERIFY_WITH_TIMEOUT(!processRuns(child), 20000);
@@ -214,11 +235,9 @@ private Q_SLOTS:
     // A reading that outlasts the limit is refused and its child killed.
     void theTimeLimitEndsTheChild()
     {
-        m_reader = std::make_unique<ProgramFileReader>(program(kSlowReader));
         std::optional<ImportReading> answered;
-        m_reader->read(m_file, {}, [&](const ImportReading &given) { answered = given; });
-        QTRY_VERIFY_WITH_TIMEOUT(childId() > 0, 20000);
-        const qint64 child = childId();
+        qint64 child = 0;
+        startSlowReading([&](const ImportReading &given) { answered = given; }, child);
         QVERIFY(timeLimit());
         fireTimer(timeLimit());
         QVERIFY(answered);
@@ -230,10 +249,8 @@ private Q_SLOTS:
     // A reader that goes, as at the program's end, ends its child first.
     void aReaderGoingEndsItsChild()
     {
-        m_reader = std::make_unique<ProgramFileReader>(program(kSlowReader));
-        m_reader->read(m_file, {}, [](const ImportReading &) {});
-        QTRY_VERIFY_WITH_TIMEOUT(childId() > 0, 20000);
-        const qint64 child = childId();
+        qint64 child = 0;
+        startSlowReading([](const ImportReading &) {}, child);
         m_reader.reset();
         QVERIFY(!processRuns(child));
     }
@@ -242,21 +259,17 @@ private Q_SLOTS:
     // progress dialog then ends the child, and nothing is stored or told.
     void theSetupWindowAnswersWhileTheChildReads()
     {
-        m_reader = std::make_unique<ProgramFileReader>(program(kSlowReader));
-        openSetupWindow();
-        PaintCounter painted(m_form.get());
         qint64 child = 0;
         bool ranWhileShown = false;
-        m_dialogs.expect(QStringLiteral("dlgReading"), [&](QDialog &progress) {
-            QTRY_VERIFY_WITH_TIMEOUT(childId() > 0, 20000);
-            child = childId();
-            ranWhileShown = processRuns(child);
-            const int paints = painted.paints;
-            m_form->update();
-            QTRY_VERIFY(painted.paints > paints);
-            QTest::mouseClick(progress.findChild<QPushButton *>(), Qt::LeftButton);
-        });
-        clickImport();
+        importThroughTheSlowReader(
+            [&](QDialog &progress) {
+                ranWhileShown = processRuns(child);
+                PaintCounter painted(m_form.get());
+                m_form->update();
+                QTRY_VERIFY(painted.paints > 0);
+                QTest::mouseClick(progress.findChild<QPushButton *>(), Qt::LeftButton);
+            },
+            child);
 
         auto *slider = findNamed<QSlider>(m_form.get(), "sldShowFor");
         QTest::keyClick(slider, Qt::Key_Right);
@@ -274,15 +287,8 @@ private Q_SLOTS:
     // A reading that takes too long is told of in a message, and its child ended.
     void theTimeLimitIsTold()
     {
-        m_reader = std::make_unique<ProgramFileReader>(program(kSlowReader));
-        openSetupWindow();
         qint64 child = 0;
-        m_dialogs.expect(QStringLiteral("dlgReading"), [&](QDialog &) {
-            QTRY_VERIFY_WITH_TIMEOUT(childId() > 0, 20000);
-            child = childId();
-            fireTimer(timeLimit());
-        });
-        clickImport();
+        importThroughTheSlowReader([&](QDialog &) { fireTimer(timeLimit()); }, child);
 
         QTRY_VERIFY_WITH_TIMEOUT(child > 0 && !processRuns(child), 20000);
         QCOMPARE(m_fakes->messages.asked.size(), 1);
@@ -298,15 +304,8 @@ private Q_SLOTS:
     // Closing the setup window while the child reads ends the child.
     void closingTheSetupWindowEndsTheChild()
     {
-        m_reader = std::make_unique<ProgramFileReader>(program(kSlowReader));
-        openSetupWindow();
         qint64 child = 0;
-        m_dialogs.expect(QStringLiteral("dlgReading"), [&](QDialog &) {
-            QTRY_VERIFY_WITH_TIMEOUT(childId() > 0, 20000);
-            child = childId();
-            m_form->close();
-        });
-        clickImport();
+        importThroughTheSlowReader([&](QDialog &) { m_form->close(); }, child);
 
         QTRY_VERIFY_WITH_TIMEOUT(child > 0 && !processRuns(child), 20000);
         QVERIFY(m_fakes->programEnd.ended());
