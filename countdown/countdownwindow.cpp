@@ -194,7 +194,7 @@ void CountdownWindow::load()
     m_eventDates.clear();
     for (int i = 1; i <= m_events.count(); ++i) {
         m_eventDates.append(
-            m_services.locale.toDateTime(m_events[i].dateText, m_services.clock.now().date()));
+            m_services.locale.toWrittenMoment(m_events[i].dateText, m_services.clock.now().date()));
         m_eventCombo->addItem(shownText(m_events[i].name));
     }
     m_eventCombo->setCurrentIndex(0);

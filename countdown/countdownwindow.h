@@ -2,6 +2,7 @@
 #pragma once
 
 #include "countdown/minimisepause.h"
+#include "dates/writtenmoment.h"
 #include "model/countdown.h"
 #include "model/eventstore.h"
 #include "platform/core/services.h"
@@ -68,7 +69,8 @@ private:
     WindowServices m_services;
     EventStore m_store;
     EventList m_events;
-    QList<std::optional<QDateTime>> m_eventDates; // converted once: date texts never change here
+    QList<std::optional<WrittenMoment>>
+        m_eventDates; // converted once: date texts never change here
     std::unique_ptr<SpeedDialog> m_speedDialog;
 
     // What the screen shows was worked out for this second, event and unit; ticks in

@@ -585,7 +585,7 @@ struct DateTextReader::Tables
 {
     explicit Tables(const QLocale &locale);
 
-    std::optional<QDateTime> read(
+    std::optional<WrittenMoment> read(
         QStringView text, const QDate &today, Reading *found = nullptr) const;
 
     qsizetype matchForm(const Form &form, QStringView text, qsizetype pos, Reading &r) const;
@@ -979,7 +979,7 @@ bool DateTextReader::Tables::readTime(QStringView text, qsizetype dateEnd, Readi
     return false;
 }
 
-std::optional<QDateTime> DateTextReader::Tables::read(
+std::optional<WrittenMoment> DateTextReader::Tables::read(
     QStringView text, const QDate &today, Reading *found) const
 {
     for (const Form &form : dateForms) {
@@ -1006,7 +1006,9 @@ std::optional<QDateTime> DateTextReader::Tables::read(
         }
         if (found)
             *found = r;
-        return localMoment(date, time);
+        if (const auto moment = localMoment(date, time))
+            return WrittenMoment(*moment, time);
+        return std::nullopt;
     }
     return std::nullopt;
 }
@@ -1016,6 +1018,14 @@ DateTextReader::DateTextReader(const QLocale &locale)
 { }
 
 std::optional<QDateTime> DateTextReader::read(const QString &text, const QDate &today) const
+{
+    if (const auto written = readWritten(text, today))
+        return written->moment;
+    return std::nullopt;
+}
+
+std::optional<WrittenMoment> DateTextReader::readWritten(
+    const QString &text, const QDate &today) const
 {
     const QString normalized = comparable(text);
     if (normalized.isEmpty())
@@ -1064,7 +1074,7 @@ QString DateTextReader::withYearWritten(const QString &text, const QDate &today)
     QString written = text;
     written.replace(start, end - start, inserted);
     // Only a text that reads as the same moment is worth writing.
-    return read(written, today) == moment ? written : text;
+    return readWritten(written, today) == moment ? written : text;
 }
 
 DateOrder shortDateOrder(const QLocale &locale)

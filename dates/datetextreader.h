@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "dates/writtenmoment.h"
+
 #include <QDateTime>
 #include <QLocale>
 #include <QString>
@@ -33,6 +35,9 @@ public:
     // Nothing for a text that is not a real date. A date without a year falls in the year
     // of today; a date alone stands for the start of that day.
     std::optional<QDateTime> read(const QString &text, const QDate &today) const;
+    // The same with the time of day as written, which differs from the moment's where the
+    // clocks skip it.
+    std::optional<WrittenMoment> readWritten(const QString &text, const QDate &today) const;
 
     // A date text without a year with the year it is read in written where the locale
     // puts it ("26/12 9am" -> "26/12/2026 9am", "Dec 25" -> "Dec 25, 2026"); any other text

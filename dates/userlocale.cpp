@@ -37,6 +37,12 @@ std::optional<QDateTime> UserLocale::toDateTime(const QString &text, const QDate
     return m_reader.read(text, today);
 }
 
+std::optional<WrittenMoment> UserLocale::toWrittenMoment(
+    const QString &text, const QDate &today) const
+{
+    return m_reader.readWritten(text, today);
+}
+
 QString UserLocale::withYearWritten(const QString &text, const QDate &today) const
 {
     return m_reader.withYearWritten(text, today);

@@ -22,6 +22,9 @@ public:
     // the caller's clock's date; a date alone is the start of that day. Nothing for texts
     // that are not a real date.
     std::optional<QDateTime> toDateTime(const QString &text, const QDate &today) const;
+    // The same with the time of day as typed, for the occurrences of an event that comes
+    // back: a typed time the clocks skip on the event's own day is kept on its other days.
+    std::optional<WrittenMoment> toWrittenMoment(const QString &text, const QDate &today) const;
 
     // A typed date without a year with the year of `today` written in, where and as the
     // locale writes it; any other text as it is.

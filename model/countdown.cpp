@@ -99,13 +99,14 @@ QDate occurrenceDateBefore(const QDate &event, Repeat repeat, const QDate &befor
     return event;
 }
 
-// The event's time of day on another date, read as a typed date's wall-clock time is: a
-// time the clocks skip that day is moved on by the gap, one they repeat is its first
-// occurrence.
-QDateTime atEventTime(const QDate &date, const QDateTime &event)
+// The event's time of day as written on another date, read as a typed date's wall-clock
+// time is: a time the clocks skip that day is moved on by the gap, one they repeat is its
+// first occurrence. The written time, not the event's own moment's: that one is moved on
+// where the event's own day skips it.
+QDateTime atEventTime(const QDate &date, const WrittenMoment &event)
 {
-    return localMoment(date, event.time())
-        .value_or(date.startOfDay().addMSecs(event.time().msecsSinceStartOfDay()));
+    return localMoment(date, event.timeOfDay)
+        .value_or(date.startOfDay().addMSecs(event.timeOfDay.msecsSinceStartOfDay()));
 }
 
 } // namespace
@@ -133,39 +134,42 @@ qint64 calendarDiff(CountdownUnit unit, const QDateTime &start, const QDateTime 
     return unitsBetween(unit, Moment(start), Moment(end));
 }
 
-QDateTime nextOccurrence(const QDateTime &event, Repeat repeat, const QDateTime &now)
+QDateTime nextOccurrence(const WrittenMoment &event, Repeat repeat, const QDateTime &now)
 {
     const QDate today = now.date();
-    if (repeat == Repeat::Never || event.date() >= today)
-        return event;
-    return atEventTime(occurrenceDateFrom(event.date(), repeat, today), event);
+    const QDate eventDate = event.moment.date();
+    if (repeat == Repeat::Never || eventDate >= today)
+        return event.moment;
+    return atEventTime(occurrenceDateFrom(eventDate, repeat, today), event);
 }
 
-QDateTime followingOccurrence(const QDateTime &event, Repeat repeat, const QDateTime &occurrence)
+QDateTime followingOccurrence(
+    const WrittenMoment &event, Repeat repeat, const QDateTime &occurrence)
 {
     return nextOccurrence(event, repeat, occurrence.date().addDays(1).startOfDay());
 }
 
-QDateTime previousOccurrence(const QDateTime &event, Repeat repeat, const QDateTime &occurrence)
+QDateTime previousOccurrence(const WrittenMoment &event, Repeat repeat, const QDateTime &occurrence)
 {
-    if (repeat == Repeat::Never || occurrence.date() <= event.date())
-        return event;
-    const QDate date = occurrenceDateBefore(event.date(), repeat, occurrence.date());
-    return date <= event.date() ? event : atEventTime(date, event);
+    const QDate eventDate = event.moment.date();
+    if (repeat == Repeat::Never || occurrence.date() <= eventDate)
+        return event.moment;
+    const QDate date = occurrenceDateBefore(eventDate, repeat, occurrence.date());
+    return date <= eventDate ? event.moment : atEventTime(date, event);
 }
 
 std::optional<QDateTime> countedMoment(
-    const std::optional<QDateTime> &event, const UnitCodeField &code, const QDateTime &now)
+    const std::optional<WrittenMoment> &event, const UnitCodeField &code, const QDateTime &now)
 {
     if (!event)
-        return event;
+        return std::nullopt;
     return nextOccurrence(*event, repeatOf(code), now);
 }
 
 std::optional<QDateTime> countedMoment(
     const EventEntry &entry, const QDateTime &now, const UserLocale &locale)
 {
-    return countedMoment(locale.toDateTime(entry.dateText, now.date()), entry.code, now);
+    return countedMoment(locale.toWrittenMoment(entry.dateText, now.date()), entry.code, now);
 }
 
 CountdownValue computeCountdown(

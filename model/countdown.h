@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "dates/writtenmoment.h"
 #include "model/evententry.h"
 
 #include <QDateTime>
@@ -36,21 +37,24 @@ bool isStillAhead(const QDateTime &moment, const QDateTime &now, bool hasReminde
 
 // The occurrence an event that comes back counts to, seen from `now`: the one of this
 // period (this year, month or week) when its day falls on today or later, otherwise the
-// next period's, at the event's time of day. A yearly event keeps its month and day, 29
-// February falling on 28 February in a year without it; a monthly one its day of the
-// month, or the month's last day where the month is shorter; a weekly one its weekday. An
+// next period's, at the event's time of day as written (moved on by the gap on a day the
+// clocks skip it). A yearly event keeps its month and day, 29 February falling on 28
+// February in a year without it; a monthly one its day of the month, or the month's last
+// day where the month is shorter; a weekly one its weekday. An
 // event whose own date is still to come counts to that date, its first occurrence; one that
 // never comes back counts to its date.
-QDateTime nextOccurrence(const QDateTime &event, Repeat repeat, const QDateTime &now);
+QDateTime nextOccurrence(const WrittenMoment &event, Repeat repeat, const QDateTime &now);
 
 // The occurrence after the given one (on a later day), and the one before it: the event's
 // own date when the given one is its first, or for an event that never comes back.
-QDateTime followingOccurrence(const QDateTime &event, Repeat repeat, const QDateTime &occurrence);
-QDateTime previousOccurrence(const QDateTime &event, Repeat repeat, const QDateTime &occurrence);
+QDateTime followingOccurrence(
+    const WrittenMoment &event, Repeat repeat, const QDateTime &occurrence);
+QDateTime previousOccurrence(
+    const WrittenMoment &event, Repeat repeat, const QDateTime &occurrence);
 
 // The moment an event counts to: its own date, or the next occurrence of one that comes back.
 std::optional<QDateTime> countedMoment(
-    const std::optional<QDateTime> &event, const UnitCodeField &code, const QDateTime &now);
+    const std::optional<WrittenMoment> &event, const UnitCodeField &code, const QDateTime &now);
 
 // The same for a stored event: its date text read as of `now`.
 std::optional<QDateTime> countedMoment(

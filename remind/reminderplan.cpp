@@ -52,7 +52,8 @@ public:
             qCDebug(lcRemind) << "event" << number << entry.name << "has no reminder";
             return;
         }
-        const std::optional<QDateTime> event = locale.toDateTime(entry.dateText, m_now.date());
+        const std::optional<WrittenMoment> event
+            = locale.toWrittenMoment(entry.dateText, m_now.date());
         if (!event) {
             qCDebug(lcRemind) << "event" << number << entry.name << "has no valid date"
                               << entry.dateText << "- its reminder is never due";
@@ -97,7 +98,7 @@ public:
 private:
     // An event that comes back counts to its next occurrence from the day after, but the
     // reminder of last night's is still missed, or on screen, for a day.
-    void addLastOccurrence(int number, const EventEntry &entry, const QDateTime &event,
+    void addLastOccurrence(int number, const EventEntry &entry, const WrittenMoment &event,
         Repeat repeat, const QDateTime &counted)
     {
         const QDateTime previous = previousOccurrence(event, repeat, counted);

@@ -373,6 +373,72 @@ private Q_SLOTS:
         QCOMPARE(countedMoment(entryOn(dateText, code), at(now), m_locale), at(occurrence));
     }
 
+    void timeTheClocksSkipIsKeptOnOtherDays_data()
+    {
+        QTest::addColumn<QByteArray>("zone");
+        QTest::addColumn<QString>("now");
+        QTest::addColumn<QString>("dateText");
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("occurrence");
+
+        // London's clocks go from 01:00 to 02:00 on 28/03/2010, 29/03/2026, 28/03/2027 and
+        // 26/03/2028; New York's from 02:00 to 03:00 on 08/03/2026.
+        const QByteArray london = "Europe/London";
+        QTest::newRow("weekly, its own day in the gap") << london << "28/03/2026 12:00:00"
+                                                        << "29/03/2026 01:30"
+                                                        << "nw"
+                                                        << "29/03/2026 02:30:00";
+        QTest::newRow("weekly, the week after the gap") << london << "01/04/2026 12:00:00"
+                                                        << "29/03/2026 01:30"
+                                                        << "nw"
+                                                        << "05/04/2026 01:30:00";
+        QTest::newRow("weekly, a later day in the gap") << london << "23/03/2026 12:00:00"
+                                                        << "22/03/2026 01:30"
+                                                        << "nw"
+                                                        << "29/03/2026 02:30:00";
+        QTest::newRow("monthly, the month after the gap") << london << "01/04/2026 12:00:00"
+                                                          << "29/03/2026 01:30"
+                                                          << "nm"
+                                                          << "29/04/2026 01:30:00";
+        QTest::newRow("yearly, a later year's gap") << london << "01/01/2027 12:00:00"
+                                                    << "28/03/2010 01:30"
+                                                    << "ny"
+                                                    << "28/03/2027 02:30:00";
+        QTest::newRow("yearly, a year without the gap that day") << london << "01/01/2028 12:00:00"
+                                                                 << "28/03/2010 01:30"
+                                                                 << "ny"
+                                                                 << "28/03/2028 01:30:00";
+        const QByteArray newYork = "America/New_York";
+        QTest::newRow("New York, its own day in the gap") << newYork << "07/03/2026 12:00:00"
+                                                          << "08/03/2026 02:30"
+                                                          << "nw"
+                                                          << "08/03/2026 03:30:00";
+        QTest::newRow("New York, the week after the gap") << newYork << "10/03/2026 12:00:00"
+                                                          << "08/03/2026 02:30"
+                                                          << "nw"
+                                                          << "15/03/2026 02:30:00";
+    }
+
+    // An occurrence on a day the clocks skip the typed time is moved on by the gap, as the
+    // typed date itself is; on every other day it keeps the time as typed.
+    void timeTheClocksSkipIsKeptOnOtherDays()
+    {
+        QFETCH(QByteArray, zone);
+        QFETCH(QString, now);
+        QFETCH(QString, dateText);
+        QFETCH(QString, code);
+        QFETCH(QString, occurrence);
+
+        qputenv("TZ", zone);
+        tzset();
+        const auto counted = countedMoment(entryOn(dateText, code), at(now), m_locale);
+        const QDateTime expected = at(occurrence);
+        qputenv("TZ", "Europe/London");
+        tzset();
+        QVERIFY(expected.isValid());
+        QCOMPARE(counted, expected);
+    }
+
     void occurrencesStepOneRepeatAtATime_data()
     {
         QTest::addColumn<QString>("event");
@@ -404,8 +470,8 @@ private Q_SLOTS:
         QFETCH(Repeat, repeat);
         QFETCH(QStringList, occurrences);
 
-        const QDateTime first = at(event);
-        QDateTime occurrence = first;
+        const WrittenMoment first(at(event));
+        QDateTime occurrence = first.moment;
         for (const QString &expected : occurrences.mid(1)) {
             occurrence = followingOccurrence(first, repeat, occurrence);
             QCOMPARE(occurrence, at(expected));
@@ -414,20 +480,22 @@ private Q_SLOTS:
             occurrence = previousOccurrence(first, repeat, occurrence);
             QCOMPARE(occurrence, at(occurrences[i]));
         }
-        QCOMPARE(previousOccurrence(first, repeat, first), first);
-        QCOMPARE(followingOccurrence(first, Repeat::Never, first), first);
+        QCOMPARE(previousOccurrence(first, repeat, first.moment), first.moment);
+        QCOMPARE(followingOccurrence(first, Repeat::Never, first.moment), first.moment);
     }
 
     void nextOccurrenceKeepsTheTimeOfDay()
     {
         const QDateTime now = at(QStringLiteral("22/12/2026 14:05:09"));
-        QCOMPARE(nextOccurrence(at(QStringLiteral("21/12/1990 09:30:15")), Repeat::Yearly, now),
+        QCOMPARE(nextOccurrence(
+                     WrittenMoment(at(QStringLiteral("21/12/1990 09:30:15"))), Repeat::Yearly, now),
             at(QStringLiteral("21/12/2027 09:30:15")));
-        QCOMPARE(nextOccurrence(at(QStringLiteral("22/12/1990 09:30:15")), Repeat::Yearly, now),
+        QCOMPARE(nextOccurrence(
+                     WrittenMoment(at(QStringLiteral("22/12/1990 09:30:15"))), Repeat::Yearly, now),
             at(QStringLiteral("22/12/2026 09:30:15")));
         QCOMPARE(countedMoment(std::nullopt, QStringLiteral("dy"), now), std::nullopt);
-        QCOMPARE(
-            countedMoment(at(QStringLiteral("21/12/1990 09:30:15")), QStringLiteral("d "), now),
+        QCOMPARE(countedMoment(WrittenMoment(at(QStringLiteral("21/12/1990 09:30:15"))),
+                     QStringLiteral("d "), now),
             at(QStringLiteral("21/12/1990 09:30:15")));
     }
 
