@@ -7,7 +7,6 @@
 #include "calendar/icaltimes.h"
 #include "calendar/ownpropertynames.h"
 #include "dates/userlocale.h"
-#include "dates/writtenmoment.h"
 
 #include <QCryptographicHash>
 #include <QHash>
@@ -63,20 +62,15 @@ icaltimetype utcTime(const QDateTime &moment)
 }
 
 // The start is written from its text: libical writes a time it builds after the year 3000
-// as 00000000T000000, while it reads and writes such a time from a file as it stands. In
-// the local zone it is the time of day as typed, even one the clocks skip that day: a
-// calendar moves such a start on by the gap, as this program does, and repeats the event
-// at the typed time on its other days.
-icalproperty *startProperty(const WrittenMoment &start, const LocalZone &local)
+// as 00000000T000000, while it reads and writes such a time from a file as it stands.
+icalproperty *startProperty(const QDateTime &moment, const LocalZone &local)
 {
     QByteArray line = "DTSTART";
-    QDateTime written;
-    if (local.zone) {
+    QDateTime written = moment;
+    if (local.zone)
         line += ";TZID=" + local.id;
-        written = QDateTime(start.moment.date(), start.timeOfDay, Qt::UTC);
-    } else {
-        written = start.moment.toUTC();
-    }
+    else
+        written = moment.toUTC();
     line += ':' + written.toString(QStringLiteral("yyyyMMdd'T'HHmmss")).toLatin1();
     if (!local.zone)
         line += 'Z';
@@ -103,7 +97,7 @@ icalproperty *ownProperty(const char *name, const QByteArray &value)
     return property;
 }
 
-icalcomponent *eventComponent(const EventEntry &entry, const WrittenMoment &start,
+icalcomponent *eventComponent(const EventEntry &entry, const QDateTime &moment,
     const QByteArray &uid, const icaltimetype &stamp, const LocalZone &local)
 {
     const QByteArray summary = summaryOfName(entry.name).toUtf8();
@@ -111,8 +105,8 @@ icalcomponent *eventComponent(const EventEntry &entry, const WrittenMoment &star
     icalcomponent_add_property(event, icalproperty_new_uid(uid.constData()));
     icalcomponent_add_property(event, icalproperty_new_dtstamp(stamp));
     icalcomponent_add_property(event, icalproperty_new_summary(summary.constData()));
-    icalcomponent_add_property(event, startProperty(start, local));
-    const QByteArray rule = repeatRule(repeatOf(entry.code), start.moment.date());
+    icalcomponent_add_property(event, startProperty(moment, local));
+    const QByteArray rule = repeatRule(repeatOf(entry.code), moment.date());
     if (!rule.isEmpty()) {
         icalcomponent_add_property(
             event, icalproperty_new_rrule(icalrecurrencetype_from_string(rule.constData())));
@@ -204,15 +198,15 @@ CalendarExport exportCalendar(
     std::vector<IcalComponentPtr> components;
     for (int number = 1; number <= events.count(); ++number) {
         const EventEntry &entry = events[number];
-        const auto start = locale.toWrittenMoment(entry.dateText, now.date());
-        if (!start) {
+        const auto moment = locale.toDateTime(entry.dateText, now.date());
+        if (!moment) {
             result.leftOut.append(entry.name);
             continue;
         }
-        const QByteArray uid = eventUid(entry.name, start->moment, 0);
+        const QByteArray uid = eventUid(entry.name, *moment, 0);
         const int sameBefore = seen[uid]++;
-        components.emplace_back(eventComponent(entry, *start,
-            sameBefore == 0 ? uid : eventUid(entry.name, start->moment, sameBefore), stamp, local));
+        components.emplace_back(eventComponent(entry, *moment,
+            sameBefore == 0 ? uid : eventUid(entry.name, *moment, sameBefore), stamp, local));
     }
     // The zone's definition goes before the events that name it, as readers expect.
     if (!components.empty() && local.zone) {
