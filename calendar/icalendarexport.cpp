@@ -7,6 +7,7 @@
 #include "calendar/icaltimes.h"
 #include "calendar/ownpropertynames.h"
 #include "dates/userlocale.h"
+#include "dates/writtenmoment.h"
 
 #include <QCryptographicHash>
 #include <QHash>
@@ -62,15 +63,20 @@ icaltimetype utcTime(const QDateTime &moment)
 }
 
 // The start is written from its text: libical writes a time it builds after the year 3000
-// as 00000000T000000, while it reads and writes such a time from a file as it stands.
-icalproperty *startProperty(const QDateTime &moment, const LocalZone &local)
+// as 00000000T000000, while it reads and writes such a time from a file as it stands. In
+// the local zone it is the time of day as typed, even one the clocks skip that day: a
+// calendar reads such a time with the offset before the gap (the moment this program
+// counts to) and repeats the event at that time on its other days, as this program does.
+icalproperty *startProperty(const WrittenMoment &start, const LocalZone &local)
 {
     QByteArray line = "DTSTART";
-    QDateTime written = moment;
-    if (local.zone)
+    QDateTime written;
+    if (local.zone) {
         line += ";TZID=" + local.id;
-    else
-        written = moment.toUTC();
+        written = QDateTime(start.moment.date(), start.timeOfDay, Qt::UTC);
+    } else {
+        written = start.moment.toUTC();
+    }
     line += ':' + written.toString(QStringLiteral("yyyyMMdd'T'HHmmss")).toLatin1();
     if (!local.zone)
         line += 'Z';
@@ -97,7 +103,7 @@ icalproperty *ownProperty(const char *name, const QByteArray &value)
     return property;
 }
 
-icalcomponent *eventComponent(const EventEntry &entry, const QDateTime &moment,
+icalcomponent *eventComponent(const EventEntry &entry, const WrittenMoment &start,
     const QByteArray &uid, const icaltimetype &stamp, const LocalZone &local)
 {
     const QByteArray summary = summaryOfName(entry.name).toUtf8();
@@ -105,8 +111,8 @@ icalcomponent *eventComponent(const EventEntry &entry, const QDateTime &moment,
     icalcomponent_add_property(event, icalproperty_new_uid(uid.constData()));
     icalcomponent_add_property(event, icalproperty_new_dtstamp(stamp));
     icalcomponent_add_property(event, icalproperty_new_summary(summary.constData()));
-    icalcomponent_add_property(event, startProperty(moment, local));
-    const QByteArray rule = repeatRule(repeatOf(entry.code), moment.date());
+    icalcomponent_add_property(event, startProperty(start, local));
+    const QByteArray rule = repeatRule(repeatOf(entry.code), start.moment.date());
     if (!rule.isEmpty()) {
         icalcomponent_add_property(
             event, icalproperty_new_rrule(icalrecurrencetype_from_string(rule.constData())));
@@ -198,15 +204,15 @@ CalendarExport exportCalendar(
     std::vector<IcalComponentPtr> components;
     for (int number = 1; number <= events.count(); ++number) {
         const EventEntry &entry = events[number];
-        const auto moment = locale.toDateTime(entry.dateText, now.date());
-        if (!moment) {
+        const auto start = locale.toWrittenMoment(entry.dateText, now.date());
+        if (!start) {
             result.leftOut.append(entry.name);
             continue;
         }
-        const QByteArray uid = eventUid(entry.name, *moment, 0);
+        const QByteArray uid = eventUid(entry.name, start->moment, 0);
         const int sameBefore = seen[uid]++;
-        components.emplace_back(eventComponent(entry, *moment,
-            sameBefore == 0 ? uid : eventUid(entry.name, *moment, sameBefore), stamp, local));
+        components.emplace_back(eventComponent(entry, *start,
+            sameBefore == 0 ? uid : eventUid(entry.name, start->moment, sameBefore), stamp, local));
     }
     // The zone's definition goes before the events that name it, as readers expect.
     if (!components.empty() && local.zone) {

@@ -745,6 +745,20 @@ const char *unreadStartReason(const icaltimetype &start, const ZoneBook &zones)
     return "its start names no moment";
 }
 
+// The start's time of day where the local clocks skip it on its day and the moment is the
+// one a typed date at that time names (after the gap): the event keeps it on its other
+// days. Nothing for a date alone or a time in UTC, which name no wall-clock time.
+std::optional<QTime> skippedTimeOf(const icaltimetype &start, const QDateTime &moment)
+{
+    if (start.is_date || icaltime_is_utc(start))
+        return std::nullopt;
+    const QDate date(start.year, start.month, start.day);
+    const QTime clock(start.hour, start.minute, std::min(start.second, 59));
+    if (clock == moment.time() || localMoment(date, clock) != moment)
+        return std::nullopt;
+    return clock;
+}
+
 std::optional<ImportedEvent> importedEvent(
     icalcomponent *event, const QDateTime &now, RuleFollower &follower, ZoneBook &zones)
 {
@@ -763,6 +777,7 @@ std::optional<ImportedEvent> importedEvent(
     ImportedEvent imported { nameOf(event), *moment };
     imported.unit = unitOf(event);
     imported.remindMinutes = reminderOf(event);
+    imported.skippedTime = skippedTimeOf(start, *moment);
     icalproperty *rule = icalcomponent_get_first_property(event, ICAL_RRULE_PROPERTY);
     const bool onlyTheRule = rule && !icalcomponent_get_next_property(event, ICAL_RRULE_PROPERTY)
         && !icalcomponent_get_first_property(event, ICAL_RDATE_PROPERTY)
@@ -794,6 +809,7 @@ std::optional<ImportedEvent> importedEvent(
         << qUtf8Printable(
                occurrence->toOffsetFromUtc(occurrence->offsetFromUtc()).toString(Qt::ISODate));
     imported.moment = *occurrence;
+    imported.skippedTime = std::nullopt;
     imported.ruleNotKept = true;
     return imported;
 }

@@ -64,6 +64,19 @@ QString UserLocale::generalDateText(const QDateTime &dateTime) const
     return m_locale.toString(dateTime, *m_generalFormat);
 }
 
+QString UserLocale::generalDateText(const WrittenMoment &written) const
+{
+    const QString plain = generalDateText(written.moment);
+    if (written.timeOfDay == written.moment.time())
+        return plain;
+    // The wall-clock fields as written, which no local time has that day; the form has no
+    // zone in it.
+    const QDate date = written.moment.date();
+    const QString text
+        = m_locale.toString(QDateTime(date, written.timeOfDay, Qt::UTC), *m_generalFormat);
+    return toWrittenMoment(text, date) == written ? text : plain;
+}
+
 QLocale UserLocale::dateLocaleFromEnvironment()
 {
     for (const char *variable : { "LC_ALL", "LC_TIME", "LANG" }) {

@@ -33,6 +33,10 @@ public:
     // The locale's short date with a four-digit year, a blank, and the time with seconds; a
     // day's first moment as its date alone. toDateTime() reads it back to the same second.
     QString generalDateText(const QDateTime &dateTime) const;
+    // The same at the time of day as written where the clocks skip it that day, so that
+    // toWrittenMoment() reads back both the moment and the time the event keeps on its
+    // other days.
+    QString generalDateText(const WrittenMoment &written) const;
 
     QString thousandsSeparator() const { return m_thousandsSeparator; }
 

@@ -6,6 +6,7 @@
 #include <QDateTime>
 #include <QList>
 #include <QString>
+#include <QTime>
 
 #include <optional>
 
@@ -23,6 +24,10 @@ struct ImportedEvent
     // in (one of kUnitLetters), and how many minutes before its moment it reminds.
     std::optional<QChar> unit = std::nullopt;
     std::optional<int> remindMinutes = std::nullopt;
+    // The time of day the source writes where the local clocks skip it on the event's day:
+    // the moment is then the one after the gap, and an event that comes back keeps this
+    // time on its other days.
+    std::optional<QTime> skippedTime = std::nullopt;
 
     friend bool operator==(const ImportedEvent &, const ImportedEvent &) = default;
 };

@@ -19,6 +19,8 @@ QJsonObject eventObject(const ImportedEvent &event)
         object.insert(QStringLiteral("unit"), QString(*event.unit));
     if (event.remindMinutes)
         object.insert(QStringLiteral("reminder"), *event.remindMinutes);
+    if (event.skippedTime)
+        object.insert(QStringLiteral("skipped_time"), event.skippedTime->toString(Qt::ISODate));
     return object;
 }
 
@@ -40,6 +42,10 @@ std::optional<ImportedEvent> eventFrom(const QJsonValue &value)
     const QJsonValue reminder = object.value(QStringLiteral("reminder"));
     if (reminder.isDouble())
         event.remindMinutes = reminder.toInt();
+    const QTime skipped
+        = QTime::fromString(object.value(QStringLiteral("skipped_time")).toString(), Qt::ISODate);
+    if (skipped.isValid())
+        event.skippedTime = skipped;
     return event;
 }
 

@@ -2,6 +2,7 @@
 #include "model/importplan.h"
 
 #include "dates/userlocale.h"
+#include "dates/writtenmoment.h"
 
 #include <QSet>
 
@@ -25,7 +26,8 @@ QSet<EventKey> storedKeys(const EventList &list, const UserLocale &locale, const
 EventTexts textsOf(const ImportedEvent &event, const UserLocale &locale, const QString &unitLetter)
 {
     const QString unit = event.unit ? QString(*event.unit) : unitLetter;
-    return { clippedEventName(event.name), locale.generalDateText(event.moment),
+    const WrittenMoment written(event.moment, event.skippedTime.value_or(event.moment.time()));
+    return { clippedEventName(event.name), locale.generalDateText(written),
         storedCode(unit, event.repeat), event.remindMinutes };
 }
 

@@ -22,7 +22,8 @@ struct ImportPlan
 };
 
 // The events as Add would store them, in the user's locale: the moment written as the
-// locale's short date and time, the name cut to what the event dialog takes, the unit the
+// locale's short date and time (at the time the source writes where the clocks skip it
+// that day), the name cut to what the event dialog takes, the unit the
 // event's source gives (else the one the user chose last) and the source's reminder.
 ImportPlan planImport(const QList<ImportedEvent> &events, const EventList &list,
     const UserLocale &locale, const QDateTime &now, const QString &unitLetter);

@@ -310,8 +310,22 @@ private Q_SLOTS:
             << QByteArray();
         QTest::newRow("London, a time the clocks skip")
             << london << QStringList { "Early", "28/03/2027 01:30", "h" }
-            << QByteArray("DTSTART;TZID=Europe/London:20270328T023000") << QByteArray()
+            << QByteArray("DTSTART;TZID=Europe/London:20270328T013000") << QByteArray()
             << QByteArray();
+        // Read with the offset before the gap, as the start is (02:30 summer time that day);
+        // the rule's other days keep 01:30.
+        QTest::newRow("London, weekly from a time the clocks skip")
+            << london << QStringList { "Early", "29/03/2026 01:30", "hw" }
+            << QByteArray("DTSTART;TZID=Europe/London:20260329T013000")
+            << QByteArray("RRULE:FREQ=WEEKLY") << QByteArray();
+        QTest::newRow("New York, yearly from a time the clocks skip")
+            << newYork << QStringList { "Spring", "08/03/2026 02:30", "dy", "15" }
+            << QByteArray("DTSTART;TZID=America/New_York:20260308T023000")
+            << QByteArray("RRULE:FREQ=YEARLY") << QByteArray("TRIGGER:-PT15M");
+        QTest::newRow("London, the time after the gap as typed")
+            << london << QStringList { "Later", "29/03/2026 02:30", "hw" }
+            << QByteArray("DTSTART;TZID=Europe/London:20260329T023000")
+            << QByteArray("RRULE:FREQ=WEEKLY") << QByteArray();
         QTest::newRow("New York in summer")
             << newYork << QStringList { "Parade", "04/07/2027 10:00", "d" }
             << QByteArray("DTSTART;TZID=America/New_York:20270704T100000") << QByteArray()
@@ -588,6 +602,8 @@ private Q_SLOTS:
             row("repeated hour", { "Late", "01/11/2026 01:30", "h" });
             row("repeated hour, London", { "Later", "25/10/2026 01:30", "h" });
             row("skipped hour", { "Early", "14/03/2027 02:30", "h" });
+            row("weekly from London's skipped hour", { "Early", "29/03/2026 01:30", "hw" });
+            row("yearly from New York's skipped hour", { "Spring", "08/03/2026 02:30", "dy" });
         }
     }
 
@@ -609,6 +625,13 @@ private Q_SLOTS:
             described(QList<ImportedEvent> { { event[0], *moment, repeat, false },
                 { QStringLiteral("Duplicate"), *moment, repeat, false } }));
         QCOMPARE(reading.events[0].moment.toSecsSinceEpoch(), moment->toSecsSinceEpoch());
+        // The time as typed comes back where the clocks skip it, for the other days to keep.
+        const auto written = ukLocale().toWrittenMoment(event[1], now.date());
+        const auto skipped = written->timeOfDay != written->moment.time()
+            ? std::optional(written->timeOfDay)
+            : std::nullopt;
+        QCOMPARE(reading.events[0].skippedTime, skipped);
+        QCOMPARE(reading.events[1].skippedTime, skipped);
     }
 
     // An event exported, read back and planned as an import into an empty list is the event
@@ -641,6 +664,10 @@ private Q_SLOTS:
             row("hours, yearly, 15 minutes before", { "Wedding", "14/07/2001 15:00", "hy", "15" });
             row("days, a time London's clocks skip", { "Early", "28/03/2027 01:30", "d", "15" });
             row("minutes, a time New York's clocks skip", { "Earlier", "14/03/2027 02:30", "n" });
+            row("hours, yearly from a time London's clocks skip, 15 minutes before",
+                { "Last of March", "31/03/2019 01:30", "hy", "15" });
+            row("seconds, weekly from a time New York's clocks skip",
+                { "Class", "08/03/2026 02:30", "sw" });
             row("seconds, an hour London's clocks repeat", { "Late", "25/10/2026 01:30", "s" });
             row("hours, weekly in the year 9999", { "Last", "27/12/9999 10:00", "hw", "60" });
             row("days, one-off in summer after the year 3000", { "Far", "01/06/3001 12:00", "d" });

@@ -50,6 +50,12 @@ private Q_SLOTS:
         QTest::newRow("a moment with an offset of its own")
             << ImportReading { { { QStringLiteral("Call"), offset, Repeat::Never, false } },
                    QString() };
+        // 01:30 on 29/03/2026, which London's clocks skip: 02:30 summer time.
+        ImportedEvent skipped { QStringLiteral("Early"),
+            QDateTime(QDate(2026, 3, 29), QTime(2, 30)), Repeat::Weekly, false };
+        skipped.skippedTime = QTime(1, 30);
+        QTest::newRow("a time of day the clocks skip, as written")
+            << ImportReading { { skipped }, QString() };
         QTest::newRow("refused") << ImportReading { {},
             QStringLiteral("a.ics is too large for a calendar.") };
     }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "dates/dateadvice.h"
 #include "dates/userlocale.h"
+#include "dates/writtenmoment.h"
 
 #include <QProcess>
 #include <QTest>
@@ -620,6 +621,13 @@ private Q_SLOTS:
             QVERIFY2(read.has_value(), qPrintable(text));
             QCOMPARE(*read, moment);
         }
+        // 01:30 on a night London's clocks skip it is 02:30 summer time; an event that comes
+        // back keeps 01:30 on its other days, which the text must say as well.
+        const WrittenMoment skipped(QDateTime(QDate(2026, 3, 29), QTime(2, 30)), QTime(1, 30));
+        const QString text = userLocale.generalDateText(skipped);
+        QCOMPARE(userLocale.toWrittenMoment(text, kToday), skipped);
+        QCOMPARE(userLocale.generalDateText(WrittenMoment(skipped.moment)),
+            userLocale.generalDateText(skipped.moment));
     }
 
     // In every locale of the C library that Qt knows, the general date text of moments

@@ -20,7 +20,7 @@ command -v jq >/dev/null || unavailable "jq is not installed"
 write_events() {
     cat >"$store" <<'INI'
 [Kelvara%20v2]
-Number=16
+Number=17
 E1=Dentist
 Date1=03/01/2040 09:30
 CDT1=d
@@ -74,6 +74,10 @@ CDT15=d
 E16=Last of March
 Date16=31/03/2019 01:30
 CDT16=dy
+E17=Clocks forward
+Date17=29/03/2037 01:30
+CDT17=hw
+Remind17=15
 INI
 }
 
@@ -88,6 +92,20 @@ list_both() {
         [ "$(date +%F)" = "$today" ] && return 0
     done
     fail "the day kept changing"
+}
+
+# calcurse_clock OCCURRENCE DATE_TEXT: the time of day calcurse lists the occurrence at: its
+# own, but for an event typed (dd/mm/yyyy HH:MM) at a time the clocks skip on its first day,
+# the time that day's gap moves it on to (the offset before the gap is that of midnight).
+calcurse_clock() {
+    local wall day
+    wall=$(sed -E 's#^([0-9]{2})/([0-9]{2})/([0-9]{4})#\3-\2-\1#' <<<"$2")
+    day=${wall%% *}
+    if [ "$wall" != "$day" ] && ! date -d "$wall" >/dev/null 2>&1; then
+        date -d "$wall $(date -d "$day 00:00" +%z)" +%H:%M
+    else
+        date -d "$1" +%H:%M
+    fi
 }
 
 for zone in Europe/London America/New_York UTC; do
@@ -113,7 +131,10 @@ for zone in Europe/London America/New_York UTC; do
 
     # calcurse: a home of its own, the file imported, then each event's day listed. calcurse
     # takes an event at midnight for a whole day's, and refuses one that comes back every year
-    # ("rrule does not match start day"): those are the only events it may leave out.
+    # ("rrule does not match start day"): those are the only events it may leave out. It reads a
+    # start the clocks skip as the moment after the gap, as RFC 5545 does, but then keeps
+    # that moment's time of day on the event's other days, where RFC 5545 (and Kelvara) keeps
+    # the time as written: such an event is looked for at its first occurrence's time.
     home="$e2e_work/calcurse-${zone//\//-}"
     mkdir -p "$home"
     # Its import log goes to TMPDIR: the test's own folder too.
@@ -124,9 +145,9 @@ for zone in Europe/London America/New_York UTC; do
         | select(.yearly)] | length' "$e2e_work/listing.json")
     grep -Eq " / ${refused} skipped" "$e2e_work/import.log" \
         || fail "calcurse did not import the file as expected: $(cat "$e2e_work/import.log")"
-    while IFS=$'\t' read -r name occurrence; do
+    while IFS=$'\t' read -r name occurrence date_text; do
         day=$(date -d "${occurrence}" +%m/%d/%Y)
-        clock=$(date -d "${occurrence}" +%H:%M)
+        clock=$(calcurse_clock "$occurrence" "$date_text")
         shown=$(HOME=$home TMPDIR=$home patient_timeout 20 calcurse -D "$home" -Q --filter-type cal --from "$day" --days 1 \
             --format-apt '%(start:%H:%M) %m\n' --format-recur-apt '%(start:%H:%M) %m\n' \
             --format-event '00:00 %m\n' --format-recur-event '00:00 %m\n' 2>&1)
@@ -134,7 +155,7 @@ for zone in Europe/London America/New_York UTC; do
             || fail "calcurse lists no \"$name\" at $clock on $day in $zone: $shown"
     done < <(jq -r '.[] | select(.occurrence != null)
         | select((.occurrence[11:19] == "00:00:00" and .yearly) | not)
-        | [.name, .occurrence] | @tsv' "$e2e_work/listing.json")
+        | [.name, .occurrence, .date_text] | @tsv' "$e2e_work/listing.json")
     echo "calcurse lists every event as Kelvara counts to it"
 done
 echo "icalendar end-to-end: ok"

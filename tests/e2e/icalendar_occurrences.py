@@ -48,8 +48,10 @@ def wall_time(prop):
 
 def in_zone(naive, zone):
     """The moment a wall-clock time names, as RFC 5545 reads one: the first of a repeated
-    hour, and a skipped one with the offset before the gap (fold 0 in both cases)."""
-    return naive.replace(tzinfo=zone, fold=0)
+    hour, and a skipped one with the offset before the gap (fold 0 in both cases); on the
+    zone's clock as it reads at that moment (a skipped time as the one after the gap)."""
+    moment = naive.replace(tzinfo=zone, fold=0)
+    return moment.astimezone(datetime.timezone.utc).astimezone(zone)
 
 
 def parse_offset(text):
