@@ -396,10 +396,26 @@ private Q_SLOTS:
                                                         << "22/03/2026 01:30"
                                                         << "nw"
                                                         << "29/03/2026 02:30:00";
+        QTest::newRow("monthly, its own day in the gap") << london << "28/03/2026 12:00:00"
+                                                         << "29/03/2026 01:30"
+                                                         << "nm"
+                                                         << "29/03/2026 02:30:00";
+        QTest::newRow("monthly, a later month's day in the gap") << london << "01/03/2026 12:00:00"
+                                                                 << "29/11/2025 01:30"
+                                                                 << "nm"
+                                                                 << "29/03/2026 02:30:00";
         QTest::newRow("monthly, the month after the gap") << london << "01/04/2026 12:00:00"
                                                           << "29/03/2026 01:30"
                                                           << "nm"
                                                           << "29/04/2026 01:30:00";
+        QTest::newRow("yearly, its own day in the gap") << london << "01/01/2010 12:00:00"
+                                                        << "28/03/2010 01:30"
+                                                        << "ny"
+                                                        << "28/03/2010 02:30:00";
+        QTest::newRow("yearly, the year after the gap") << london << "01/01/2011 12:00:00"
+                                                        << "28/03/2010 01:30"
+                                                        << "ny"
+                                                        << "28/03/2011 01:30:00";
         QTest::newRow("yearly, a later year's gap") << london << "01/01/2027 12:00:00"
                                                     << "28/03/2010 01:30"
                                                     << "ny"

@@ -380,6 +380,17 @@ private Q_SLOTS:
             Repeat::Monthly, QStringLiteral("Rent"), QStringLiteral("31/01/2026 12:00"), 1440)
                                                                     << "2026-02-27T12:00:30Z"
                                                                     << "2026-02-28T12:00:00Z";
+        // London's clocks skip 01:30 on 29/03/2026 only: the week after keeps it.
+        QTest::newRow("weekly from a time the clocks skip, a day before")
+            << comingBack(Repeat::Weekly, QStringLiteral("Early"),
+                   QStringLiteral("29/03/2026 01:30"), 1440)
+            << "2026-04-04T01:30:30+01:00"
+            << "2026-04-05T01:30:00+01:00";
+        QTest::newRow("weekly, an hour before a day the clocks skip its time")
+            << comingBack(
+                   Repeat::Weekly, QStringLiteral("Early"), QStringLiteral("22/03/2026 01:30"), 60)
+            << "2026-03-29T00:30:30Z"
+            << "2026-03-29T02:30:00+01:00";
     }
 
     void remindsOfTheRightOccurrence()
