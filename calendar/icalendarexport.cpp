@@ -6,6 +6,7 @@
 #include "calendar/icalownership.h"
 #include "calendar/icaltimes.h"
 #include "calendar/ownpropertynames.h"
+#include "calendar/zonedefinition.h"
 #include "dates/userlocale.h"
 
 #include <QCryptographicHash>
@@ -13,12 +14,13 @@
 #include <QTimeZone>
 
 #include <algorithm>
+#include <limits>
+#include <optional>
 #include <vector>
 
 namespace {
 
-// Where the local zone cannot be named to another program, or is UTC itself, times are
-// written in UTC.
+// A local zone that is UTC has its times written in UTC.
 bool isUtcName(const QByteArray &zoneId)
 {
     static const QByteArray names[] = { "UTC", "Etc/UTC", "Etc/UCT", "UCT", "Universal",
@@ -27,32 +29,47 @@ bool isUtcName(const QByteArray &zoneId)
     return std::find(std::begin(names), std::end(names), zoneId) != std::end(names);
 }
 
-// The local zone as libical holds it, with the IANA name it is written under; none for UTC.
+// The local zone as the file names it: in UTC, under its IANA name, or under a name of this
+// program's own with a definition worked out from the local time.
 struct LocalZone
 {
-    icaltimezone *zone = nullptr;
+    bool utc = false;
     QByteArray id;
 };
 
-LocalZone localZone()
+// The name other programs know the zone by may not be the one TZ holds: TZ may give a
+// path to the zone's file (":/usr/share/zoneinfo/Europe/London") or rules of its own
+// ("GMT0BST,M3.5.0/1,M10.5.0"), which have none.
+constexpr char kOwnZoneId[] = "Kelvara2-Local";
+
+QByteArray zoneIdOfTz()
 {
-    const QByteArray id = QTimeZone::systemTimeZoneId();
-    if (id.isEmpty() || isUtcName(id))
-        return {};
-    return { icaltimezone_get_builtin_timezone(id.constData()), id };
+    QByteArray id = qgetenv("TZ");
+    if (id.startsWith(':'))
+        id.remove(0, 1);
+    static const QByteArray folder = "zoneinfo/";
+    if (const qsizetype at = id.lastIndexOf(folder); at >= 0)
+        id.remove(0, at + folder.size());
+    return id;
 }
 
-// The zone's definition, under its IANA name rather than libical's own prefixed one, so
-// that a reader that knows the zone by name finds it.
-IcalComponentPtr zoneDefinition(const LocalZone &local)
+LocalZone localZone()
 {
-    icalcomponent *builtin = icaltimezone_get_component(local.zone);
-    if (!builtin)
-        return nullptr;
-    IcalComponentPtr definition(icalcomponent_new_clone(builtin));
-    if (icalproperty *tzid = icalcomponent_get_first_property(definition.get(), ICAL_TZID_PROPERTY))
-        icalproperty_set_tzid(tzid, local.id.constData());
-    return definition;
+    const bool fromTz = qEnvironmentVariableIsSet("TZ");
+    const QByteArray id = fromTz ? zoneIdOfTz() : QTimeZone::systemTimeZoneId();
+    // An empty TZ is UTC to the C library.
+    if ((fromTz && id.isEmpty()) || isUtcName(id))
+        return { true, {} };
+    if (QTimeZone::isTimeZoneIdAvailable(id))
+        return { false, id };
+    return { false, kOwnZoneId };
+}
+
+// An event with no time of day, its moment the day's first, goes out as a day of its own,
+// which every reader shows on that day whatever its zone.
+bool isWholeDay(const QDateTime &moment)
+{
+    return moment == moment.date().startOfDay();
 }
 
 icaltimetype utcTime(const QDateTime &moment)
@@ -65,15 +82,15 @@ icaltimetype utcTime(const QDateTime &moment)
 // as 00000000T000000, while it reads and writes such a time from a file as it stands.
 icalproperty *startProperty(const QDateTime &moment, const LocalZone &local)
 {
-    QByteArray line = "DTSTART";
-    QDateTime written = moment;
-    if (local.zone)
-        line += ";TZID=" + local.id;
+    QByteArray line;
+    if (isWholeDay(moment))
+        line = "DTSTART;VALUE=DATE:" + moment.toString(QStringLiteral("yyyyMMdd")).toLatin1();
+    else if (local.utc)
+        line = "DTSTART:"
+            + moment.toUTC().toString(QStringLiteral("yyyyMMdd'T'HHmmss'Z'")).toLatin1();
     else
-        written = moment.toUTC();
-    line += ':' + written.toString(QStringLiteral("yyyyMMdd'T'HHmmss")).toLatin1();
-    if (!local.zone)
-        line += 'Z';
+        line = "DTSTART;TZID=" + local.id + ':'
+            + moment.toString(QStringLiteral("yyyyMMdd'T'HHmmss")).toLatin1();
     return icalproperty_new_from_string(line.constData());
 }
 
@@ -170,11 +187,14 @@ QByteArray repeatRule(Repeat repeat, const QDate &first)
     case Repeat::Yearly:
         // 29 February falls on the last day of February: the 28th in other years.
         if (first.month() == 2 && first.day() == 29)
-            return "FREQ=YEARLY;BYMONTH=2;BYMONTHDAY=28,29;BYSETPOS=-1";
+            return "FREQ=YEARLY;BYMONTH=2;BYMONTHDAY=-1";
         return "FREQ=YEARLY";
     case Repeat::Monthly: {
         if (first.day() <= 28)
             return "FREQ=MONTHLY";
+        // The month's last day, which readers that ignore BYSETPOS understand too.
+        if (first.day() == 31)
+            return "FREQ=MONTHLY;BYMONTHDAY=-1";
         // The event's day, or the month's last where the month is shorter: the latest of the
         // days from the 28th to the event's that the month has.
         QByteArray days = "28";
@@ -196,6 +216,7 @@ CalendarExport exportCalendar(
     const icaltimetype stamp = utcTime(now);
     QHash<QByteArray, int> seen;
     std::vector<IcalComponentPtr> components;
+    std::optional<qint64> earliestZoned;
     for (int number = 1; number <= events.count(); ++number) {
         const EventEntry &entry = events[number];
         const auto moment = locale.toDateTime(entry.dateText, now.date());
@@ -203,15 +224,20 @@ CalendarExport exportCalendar(
             result.leftOut.append(entry.name);
             continue;
         }
+        if (!local.utc && !isWholeDay(*moment))
+            earliestZoned = std::min(earliestZoned.value_or(std::numeric_limits<qint64>::max()),
+                moment->toSecsSinceEpoch());
         const QByteArray uid = eventUid(entry.name, *moment, 0);
         const int sameBefore = seen[uid]++;
         components.emplace_back(eventComponent(entry, *moment,
             sameBefore == 0 ? uid : eventUid(entry.name, *moment, sameBefore), stamp, local));
     }
-    // The zone's definition goes before the events that name it, as readers expect.
-    if (!components.empty() && local.zone) {
-        if (IcalComponentPtr definition = zoneDefinition(local))
-            icalcomponent_add_component(calendar.get(), definition.release());
+    // The zone's definition goes before the events that name it, as readers expect; it
+    // starts with the first of their occurrences.
+    if (earliestZoned) {
+        const QByteArray definition = localZoneDefinition(local.id, *earliestZoned);
+        if (icalcomponent *zone = icalcomponent_new_from_string(definition.constData()))
+            icalcomponent_add_component(calendar.get(), zone);
     }
     for (IcalComponentPtr &component : components)
         icalcomponent_add_component(calendar.get(), component.release());

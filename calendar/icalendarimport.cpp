@@ -210,9 +210,11 @@ std::optional<Repeat> keptRepeat(const icalrecurrencetype &rule, const icaltimet
     case ICAL_YEARLY_RECURRENCE: {
         if (entries(rule.by_day))
             return std::nullopt;
+        // February's last day, as the export writes it now and as it once did.
         if (first.month() == 2 && first.day() == 29)
-            return lastOfTheSet && holdsOnly(rule.by_month, { 2 })
-                    && holdsOnly(rule.by_month_day, { 28, 29 })
+            return holdsOnly(rule.by_month, { 2 })
+                    && ((lastOfTheSet && holdsOnly(rule.by_month_day, { 28, 29 }))
+                        || (noSetPosition && holdsOnly(rule.by_month_day, { -1 })))
                 ? std::optional(Repeat::Yearly)
                 : std::nullopt;
         if (noSetPosition && emptyOrOnly(rule.by_month, first.month())

@@ -247,22 +247,21 @@ private Q_SLOTS:
                                  << QByteArray("DTSTART;TZID=Europe/London:20261223T074200")
                                  << QByteArray() << QByteArray();
         QTest::newRow("seconds") << london << QStringList { "Launch", "01/01/2040", "s" }
-                                 << QByteArray("DTSTART;TZID=Europe/London:20400101T000000")
-                                 << QByteArray() << QByteArray();
+                                 << QByteArray("DTSTART;VALUE=DATE:20400101") << QByteArray()
+                                 << QByteArray();
         QTest::newRow("automatic") << london << QStringList { "Party", "24/12/2026 20:00", "a" }
                                    << QByteArray("DTSTART;TZID=Europe/London:20261224T200000")
                                    << QByteArray() << QByteArray();
         QTest::newRow("no unit") << london << QStringList { "Plain", "2027-02-01", "" }
-                                 << QByteArray("DTSTART;TZID=Europe/London:20270201T000000")
-                                 << QByteArray() << QByteArray();
+                                 << QByteArray("DTSTART;VALUE=DATE:20270201") << QByteArray()
+                                 << QByteArray();
         QTest::newRow("yearly") << london << QStringList { "Wedding", "14/07/2001 15:00", "dy" }
                                 << QByteArray("DTSTART;TZID=Europe/London:20010714T150000")
                                 << QByteArray("RRULE:FREQ=YEARLY") << QByteArray();
         QTest::newRow("yearly on 29 February")
             << london << QStringList { "Leap", "29/02/1988 07:15", "hy" }
             << QByteArray("DTSTART;TZID=Europe/London:19880229T071500")
-            << QByteArray("RRULE:FREQ=YEARLY;BYMONTHDAY=28,29;BYMONTH=2;BYSETPOS=-1")
-            << QByteArray();
+            << QByteArray("RRULE:FREQ=YEARLY;BYMONTHDAY=-1;BYMONTH=2") << QByteArray();
         QTest::newRow("yearly on 31 January")
             << london << QStringList { "Burns", "31/01/2000 19:00", "dy" }
             << QByteArray("DTSTART;TZID=Europe/London:20000131T190000")
@@ -282,7 +281,7 @@ private Q_SLOTS:
         QTest::newRow("monthly on the 31st")
             << london << QStringList { "Pay", "31/01/2026 10:00", "am" }
             << QByteArray("DTSTART;TZID=Europe/London:20260131T100000")
-            << QByteArray("RRULE:FREQ=MONTHLY;BYMONTHDAY=28,29,30,31;BYSETPOS=-1") << QByteArray();
+            << QByteArray("RRULE:FREQ=MONTHLY;BYMONTHDAY=-1") << QByteArray();
         QTest::newRow("weekly") << london << QStringList { "Gym", "05/01/2026 18:00", "hw" }
                                 << QByteArray("DTSTART;TZID=Europe/London:20260105T180000")
                                 << QByteArray("RRULE:FREQ=WEEKLY") << QByteArray();
@@ -297,13 +296,12 @@ private Q_SLOTS:
         QTest::newRow("reminder an hour before, yearly")
             << london << QStringList { "Birthday", "29/02/1988 07:15", "dy", "60" }
             << QByteArray("DTSTART;TZID=Europe/London:19880229T071500")
-            << QByteArray("RRULE:FREQ=YEARLY;BYMONTHDAY=28,29;BYMONTH=2;BYSETPOS=-1")
+            << QByteArray("RRULE:FREQ=YEARLY;BYMONTHDAY=-1;BYMONTH=2")
             << QByteArray("TRIGGER:-PT1H");
         QTest::newRow("reminder a day before, monthly")
             << london << QStringList { "Rent", "31/03/2026 10:00", "dm", "1440" }
             << QByteArray("DTSTART;TZID=Europe/London:20260331T100000")
-            << QByteArray("RRULE:FREQ=MONTHLY;BYMONTHDAY=28,29,30,31;BYSETPOS=-1")
-            << QByteArray("TRIGGER:-P1D");
+            << QByteArray("RRULE:FREQ=MONTHLY;BYMONTHDAY=-1") << QByteArray("TRIGGER:-P1D");
         QTest::newRow("London in summer")
             << london << QStringList { "Picnic", "14/07/2027 15:00", "d" }
             << QByteArray("DTSTART;TZID=Europe/London:20270714T150000") << QByteArray()
@@ -320,6 +318,67 @@ private Q_SLOTS:
             << newYork << QStringList { "Class", "01/03/2027 18:30", "dw", "15" }
             << QByteArray("DTSTART;TZID=America/New_York:20270301T183000")
             << QByteArray("RRULE:FREQ=WEEKLY") << QByteArray("TRIGGER:-PT15M");
+        // A day with no time goes out as a date, which readers show on that day in any zone.
+        QTest::newRow("London, a birthday")
+            << london << QStringList { "Ann's birthday", "14/03/1990", "dy" }
+            << QByteArray("DTSTART;VALUE=DATE:19900314") << QByteArray("RRULE:FREQ=YEARLY")
+            << QByteArray();
+        QTest::newRow("New York, a day without its year, 15 minutes before")
+            << newYork << QStringList { "Christmas", "25/12", "d", "15" }
+            << QByteArray("DTSTART;VALUE=DATE:20261225") << QByteArray()
+            << QByteArray("TRIGGER:-PT15M");
+        QTest::newRow("New York, a birthday on 29 February")
+            << newYork << QStringList { "Leap", "29/02/1992", "dy" }
+            << QByteArray("DTSTART;VALUE=DATE:19920229")
+            << QByteArray("RRULE:FREQ=YEARLY;BYMONTHDAY=-1;BYMONTH=2") << QByteArray();
+        QTest::newRow("London, weekly at midnight")
+            << london << QStringList { "Bins", "05/01/2026 00:00", "hw" }
+            << QByteArray("DTSTART;VALUE=DATE:20260105") << QByteArray("RRULE:FREQ=WEEKLY")
+            << QByteArray();
+        QTest::newRow("London, monthly on the 31st at midnight")
+            << london << QStringList { "Rent", "31/01/2026 00:00", "dm" }
+            << QByteArray("DTSTART;VALUE=DATE:20260131")
+            << QByteArray("RRULE:FREQ=MONTHLY;BYMONTHDAY=-1") << QByteArray();
+        QTest::newRow("London, a minute past midnight")
+            << london << QStringList { "Late", "14/03/2027 00:01", "n" }
+            << QByteArray("DTSTART;TZID=Europe/London:20270314T000100") << QByteArray()
+            << QByteArray();
+        QTest::newRow("UTC, a birthday")
+            << QByteArray("UTC") << QStringList { "Ann's birthday", "14/03/1990", "dy" }
+            << QByteArray("DTSTART;VALUE=DATE:19900314") << QByteArray("RRULE:FREQ=YEARLY")
+            << QByteArray();
+        QTest::newRow("Lord Howe, just after the clocks go on")
+            << QByteArray("Australia/Lord_Howe") << QStringList { "Dawn", "07/10/2040 03:00", "h" }
+            << QByteArray("DTSTART;TZID=Australia/Lord_Howe:20401007T030000") << QByteArray()
+            << QByteArray();
+        QTest::newRow("Kathmandu, weekly")
+            << QByteArray("Asia/Kathmandu") << QStringList { "Tea", "06/01/2027 16:15", "nw" }
+            << QByteArray("DTSTART;TZID=Asia/Kathmandu:20270106T161500")
+            << QByteArray("RRULE:FREQ=WEEKLY") << QByteArray();
+        // TZ may name the zone's file, which names the zone, or give rules that name none.
+        QTest::newRow("the path of London's file")
+            << QByteArray(":/usr/share/zoneinfo/Europe/London")
+            << QStringList { "Picnic", "14/07/2027 15:00", "dw" }
+            << QByteArray("DTSTART;TZID=Europe/London:20270714T150000")
+            << QByteArray("RRULE:FREQ=WEEKLY") << QByteArray();
+        QTest::newRow("the path of New York's file, without the colon")
+            << QByteArray("/usr/share/zoneinfo/America/New_York")
+            << QStringList { "Parade", "04/07/2027 10:00", "dy" }
+            << QByteArray("DTSTART;TZID=America/New_York:20270704T100000")
+            << QByteArray("RRULE:FREQ=YEARLY") << QByteArray();
+        QTest::newRow("London's rules") << QByteArray("GMT0BST,M3.5.0/1,M10.5.0")
+                                        << QStringList { "Picnic", "14/07/2027 15:00", "dw" }
+                                        << QByteArray("DTSTART;TZID=Kelvara2-Local:20270714T150000")
+                                        << QByteArray("RRULE:FREQ=WEEKLY") << QByteArray();
+        QTest::newRow("London's rules, a birthday")
+            << QByteArray("GMT0BST,M3.5.0/1,M10.5.0")
+            << QStringList { "Ann's birthday", "14/03/1990", "dy" }
+            << QByteArray("DTSTART;VALUE=DATE:19900314") << QByteArray("RRULE:FREQ=YEARLY")
+            << QByteArray();
+        QTest::newRow("the path of UTC's file")
+            << QByteArray(":/usr/share/zoneinfo/UTC")
+            << QStringList { "Deploy", "14/07/2027 15:00", "h" }
+            << QByteArray("DTSTART:20270714T150000Z") << QByteArray() << QByteArray();
         QTest::newRow("UTC") << QByteArray("UTC")
                              << QStringList { "Deploy", "14/07/2027 15:00", "h" }
                              << QByteArray("DTSTART:20270714T150000Z") << QByteArray()
@@ -335,8 +394,7 @@ private Q_SLOTS:
         QTest::newRow("UTC, yearly")
             << QByteArray("Etc/UTC") << QStringList { "Day", "29/02/2028 12:00", "dy" }
             << QByteArray("DTSTART:20280229T120000Z")
-            << QByteArray("RRULE:FREQ=YEARLY;BYMONTHDAY=28,29;BYMONTH=2;BYSETPOS=-1")
-            << QByteArray();
+            << QByteArray("RRULE:FREQ=YEARLY;BYMONTHDAY=-1;BYMONTH=2") << QByteArray();
     }
 
     void exportWritesEachEvent()
@@ -356,7 +414,9 @@ private Q_SLOTS:
         QVERIFY(lines.contains("PRODID:-//TorvikApps//Kelvara 2 " KELVARA_VERSION "//EN"));
         QCOMPARE(lines.last(), QByteArray("END:VCALENDAR"));
         const bool zoned = start.contains("TZID=");
-        QCOMPARE(lines.contains("TZID:" + zone), zoned);
+        const qsizetype tzidAt = start.indexOf("TZID=") + 5;
+        const QByteArray tzid = zoned ? start.mid(tzidAt, start.indexOf(':') - tzidAt) : zone;
+        QCOMPARE(lines.contains("TZID:" + tzid), zoned);
         QCOMPARE(lines.contains("BEGIN:VTIMEZONE"), zoned);
 
         const QList<QList<QByteArray>> blocks = eventBlocks(exported.text);
