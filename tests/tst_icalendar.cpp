@@ -438,6 +438,99 @@ private Q_SLOTS:
         QCOMPARE(propertyLine(block, "DURATION"), QByteArray());
     }
 
+    // The zone's definition follows the local time from the year of the first event it serves
+    // to 2100, each run of yearly changes one part with a rule, the last runs left open.
+    void exportDefinesTheZoneFromTheLocalTime_data()
+    {
+        QTest::addColumn<QByteArray>("zone");
+        QTest::addColumn<QList<QStringList>>("events");
+        QTest::addColumn<QList<QByteArray>>("definition");
+
+        const auto part = [](const QByteArray &kind, const QByteArray &start,
+                              const QByteArray &rule, const QByteArray &from, const QByteArray &to,
+                              const QByteArray &name) {
+            QList<QByteArray> lines { "BEGIN:" + kind, "DTSTART:" + start };
+            if (!rule.isEmpty())
+                lines.append("RRULE:" + rule);
+            lines
+                += { "TZOFFSETFROM:" + from, "TZOFFSETTO:" + to, "TZNAME:" + name, "END:" + kind };
+            return lines;
+        };
+        const QList<QByteArray> londonFrom2027
+            = part("STANDARD", "20270101T000000", "", "+0000", "+0000", "GMT")
+            + part("DAYLIGHT", "20270328T010000", "FREQ=YEARLY;BYDAY=-1SU;BYMONTH=3", "+0000",
+                "+0100", "BST")
+            + part("STANDARD", "20271031T020000", "FREQ=YEARLY;BYDAY=-1SU;BYMONTH=10", "+0100",
+                "+0000", "GMT");
+        QTest::newRow("London") << QByteArray("Europe/London")
+                                << QList<QStringList> { { "Birthday", "14/03/1990", "dy" },
+                                       { "Gym", "05/01/2027 18:00", "hw" },
+                                       { "Later", "14/07/2030 15:00", "d" } }
+                                << QList<QByteArray> { "TZID:Europe/London" } + londonFrom2027;
+        QTest::newRow("London's rules")
+            << QByteArray("GMT0BST,M3.5.0/1,M10.5.0")
+            << QList<QStringList> { { "Gym", "05/01/2027 18:00", "hw" } }
+            << QList<QByteArray> { "TZID:Kelvara2-Local" } + londonFrom2027;
+        QTest::newRow("London, after 2100 alone")
+            << QByteArray("Europe/London")
+            << QList<QStringList> { { "Far", "01/06/3001 12:00", "d" } }
+            << QList<QByteArray> { "TZID:Europe/London" }
+                + part("STANDARD", "20980101T000000", "", "+0000", "+0000", "GMT")
+                + part("DAYLIGHT", "20980330T010000", "FREQ=YEARLY;BYDAY=-1SU;BYMONTH=3", "+0000",
+                    "+0100", "BST")
+                + part("STANDARD", "20981026T020000", "FREQ=YEARLY;BYDAY=-1SU;BYMONTH=10", "+0100",
+                    "+0000", "GMT");
+        QTest::newRow("New York, its rules changed in 2007")
+            << QByteArray("America/New_York")
+            << QList<QStringList> { { "Class", "01/03/2005 18:30", "dw" } }
+            << QList<QByteArray> { "TZID:America/New_York" }
+                + part("STANDARD", "20050101T000000", "", "-0500", "-0500", "EST")
+                + part("DAYLIGHT", "20050403T020000",
+                    "FREQ=YEARLY;UNTIL=20060402T070000Z;BYDAY=1SU;BYMONTH=4", "-0500", "-0400",
+                    "EDT")
+                + part("STANDARD", "20051030T020000",
+                    "FREQ=YEARLY;UNTIL=20061029T060000Z;BYDAY=-1SU;BYMONTH=10", "-0400", "-0500",
+                    "EST")
+                + part("DAYLIGHT", "20070311T020000", "FREQ=YEARLY;BYDAY=2SU;BYMONTH=3", "-0500",
+                    "-0400", "EDT")
+                + part("STANDARD", "20071104T020000", "FREQ=YEARLY;BYDAY=1SU;BYMONTH=11", "-0400",
+                    "-0500", "EST");
+        QTest::newRow("Lord Howe, half an hour of summer time")
+            << QByteArray("Australia/Lord_Howe")
+            << QList<QStringList> { { "Dawn", "07/10/2040 03:00", "h" } }
+            << QList<QByteArray> { "TZID:Australia/Lord_Howe" }
+                + part("DAYLIGHT", "20400101T000000", "", "+1100", "+1100", "+11")
+                + part("STANDARD", "20400401T020000", "FREQ=YEARLY;BYDAY=1SU;BYMONTH=4", "+1100",
+                    "+1030", "+1030")
+                + part("DAYLIGHT", "20401007T020000", "FREQ=YEARLY;BYDAY=1SU;BYMONTH=10", "+1030",
+                    "+1100", "+11");
+        QTest::newRow("Kathmandu, no summer time")
+            << QByteArray("Asia/Kathmandu")
+            << QList<QStringList> { { "Tea", "06/01/2027 16:15", "nw" } }
+            << QList<QByteArray> { "TZID:Asia/Kathmandu" }
+                + part("STANDARD", "20270101T000000", "", "+0545", "+0545", "+0545");
+        QTest::newRow("Kathmandu, from before its change of offset")
+            << QByteArray("Asia/Kathmandu")
+            << QList<QStringList> { { "Tea", "06/01/1985 16:15", "nw" } }
+            << QList<QByteArray> { "TZID:Asia/Kathmandu" }
+                + part("STANDARD", "19850101T000000", "", "+0530", "+0530", "+0530")
+                + part("STANDARD", "19860101T000000", "", "+0530", "+0545", "+0545");
+    }
+
+    void exportDefinesTheZoneFromTheLocalTime()
+    {
+        QFETCH(QByteArray, zone);
+        QFETCH(QList<QStringList>, events);
+        QFETCH(QList<QByteArray>, definition);
+        const LocalZoneScope local(zone);
+
+        const QList<QByteArray> lines
+            = contentLines(exportCalendar(eventsOf(events), testNow(), ukLocale()).text);
+        QCOMPARE(lines.count("BEGIN:VTIMEZONE"), 1);
+        const qsizetype begin = lines.indexOf("BEGIN:VTIMEZONE") + 1;
+        QCOMPARE(lines.mid(begin, lines.indexOf("END:VTIMEZONE") - begin), definition);
+    }
+
     // The unit goes out only as one of the letters this program counts by.
     void exportWritesTheUnitItKnows_data()
     {
@@ -629,7 +722,9 @@ private Q_SLOTS:
     {
         QTest::addColumn<QByteArray>("zone");
         QTest::addColumn<QStringList>("event");
-        for (const QByteArray zone : { "Europe/London", "America/New_York", "UTC" }) {
+        for (const QByteArray zone :
+            { "Europe/London", "America/New_York", "UTC", "Australia/Lord_Howe", "Asia/Kathmandu",
+                ":/usr/share/zoneinfo/Europe/London", "GMT0BST,M3.5.0/1,M10.5.0" }) {
             const auto row = [&zone](const char *name, const QStringList &event) {
                 QTest::addRow("%s, %s", zone.constData(), name) << zone << event;
             };
@@ -648,6 +743,11 @@ private Q_SLOTS:
             row("repeated hour", { "Late", "01/11/2026 01:30", "h" });
             row("repeated hour, London", { "Later", "25/10/2026 01:30", "h" });
             row("skipped hour", { "Early", "14/03/2027 02:30", "h" });
+            row("Lord Howe's clocks on in 2040", { "Dawn", "07/10/2040 03:00", "h" });
+            row("birthday", { "Ann's birthday", "14/03/1990", "dy", "60" });
+            row("29 February, a date alone", { "Leap", "29/02/1992", "dy" });
+            row("weekly at midnight", { "Bins", "05/01/2026 00:00", "hw" });
+            row("monthly on the 31st at midnight", { "Rent", "31/01/2026 00:00", "dm", "15" });
         }
     }
 
@@ -678,7 +778,8 @@ private Q_SLOTS:
     {
         QTest::addColumn<QByteArray>("zone");
         QTest::addColumn<QStringList>("event");
-        for (const QByteArray zone : { "Europe/London", "America/New_York" }) {
+        for (const QByteArray zone : { "Europe/London", "America/New_York", "Australia/Lord_Howe",
+                 "/usr/share/zoneinfo/Europe/London", "GMT0BST,M3.5.0/1,M10.5.0" }) {
             const auto row = [&zone](const char *name, const QStringList &event) {
                 QTest::addRow("%s, %s", zone.constData(), name) << zone << event;
             };
@@ -708,6 +809,8 @@ private Q_SLOTS:
             row("seconds, yearly from summer in the year 9999",
                 { "Very far", "20/08/9999 23:30", "sy", "15" });
             row("days, a name with controls", { "Bell\a \x1b[1m", "03/01/2027 09:30", "d" });
+            row("days, a birthday, an hour before", { "Ann's birthday", "14/03/1990", "dy", "60" });
+            row("hours, Lord Howe's clocks on in 2040", { "Dawn", "07/10/2040 03:00", "h" });
         }
     }
 
