@@ -2,6 +2,7 @@
 #include "calendar/icalendarexport.h"
 
 #include "calendar/eventname.h"
+#include "calendar/februaryends.h"
 #include "calendar/icalerrors.h"
 #include "calendar/icalownership.h"
 #include "calendar/icaltimes.h"
@@ -78,20 +79,45 @@ icaltimetype utcTime(const QDateTime &moment)
         time_t(moment.toSecsSinceEpoch()), 0, icaltimezone_get_utc_timezone());
 }
 
+QByteArray startValue(const QDateTime &moment, const LocalZone &local)
+{
+    if (isWholeDay(moment))
+        return moment.toString(QStringLiteral("yyyyMMdd")).toLatin1();
+    if (local.utc)
+        return moment.toUTC().toString(QStringLiteral("yyyyMMdd'T'HHmmss'Z'")).toLatin1();
+    return moment.toString(QStringLiteral("yyyyMMdd'T'HHmmss")).toLatin1();
+}
+
+QByteArray startParameters(const QDateTime &moment, const LocalZone &local)
+{
+    if (isWholeDay(moment))
+        return ";VALUE=DATE";
+    return local.utc ? QByteArray() : ";TZID=" + local.id;
+}
+
 // The start is written from its text: libical writes a time it builds after the year 3000
 // as 00000000T000000, while it reads and writes such a time from a file as it stands.
 icalproperty *startProperty(const QDateTime &moment, const LocalZone &local)
 {
-    QByteArray line;
-    if (isWholeDay(moment))
-        line = "DTSTART;VALUE=DATE:" + moment.toString(QStringLiteral("yyyyMMdd")).toLatin1();
-    else if (local.utc)
-        line = "DTSTART:"
-            + moment.toUTC().toString(QStringLiteral("yyyyMMdd'T'HHmmss'Z'")).toLatin1();
-    else
-        line = "DTSTART;TZID=" + local.id + ':'
-            + moment.toString(QStringLiteral("yyyyMMdd'T'HHmmss")).toLatin1();
+    const QByteArray line
+        = "DTSTART" + startParameters(moment, local) + ':' + startValue(moment, local);
     return icalproperty_new_from_string(line.constData());
+}
+
+// The days a monthly event on the 29th or the 30th falls on in February, at its time of day
+// and in its zone as its start is.
+void addFebruaryEnds(icalcomponent *event, const QDateTime &moment, const LocalZone &local)
+{
+    const bool wholeDay = isWholeDay(moment);
+    for (const QDate &day : februaryEndsOf(moment.date())) {
+        QByteArray value = day.toString(QStringLiteral("yyyyMMdd")).toLatin1();
+        if (!wholeDay && local.utc)
+            value = startValue(QDateTime(day, moment.time()), local);
+        else if (!wholeDay)
+            value += 'T' + moment.time().toString(QStringLiteral("HHmmss")).toLatin1();
+        const QByteArray line = "RDATE" + startParameters(moment, local) + ':' + value;
+        icalcomponent_add_property(event, icalproperty_new_from_string(line.constData()));
+    }
 }
 
 icalcomponent *reminderAlarm(const QByteArray &description, int minutes)
@@ -127,6 +153,8 @@ icalcomponent *eventComponent(const EventEntry &entry, const QDateTime &moment,
     if (!rule.isEmpty()) {
         icalcomponent_add_property(
             event, icalproperty_new_rrule(icalrecurrencetype_from_string(rule.constData())));
+        if (repeatOf(entry.code) == Repeat::Monthly)
+            addFebruaryEnds(event, moment, local);
     }
     if (const auto exactName = exactNameValue(entry.name))
         icalcomponent_add_property(event, ownProperty(kNamePropertyName, *exactName));
@@ -195,12 +223,8 @@ QByteArray repeatRule(Repeat repeat, const QDate &first)
         // The month's last day, which readers that ignore BYSETPOS understand too.
         if (first.day() == 31)
             return "FREQ=MONTHLY;BYMONTHDAY=-1";
-        // The event's day, or the month's last where the month is shorter: the latest of the
-        // days from the 28th to the event's that the month has.
-        QByteArray days = "28";
-        for (int day = 29; day <= first.day(); ++day)
-            days += ',' + QByteArray::number(day);
-        return "FREQ=MONTHLY;BYMONTHDAY=" + days + ";BYSETPOS=-1";
+        // The 29th or the 30th; February's last day goes beside it (februaryEndsOf()).
+        return "FREQ=MONTHLY;BYMONTHDAY=" + QByteArray::number(first.day());
     }
     }
     return {};

@@ -273,11 +273,11 @@ private Q_SLOTS:
         QTest::newRow("monthly on the 29th")
             << london << QStringList { "Gas", "29/01/2026 09:00", "nm" }
             << QByteArray("DTSTART;TZID=Europe/London:20260129T090000")
-            << QByteArray("RRULE:FREQ=MONTHLY;BYMONTHDAY=28,29;BYSETPOS=-1") << QByteArray();
+            << QByteArray("RRULE:FREQ=MONTHLY;BYMONTHDAY=29") << QByteArray();
         QTest::newRow("monthly on the 30th")
             << london << QStringList { "Water", "30/04/2026 09:00", "sm" }
             << QByteArray("DTSTART;TZID=Europe/London:20260430T090000")
-            << QByteArray("RRULE:FREQ=MONTHLY;BYMONTHDAY=28,29,30;BYSETPOS=-1") << QByteArray();
+            << QByteArray("RRULE:FREQ=MONTHLY;BYMONTHDAY=30") << QByteArray();
         QTest::newRow("monthly on the 31st")
             << london << QStringList { "Pay", "31/01/2026 10:00", "am" }
             << QByteArray("DTSTART;TZID=Europe/London:20260131T100000")
@@ -529,6 +529,119 @@ private Q_SLOTS:
         QCOMPARE(lines.count("BEGIN:VTIMEZONE"), 1);
         const qsizetype begin = lines.indexOf("BEGIN:VTIMEZONE") + 1;
         QCOMPARE(lines.mid(begin, lines.indexOf("END:VTIMEZONE") - begin), definition);
+    }
+
+    // A monthly event on the 29th or the 30th repeats on its day, and on February's last day
+    // as dates of their own, which readers that ignore BYSETPOS list too.
+    void exportAddsFebruarysLastDays_data()
+    {
+        QTest::addColumn<QByteArray>("zone");
+        QTest::addColumn<QStringList>("event");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QByteArray>("first");
+        QTest::addColumn<QByteArray>("last");
+
+        QTest::newRow("the 30th") << QByteArray("Europe/London")
+                                  << QStringList { "Water", "30/01/2020 08:00", "nm" } << 81
+                                  << QByteArray("RDATE;TZID=Europe/London:20200229T080000")
+                                  << QByteArray("RDATE;TZID=Europe/London:21000228T080000");
+        QTest::newRow("the 29th, common years only")
+            << QByteArray("America/New_York") << QStringList { "Gas", "29/01/2020 23:45", "sm" }
+            << 61 << QByteArray("RDATE;TZID=America/New_York:20210228T234500")
+            << QByteArray("RDATE;TZID=America/New_York:21000228T234500");
+        QTest::newRow("the 29th, from 29 February")
+            << QByteArray("Europe/London") << QStringList { "Gas", "29/02/2024 09:00", "dm" } << 58
+            << QByteArray("RDATE;TZID=Europe/London:20250228T090000")
+            << QByteArray("RDATE;TZID=Europe/London:21000228T090000");
+        QTest::newRow("the 30th in UTC")
+            << QByteArray("UTC") << QStringList { "Water", "30/11/2026 08:00", "nm" } << 74
+            << QByteArray("RDATE:20270228T080000Z") << QByteArray("RDATE:21000228T080000Z");
+        QTest::newRow("the 30th, a date alone")
+            << QByteArray("Europe/London") << QStringList { "Rent", "30/04/2026", "dm" } << 74
+            << QByteArray("RDATE;VALUE=DATE:20270228") << QByteArray("RDATE;VALUE=DATE:21000228");
+        QTest::newRow("the 30th after 2100")
+            << QByteArray("Europe/London") << QStringList { "Far", "30/03/3001 12:00", "dm" } << 0
+            << QByteArray() << QByteArray();
+        QTest::newRow("the 31st") << QByteArray("Europe/London")
+                                  << QStringList { "Pay", "31/01/2026 10:00", "dm" } << 0
+                                  << QByteArray() << QByteArray();
+        QTest::newRow("the 28th") << QByteArray("Europe/London")
+                                  << QStringList { "Rent", "28/01/2026 10:00", "dm" } << 0
+                                  << QByteArray() << QByteArray();
+        QTest::newRow("the 30th, yearly")
+            << QByteArray("Europe/London") << QStringList { "Day", "30/01/2020 08:00", "dy" } << 0
+            << QByteArray() << QByteArray();
+    }
+
+    void exportAddsFebruarysLastDays()
+    {
+        QFETCH(QByteArray, zone);
+        QFETCH(QStringList, event);
+        QFETCH(int, count);
+        QFETCH(QByteArray, first);
+        QFETCH(QByteArray, last);
+        const LocalZoneScope local(zone);
+
+        const QList<QList<QByteArray>> blocks
+            = eventBlocks(exportCalendar(eventsOf({ event }), testNow(), ukLocale()).text);
+        QCOMPARE(blocks.size(), 1);
+        QList<QByteArray> dates = blocks[0];
+        dates.removeIf([](const QByteArray &line) { return !line.startsWith("RDATE"); });
+        QCOMPARE(dates.size(), count);
+        QCOMPARE(dates.value(0), first);
+        QCOMPARE(dates.value(count - 1), last);
+    }
+
+    // The import keeps the 29th's or the 30th's repeat only where the dates beside its rule
+    // are February's last days, each one, as the export writes them.
+    void importKeepsFebruarysLastDaysOnlyAsWritten_data()
+    {
+        QTest::addColumn<QByteArray>("from");
+        QTest::addColumn<QByteArray>("to");
+        QTest::addColumn<QString>("expected");
+
+        QTest::newRow("as written")
+            << QByteArray() << QByteArray() << "2020-01-30T08:00:00 | monthly";
+        QTest::newRow("one left out") << QByteArray("RDATE;TZID=Europe/London:20230228T080000\r\n")
+                                      << QByteArray() << "2026-12-30T08:00:00 | never | next only";
+        QTest::newRow("the last left out")
+            << QByteArray("RDATE;TZID=Europe/London:21000228T080000\r\n") << QByteArray()
+            << "2026-12-30T08:00:00 | never | next only";
+        QTest::newRow("one at another time")
+            << QByteArray("20230228T080000") << QByteArray("20230228T090000")
+            << "2026-12-30T08:00:00 | never | next only";
+        QTest::newRow("one on another day")
+            << QByteArray("20230228T080000") << QByteArray("20230227T080000")
+            << "2026-12-30T08:00:00 | never | next only";
+        QTest::newRow("one in UTC")
+            << QByteArray("RDATE;TZID=Europe/London:20230228T080000")
+            << QByteArray("RDATE:20230228T080000Z") << "2026-12-30T08:00:00 | never | next only";
+        QTest::newRow("one more")
+            << QByteArray("RDATE;TZID=Europe/London:20230228T080000\r\n")
+            << QByteArray("RDATE;TZID=Europe/London:20230228T080000\r\nRDATE;TZID=Europe/"
+                          "London:20230301T080000\r\n")
+            << "2026-12-30T08:00:00 | never | next only";
+        QTest::newRow("the days of the set, as once written")
+            << QByteArray("RRULE:FREQ=MONTHLY;BYMONTHDAY=30")
+            << QByteArray("RRULE:FREQ=MONTHLY;BYMONTHDAY=28,29,30;BYSETPOS=-1")
+            << "2026-12-30T08:00:00 | never | next only";
+    }
+
+    void importKeepsFebruarysLastDaysOnlyAsWritten()
+    {
+        QFETCH(QByteArray, from);
+        QFETCH(QByteArray, to);
+        QFETCH(QString, expected);
+        QByteArray text = exportCalendar(
+            eventsOf({ { "Water", "30/01/2020 08:00", "nm" } }), testNow(), ukLocale())
+                              .text;
+        if (!from.isEmpty()) {
+            QVERIFY(text.contains(from));
+            text.replace(from, to);
+        }
+        const ImportReading reading = readCalendar(text, testNow());
+        QCOMPARE(reading.error, QString());
+        QCOMPARE(described(reading.events), QStringList { "Water | " + expected });
     }
 
     // The unit goes out only as one of the letters this program counts by.
