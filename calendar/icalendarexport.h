@@ -23,7 +23,8 @@ struct CalendarExport
 // name of this program's own, with a definition worked out from the local time that runs
 // from the first event it serves to the end of kZoneDefinitionLastYear. It has no end: an
 // event is a moment, which the file carries as a start alone. A repeat becomes a rule that gives
-// exactly this program's occurrences, a reminder an alarm of the same lead; its unit letter goes in
+// exactly this program's occurrences (with February's last days beside it for the 29th and
+// the 30th), a reminder an alarm of the same lead; its unit letter goes in
 // a property of this program's own (X-KELVARA2-UNIT), which other programs keep. Its UID stays the
 // same from one export to the next while its name and moment do, however the date text names the
 // moment, so that importing the file again updates the calendar's copy rather than adding another.
