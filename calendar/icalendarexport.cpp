@@ -2,10 +2,12 @@
 #include "calendar/icalendarexport.h"
 
 #include "calendar/eventname.h"
+#include "calendar/februaryends.h"
 #include "calendar/icalerrors.h"
 #include "calendar/icalownership.h"
 #include "calendar/icaltimes.h"
 #include "calendar/ownpropertynames.h"
+#include "calendar/zonedefinition.h"
 #include "dates/userlocale.h"
 #include "dates/writtenmoment.h"
 
@@ -14,12 +16,13 @@
 #include <QTimeZone>
 
 #include <algorithm>
+#include <limits>
+#include <optional>
 #include <vector>
 
 namespace {
 
-// Where the local zone cannot be named to another program, or is UTC itself, times are
-// written in UTC.
+// A local zone that is UTC has its times written in UTC.
 bool isUtcName(const QByteArray &zoneId)
 {
     static const QByteArray names[] = { "UTC", "Etc/UTC", "Etc/UCT", "UCT", "Universal",
@@ -28,32 +31,47 @@ bool isUtcName(const QByteArray &zoneId)
     return std::find(std::begin(names), std::end(names), zoneId) != std::end(names);
 }
 
-// The local zone as libical holds it, with the IANA name it is written under; none for UTC.
+// The local zone as the file names it: in UTC, under its IANA name, or under a name of this
+// program's own with a definition worked out from the local time.
 struct LocalZone
 {
-    icaltimezone *zone = nullptr;
+    bool utc = false;
     QByteArray id;
 };
 
-LocalZone localZone()
+// The name other programs know the zone by may not be the one TZ holds: TZ may give a
+// path to the zone's file (":/usr/share/zoneinfo/Europe/London") or rules of its own
+// ("GMT0BST,M3.5.0/1,M10.5.0"), which have none.
+constexpr char kOwnZoneId[] = "Kelvara2-Local";
+
+QByteArray zoneIdOfTz()
 {
-    const QByteArray id = QTimeZone::systemTimeZoneId();
-    if (id.isEmpty() || isUtcName(id))
-        return {};
-    return { icaltimezone_get_builtin_timezone(id.constData()), id };
+    QByteArray id = qgetenv("TZ");
+    if (id.startsWith(':'))
+        id.remove(0, 1);
+    static const QByteArray folder = "zoneinfo/";
+    if (const qsizetype at = id.lastIndexOf(folder); at >= 0)
+        id.remove(0, at + folder.size());
+    return id;
 }
 
-// The zone's definition, under its IANA name rather than libical's own prefixed one, so
-// that a reader that knows the zone by name finds it.
-IcalComponentPtr zoneDefinition(const LocalZone &local)
+LocalZone localZone()
 {
-    icalcomponent *builtin = icaltimezone_get_component(local.zone);
-    if (!builtin)
-        return nullptr;
-    IcalComponentPtr definition(icalcomponent_new_clone(builtin));
-    if (icalproperty *tzid = icalcomponent_get_first_property(definition.get(), ICAL_TZID_PROPERTY))
-        icalproperty_set_tzid(tzid, local.id.constData());
-    return definition;
+    const bool fromTz = qEnvironmentVariableIsSet("TZ");
+    const QByteArray id = fromTz ? zoneIdOfTz() : QTimeZone::systemTimeZoneId();
+    // An empty TZ is UTC to the C library.
+    if ((fromTz && id.isEmpty()) || isUtcName(id))
+        return { true, {} };
+    if (QTimeZone::isTimeZoneIdAvailable(id))
+        return { false, id };
+    return { false, kOwnZoneId };
+}
+
+// An event with no time of day, its moment the day's first, goes out as a day of its own,
+// which every reader shows on that day whatever its zone.
+bool isWholeDay(const QDateTime &moment)
+{
+    return moment == moment.date().startOfDay();
 }
 
 icaltimetype utcTime(const QDateTime &moment)
@@ -62,25 +80,52 @@ icaltimetype utcTime(const QDateTime &moment)
         time_t(moment.toSecsSinceEpoch()), 0, icaltimezone_get_utc_timezone());
 }
 
+// In the local zone the time of day as typed, even one the clocks skip that day: a calendar
+// reads such a time with the offset before the gap (the moment this program counts to) and
+// repeats the event at that time on its other days, as this program does.
+QByteArray startValue(const WrittenMoment &start, const LocalZone &local)
+{
+    const QDateTime &moment = start.moment;
+    if (isWholeDay(moment))
+        return moment.toString(QStringLiteral("yyyyMMdd")).toLatin1();
+    if (local.utc)
+        return moment.toUTC().toString(QStringLiteral("yyyyMMdd'T'HHmmss'Z'")).toLatin1();
+    return (moment.date().toString(QStringLiteral("yyyyMMdd")) + u'T'
+        + start.timeOfDay.toString(QStringLiteral("HHmmss")))
+        .toLatin1();
+}
+
+QByteArray startParameters(const QDateTime &moment, const LocalZone &local)
+{
+    if (isWholeDay(moment))
+        return ";VALUE=DATE";
+    return local.utc ? QByteArray() : ";TZID=" + local.id;
+}
+
 // The start is written from its text: libical writes a time it builds after the year 3000
-// as 00000000T000000, while it reads and writes such a time from a file as it stands. In
-// the local zone it is the time of day as typed, even one the clocks skip that day: a
-// calendar reads such a time with the offset before the gap (the moment this program
-// counts to) and repeats the event at that time on its other days, as this program does.
+// as 00000000T000000, while it reads and writes such a time from a file as it stands.
 icalproperty *startProperty(const WrittenMoment &start, const LocalZone &local)
 {
-    QByteArray line = "DTSTART";
-    QDateTime written;
-    if (local.zone) {
-        line += ";TZID=" + local.id;
-        written = QDateTime(start.moment.date(), start.timeOfDay, Qt::UTC);
-    } else {
-        written = start.moment.toUTC();
-    }
-    line += ':' + written.toString(QStringLiteral("yyyyMMdd'T'HHmmss")).toLatin1();
-    if (!local.zone)
-        line += 'Z';
+    const QByteArray line
+        = "DTSTART" + startParameters(start.moment, local) + ':' + startValue(start, local);
     return icalproperty_new_from_string(line.constData());
+}
+
+// The days a monthly event on the 29th or the 30th falls on in February, at its time of day
+// and in its zone as its start is.
+void addFebruaryEnds(icalcomponent *event, const WrittenMoment &start, const LocalZone &local)
+{
+    const QDateTime &moment = start.moment;
+    const bool wholeDay = isWholeDay(moment);
+    for (const QDate &day : februaryEndsOf(moment.date())) {
+        QByteArray value = day.toString(QStringLiteral("yyyyMMdd")).toLatin1();
+        if (!wholeDay && local.utc)
+            value = startValue(WrittenMoment(QDateTime(day, start.timeOfDay)), local);
+        else if (!wholeDay)
+            value += 'T' + start.timeOfDay.toString(QStringLiteral("HHmmss")).toLatin1();
+        const QByteArray line = "RDATE" + startParameters(moment, local) + ':' + value;
+        icalcomponent_add_property(event, icalproperty_new_from_string(line.constData()));
+    }
 }
 
 icalcomponent *reminderAlarm(const QByteArray &description, int minutes)
@@ -116,6 +161,8 @@ icalcomponent *eventComponent(const EventEntry &entry, const WrittenMoment &star
     if (!rule.isEmpty()) {
         icalcomponent_add_property(
             event, icalproperty_new_rrule(icalrecurrencetype_from_string(rule.constData())));
+        if (repeatOf(entry.code) == Repeat::Monthly)
+            addFebruaryEnds(event, start, local);
     }
     if (const auto exactName = exactNameValue(entry.name))
         icalcomponent_add_property(event, ownProperty(kNamePropertyName, *exactName));
@@ -176,17 +223,16 @@ QByteArray repeatRule(Repeat repeat, const QDate &first)
     case Repeat::Yearly:
         // 29 February falls on the last day of February: the 28th in other years.
         if (first.month() == 2 && first.day() == 29)
-            return "FREQ=YEARLY;BYMONTH=2;BYMONTHDAY=28,29;BYSETPOS=-1";
+            return "FREQ=YEARLY;BYMONTH=2;BYMONTHDAY=-1";
         return "FREQ=YEARLY";
     case Repeat::Monthly: {
         if (first.day() <= 28)
             return "FREQ=MONTHLY";
-        // The event's day, or the month's last where the month is shorter: the latest of the
-        // days from the 28th to the event's that the month has.
-        QByteArray days = "28";
-        for (int day = 29; day <= first.day(); ++day)
-            days += ',' + QByteArray::number(day);
-        return "FREQ=MONTHLY;BYMONTHDAY=" + days + ";BYSETPOS=-1";
+        // The month's last day, which readers that ignore BYSETPOS understand too.
+        if (first.day() == 31)
+            return "FREQ=MONTHLY;BYMONTHDAY=-1";
+        // The 29th or the 30th; February's last day goes beside it (februaryEndsOf()).
+        return "FREQ=MONTHLY;BYMONTHDAY=" + QByteArray::number(first.day());
     }
     }
     return {};
@@ -202,6 +248,7 @@ CalendarExport exportCalendar(
     const icaltimetype stamp = utcTime(now);
     QHash<QByteArray, int> seen;
     std::vector<IcalComponentPtr> components;
+    std::optional<qint64> earliestZoned;
     for (int number = 1; number <= events.count(); ++number) {
         const EventEntry &entry = events[number];
         const auto start = locale.toWrittenMoment(entry.dateText, now.date());
@@ -209,15 +256,21 @@ CalendarExport exportCalendar(
             result.leftOut.append(entry.name);
             continue;
         }
-        const QByteArray uid = eventUid(entry.name, start->moment, 0);
+        const QDateTime &moment = start->moment;
+        if (!local.utc && !isWholeDay(moment))
+            earliestZoned = std::min(earliestZoned.value_or(std::numeric_limits<qint64>::max()),
+                moment.toSecsSinceEpoch());
+        const QByteArray uid = eventUid(entry.name, moment, 0);
         const int sameBefore = seen[uid]++;
         components.emplace_back(eventComponent(entry, *start,
             sameBefore == 0 ? uid : eventUid(entry.name, start->moment, sameBefore), stamp, local));
     }
-    // The zone's definition goes before the events that name it, as readers expect.
-    if (!components.empty() && local.zone) {
-        if (IcalComponentPtr definition = zoneDefinition(local))
-            icalcomponent_add_component(calendar.get(), definition.release());
+    // The zone's definition goes before the events that name it, as readers expect; it
+    // starts with the first of their occurrences.
+    if (earliestZoned) {
+        const QByteArray definition = localZoneDefinition(local.id, *earliestZoned);
+        if (icalcomponent *zone = icalcomponent_new_from_string(definition.constData()))
+            icalcomponent_add_component(calendar.get(), zone);
     }
     for (IcalComponentPtr &component : components)
         icalcomponent_add_component(calendar.get(), component.release());

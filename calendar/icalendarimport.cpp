@@ -3,6 +3,7 @@
 
 #include "calendar/calendarlog.h"
 #include "calendar/eventname.h"
+#include "calendar/februaryends.h"
 #include "calendar/icalerrors.h"
 #include "calendar/icalownership.h"
 #include "calendar/icaltimes.h"
@@ -166,7 +167,8 @@ template<size_t N> bool emptyOrOnly(const short (&list)[N], int value)
 
 // The repeat of this program that gives exactly the rule's occurrences from the start (its
 // date and its time of day); nothing where none does.
-std::optional<Repeat> keptRepeat(const icalrecurrencetype &rule, const icaltimetype &start)
+std::optional<Repeat> keptRepeat(
+    const icalrecurrencetype &rule, const icaltimetype &start, bool februaryEndsAdded)
 {
     if (rule.interval != 1 || rule.count != 0 || !icaltime_is_null_time(rule.until)
         || (rule.rscale && *rule.rscale) || entries(rule.by_year_day) || entries(rule.by_week_no))
@@ -194,6 +196,11 @@ std::optional<Repeat> keptRepeat(const icalrecurrencetype &rule, const icaltimet
     case ICAL_MONTHLY_RECURRENCE: {
         if (entries(rule.by_day) || entries(rule.by_month))
             return std::nullopt;
+        // The 29th or the 30th, with February's last day added as dates of its own.
+        if (februaryEndsAdded)
+            return noSetPosition && holdsOnly(rule.by_month_day, { first.day() })
+                ? std::optional(Repeat::Monthly)
+                : std::nullopt;
         if (first.day() <= 28 && noSetPosition && emptyOrOnly(rule.by_month_day, first.day()))
             return Repeat::Monthly;
         // The day, or the month's last where it is shorter, as the export writes it; on the
@@ -210,9 +217,11 @@ std::optional<Repeat> keptRepeat(const icalrecurrencetype &rule, const icaltimet
     case ICAL_YEARLY_RECURRENCE: {
         if (entries(rule.by_day))
             return std::nullopt;
+        // February's last day, as the export writes it now and as it once did.
         if (first.month() == 2 && first.day() == 29)
-            return lastOfTheSet && holdsOnly(rule.by_month, { 2 })
-                    && holdsOnly(rule.by_month_day, { 28, 29 })
+            return holdsOnly(rule.by_month, { 2 })
+                    && ((lastOfTheSet && holdsOnly(rule.by_month_day, { 28, 29 }))
+                        || (noSetPosition && holdsOnly(rule.by_month_day, { -1 })))
                 ? std::optional(Repeat::Yearly)
                 : std::nullopt;
         if (noSetPosition && emptyOrOnly(rule.by_month, first.month())
@@ -223,6 +232,29 @@ std::optional<Repeat> keptRepeat(const icalrecurrencetype &rule, const icaltimet
     default:
         return std::nullopt;
     }
+}
+
+// Whether the event's added dates are the last days of February that a monthly event on the
+// 29th or the 30th falls on instead (februaryEndsOf()), at its start's time and zone.
+bool addsFebruaryEnds(icalcomponent *event, const icaltimetype &start)
+{
+    const QList<QDate> ends = februaryEndsOf(QDate(start.year, start.month, start.day));
+    if (ends.isEmpty())
+        return false;
+    qsizetype index = 0;
+    for (icalproperty *property = icalcomponent_get_first_property(event, ICAL_RDATE_PROPERTY);
+         property; property = icalcomponent_get_next_property(event, ICAL_RDATE_PROPERTY)) {
+        const icaltimetype time = icalproperty_get_datetime_with_component(property, event);
+        if (index == ends.size() || icaltime_is_null_time(time) || time.is_date != start.is_date
+            || time.zone != start.zone || icaltime_is_utc(time) != icaltime_is_utc(start)
+            || QDate(time.year, time.month, time.day) != ends[index]
+            || (!start.is_date
+                && (time.hour != start.hour || time.minute != start.minute
+                    || time.second != start.second)))
+            return false;
+        ++index;
+    }
+    return index == ends.size();
 }
 
 // How many candidates a day holds for libical's iterator at the rule's frequency: it steps
@@ -779,13 +811,15 @@ std::optional<ImportedEvent> importedEvent(
     imported.remindMinutes = reminderOf(event);
     imported.skippedTime = skippedTimeOf(start, *moment);
     icalproperty *rule = icalcomponent_get_first_property(event, ICAL_RRULE_PROPERTY);
+    const bool hasDates = icalcomponent_get_first_property(event, ICAL_RDATE_PROPERTY);
+    const bool februaryEnds = rule && hasDates && addsFebruaryEnds(event, start);
     const bool onlyTheRule = rule && !icalcomponent_get_next_property(event, ICAL_RRULE_PROPERTY)
-        && !icalcomponent_get_first_property(event, ICAL_RDATE_PROPERTY)
+        && (!hasDates || februaryEnds)
         && !icalcomponent_get_first_property(event, ICAL_EXDATE_PROPERTY);
     if (!rule && !icalcomponent_get_first_property(event, ICAL_RDATE_PROPERTY))
         return imported;
     if (onlyTheRule) {
-        if (const auto repeat = keptRepeat(icalproperty_get_rrule(rule), start)) {
+        if (const auto repeat = keptRepeat(icalproperty_get_rrule(rule), start, februaryEnds)) {
             qCDebug(lcCalendar) << "event" << eventLabel(event) << "repeats as"
                                 << QString::fromUtf8(icalproperty_get_value_as_string(rule))
                                 << "does: kept";

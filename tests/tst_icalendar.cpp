@@ -247,22 +247,21 @@ private Q_SLOTS:
                                  << QByteArray("DTSTART;TZID=Europe/London:20261223T074200")
                                  << QByteArray() << QByteArray();
         QTest::newRow("seconds") << london << QStringList { "Launch", "01/01/2040", "s" }
-                                 << QByteArray("DTSTART;TZID=Europe/London:20400101T000000")
-                                 << QByteArray() << QByteArray();
+                                 << QByteArray("DTSTART;VALUE=DATE:20400101") << QByteArray()
+                                 << QByteArray();
         QTest::newRow("automatic") << london << QStringList { "Party", "24/12/2026 20:00", "a" }
                                    << QByteArray("DTSTART;TZID=Europe/London:20261224T200000")
                                    << QByteArray() << QByteArray();
         QTest::newRow("no unit") << london << QStringList { "Plain", "2027-02-01", "" }
-                                 << QByteArray("DTSTART;TZID=Europe/London:20270201T000000")
-                                 << QByteArray() << QByteArray();
+                                 << QByteArray("DTSTART;VALUE=DATE:20270201") << QByteArray()
+                                 << QByteArray();
         QTest::newRow("yearly") << london << QStringList { "Wedding", "14/07/2001 15:00", "dy" }
                                 << QByteArray("DTSTART;TZID=Europe/London:20010714T150000")
                                 << QByteArray("RRULE:FREQ=YEARLY") << QByteArray();
         QTest::newRow("yearly on 29 February")
             << london << QStringList { "Leap", "29/02/1988 07:15", "hy" }
             << QByteArray("DTSTART;TZID=Europe/London:19880229T071500")
-            << QByteArray("RRULE:FREQ=YEARLY;BYMONTHDAY=28,29;BYMONTH=2;BYSETPOS=-1")
-            << QByteArray();
+            << QByteArray("RRULE:FREQ=YEARLY;BYMONTHDAY=-1;BYMONTH=2") << QByteArray();
         QTest::newRow("yearly on 31 January")
             << london << QStringList { "Burns", "31/01/2000 19:00", "dy" }
             << QByteArray("DTSTART;TZID=Europe/London:20000131T190000")
@@ -274,15 +273,15 @@ private Q_SLOTS:
         QTest::newRow("monthly on the 29th")
             << london << QStringList { "Gas", "29/01/2026 09:00", "nm" }
             << QByteArray("DTSTART;TZID=Europe/London:20260129T090000")
-            << QByteArray("RRULE:FREQ=MONTHLY;BYMONTHDAY=28,29;BYSETPOS=-1") << QByteArray();
+            << QByteArray("RRULE:FREQ=MONTHLY;BYMONTHDAY=29") << QByteArray();
         QTest::newRow("monthly on the 30th")
             << london << QStringList { "Water", "30/04/2026 09:00", "sm" }
             << QByteArray("DTSTART;TZID=Europe/London:20260430T090000")
-            << QByteArray("RRULE:FREQ=MONTHLY;BYMONTHDAY=28,29,30;BYSETPOS=-1") << QByteArray();
+            << QByteArray("RRULE:FREQ=MONTHLY;BYMONTHDAY=30") << QByteArray();
         QTest::newRow("monthly on the 31st")
             << london << QStringList { "Pay", "31/01/2026 10:00", "am" }
             << QByteArray("DTSTART;TZID=Europe/London:20260131T100000")
-            << QByteArray("RRULE:FREQ=MONTHLY;BYMONTHDAY=28,29,30,31;BYSETPOS=-1") << QByteArray();
+            << QByteArray("RRULE:FREQ=MONTHLY;BYMONTHDAY=-1") << QByteArray();
         QTest::newRow("weekly") << london << QStringList { "Gym", "05/01/2026 18:00", "hw" }
                                 << QByteArray("DTSTART;TZID=Europe/London:20260105T180000")
                                 << QByteArray("RRULE:FREQ=WEEKLY") << QByteArray();
@@ -297,13 +296,12 @@ private Q_SLOTS:
         QTest::newRow("reminder an hour before, yearly")
             << london << QStringList { "Birthday", "29/02/1988 07:15", "dy", "60" }
             << QByteArray("DTSTART;TZID=Europe/London:19880229T071500")
-            << QByteArray("RRULE:FREQ=YEARLY;BYMONTHDAY=28,29;BYMONTH=2;BYSETPOS=-1")
+            << QByteArray("RRULE:FREQ=YEARLY;BYMONTHDAY=-1;BYMONTH=2")
             << QByteArray("TRIGGER:-PT1H");
         QTest::newRow("reminder a day before, monthly")
             << london << QStringList { "Rent", "31/03/2026 10:00", "dm", "1440" }
             << QByteArray("DTSTART;TZID=Europe/London:20260331T100000")
-            << QByteArray("RRULE:FREQ=MONTHLY;BYMONTHDAY=28,29,30,31;BYSETPOS=-1")
-            << QByteArray("TRIGGER:-P1D");
+            << QByteArray("RRULE:FREQ=MONTHLY;BYMONTHDAY=-1") << QByteArray("TRIGGER:-P1D");
         QTest::newRow("London in summer")
             << london << QStringList { "Picnic", "14/07/2027 15:00", "d" }
             << QByteArray("DTSTART;TZID=Europe/London:20270714T150000") << QByteArray()
@@ -334,6 +332,67 @@ private Q_SLOTS:
             << newYork << QStringList { "Class", "01/03/2027 18:30", "dw", "15" }
             << QByteArray("DTSTART;TZID=America/New_York:20270301T183000")
             << QByteArray("RRULE:FREQ=WEEKLY") << QByteArray("TRIGGER:-PT15M");
+        // A day with no time goes out as a date, which readers show on that day in any zone.
+        QTest::newRow("London, a birthday")
+            << london << QStringList { "Ann's birthday", "14/03/1990", "dy" }
+            << QByteArray("DTSTART;VALUE=DATE:19900314") << QByteArray("RRULE:FREQ=YEARLY")
+            << QByteArray();
+        QTest::newRow("New York, a day without its year, 15 minutes before")
+            << newYork << QStringList { "Christmas", "25/12", "d", "15" }
+            << QByteArray("DTSTART;VALUE=DATE:20261225") << QByteArray()
+            << QByteArray("TRIGGER:-PT15M");
+        QTest::newRow("New York, a birthday on 29 February")
+            << newYork << QStringList { "Leap", "29/02/1992", "dy" }
+            << QByteArray("DTSTART;VALUE=DATE:19920229")
+            << QByteArray("RRULE:FREQ=YEARLY;BYMONTHDAY=-1;BYMONTH=2") << QByteArray();
+        QTest::newRow("London, weekly at midnight")
+            << london << QStringList { "Bins", "05/01/2026 00:00", "hw" }
+            << QByteArray("DTSTART;VALUE=DATE:20260105") << QByteArray("RRULE:FREQ=WEEKLY")
+            << QByteArray();
+        QTest::newRow("London, monthly on the 31st at midnight")
+            << london << QStringList { "Rent", "31/01/2026 00:00", "dm" }
+            << QByteArray("DTSTART;VALUE=DATE:20260131")
+            << QByteArray("RRULE:FREQ=MONTHLY;BYMONTHDAY=-1") << QByteArray();
+        QTest::newRow("London, a minute past midnight")
+            << london << QStringList { "Late", "14/03/2027 00:01", "n" }
+            << QByteArray("DTSTART;TZID=Europe/London:20270314T000100") << QByteArray()
+            << QByteArray();
+        QTest::newRow("UTC, a birthday")
+            << QByteArray("UTC") << QStringList { "Ann's birthday", "14/03/1990", "dy" }
+            << QByteArray("DTSTART;VALUE=DATE:19900314") << QByteArray("RRULE:FREQ=YEARLY")
+            << QByteArray();
+        QTest::newRow("Lord Howe, just after the clocks go on")
+            << QByteArray("Australia/Lord_Howe") << QStringList { "Dawn", "07/10/2040 03:00", "h" }
+            << QByteArray("DTSTART;TZID=Australia/Lord_Howe:20401007T030000") << QByteArray()
+            << QByteArray();
+        QTest::newRow("Kathmandu, weekly")
+            << QByteArray("Asia/Kathmandu") << QStringList { "Tea", "06/01/2027 16:15", "nw" }
+            << QByteArray("DTSTART;TZID=Asia/Kathmandu:20270106T161500")
+            << QByteArray("RRULE:FREQ=WEEKLY") << QByteArray();
+        // TZ may name the zone's file, which names the zone, or give rules that name none.
+        QTest::newRow("the path of London's file")
+            << QByteArray(":/usr/share/zoneinfo/Europe/London")
+            << QStringList { "Picnic", "14/07/2027 15:00", "dw" }
+            << QByteArray("DTSTART;TZID=Europe/London:20270714T150000")
+            << QByteArray("RRULE:FREQ=WEEKLY") << QByteArray();
+        QTest::newRow("the path of New York's file, without the colon")
+            << QByteArray("/usr/share/zoneinfo/America/New_York")
+            << QStringList { "Parade", "04/07/2027 10:00", "dy" }
+            << QByteArray("DTSTART;TZID=America/New_York:20270704T100000")
+            << QByteArray("RRULE:FREQ=YEARLY") << QByteArray();
+        QTest::newRow("London's rules") << QByteArray("GMT0BST,M3.5.0/1,M10.5.0")
+                                        << QStringList { "Picnic", "14/07/2027 15:00", "dw" }
+                                        << QByteArray("DTSTART;TZID=Kelvara2-Local:20270714T150000")
+                                        << QByteArray("RRULE:FREQ=WEEKLY") << QByteArray();
+        QTest::newRow("London's rules, a birthday")
+            << QByteArray("GMT0BST,M3.5.0/1,M10.5.0")
+            << QStringList { "Ann's birthday", "14/03/1990", "dy" }
+            << QByteArray("DTSTART;VALUE=DATE:19900314") << QByteArray("RRULE:FREQ=YEARLY")
+            << QByteArray();
+        QTest::newRow("the path of UTC's file")
+            << QByteArray(":/usr/share/zoneinfo/UTC")
+            << QStringList { "Deploy", "14/07/2027 15:00", "h" }
+            << QByteArray("DTSTART:20270714T150000Z") << QByteArray() << QByteArray();
         QTest::newRow("UTC") << QByteArray("UTC")
                              << QStringList { "Deploy", "14/07/2027 15:00", "h" }
                              << QByteArray("DTSTART:20270714T150000Z") << QByteArray()
@@ -349,8 +408,7 @@ private Q_SLOTS:
         QTest::newRow("UTC, yearly")
             << QByteArray("Etc/UTC") << QStringList { "Day", "29/02/2028 12:00", "dy" }
             << QByteArray("DTSTART:20280229T120000Z")
-            << QByteArray("RRULE:FREQ=YEARLY;BYMONTHDAY=28,29;BYMONTH=2;BYSETPOS=-1")
-            << QByteArray();
+            << QByteArray("RRULE:FREQ=YEARLY;BYMONTHDAY=-1;BYMONTH=2") << QByteArray();
     }
 
     void exportWritesEachEvent()
@@ -370,7 +428,9 @@ private Q_SLOTS:
         QVERIFY(lines.contains("PRODID:-//TorvikApps//Kelvara 2 " KELVARA_VERSION "//EN"));
         QCOMPARE(lines.last(), QByteArray("END:VCALENDAR"));
         const bool zoned = start.contains("TZID=");
-        QCOMPARE(lines.contains("TZID:" + zone), zoned);
+        const qsizetype tzidAt = start.indexOf("TZID=") + 5;
+        const QByteArray tzid = zoned ? start.mid(tzidAt, start.indexOf(':') - tzidAt) : zone;
+        QCOMPARE(lines.contains("TZID:" + tzid), zoned);
         QCOMPARE(lines.contains("BEGIN:VTIMEZONE"), zoned);
 
         const QList<QList<QByteArray>> blocks = eventBlocks(exported.text);
@@ -390,6 +450,212 @@ private Q_SLOTS:
         QVERIFY(propertyLine(block, "UID").startsWith("UID:kelvara2-"));
         QCOMPARE(propertyLine(block, "DTEND"), QByteArray());
         QCOMPARE(propertyLine(block, "DURATION"), QByteArray());
+    }
+
+    // The zone's definition follows the local time from the year of the first event it serves
+    // to 2100, each run of yearly changes one part with a rule, the last runs left open.
+    void exportDefinesTheZoneFromTheLocalTime_data()
+    {
+        QTest::addColumn<QByteArray>("zone");
+        QTest::addColumn<QList<QStringList>>("events");
+        QTest::addColumn<QList<QByteArray>>("definition");
+
+        const auto part = [](const QByteArray &kind, const QByteArray &start,
+                              const QByteArray &rule, const QByteArray &from, const QByteArray &to,
+                              const QByteArray &name) {
+            QList<QByteArray> lines { "BEGIN:" + kind, "DTSTART:" + start };
+            if (!rule.isEmpty())
+                lines.append("RRULE:" + rule);
+            lines
+                += { "TZOFFSETFROM:" + from, "TZOFFSETTO:" + to, "TZNAME:" + name, "END:" + kind };
+            return lines;
+        };
+        const QList<QByteArray> londonFrom2027
+            = part("STANDARD", "20270101T000000", "", "+0000", "+0000", "GMT")
+            + part("DAYLIGHT", "20270328T010000", "FREQ=YEARLY;BYDAY=-1SU;BYMONTH=3", "+0000",
+                "+0100", "BST")
+            + part("STANDARD", "20271031T020000", "FREQ=YEARLY;BYDAY=-1SU;BYMONTH=10", "+0100",
+                "+0000", "GMT");
+        QTest::newRow("London") << QByteArray("Europe/London")
+                                << QList<QStringList> { { "Birthday", "14/03/1990", "dy" },
+                                       { "Gym", "05/01/2027 18:00", "hw" },
+                                       { "Later", "14/07/2030 15:00", "d" } }
+                                << QList<QByteArray> { "TZID:Europe/London" } + londonFrom2027;
+        QTest::newRow("London's rules")
+            << QByteArray("GMT0BST,M3.5.0/1,M10.5.0")
+            << QList<QStringList> { { "Gym", "05/01/2027 18:00", "hw" } }
+            << QList<QByteArray> { "TZID:Kelvara2-Local" } + londonFrom2027;
+        QTest::newRow("London, after 2100 alone")
+            << QByteArray("Europe/London")
+            << QList<QStringList> { { "Far", "01/06/3001 12:00", "d" } }
+            << QList<QByteArray> { "TZID:Europe/London" }
+                + part("STANDARD", "20980101T000000", "", "+0000", "+0000", "GMT")
+                + part("DAYLIGHT", "20980330T010000", "FREQ=YEARLY;BYDAY=-1SU;BYMONTH=3", "+0000",
+                    "+0100", "BST")
+                + part("STANDARD", "20981026T020000", "FREQ=YEARLY;BYDAY=-1SU;BYMONTH=10", "+0100",
+                    "+0000", "GMT");
+        QTest::newRow("New York, its rules changed in 2007")
+            << QByteArray("America/New_York")
+            << QList<QStringList> { { "Class", "01/03/2005 18:30", "dw" } }
+            << QList<QByteArray> { "TZID:America/New_York" }
+                + part("STANDARD", "20050101T000000", "", "-0500", "-0500", "EST")
+                + part("DAYLIGHT", "20050403T020000",
+                    "FREQ=YEARLY;UNTIL=20060402T070000Z;BYDAY=1SU;BYMONTH=4", "-0500", "-0400",
+                    "EDT")
+                + part("STANDARD", "20051030T020000",
+                    "FREQ=YEARLY;UNTIL=20061029T060000Z;BYDAY=-1SU;BYMONTH=10", "-0400", "-0500",
+                    "EST")
+                + part("DAYLIGHT", "20070311T020000", "FREQ=YEARLY;BYDAY=2SU;BYMONTH=3", "-0500",
+                    "-0400", "EDT")
+                + part("STANDARD", "20071104T020000", "FREQ=YEARLY;BYDAY=1SU;BYMONTH=11", "-0400",
+                    "-0500", "EST");
+        QTest::newRow("Lord Howe, half an hour of summer time")
+            << QByteArray("Australia/Lord_Howe")
+            << QList<QStringList> { { "Dawn", "07/10/2040 03:00", "h" } }
+            << QList<QByteArray> { "TZID:Australia/Lord_Howe" }
+                + part("DAYLIGHT", "20400101T000000", "", "+1100", "+1100", "+11")
+                + part("STANDARD", "20400401T020000", "FREQ=YEARLY;BYDAY=1SU;BYMONTH=4", "+1100",
+                    "+1030", "+1030")
+                + part("DAYLIGHT", "20401007T020000", "FREQ=YEARLY;BYDAY=1SU;BYMONTH=10", "+1030",
+                    "+1100", "+11");
+        QTest::newRow("Kathmandu, no summer time")
+            << QByteArray("Asia/Kathmandu")
+            << QList<QStringList> { { "Tea", "06/01/2027 16:15", "nw" } }
+            << QList<QByteArray> { "TZID:Asia/Kathmandu" }
+                + part("STANDARD", "20270101T000000", "", "+0545", "+0545", "+0545");
+        QTest::newRow("Kathmandu, from before its change of offset")
+            << QByteArray("Asia/Kathmandu")
+            << QList<QStringList> { { "Tea", "06/01/1985 16:15", "nw" } }
+            << QList<QByteArray> { "TZID:Asia/Kathmandu" }
+                + part("STANDARD", "19850101T000000", "", "+0530", "+0530", "+0530")
+                + part("STANDARD", "19860101T000000", "", "+0530", "+0545", "+0545");
+    }
+
+    void exportDefinesTheZoneFromTheLocalTime()
+    {
+        QFETCH(QByteArray, zone);
+        QFETCH(QList<QStringList>, events);
+        QFETCH(QList<QByteArray>, definition);
+        const LocalZoneScope local(zone);
+
+        const QList<QByteArray> lines
+            = contentLines(exportCalendar(eventsOf(events), testNow(), ukLocale()).text);
+        QCOMPARE(lines.count("BEGIN:VTIMEZONE"), 1);
+        const qsizetype begin = lines.indexOf("BEGIN:VTIMEZONE") + 1;
+        QCOMPARE(lines.mid(begin, lines.indexOf("END:VTIMEZONE") - begin), definition);
+    }
+
+    // A monthly event on the 29th or the 30th repeats on its day, and on February's last day
+    // as dates of their own, which readers that ignore BYSETPOS list too.
+    void exportAddsFebruarysLastDays_data()
+    {
+        QTest::addColumn<QByteArray>("zone");
+        QTest::addColumn<QStringList>("event");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QByteArray>("first");
+        QTest::addColumn<QByteArray>("last");
+
+        QTest::newRow("the 30th") << QByteArray("Europe/London")
+                                  << QStringList { "Water", "30/01/2020 08:00", "nm" } << 81
+                                  << QByteArray("RDATE;TZID=Europe/London:20200229T080000")
+                                  << QByteArray("RDATE;TZID=Europe/London:21000228T080000");
+        QTest::newRow("the 29th, common years only")
+            << QByteArray("America/New_York") << QStringList { "Gas", "29/01/2020 23:45", "sm" }
+            << 61 << QByteArray("RDATE;TZID=America/New_York:20210228T234500")
+            << QByteArray("RDATE;TZID=America/New_York:21000228T234500");
+        QTest::newRow("the 29th, from 29 February")
+            << QByteArray("Europe/London") << QStringList { "Gas", "29/02/2024 09:00", "dm" } << 58
+            << QByteArray("RDATE;TZID=Europe/London:20250228T090000")
+            << QByteArray("RDATE;TZID=Europe/London:21000228T090000");
+        QTest::newRow("the 30th in UTC")
+            << QByteArray("UTC") << QStringList { "Water", "30/11/2026 08:00", "nm" } << 74
+            << QByteArray("RDATE:20270228T080000Z") << QByteArray("RDATE:21000228T080000Z");
+        QTest::newRow("the 30th, a date alone")
+            << QByteArray("Europe/London") << QStringList { "Rent", "30/04/2026", "dm" } << 74
+            << QByteArray("RDATE;VALUE=DATE:20270228") << QByteArray("RDATE;VALUE=DATE:21000228");
+        QTest::newRow("the 30th after 2100")
+            << QByteArray("Europe/London") << QStringList { "Far", "30/03/3001 12:00", "dm" } << 0
+            << QByteArray() << QByteArray();
+        QTest::newRow("the 31st") << QByteArray("Europe/London")
+                                  << QStringList { "Pay", "31/01/2026 10:00", "dm" } << 0
+                                  << QByteArray() << QByteArray();
+        QTest::newRow("the 28th") << QByteArray("Europe/London")
+                                  << QStringList { "Rent", "28/01/2026 10:00", "dm" } << 0
+                                  << QByteArray() << QByteArray();
+        QTest::newRow("the 30th, yearly")
+            << QByteArray("Europe/London") << QStringList { "Day", "30/01/2020 08:00", "dy" } << 0
+            << QByteArray() << QByteArray();
+    }
+
+    void exportAddsFebruarysLastDays()
+    {
+        QFETCH(QByteArray, zone);
+        QFETCH(QStringList, event);
+        QFETCH(int, count);
+        QFETCH(QByteArray, first);
+        QFETCH(QByteArray, last);
+        const LocalZoneScope local(zone);
+
+        const QList<QList<QByteArray>> blocks
+            = eventBlocks(exportCalendar(eventsOf({ event }), testNow(), ukLocale()).text);
+        QCOMPARE(blocks.size(), 1);
+        QList<QByteArray> dates = blocks[0];
+        dates.removeIf([](const QByteArray &line) { return !line.startsWith("RDATE"); });
+        QCOMPARE(dates.size(), count);
+        QCOMPARE(dates.value(0), first);
+        QCOMPARE(dates.value(count - 1), last);
+    }
+
+    // The import keeps the 29th's or the 30th's repeat only where the dates beside its rule
+    // are February's last days, each one, as the export writes them.
+    void importKeepsFebruarysLastDaysOnlyAsWritten_data()
+    {
+        QTest::addColumn<QByteArray>("from");
+        QTest::addColumn<QByteArray>("to");
+        QTest::addColumn<QString>("expected");
+
+        QTest::newRow("as written")
+            << QByteArray() << QByteArray() << "2020-01-30T08:00:00 | monthly";
+        QTest::newRow("one left out") << QByteArray("RDATE;TZID=Europe/London:20230228T080000\r\n")
+                                      << QByteArray() << "2026-12-30T08:00:00 | never | next only";
+        QTest::newRow("the last left out")
+            << QByteArray("RDATE;TZID=Europe/London:21000228T080000\r\n") << QByteArray()
+            << "2026-12-30T08:00:00 | never | next only";
+        QTest::newRow("one at another time")
+            << QByteArray("20230228T080000") << QByteArray("20230228T090000")
+            << "2026-12-30T08:00:00 | never | next only";
+        QTest::newRow("one on another day")
+            << QByteArray("20230228T080000") << QByteArray("20230227T080000")
+            << "2026-12-30T08:00:00 | never | next only";
+        QTest::newRow("one in UTC")
+            << QByteArray("RDATE;TZID=Europe/London:20230228T080000")
+            << QByteArray("RDATE:20230228T080000Z") << "2026-12-30T08:00:00 | never | next only";
+        QTest::newRow("one more")
+            << QByteArray("RDATE;TZID=Europe/London:20230228T080000\r\n")
+            << QByteArray("RDATE;TZID=Europe/London:20230228T080000\r\nRDATE;TZID=Europe/"
+                          "London:20230301T080000\r\n")
+            << "2026-12-30T08:00:00 | never | next only";
+        QTest::newRow("the days of the set, as once written")
+            << QByteArray("RRULE:FREQ=MONTHLY;BYMONTHDAY=30")
+            << QByteArray("RRULE:FREQ=MONTHLY;BYMONTHDAY=28,29,30;BYSETPOS=-1")
+            << "2026-12-30T08:00:00 | never | next only";
+    }
+
+    void importKeepsFebruarysLastDaysOnlyAsWritten()
+    {
+        QFETCH(QByteArray, from);
+        QFETCH(QByteArray, to);
+        QFETCH(QString, expected);
+        QByteArray text = exportCalendar(
+            eventsOf({ { "Water", "30/01/2020 08:00", "nm" } }), testNow(), ukLocale())
+                              .text;
+        if (!from.isEmpty()) {
+            QVERIFY(text.contains(from));
+            text.replace(from, to);
+        }
+        const ImportReading reading = readCalendar(text, testNow());
+        QCOMPARE(reading.error, QString());
+        QCOMPARE(described(reading.events), QStringList { "Water | " + expected });
     }
 
     // The unit goes out only as one of the letters this program counts by.
@@ -583,7 +849,9 @@ private Q_SLOTS:
     {
         QTest::addColumn<QByteArray>("zone");
         QTest::addColumn<QStringList>("event");
-        for (const QByteArray zone : { "Europe/London", "America/New_York", "UTC" }) {
+        for (const QByteArray zone :
+            { "Europe/London", "America/New_York", "UTC", "Australia/Lord_Howe", "Asia/Kathmandu",
+                ":/usr/share/zoneinfo/Europe/London", "GMT0BST,M3.5.0/1,M10.5.0" }) {
             const auto row = [&zone](const char *name, const QStringList &event) {
                 QTest::addRow("%s, %s", zone.constData(), name) << zone << event;
             };
@@ -604,6 +872,11 @@ private Q_SLOTS:
             row("skipped hour", { "Early", "14/03/2027 02:30", "h" });
             row("weekly from London's skipped hour", { "Early", "29/03/2026 01:30", "hw" });
             row("yearly from New York's skipped hour", { "Spring", "08/03/2026 02:30", "dy" });
+            row("Lord Howe's clocks on in 2040", { "Dawn", "07/10/2040 03:00", "h" });
+            row("birthday", { "Ann's birthday", "14/03/1990", "dy", "60" });
+            row("29 February, a date alone", { "Leap", "29/02/1992", "dy" });
+            row("weekly at midnight", { "Bins", "05/01/2026 00:00", "hw" });
+            row("monthly on the 31st at midnight", { "Rent", "31/01/2026 00:00", "dm", "15" });
         }
     }
 
@@ -641,7 +914,8 @@ private Q_SLOTS:
     {
         QTest::addColumn<QByteArray>("zone");
         QTest::addColumn<QStringList>("event");
-        for (const QByteArray zone : { "Europe/London", "America/New_York" }) {
+        for (const QByteArray zone : { "Europe/London", "America/New_York", "Australia/Lord_Howe",
+                 "/usr/share/zoneinfo/Europe/London", "GMT0BST,M3.5.0/1,M10.5.0" }) {
             const auto row = [&zone](const char *name, const QStringList &event) {
                 QTest::addRow("%s, %s", zone.constData(), name) << zone << event;
             };
@@ -675,6 +949,8 @@ private Q_SLOTS:
             row("seconds, yearly from summer in the year 9999",
                 { "Very far", "20/08/9999 23:30", "sy", "15" });
             row("days, a name with controls", { "Bell\a \x1b[1m", "03/01/2027 09:30", "d" });
+            row("days, a birthday, an hour before", { "Ann's birthday", "14/03/1990", "dy", "60" });
+            row("hours, Lord Howe's clocks on in 2040", { "Dawn", "07/10/2040 03:00", "h" });
         }
     }
 
