@@ -340,9 +340,54 @@ public:
         return key.get();
     }
 
+    // The local clock's offset less the zone's (UTC for a null zone) where it stays the same
+    // from `from` to `to`; nothing where it changes, or its changes cannot be worked out.
+    // Kept for each zone, as every event of a reading asks for the same stretch.
+    std::optional<int> steadyShift(const icaltimezone *zone, const QDateTime &from, const QDateTime &to)
+    {
+        const auto kept = m_steadyShifts.find(zone);
+        if (kept != m_steadyShifts.end())
+            return kept->second;
+        return m_steadyShifts[zone] = workOutSteadyShift(zone, from, to);
+    }
+
+    std::optional<int> shiftAt(const icaltimezone *zone, const QDateTime &moment)
+    {
+        const auto offset = zone ? offsetAtUtc(zone, moment.toSecsSinceEpoch()) : std::optional(0);
+        return offset ? std::optional(moment.toLocalTime().offsetFromUtc() - *offset) : std::nullopt;
+    }
+
     qint64 workLeft() const { return m_workLeft; }
 
 private:
+    std::optional<int> workOutSteadyShift(const icaltimezone *zone, const QDateTime &from, const QDateTime &to)
+    {
+        const QTimeZone local = QTimeZone::systemTimeZone();
+        if (!local.isValid())
+            return std::nullopt;
+        QList<qint64> changes;
+        for (const QTimeZone::OffsetData &change : local.transitions(from, to))
+            changes.append(change.atUtc.toSecsSinceEpoch());
+        if (zone) {
+            Clock &clock = clockOf(zone);
+            if (clock.system) {
+                for (const QTimeZone::OffsetData &change : clock.system->transitions(from, to))
+                    changes.append(change.atUtc.toSecsSinceEpoch());
+            } else {
+                const auto own = clock.rules->changesBetween(from.toSecsSinceEpoch(), to.toSecsSinceEpoch());
+                if (!own)
+                    return std::nullopt;
+                changes += *own;
+            }
+        }
+        const auto shift = shiftAt(zone, from);
+        for (const qint64 change : std::as_const(changes)) {
+            if (shiftAt(zone, QDateTime::fromSecsSinceEpoch(change, QTimeZone::utc())) != shift)
+                return std::nullopt;
+        }
+        return shift;
+    }
+
     struct Clock
     {
         std::optional<QTimeZone> system;
@@ -371,6 +416,7 @@ private:
     qint64 m_workLeft = kZoneWork;
     std::unordered_map<const icaltimezone *, Clock> m_clocks;
     std::map<QByteArray, IcalZonePtr> m_undefined;
+    std::unordered_map<const icaltimezone *, std::optional<int>> m_steadyShifts;
 };
 
 // Whether the time is on the clock of a zone other than UTC, which this reader works out
@@ -460,9 +506,7 @@ public:
             return true; // a date alone or a floating time is on the local clock already
         const QDateTime from = std::max(first, now);
         const QDateTime end = from.addDays(kRuleHorizonDays);
-        const auto fileZone
-            = icaltime_is_utc(start) ? std::optional(QTimeZone::utc()) : m_zones.systemZoneOf(start.zone);
-        if (fileZone && keepsItsShift(*fileZone, start, first, repeat, from, end))
+        if (keepsItsShift(start, first, repeat, now))
             return true;
         return comparesEachInstant(start, first, repeat, now, end);
     }
@@ -490,29 +534,19 @@ public:
     }
 
 private:
-    // Whether the local clock stays the same time ahead of (or behind) the zone's from the
-    // first moment on, and the local date is the zone's or the repeat weekly: then each
-    // occurrence is where the repeat here puts it.
-    static bool keepsItsShift(const QTimeZone &fileZone, const icaltimetype &start,
-        const QDateTime &first, Repeat repeat, const QDateTime &from, const QDateTime &end)
+    // Whether the local clock stays the same time ahead of (or behind) the zone's over the
+    // hundred years from now, as at the first moment, and the local date is the zone's or the
+    // repeat weekly: then each occurrence is where the repeat here puts it.
+    bool keepsItsShift(
+        const icaltimetype &start, const QDateTime &first, Repeat repeat, const QDateTime &now)
     {
-        const QTimeZone local = QTimeZone::systemTimeZone();
-        if (!local.isValid())
+        const icaltimezone *zone = icaltime_is_utc(start) ? nullptr : start.zone;
+        const QDateTime end = now.addDays(kRuleHorizonDays);
+        const auto shift = m_zones.steadyShift(zone, now, end);
+        if (!shift || first > end || m_zones.shiftAt(zone, first) != shift)
             return false;
-        const auto shift
-            = [&](const QDateTime &at) { return local.offsetFromUtc(at) - fileZone.offsetFromUtc(at); };
-        const int expected = shift(first);
         const int wallOfDay = start.hour * 3600 + start.minute * 60 + start.second;
-        const bool sameDay = wallOfDay + expected >= 0 && wallOfDay + expected < 24 * 3600;
-        if ((!sameDay && repeat != Repeat::Weekly) || shift(from) != expected)
-            return false;
-        for (const QTimeZone *zone : { &local, &fileZone }) {
-            for (const QTimeZone::OffsetData &change : zone->transitions(from, end)) {
-                if (shift(change.atUtc) != expected)
-                    return false;
-            }
-        }
-        return true;
+        return repeat == Repeat::Weekly || (wallOfDay + *shift >= 0 && wallOfDay + *shift < 24 * 3600);
     }
 
     // The date of the rule's occurrence `index` on its zone's clock: keptRepeat() matched it

@@ -830,6 +830,9 @@ private Q_SLOTS:
             { "New York weekly | 2026-01-05T09:00:00 | weekly" });
         zoneRow("new-york-weekly", "America/Chicago",
             { "New York weekly | 2026-01-05T08:00:00 | weekly" });
+        // On 14 March New York keeps summer time and London not yet, every year.
+        zoneRow("new-york-yearly-mid-march", "Europe/London",
+            { "New York yearly | 2010-03-14T22:00:00 | yearly" });
         zoneRow("sydney-monthly", "Europe/London",
             { "Sydney monthly | 2026-12-31T21:00:00 | never | next only" });
         zoneRow("sydney-monthly", "Australia/Sydney",
@@ -1127,6 +1130,21 @@ private Q_SLOTS:
             << "^event \"Never\" left out: its rules and dates give no occurrence that could be "
                "found within a hundred years and the work allowed \\(-?\\d+ of 500000 left for "
                "rules, 2000000 of 2000000 for zones\\)$";
+        QTest::newRow("a cancelled event")
+            << calendarOf({ "SUMMARY:Party\r\nUID:p1\r\nDTSTART:20270110T200000Z\r\n"
+                            "STATUS:CANCELLED\r\n" })
+            << "^event \"Party \\(UID p1\\)\" left out: it is cancelled \\(STATUS:CANCELLED\\)$";
+        QTest::newRow("a repeat whose local time changes")
+            << calendarOf({ "SUMMARY:Call\r\nDTSTART:20260105T090000Z\r\nRRULE:FREQ=WEEKLY\r\n" })
+            << "^event \"Call\" repeats as \"FREQ=WEEKLY\" does on the clock of its zone, which the "
+               "local clock does not follow: not kept$";
+        QTest::newRow("a series with an instance moved ahead")
+            << calendarOf({ "SUMMARY:Choir\r\nUID:c1\r\nDTSTART:20261201T180000\r\n"
+                            "RRULE:FREQ=WEEKLY\r\n",
+                   "SUMMARY:Choir\r\nUID:c1\r\nRECURRENCE-ID:20261229T180000\r\n"
+                   "DTSTART:20261230T180000\r\n" })
+            << "^event \"Choir \\(UID c1\\)\" has an instance moved or cancelled from now on: its "
+               "rule is not kept$";
         QTest::newRow("a zone refused")
             << calendarWithZones(zoneOf("Seconds",
                                      { "STANDARD|19700101T000000|FREQ=SECONDLY|"
