@@ -839,6 +839,12 @@ private Q_SLOTS:
             { "Sydney monthly | 2026-02-01T08:00:00 | monthly" });
         zoneRow("sydney-monthly", "Australia/Brisbane",
             { "Sydney monthly | 2027-01-01T07:00:00 | never | next only" });
+        // Ten hours behind Brisbane all year, UTC sees its 1st of the month on the last day of
+        // the month before: 28 February, but 31 March.
+        zoneRow("brisbane-monthly-from-1-march", "UTC",
+            { "Brisbane monthly | 2026-12-31T22:00:00 | never | next only" });
+        zoneRow("brisbane-monthly-from-1-march", "Australia/Brisbane",
+            { "Brisbane monthly | 2026-03-01T08:00:00 | monthly" });
         // A zone the system knows wins over the file's own definition of it; a Windows name
         // with no definition is read as the zone Windows means by it.
         zoneRow("new-york-outdated-definition", "Europe/London",
@@ -1066,6 +1072,11 @@ private Q_SLOTS:
                        "SUMMARY:Never\r\nDTSTART:20260101T000000Z\r\nRRULE:FREQ=MINUTELY;BYMONTH=2;"
                        "BYMONTHDAY=30\r\n" })
             << QStringList { "Soon | 2026-12-25T00:00:00 | never | next only" };
+        // Whether a repeat keeps its local times is told for all of them within the work.
+        QTest::newRow("800 weekly events in the local zone")
+            << repeatedEvents(800,
+                   "SUMMARY:Gym\r\nDTSTART;TZID=Europe/London:20260105T180000\r\nRRULE:FREQ=WEEKLY\r\n")
+            << QStringList(800, QStringLiteral("Gym | 2026-01-05T18:00:00 | weekly"));
         QTest::newRow("an hourly rule with 20,000 exclusions that miss and two that hit")
             << manyExclusions(20000, 2)
             << QStringList { "Hourly | 2026-12-22T17:00:00 | never | next only" };
