@@ -299,7 +299,8 @@ public:
         const auto after = offsetAtUtc(zone, wallSeconds + day);
         if (!before || !after)
             return std::nullopt;
-        const auto shows = [&](qint64 utc) { return utc + offsetAtUtc(zone, utc).value_or(0) == wallSeconds; };
+        const auto shows
+            = [&](qint64 utc) { return utc + offsetAtUtc(zone, utc).value_or(0) == wallSeconds; };
         const qint64 early = wallSeconds - std::max(*before, *after);
         const qint64 late = wallSeconds - std::min(*before, *after);
         if (shows(early))
@@ -343,7 +344,8 @@ public:
     // The local clock's offset less the zone's (UTC for a null zone) where it stays the same
     // from `from` to `to`; nothing where it changes, or its changes cannot be worked out.
     // Kept for each zone, as every event of a reading asks for the same stretch.
-    std::optional<int> steadyShift(const icaltimezone *zone, const QDateTime &from, const QDateTime &to)
+    std::optional<int> steadyShift(
+        const icaltimezone *zone, const QDateTime &from, const QDateTime &to)
     {
         const auto kept = m_steadyShifts.find(zone);
         if (kept != m_steadyShifts.end())
@@ -354,13 +356,15 @@ public:
     std::optional<int> shiftAt(const icaltimezone *zone, const QDateTime &moment)
     {
         const auto offset = zone ? offsetAtUtc(zone, moment.toSecsSinceEpoch()) : std::optional(0);
-        return offset ? std::optional(moment.toLocalTime().offsetFromUtc() - *offset) : std::nullopt;
+        return offset ? std::optional(moment.toLocalTime().offsetFromUtc() - *offset)
+                      : std::nullopt;
     }
 
     qint64 workLeft() const { return m_workLeft; }
 
 private:
-    std::optional<int> workOutSteadyShift(const icaltimezone *zone, const QDateTime &from, const QDateTime &to)
+    std::optional<int> workOutSteadyShift(
+        const icaltimezone *zone, const QDateTime &from, const QDateTime &to)
     {
         const QTimeZone local = QTimeZone::systemTimeZone();
         if (!local.isValid())
@@ -374,7 +378,8 @@ private:
                 for (const QTimeZone::OffsetData &change : clock.system->transitions(from, to))
                     changes.append(change.atUtc.toSecsSinceEpoch());
             } else {
-                const auto own = clock.rules->changesBetween(from.toSecsSinceEpoch(), to.toSecsSinceEpoch());
+                const auto own
+                    = clock.rules->changesBetween(from.toSecsSinceEpoch(), to.toSecsSinceEpoch());
                 if (!own)
                     return std::nullopt;
                 changes += *own;
@@ -403,8 +408,8 @@ private:
         const char *tzid = icaltimezone_get_tzid(fileZone);
         clock.system = tzid ? systemZoneNamed(tzid) : std::nullopt;
         if (clock.system) {
-            qCDebug(lcCalendar) << "time zone" << QString::fromUtf8(tzid)
-                                << "read as the system's" << QString::fromUtf8(clock.system->id())
+            qCDebug(lcCalendar) << "time zone" << QString::fromUtf8(tzid) << "read as the system's"
+                                << QString::fromUtf8(clock.system->id())
                                 << "rather than as the file defines it";
         } else {
             clock.rules
@@ -546,7 +551,8 @@ private:
         if (!shift || first > end || m_zones.shiftAt(zone, first) != shift)
             return false;
         const int wallOfDay = start.hour * 3600 + start.minute * 60 + start.second;
-        return repeat == Repeat::Weekly || (wallOfDay + *shift >= 0 && wallOfDay + *shift < 24 * 3600);
+        return repeat == Repeat::Weekly
+            || (wallOfDay + *shift >= 0 && wallOfDay + *shift < 24 * 3600);
     }
 
     // The date of the rule's occurrence `index` on its zone's clock: keptRepeat() matched it
@@ -842,10 +848,10 @@ QList<InstanceChange> instanceChanges(const QList<icalcomponent *> &changes, Zon
 {
     QList<InstanceChange> instances;
     for (icalcomponent *change : changes) {
-        const auto original = localOf(
-            timeOf(icalcomponent_get_first_property(change, ICAL_RECURRENCEID_PROPERTY), change,
-                zones),
-            zones);
+        const auto original
+            = localOf(timeOf(icalcomponent_get_first_property(change, ICAL_RECURRENCEID_PROPERTY),
+                          change, zones),
+                zones);
         if (!original)
             continue;
         InstanceChange instance { *original, std::nullopt };

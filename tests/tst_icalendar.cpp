@@ -813,11 +813,12 @@ private Q_SLOTS:
                    "Leap years only | 2028-02-29T00:00:00 | never | next only",
                    "Extra dates | 2027-01-05T12:00:00 | never | next only" };
 
-        const auto zoneRow = [](const char *file, const QByteArray &zone, const QStringList &events) {
-            QTest::addRow("%s in %s", file, zone.constData())
-                << QStringLiteral("zones/") + QLatin1String(file) + QStringLiteral(".ics") << zone
-                << events;
-        };
+        const auto zoneRow
+            = [](const char *file, const QByteArray &zone, const QStringList &events) {
+                  QTest::addRow("%s in %s", file, zone.constData())
+                      << QStringLiteral("zones/") + QLatin1String(file) + QStringLiteral(".ics")
+                      << zone << events;
+              };
         // Repeats written in UTC or another zone: kept only where the local clock shows every
         // occurrence at the time of day (and on the day) the repeat here gives.
         zoneRow("utc-weekly", "Europe/London",
@@ -1075,7 +1076,8 @@ private Q_SLOTS:
         // Whether a repeat keeps its local times is told for all of them within the work.
         QTest::newRow("800 weekly events in the local zone")
             << repeatedEvents(800,
-                   "SUMMARY:Gym\r\nDTSTART;TZID=Europe/London:20260105T180000\r\nRRULE:FREQ=WEEKLY\r\n")
+                   "SUMMARY:Gym\r\nDTSTART;TZID=Europe/"
+                   "London:20260105T180000\r\nRRULE:FREQ=WEEKLY\r\n")
             << QStringList(800, QStringLiteral("Gym | 2026-01-05T18:00:00 | weekly"));
         QTest::newRow("an hourly rule with 20,000 exclusions that miss and two that hit")
             << manyExclusions(20000, 2)
@@ -1147,7 +1149,8 @@ private Q_SLOTS:
             << "^event \"Party \\(UID p1\\)\" left out: it is cancelled \\(STATUS:CANCELLED\\)$";
         QTest::newRow("a repeat whose local time changes")
             << calendarOf({ "SUMMARY:Call\r\nDTSTART:20260105T090000Z\r\nRRULE:FREQ=WEEKLY\r\n" })
-            << "^event \"Call\" repeats as \"FREQ=WEEKLY\" does on the clock of its zone, which the "
+            << "^event \"Call\" repeats as \"FREQ=WEEKLY\" does on the clock of its zone, which "
+               "the "
                "local clock does not follow: not kept$";
         QTest::newRow("a series with an instance moved ahead")
             << calendarOf({ "SUMMARY:Choir\r\nUID:c1\r\nDTSTART:20261201T180000\r\n"
