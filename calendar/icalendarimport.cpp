@@ -408,9 +408,9 @@ private:
         const char *tzid = icaltimezone_get_tzid(fileZone);
         clock.system = tzid ? systemZoneNamed(tzid) : std::nullopt;
         if (clock.system) {
-            qCDebug(lcCalendar) << "time zone" << QString::fromUtf8(tzid) << "read as the system's"
-                                << QString::fromUtf8(clock.system->id())
-                                << "rather than as the file defines it";
+            qCDebug(lcCalendar) << "time zone" << QString::fromUtf8(tzid)
+                                << "follows the system's rules for"
+                                << QString::fromUtf8(clock.system->id());
         } else {
             clock.rules
                 = std::make_unique<ZoneRules>(icaltimezone_get_component(fileZone), m_workLeft);
