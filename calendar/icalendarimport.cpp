@@ -256,10 +256,16 @@ constexpr int kRuleStepLimit = 200000;
 // zone works out its changes a few years at a time, around the moments it is asked for.
 constexpr qint64 kZoneWork = 2000000;
 
+// Longer than any TZID a calendar program writes; the names after each of its slashes are
+// looked up, so a longer one is not.
+constexpr qsizetype kLongestZoneName = 200;
+
 // The zone the system knows by a TZID: the name itself, or the name after a prefix some
 // programs put before it ("/mozilla.org/20050126_1/America/New_York").
 std::optional<QTimeZone> systemZoneNamed(QByteArrayView tzid)
 {
+    if (tzid.size() > kLongestZoneName)
+        return std::nullopt;
     for (qsizetype from = 0; from < tzid.size();) {
         const QByteArray name = tzid.sliced(from).toByteArray();
         if (QTimeZone::isTimeZoneIdAvailable(name))
@@ -321,7 +327,7 @@ public:
         if (const auto found = m_undefined.find(tzid); found != m_undefined.end())
             return found->second.get();
         std::optional<QTimeZone> system = systemZoneNamed(tzid);
-        if (!system) {
+        if (!system && tzid.size() <= kLongestZoneName) {
             const QByteArray iana = QTimeZone::windowsIdToDefaultIanaId(tzid);
             if (!iana.isEmpty() && QTimeZone::isTimeZoneIdAvailable(iana))
                 system = QTimeZone(iana);

@@ -1079,6 +1079,12 @@ private Q_SLOTS:
                    "SUMMARY:Gym\r\nDTSTART;TZID=Europe/"
                    "London:20260105T180000\r\nRRULE:FREQ=WEEKLY\r\n")
             << QStringList(800, QStringLiteral("Gym | 2026-01-05T18:00:00 | weekly"));
+        // The names after the slashes of a TZID are looked up among the system's zones only
+        // in a name as short as calendar programs write: a longer one is not known here.
+        QTest::newRow("a zone named with 200,000 slashes")
+            << calendarOf({ "SUMMARY:E\r\nDTSTART;TZID=" + QByteArray(200000, '/')
+                   + "Europe/Paris:20270101T090000\r\n" })
+            << QStringList { "E | 2027-01-01T09:00:00 | never" };
         QTest::newRow("an hourly rule with 20,000 exclusions that miss and two that hit")
             << manyExclusions(20000, 2)
             << QStringList { "Hourly | 2026-12-22T17:00:00 | never | next only" };
