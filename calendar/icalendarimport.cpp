@@ -10,14 +10,17 @@
 #include "calendar/ownpropertynames.h"
 #include "calendar/zonerules.h"
 #include "dates/localmoment.h"
+#include "model/countdown.h"
 #include "model/reminder.h"
 
 #include <QCoreApplication>
 #include <QTimeZone>
 
 #include <algorithm>
+#include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <unordered_map>
 #include <vector>
 
@@ -285,25 +288,178 @@ constexpr int kRuleStepLimit = 200000;
 // zone works out its changes a few years at a time, around the moments it is asked for.
 constexpr qint64 kZoneWork = 2000000;
 
-// The zones of one reading, each worked out as far as its moments need, within one budget.
+// Longer than any TZID a calendar program writes; the names after each of its slashes are
+// looked up, so a longer one is not.
+constexpr qsizetype kLongestZoneName = 200;
+
+// The zone the system knows by a TZID: the name itself, or the name after a prefix some
+// programs put before it ("/mozilla.org/20050126_1/America/New_York").
+std::optional<QTimeZone> systemZoneNamed(QByteArrayView tzid)
+{
+    if (tzid.size() > kLongestZoneName)
+        return std::nullopt;
+    for (qsizetype from = 0; from < tzid.size();) {
+        const QByteArray name = tzid.sliced(from).toByteArray();
+        if (QTimeZone::isTimeZoneIdAvailable(name))
+            return QTimeZone(name);
+        const qsizetype slash = tzid.indexOf('/', from);
+        if (slash < 0)
+            break;
+        from = slash + 1;
+    }
+    return std::nullopt;
+}
+
+// The zones of one reading: those the system knows by their TZID from the system's own
+// rules, which stay right where a file's copy of them is out of date or wrong; the others
+// from the file's VTIMEZONE, each worked out as far as its moments need, within one budget.
 class ZoneBook
 {
 public:
-    ZoneRules &rulesOf(const icaltimezone *zone)
+    std::optional<int> offsetAtUtc(const icaltimezone *zone, qint64 utcSeconds)
     {
-        std::unique_ptr<ZoneRules> &rules = m_rules[zone];
-        if (!rules) {
-            rules = std::make_unique<ZoneRules>(
-                icaltimezone_get_component(const_cast<icaltimezone *>(zone)), m_workLeft);
+        Clock &clock = clockOf(zone);
+        if (!clock.system)
+            return clock.rules->offsetAtUtc(utcSeconds);
+        const QDateTime moment = QDateTime::fromSecsSinceEpoch(utcSeconds, QTimeZone::utc());
+        if (!moment.isValid())
+            return std::nullopt;
+        return clock.system->offsetFromUtc(moment);
+    }
+
+    // As ZoneRules::utcOfWallTime does.
+    std::optional<qint64> utcOfWallTime(const icaltimezone *zone, qint64 wallSeconds)
+    {
+        if (!clockOf(zone).system)
+            return clockOf(zone).rules->utcOfWallTime(wallSeconds);
+        constexpr qint64 day = 24 * 60 * 60;
+        const auto before = offsetAtUtc(zone, wallSeconds - day);
+        const auto after = offsetAtUtc(zone, wallSeconds + day);
+        if (!before || !after)
+            return std::nullopt;
+        const auto shows
+            = [&](qint64 utc) { return utc + offsetAtUtc(zone, utc).value_or(0) == wallSeconds; };
+        const qint64 early = wallSeconds - std::max(*before, *after);
+        const qint64 late = wallSeconds - std::min(*before, *after);
+        if (shows(early))
+            return early;
+        if (shows(late))
+            return late;
+        return wallSeconds - *before; // skipped: moved on by the gap
+    }
+
+    // The system's zone of that name, where the zone is read from the system's rules.
+    std::optional<QTimeZone> systemZoneOf(const icaltimezone *zone) { return clockOf(zone).system; }
+
+    // A zone for a TZID the file does not define: the system's zone of that name or, for a
+    // name Windows gives its zones (as Outlook writes them), the zone Windows means by it;
+    // nothing where the system knows none.
+    const icaltimezone *undefinedZoneNamed(const QByteArray &tzid)
+    {
+        if (const auto found = m_undefined.find(tzid); found != m_undefined.end())
+            return found->second.get();
+        std::optional<QTimeZone> system = systemZoneNamed(tzid);
+        if (!system && tzid.size() <= kLongestZoneName) {
+            const QByteArray iana = QTimeZone::windowsIdToDefaultIanaId(tzid);
+            if (!iana.isEmpty() && QTimeZone::isTimeZoneIdAvailable(iana))
+                system = QTimeZone(iana);
         }
-        return *rules;
+        IcalZonePtr &key = m_undefined[tzid];
+        if (system) {
+            qCDebug(lcCalendar) << "time zone" << QString::fromUtf8(tzid)
+                                << "is not defined in the file: read as the system's"
+                                << QString::fromUtf8(system->id());
+            key.reset(icaltimezone_new());
+            m_clocks[key.get()].system = system;
+        } else {
+            qCDebug(lcCalendar) << "time zone" << QString::fromUtf8(tzid)
+                                << "is not defined in the file and not known here: its times are "
+                                   "read as local time";
+        }
+        return key.get();
+    }
+
+    // The local clock's offset less the zone's (UTC for a null zone) where it stays the same
+    // from `from` to `to`; nothing where it changes, or its changes cannot be worked out.
+    // Kept for each zone, as every event of a reading asks for the same stretch.
+    std::optional<int> steadyShift(
+        const icaltimezone *zone, const QDateTime &from, const QDateTime &to)
+    {
+        const auto kept = m_steadyShifts.find(zone);
+        if (kept != m_steadyShifts.end())
+            return kept->second;
+        return m_steadyShifts[zone] = workOutSteadyShift(zone, from, to);
+    }
+
+    std::optional<int> shiftAt(const icaltimezone *zone, const QDateTime &moment)
+    {
+        const auto offset = zone ? offsetAtUtc(zone, moment.toSecsSinceEpoch()) : std::optional(0);
+        return offset ? std::optional(moment.toLocalTime().offsetFromUtc() - *offset)
+                      : std::nullopt;
     }
 
     qint64 workLeft() const { return m_workLeft; }
 
 private:
+    std::optional<int> workOutSteadyShift(
+        const icaltimezone *zone, const QDateTime &from, const QDateTime &to)
+    {
+        const QTimeZone local = QTimeZone::systemTimeZone();
+        if (!local.isValid())
+            return std::nullopt;
+        QList<qint64> changes;
+        for (const QTimeZone::OffsetData &change : local.transitions(from, to))
+            changes.append(change.atUtc.toSecsSinceEpoch());
+        if (zone) {
+            Clock &clock = clockOf(zone);
+            if (clock.system) {
+                for (const QTimeZone::OffsetData &change : clock.system->transitions(from, to))
+                    changes.append(change.atUtc.toSecsSinceEpoch());
+            } else {
+                const auto own
+                    = clock.rules->changesBetween(from.toSecsSinceEpoch(), to.toSecsSinceEpoch());
+                if (!own)
+                    return std::nullopt;
+                changes += *own;
+            }
+        }
+        const auto shift = shiftAt(zone, from);
+        for (const qint64 change : std::as_const(changes)) {
+            if (shiftAt(zone, QDateTime::fromSecsSinceEpoch(change, QTimeZone::utc())) != shift)
+                return std::nullopt;
+        }
+        return shift;
+    }
+
+    struct Clock
+    {
+        std::optional<QTimeZone> system;
+        std::unique_ptr<ZoneRules> rules;
+    };
+
+    Clock &clockOf(const icaltimezone *zone)
+    {
+        Clock &clock = m_clocks[zone];
+        if (clock.system || clock.rules)
+            return clock;
+        auto *fileZone = const_cast<icaltimezone *>(zone);
+        const char *tzid = icaltimezone_get_tzid(fileZone);
+        clock.system = tzid ? systemZoneNamed(tzid) : std::nullopt;
+        if (clock.system) {
+            qCDebug(lcCalendar) << "time zone" << QString::fromUtf8(tzid)
+                                << "follows the system's rules for"
+                                << QString::fromUtf8(clock.system->id());
+        } else {
+            clock.rules
+                = std::make_unique<ZoneRules>(icaltimezone_get_component(fileZone), m_workLeft);
+        }
+        return clock;
+    }
+
     qint64 m_workLeft = kZoneWork;
-    std::unordered_map<const icaltimezone *, std::unique_ptr<ZoneRules>> m_rules;
+    std::unordered_map<const icaltimezone *, Clock> m_clocks;
+    std::map<QByteArray, IcalZonePtr> m_undefined;
+    std::unordered_map<const icaltimezone *, std::optional<int>> m_steadyShifts;
 };
 
 // Whether the time is on the clock of a zone other than UTC, which this reader works out
@@ -366,7 +522,7 @@ std::optional<icaltimetype> untilInFrame(
         QTime(until.hour, until.minute, std::min(until.second, 59)), QTimeZone::utc());
     if (!utc.isValid())
         return std::nullopt;
-    const auto offset = zones.rulesOf(start.zone).offsetAtUtc(utc.toSecsSinceEpoch());
+    const auto offset = zones.offsetAtUtc(start.zone, utc.toSecsSinceEpoch());
     if (!offset)
         return std::nullopt;
     return wallTime(utc.addSecs(*offset));
@@ -380,6 +536,23 @@ public:
     { }
 
     qint64 workLeft() const { return m_workLeft; }
+
+    // Whether the repeat here, kept on the local clock from the event's first moment, gives
+    // the instants that the file's rule (one keptRepeat() matched) gives on the clock of the
+    // event's zone, from today to a hundred years on. Where the zones change their offsets
+    // at other moments, or the local day is another, it does not; where that cannot be told
+    // within the work left, it is taken not to.
+    bool keepsTheInstants(
+        const icaltimetype &start, const WrittenMoment &first, Repeat repeat, const QDateTime &now)
+    {
+        if (!icaltime_is_utc(start) && !zoned(start))
+            return true; // a date alone or a floating time is on the local clock already
+        const QDateTime from = std::max(first.moment, now);
+        const QDateTime end = from.addDays(kRuleHorizonDays);
+        if (keepsItsShift(start, first.moment, repeat, now))
+            return true;
+        return comparesEachInstant(start, first, repeat, now, end);
+    }
 
     RuleOutcome follow(const icalrecurrencetype &fileRule, const RuleFrame &frame)
     {
@@ -404,6 +577,80 @@ public:
     }
 
 private:
+    // Whether the local clock stays the same time ahead of (or behind) the zone's over the
+    // hundred years from now, as at the first moment, and the local date is the zone's or the
+    // repeat weekly: then each occurrence is where the repeat here puts it.
+    bool keepsItsShift(
+        const icaltimetype &start, const QDateTime &first, Repeat repeat, const QDateTime &now)
+    {
+        const icaltimezone *zone = icaltime_is_utc(start) ? nullptr : start.zone;
+        const QDateTime end = now.addDays(kRuleHorizonDays);
+        const auto shift = m_zones.steadyShift(zone, now, end);
+        if (!shift || first > end || m_zones.shiftAt(zone, first) != shift)
+            return false;
+        const int wallOfDay = start.hour * 3600 + start.minute * 60 + start.second;
+        return repeat == Repeat::Weekly
+            || (wallOfDay + *shift >= 0 && wallOfDay + *shift < 24 * 3600);
+    }
+
+    // The date of the rule's occurrence `index` on its zone's clock: keptRepeat() matched it
+    // to a repeat whose dates are these.
+    static QDate fileDate(const QDate &first, Repeat repeat, qint64 index)
+    {
+        switch (repeat) {
+        case Repeat::Weekly:
+            return first.addDays(7 * index);
+        case Repeat::Monthly:
+            return first.addMonths(int(index));
+        case Repeat::Yearly:
+            return first.addYears(int(index));
+        case Repeat::Never:
+            break;
+        }
+        return first;
+    }
+
+    // The index of an occurrence of the rule a little before the day.
+    static qint64 indexBefore(const QDate &first, Repeat repeat, const QDate &day)
+    {
+        const QDate before = day.addDays(-2);
+        qint64 index = 0;
+        if (repeat == Repeat::Weekly)
+            index = first.daysTo(before) / 7;
+        else if (repeat == Repeat::Monthly)
+            index = (before.year() - first.year()) * 12 + before.month() - first.month();
+        else if (repeat == Repeat::Yearly)
+            index = before.year() - first.year();
+        return std::max<qint64>(0, index - 1);
+    }
+
+    bool comparesEachInstant(const icaltimetype &start, const WrittenMoment &first, Repeat repeat,
+        const QDateTime &now, const QDateTime &end)
+    {
+        const QDate fileFirst(start.year, start.month, start.day);
+        const QDate today = now.date();
+        QDateTime local = nextOccurrence(first, repeat, now);
+        for (qint64 index = indexBefore(fileFirst, repeat, today); local.isValid() && local <= end;
+             ++index) {
+            if (--m_workLeft < 0)
+                return false;
+            icaltimetype wall = start;
+            const QDate date = fileDate(fileFirst, repeat, index);
+            wall.year = date.year();
+            wall.month = date.month();
+            wall.day = date.day();
+            const auto instant = localOf(wall, m_zones);
+            if (!instant)
+                return false;
+            if (instant->date() < today)
+                continue;
+            if (instant->toSecsSinceEpoch() != local.toSecsSinceEpoch())
+                return false;
+            local = followingOccurrence(first, repeat, local);
+        }
+        return true;
+    }
+
     struct Pass
     {
         RuleOutcome outcome;
@@ -488,7 +735,7 @@ std::optional<QDateTime> zonedMoment(
     const icaltimetype &time, const QDate &date, const QTime &clock, ZoneBook &zones)
 {
     const qint64 wall = QDateTime(date, clock, QTimeZone::utc()).toSecsSinceEpoch();
-    const auto utc = zones.rulesOf(time.zone).utcOfWallTime(wall);
+    const auto utc = zones.utcOfWallTime(time.zone, wall);
     if (!utc)
         return std::nullopt;
     return QDateTime::fromSecsSinceEpoch(*utc, QTimeZone::utc()).toLocalTime();
@@ -523,7 +770,7 @@ std::optional<icaltimetype> nowInFrame(
     if (icaltime_is_utc(start)) {
         time = utcFields(now);
     } else if (start.zone) {
-        const auto offset = zones.rulesOf(start.zone).offsetAtUtc(now.toSecsSinceEpoch());
+        const auto offset = zones.offsetAtUtc(start.zone, now.toSecsSinceEpoch());
         if (!offset)
             return std::nullopt;
         time = wallTime(now.toUTC().addSecs(*offset));
@@ -606,15 +853,73 @@ bool zonesAreBounded(icalcomponent *calendar)
 
 // --- Events -------------------------------------------------------------------------------
 
-Exclusions excludedMoments(icalcomponent *event, ZoneBook &zones)
+// A time property's value in its zone; a TZID that the file does not define is the system's
+// zone of that name where there is one, else the time is floating.
+icaltimetype timeOf(icalproperty *property, icalcomponent *event, ZoneBook &zones)
+{
+    if (!property)
+        return icaltime_null_time();
+    icaltimetype time = icalproperty_get_datetime_with_component(property, event);
+    if (time.zone || time.is_date || icaltime_is_null_time(time))
+        return time;
+    icalparameter *tzid = icalproperty_get_first_parameter(property, ICAL_TZID_PARAMETER);
+    const char *name = tzid ? icalparameter_get_tzid(tzid) : nullptr;
+    if (name && *name)
+        time.zone = zones.undefinedZoneNamed(QByteArray(name));
+    return time;
+}
+
+icaltimetype startOf(icalcomponent *event, ZoneBook &zones)
+{
+    return timeOf(icalcomponent_get_first_property(event, ICAL_DTSTART_PROPERTY), event, zones);
+}
+
+// An instance of a series that another event of the series' UID moves or cancels.
+struct InstanceChange
+{
+    QDateTime original; // its RECURRENCE-ID
+    std::optional<QDateTime> moved; // its own start; nothing where it is cancelled
+};
+
+// The instances the series' other events change, as far as their moments can be read.
+QList<InstanceChange> instanceChanges(const QList<icalcomponent *> &changes, ZoneBook &zones)
+{
+    QList<InstanceChange> instances;
+    for (icalcomponent *change : changes) {
+        const auto original
+            = localOf(timeOf(icalcomponent_get_first_property(change, ICAL_RECURRENCEID_PROPERTY),
+                          change, zones),
+                zones);
+        if (!original)
+            continue;
+        InstanceChange instance { *original, std::nullopt };
+        if (icalcomponent_get_status(change) != ICAL_STATUS_CANCELLED) {
+            const icaltimetype start = startOf(change, zones);
+            instance.moved = icaltime_is_null_time(start) ? original : localOf(start, zones);
+        }
+        instances.append(instance);
+    }
+    return instances;
+}
+
+bool anyChangeFrom(const QList<InstanceChange> &changes, const QDateTime &now)
+{
+    return std::any_of(changes.begin(), changes.end(), [&now](const InstanceChange &change) {
+        return change.original >= now || (change.moved && *change.moved >= now);
+    });
+}
+
+Exclusions excludedMoments(
+    icalcomponent *event, const QList<InstanceChange> &changes, ZoneBook &zones)
 {
     Exclusions moments;
     for (icalproperty *property = icalcomponent_get_first_property(event, ICAL_EXDATE_PROPERTY);
          property; property = icalcomponent_get_next_property(event, ICAL_EXDATE_PROPERTY)) {
-        if (const auto moment
-            = localOf(icalproperty_get_datetime_with_component(property, event), zones))
+        if (const auto moment = localOf(timeOf(property, event, zones), zones))
             moments.add(*moment);
     }
+    for (const InstanceChange &change : changes)
+        moments.add(change.original);
     moments.sort();
     return moments;
 }
@@ -624,7 +929,7 @@ QList<QDateTime> addedMoments(icalcomponent *event, ZoneBook &zones)
     QList<QDateTime> moments;
     for (icalproperty *property = icalcomponent_get_first_property(event, ICAL_RDATE_PROPERTY);
          property; property = icalcomponent_get_next_property(event, ICAL_RDATE_PROPERTY)) {
-        icaltimetype time = icalproperty_get_datetime_with_component(property, event);
+        icaltimetype time = timeOf(property, event, zones);
         if (icaltime_is_null_time(time))
             time = icalproperty_get_rdate(property).period.start;
         if (const auto moment = localOf(time, zones))
@@ -633,10 +938,12 @@ QList<QDateTime> addedMoments(icalcomponent *event, ZoneBook &zones)
     return moments;
 }
 
-// The occurrence an event with a rule not kept comes in as: the next of all its rules and
-// added dates from now, else the last; nothing where its rules cannot be followed.
+// The occurrence an event with a rule not kept comes in as: the next of all its rules, added
+// dates and moved instances from now, else the last; nothing where its rules cannot be
+// followed.
 std::optional<QDateTime> occurrenceOf(icalcomponent *event, const icaltimetype &start,
-    const QDateTime &now, RuleFollower &follower, ZoneBook &zones)
+    const QList<InstanceChange> &changes, const QDateTime &now, RuleFollower &follower,
+    ZoneBook &zones)
 {
     const auto nowThere = nowInFrame(now, start, zones);
     if (!nowThere)
@@ -644,7 +951,8 @@ std::optional<QDateTime> occurrenceOf(icalcomponent *event, const icaltimetype &
     icaltimetype wallStart = start;
     if (zoned(start))
         wallStart.zone = nullptr;
-    const RuleFrame frame { start, wallStart, *nowThere, now, excludedMoments(event, zones) };
+    const RuleFrame frame { start, wallStart, *nowThere, now,
+        excludedMoments(event, changes, zones) };
     std::optional<QDateTime> next, last;
     const auto take = [&](const RuleOutcome &outcome) {
         if (outcome.next && (!next || *outcome.next < *next))
@@ -667,6 +975,11 @@ std::optional<QDateTime> occurrenceOf(icalcomponent *event, const icaltimetype &
         if (!frame.excluded.contains(added))
             take(added >= now ? RuleOutcome { added, std::nullopt }
                               : RuleOutcome { std::nullopt, added });
+    }
+    for (const InstanceChange &change : changes) {
+        if (change.moved)
+            take(*change.moved >= now ? RuleOutcome { change.moved, std::nullopt }
+                                      : RuleOutcome { std::nullopt, change.moved });
     }
     if (next)
         return next;
@@ -791,15 +1104,22 @@ std::optional<QTime> skippedTimeOf(const icaltimetype &start, const QDateTime &m
     return clock;
 }
 
-std::optional<ImportedEvent> importedEvent(
-    icalcomponent *event, const QDateTime &now, RuleFollower &follower, ZoneBook &zones)
+std::optional<ImportedEvent> importedEvent(icalcomponent *event,
+    const QList<icalcomponent *> &instanceEvents, const QDateTime &now, RuleFollower &follower,
+    ZoneBook &zones)
 {
     if (icalcomponent_get_first_property(event, ICAL_RECURRENCEID_PROPERTY)) {
         qCDebug(lcCalendar) << "event" << eventLabel(event)
                             << "left out: it changes an instance of another (RECURRENCE-ID)";
         return std::nullopt;
     }
-    const icaltimetype start = icalcomponent_get_dtstart(event);
+    if (icalcomponent_get_status(event) == ICAL_STATUS_CANCELLED) {
+        // Left out as cancelled: there is nothing to count down to.
+        qCDebug(lcCalendar) << "event" << eventLabel(event)
+                            << "left out: it is cancelled (STATUS:CANCELLED)";
+        return std::nullopt;
+    }
+    const icaltimetype start = startOf(event, zones);
     const auto moment = localOf(start, zones);
     if (!moment) {
         qCDebug(lcCalendar) << "event" << eventLabel(event)
@@ -818,16 +1138,30 @@ std::optional<ImportedEvent> importedEvent(
         && !icalcomponent_get_first_property(event, ICAL_EXDATE_PROPERTY);
     if (!rule && !icalcomponent_get_first_property(event, ICAL_RDATE_PROPERTY))
         return imported;
-    if (onlyTheRule) {
+    const QList<InstanceChange> changes = instanceChanges(instanceEvents, zones);
+    const bool changesAhead = anyChangeFrom(changes, now);
+    if (changesAhead) {
+        qCDebug(lcCalendar) << "event" << eventLabel(event)
+                            << "has an instance moved or cancelled from now on:"
+                            << "its rule is not kept";
+    }
+    if (onlyTheRule && !changesAhead) {
+        const QString ruleText = QString::fromUtf8(icalproperty_get_value_as_string(rule));
         if (const auto repeat = keptRepeat(icalproperty_get_rrule(rule), start, februaryEnds)) {
-            qCDebug(lcCalendar) << "event" << eventLabel(event) << "repeats as"
-                                << QString::fromUtf8(icalproperty_get_value_as_string(rule))
-                                << "does: kept";
-            imported.repeat = *repeat;
-            return imported;
+            if (follower.keepsTheInstants(start,
+                    WrittenMoment(*moment, imported.skippedTime.value_or(moment->time())), *repeat,
+                    now)) {
+                qCDebug(lcCalendar)
+                    << "event" << eventLabel(event) << "repeats as" << ruleText << "does: kept";
+                imported.repeat = *repeat;
+                return imported;
+            }
+            qCDebug(lcCalendar) << "event" << eventLabel(event) << "repeats as" << ruleText
+                                << "does on the clock of its zone, which the local clock does not "
+                                   "follow: not kept";
         }
     }
-    const auto occurrence = occurrenceOf(event, start, now, follower, zones);
+    const auto occurrence = occurrenceOf(event, start, changes, now, follower, zones);
     if (!occurrence) {
         qCDebug(lcCalendar).nospace()
             << "event " << eventLabel(event)
@@ -847,6 +1181,48 @@ std::optional<ImportedEvent> importedEvent(
     imported.ruleNotKept = true;
     return imported;
 }
+
+// The events of a file that move or cancel an instance of a series (a RECURRENCE-ID), by the
+// UID of the series they belong to, and the series they can belong to.
+class SeriesBook
+{
+public:
+    explicit SeriesBook(const QList<icalcomponent *> &calendars)
+    {
+        for (icalcomponent *calendar : calendars) {
+            for (icalcomponent *event
+                 = icalcomponent_get_first_component(calendar, ICAL_VEVENT_COMPONENT);
+                 event; event = icalcomponent_get_next_component(calendar, ICAL_VEVENT_COMPONENT)) {
+                const char *uid = icalcomponent_get_uid(event);
+                if (!uid)
+                    continue;
+                if (icalcomponent_get_first_property(event, ICAL_RECURRENCEID_PROPERTY))
+                    m_changes[uid].append(event);
+                else
+                    m_series.insert(uid);
+            }
+        }
+    }
+
+    // Whether the event changes an instance of a series the file holds.
+    bool changesAnInstance(icalcomponent *event) const
+    {
+        const char *uid = icalcomponent_get_uid(event);
+        return uid && icalcomponent_get_first_property(event, ICAL_RECURRENCEID_PROPERTY)
+            && m_series.count(uid);
+    }
+
+    QList<icalcomponent *> instanceChangesOf(icalcomponent *event) const
+    {
+        const char *uid = icalcomponent_get_uid(event);
+        const auto found = uid ? m_changes.find(uid) : m_changes.end();
+        return found == m_changes.end() ? QList<icalcomponent *>() : found->second;
+    }
+
+private:
+    std::map<QByteArray, QList<icalcomponent *>> m_changes;
+    std::set<QByteArray> m_series;
+};
 
 QList<icalcomponent *> calendarsIn(icalcomponent *root)
 {
@@ -881,12 +1257,19 @@ ImportReading readCalendar(const QByteArray &bytes, const QDateTime &now)
     ImportReading reading;
     ZoneBook zones;
     RuleFollower follower(zones);
+    const SeriesBook series(calendars);
     int leftOut = 0;
     for (icalcomponent *calendar : calendars) {
         for (icalcomponent *event
              = icalcomponent_get_first_component(calendar, ICAL_VEVENT_COMPONENT);
              event; event = icalcomponent_get_next_component(calendar, ICAL_VEVENT_COMPONENT)) {
-            if (auto imported = importedEvent(event, now, follower, zones))
+            if (series.changesAnInstance(event)) {
+                qCDebug(lcCalendar) << "event" << eventLabel(event)
+                                    << "changes an instance of its series: read with it";
+                continue;
+            }
+            if (auto imported
+                = importedEvent(event, series.instanceChangesOf(event), now, follower, zones))
                 reading.events.append(*imported);
             else
                 ++leftOut;

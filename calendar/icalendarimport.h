@@ -17,13 +17,19 @@ inline constexpr int kCalendarDepthLimit = 8; // components within components
 
 // The events of an iCalendar file (RFC 5545), each with its summary as its name and its
 // start in local time: a date alone is that day's first moment, a time in a zone or in UTC
-// is converted, a floating time is taken as local. A rule that repeats the event exactly as
-// one of this program's repeats do becomes that repeat; any other makes the event its next
-// occurrence from `now` (its last where it has none left), marked ruleNotKept; such rules
+// is converted, a floating time is taken as local. A zone whose TZID the system knows (also
+// after a prefix such as "/mozilla.org/20050126_1/") follows the system's rules rather than
+// the file's definition; a Windows zone name the file does not define is the zone Windows
+// means by it. A rule that repeats the event exactly as one of this program's repeats do,
+// at the same local times for the next hundred years, becomes that repeat; any other, and
+// one with an instance moved or cancelled (an event of its UID with a RECURRENCE-ID) from
+// `now` on, makes the event its next occurrence from `now` (its last where it has none
+// left), marked ruleNotKept; such rules
 // are followed at most a hundred years ahead and within a bound of work for the whole file,
 // and an event whose rule gives no occurrence within them is left out. A zone's changes of
 // offset are worked out only around the moments converted, within a bound of their own, and
 // an event whose moment they cannot give within it is left out too. Instances that a
-// file overrides (RECURRENCE-ID) are not events of their own. A file that is not iCalendar,
+// file overrides (RECURRENCE-ID) are not events of their own, and cancelled events
+// (STATUS:CANCELLED) are left out. A file that is not iCalendar,
 // or holds more than the limits above, gives an error and no events.
 ImportReading readCalendar(const QByteArray &bytes, const QDateTime &now);

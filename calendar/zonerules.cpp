@@ -366,3 +366,25 @@ std::optional<qint64> ZoneRules::utcOfWallTime(qint64 wallSeconds)
     }
     return wallSeconds - before;
 }
+
+std::optional<QList<qint64>> ZoneRules::changesBetween(qint64 fromUtc, qint64 toUtc)
+{
+    if (dateOf(toUtc).year() >= kLastShiftedYear)
+        return std::nullopt;
+    QList<qint64> moments;
+    const int lastBlock = int(floorDivision(dateOf(toUtc).year(), kBlockYears));
+    for (int block = int(floorDivision(dateOf(fromUtc).year(), kBlockYears)); block <= lastBlock;
+         ++block) {
+        const qint64 blockStart = startOfYear(block * kBlockYears);
+        const qint64 blockEnd = startOfYear((block + 1) * kBlockYears);
+        const Span *span = spanOf(blockStart);
+        if (!span)
+            return std::nullopt;
+        for (const Change &change : span->changes) {
+            if (change.before != change.after && change.utc >= std::max(fromUtc, blockStart)
+                && change.utc < blockEnd && change.utc <= toUtc)
+                moments.append(change.utc);
+        }
+    }
+    return moments;
+}

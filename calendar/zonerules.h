@@ -29,6 +29,10 @@ public:
     // around it, the one that gives it back, the earlier moment where the clocks go back and
     // repeat it; where they skip it, the offset before the gap, which moves it on by the gap.
     std::optional<qint64> utcOfWallTime(qint64 wallSeconds);
+    // The moments (UTC) from `fromUtc` to `toUtc` at which the offset changes, in order;
+    // nothing where the work runs out, or for moments whose offsets are taken from 400 years
+    // before.
+    std::optional<QList<qint64>> changesBetween(qint64 fromUtc, qint64 toUtc);
 
 private:
     struct Rule

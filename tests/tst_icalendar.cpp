@@ -1078,20 +1078,23 @@ private Q_SLOTS:
         QCOMPARE(unitAndReminder(reading.events[0]), expected);
     }
 
+    // Each file read in a local time zone: the moments it gives, and the repeats kept where
+    // the local clock shows every occurrence at the time the repeat here would.
     void importReadsOtherProgramsFiles_data()
     {
         QTest::addColumn<QString>("file");
+        QTest::addColumn<QByteArray>("zone");
         QTest::addColumn<QStringList>("events");
 
         QTest::newRow("desk calendar with Windows zones")
-            << "desk-calendar.ics"
+            << "desk-calendar.ics" << QByteArray("Europe/London")
             << QStringList { "Quarterly review | 2027-01-15T13:00:00 | never",
-                   "Team call | 2026-03-03T14:00:00 | weekly",
+                   "Team call | 2026-12-29T15:30:00 | never | next only",
                    "Summer party | 2027-07-10T08:30:00 | never",
                    "Anniversary | 2010-03-14T17:00:00 | yearly",
                    "Launch | 2027-03-14T16:00:00 | never" };
         QTest::newRow("web calendar, all-day and floating")
-            << "web-calendar.ics"
+            << "web-calendar.ics" << QByteArray("Europe/London")
             << QStringList { "New Year's Day | 2027-01-01T00:00:00 | never",
                    "Sam's birthday | 1990-06-12T00:00:00 | yearly",
                    "Calendar event | 2027-07-04T00:00:00 | never",
@@ -1101,7 +1104,7 @@ private Q_SLOTS:
                    "Pay day | 2026-01-31T00:00:00 | monthly",
                    "Choir | 2026-04-15T20:00:00 | monthly" };
         QTest::newRow("rules this program does not keep")
-            << "repeats-elsewhere.ics"
+            << "repeats-elsewhere.ics" << QByteArray("Europe/London")
             << QStringList { "Book club | 2027-01-12T19:00:00 | never | next only",
                    "Bins | 2026-12-29T07:00:00 | never | next only",
                    "Course | 2026-11-24T10:00:00 | never | next only",
@@ -1112,12 +1115,68 @@ private Q_SLOTS:
                    "Thirtieth | 2026-12-30T08:00:00 | never | next only",
                    "Leap years only | 2028-02-29T00:00:00 | never | next only",
                    "Extra dates | 2027-01-05T12:00:00 | never | next only" };
+
+        const auto zoneRow
+            = [](const char *file, const QByteArray &zone, const QStringList &events) {
+                  QTest::addRow("%s in %s", file, zone.constData())
+                      << QStringLiteral("zones/") + QLatin1String(file) + QStringLiteral(".ics")
+                      << zone << events;
+              };
+        // Repeats written in UTC or another zone: kept only where the local clock shows every
+        // occurrence at the time of day (and on the day) the repeat here gives.
+        zoneRow("utc-weekly", "Europe/London",
+            { "UTC weekly | 2026-12-28T09:00:00 | never | next only" });
+        zoneRow("utc-weekly", "UTC", { "UTC weekly | 2026-01-05T09:00:00 | weekly" });
+        zoneRow("utc-weekly", "Asia/Tokyo", { "UTC weekly | 2026-01-05T18:00:00 | weekly" });
+        zoneRow("new-york-weekly", "Europe/London",
+            { "New York weekly | 2026-12-28T14:00:00 | never | next only" });
+        zoneRow("new-york-weekly", "America/New_York",
+            { "New York weekly | 2026-01-05T09:00:00 | weekly" });
+        zoneRow("new-york-weekly", "America/Chicago",
+            { "New York weekly | 2026-01-05T08:00:00 | weekly" });
+        // On 14 March New York keeps summer time and London not yet, every year.
+        zoneRow("new-york-yearly-mid-march", "Europe/London",
+            { "New York yearly | 2010-03-14T22:00:00 | yearly" });
+        zoneRow("sydney-monthly", "Europe/London",
+            { "Sydney monthly | 2026-12-31T21:00:00 | never | next only" });
+        zoneRow("sydney-monthly", "Australia/Sydney",
+            { "Sydney monthly | 2026-02-01T08:00:00 | monthly" });
+        zoneRow("sydney-monthly", "Australia/Brisbane",
+            { "Sydney monthly | 2027-01-01T07:00:00 | never | next only" });
+        // Ten hours behind Brisbane all year, UTC sees its 1st of the month on the last day of
+        // the month before: 28 February, but 31 March.
+        zoneRow("brisbane-monthly-from-1-march", "UTC",
+            { "Brisbane monthly | 2026-12-31T22:00:00 | never | next only" });
+        zoneRow("brisbane-monthly-from-1-march", "Australia/Brisbane",
+            { "Brisbane monthly | 2026-03-01T08:00:00 | monthly" });
+        // A zone the system knows wins over the file's own definition of it; a Windows name
+        // with no definition is read as the zone Windows means by it.
+        zoneRow("new-york-outdated-definition", "Europe/London",
+            { "Conference call | 2027-03-14T12:30:00 | never" });
+        zoneRow("moscow-local-mean-time-definition", "Europe/London",
+            { "Moscow meeting | 2027-06-10T08:00:00 | never" });
+        zoneRow("mozilla-prefixed-zone", "Europe/London",
+            { "Fireworks | 2027-07-04T15:00:00 | never" });
+        zoneRow("windows-zone-name", "Europe/London",
+            { "Budget meeting | 2027-01-15T14:00:00 | never" });
+        // Instances moved or cancelled: the next occurrence is the one the file gives.
+        zoneRow("moved-instance-next", "Europe/London",
+            { "Choir | 2026-12-23T19:00:00 | never | next only" });
+        zoneRow("moved-instance-past", "Europe/London", { "Choir | 2026-12-01T18:00:00 | weekly" });
+        zoneRow("cancelled-instance", "Europe/London",
+            { "Choir | 2026-12-29T18:00:00 | never | next only" });
+        zoneRow("cancelled-event", "Europe/London", {});
+        // A date alone is that date wherever it is read.
+        for (const QByteArray zone : { "Europe/London", "America/New_York", "Australia/Sydney" })
+            zoneRow("all-day-yearly", zone, { "Birthday | 1990-03-14T00:00:00 | yearly" });
     }
 
     void importReadsOtherProgramsFiles()
     {
         QFETCH(QString, file);
+        QFETCH(QByteArray, zone);
         QFETCH(QStringList, events);
+        const LocalZoneScope local(zone);
         const ImportReading reading = readCalendar(fixture(file), testNow());
         QCOMPARE(reading.error, QString());
         QCOMPARE(described(reading.events), events);
@@ -1317,6 +1376,18 @@ private Q_SLOTS:
                        "SUMMARY:Never\r\nDTSTART:20260101T000000Z\r\nRRULE:FREQ=MINUTELY;BYMONTH=2;"
                        "BYMONTHDAY=30\r\n" })
             << QStringList { "Soon | 2026-12-25T00:00:00 | never | next only" };
+        // Whether a repeat keeps its local times is told for all of them within the work.
+        QTest::newRow("800 weekly events in the local zone")
+            << repeatedEvents(800,
+                   "SUMMARY:Gym\r\nDTSTART;TZID=Europe/"
+                   "London:20260105T180000\r\nRRULE:FREQ=WEEKLY\r\n")
+            << QStringList(800, QStringLiteral("Gym | 2026-01-05T18:00:00 | weekly"));
+        // The names after the slashes of a TZID are looked up among the system's zones only
+        // in a name as short as calendar programs write: a longer one is not known here.
+        QTest::newRow("a zone named with 200,000 slashes")
+            << calendarOf({ "SUMMARY:E\r\nDTSTART;TZID=" + QByteArray(200000, '/')
+                   + "Europe/Paris:20270101T090000\r\n" })
+            << QStringList { "E | 2027-01-01T09:00:00 | never" };
         QTest::newRow("an hourly rule with 20,000 exclusions that miss and two that hit")
             << manyExclusions(20000, 2)
             << QStringList { "Hourly | 2026-12-22T17:00:00 | never | next only" };
@@ -1381,6 +1452,22 @@ private Q_SLOTS:
             << "^event \"Never\" left out: its rules and dates give no occurrence that could be "
                "found within a hundred years and the work allowed \\(-?\\d+ of 500000 left for "
                "rules, 2000000 of 2000000 for zones\\)$";
+        QTest::newRow("a cancelled event")
+            << calendarOf({ "SUMMARY:Party\r\nUID:p1\r\nDTSTART:20270110T200000Z\r\n"
+                            "STATUS:CANCELLED\r\n" })
+            << "^event \"Party \\(UID p1\\)\" left out: it is cancelled \\(STATUS:CANCELLED\\)$";
+        QTest::newRow("a repeat whose local time changes")
+            << calendarOf({ "SUMMARY:Call\r\nDTSTART:20260105T090000Z\r\nRRULE:FREQ=WEEKLY\r\n" })
+            << "^event \"Call\" repeats as \"FREQ=WEEKLY\" does on the clock of its zone, which "
+               "the "
+               "local clock does not follow: not kept$";
+        QTest::newRow("a series with an instance moved ahead")
+            << calendarOf({ "SUMMARY:Choir\r\nUID:c1\r\nDTSTART:20261201T180000\r\n"
+                            "RRULE:FREQ=WEEKLY\r\n",
+                   "SUMMARY:Choir\r\nUID:c1\r\nRECURRENCE-ID:20261229T180000\r\n"
+                   "DTSTART:20261230T180000\r\n" })
+            << "^event \"Choir \\(UID c1\\)\" has an instance moved or cancelled from now on: its "
+               "rule is not kept$";
         QTest::newRow("a zone refused")
             << calendarWithZones(zoneOf("Seconds",
                                      { "STANDARD|19700101T000000|FREQ=SECONDLY|"
