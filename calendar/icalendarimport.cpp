@@ -768,9 +768,25 @@ QString eventLabel(icalcomponent *event)
     return label;
 }
 
-// Why an event's start gives no moment.
-const char *unreadStartReason(const icaltimetype &start, const ZoneBook &zones)
+// Whether libical took out a start it could not read: it says so, naming the property, in an
+// X-LIC-ERROR property of the event.
+bool startUnreadByLibical(icalcomponent *event)
 {
+    for (icalproperty *error = icalcomponent_get_first_property(event, ICAL_XLICERROR_PROPERTY);
+         error; error = icalcomponent_get_next_property(event, ICAL_XLICERROR_PROPERTY)) {
+        const char *text = icalproperty_get_xlicerror(error);
+        if (text && QByteArrayView(text).contains("DTSTART"))
+            return true;
+    }
+    return false;
+}
+
+// Why an event's start gives no moment.
+const char *unreadStartReason(
+    icalcomponent *event, const icaltimetype &start, const ZoneBook &zones)
+{
+    if (icaltime_is_null_time(start) && startUnreadByLibical(event))
+        return "it has no start (DTSTART) that libical could read (X-LIC-ERROR)";
     if (icaltime_is_null_time(start))
         return "it has no start (DTSTART)";
     if (zoned(start) && zones.workLeft() < 0)
@@ -779,12 +795,10 @@ const char *unreadStartReason(const icaltimetype &start, const ZoneBook &zones)
     return "its start names no moment";
 }
 
-// Why an event's start gives no moment, in a sentence for the user. libical takes out a
-// start it cannot read, and says so in an X-LIC-ERROR property of the event.
+// The same in a sentence for the user.
 QString unreadStartSentence(icalcomponent *event, const icaltimetype &start, const ZoneBook &zones)
 {
-    if (icaltime_is_null_time(start)
-        && !icalcomponent_get_first_property(event, ICAL_XLICERROR_PROPERTY))
+    if (icaltime_is_null_time(start) && !startUnreadByLibical(event))
         return CalendarImport::tr("It has no start.");
     if (zoned(start) && zones.workLeft() < 0)
         return CalendarImport::tr("Its time zone takes too long to work out.");
@@ -813,7 +827,7 @@ std::optional<ImportedEvent> importedEvent(icalcomponent *event, int number, con
     const auto moment = localOf(start, zones);
     if (!moment) {
         qCDebug(lcCalendar) << "event" << eventLabel(event)
-                            << "left out:" << unreadStartReason(start, zones);
+                            << "left out:" << unreadStartReason(event, start, zones);
         return leaveOut(
             reading, leftOutName(event, number), unreadStartSentence(event, start, zones));
     }
