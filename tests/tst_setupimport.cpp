@@ -217,8 +217,10 @@ private Q_SLOTS:
         QString caption;
         QStringList named;
         m_dialogs.expect<ImportDialog>(QStringLiteral("frmImport"), [&](ImportDialog &dialog) {
-            caption = findNamed<QLabel>(&dialog, "lblImportLeftOut")->text();
-            named = itemTexts(findNamed<QListWidget>(&dialog, "lstImportLeftOut"));
+            const auto *label = dialog.findChild<QLabel *>(QStringLiteral("lblImportLeftOut"));
+            const auto *list = dialog.findChild<QListWidget *>(QStringLiteral("lstImportLeftOut"));
+            caption = label ? label->text() : QString();
+            named = list ? itemTexts(list) : QStringList();
             QTest::mouseClick(findNamed<QPushButton>(&dialog, "btnImportCancel"), Qt::LeftButton);
         });
         importChosenFile();
