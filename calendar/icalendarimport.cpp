@@ -536,6 +536,9 @@ public:
     { }
 
     qint64 workLeft() const { return m_workLeft; }
+    // How many times a rule was followed less far than its horizon or its end, for want of
+    // work left.
+    int passesCutShort() const { return m_passesCutShort; }
 
     // Whether the repeat here, kept on the local clock from the event's first moment, gives
     // the instants that the file's rule (one keptRepeat() matched) gives on the clock of the
@@ -676,8 +679,10 @@ private:
         Pass pass;
         const qint64 weight = candidatesPerDay(rule.freq);
         const int days = int(std::min<qint64>(kRuleHorizonDays, m_workLeft / weight));
-        if (days < 1)
+        if (days < 1) {
+            ++m_passesCutShort;
             return pass;
+        }
         const icaltimetype from = fromNow ? frame.now : frame.wallStart;
         icaltimetype windowEnd = from;
         icaltime_adjust(&windowEnd, days, 0, 0, 0);
@@ -713,12 +718,17 @@ private:
             }
             pass.outcome.last = moment;
         }
+        const bool ranItsCourse
+            = pass.ended && (pass.ruleEnded || (rule.count > 0 && pass.occurrences >= rule.count));
+        if (steps >= kRuleStepLimit || (days < kRuleHorizonDays && !ranItsCourse))
+            ++m_passesCutShort;
         m_workLeft -= steps + weight * std::max(0, daysBetween(from, reached));
         return pass;
     }
 
     ZoneBook &m_zones;
     qint64 m_workLeft = kRuleWork;
+    int m_passesCutShort = 0;
 };
 
 // --- Times --------------------------------------------------------------------------------
@@ -1000,7 +1010,8 @@ std::optional<QByteArray> ownPropertyValue(icalcomponent *event, const char *pro
     return std::nullopt;
 }
 
-QString nameOf(icalcomponent *event)
+// The name the event's summary gives it; empty where it has none but blanks.
+QString summaryName(icalcomponent *event)
 {
     const char *summary = icalcomponent_get_summary(event);
     QString name = summary ? QString::fromUtf8(summary) : QString();
@@ -1008,7 +1019,30 @@ QString nameOf(icalcomponent *event)
         if (auto stored = exactNameFrom(*exact, name))
             name = std::move(*stored);
     }
-    return name.trimmed().isEmpty() ? CalendarImport::tr("Calendar event") : name;
+    return name.trimmed().isEmpty() ? QString() : name;
+}
+
+QString nameOf(icalcomponent *event)
+{
+    const QString name = summaryName(event);
+    return name.isEmpty() ? CalendarImport::tr("Calendar event") : name;
+}
+
+// The event as the user is told it is left out: its name, or where it has none, its place
+// among the file's events (from 1).
+QString leftOutName(icalcomponent *event, int number)
+{
+    const QString name = summaryName(event);
+    //: Stands for an event without a name that cannot be imported; %1 is its place in the file.
+    return name.isEmpty() ? CalendarImport::tr("Event %1 of the file").arg(number) : name;
+}
+
+// Every event the reader does not take goes through here, so that the user is told its name
+// and why.
+std::nullopt_t leaveOut(ImportReading &reading, const QString &name, const QString &reason)
+{
+    reading.leaveOut(name, reason);
+    return std::nullopt;
 }
 
 // The unit letter this program's export writes for the event; nothing for any value but
@@ -1079,9 +1113,25 @@ QString eventLabel(icalcomponent *event)
     return label;
 }
 
-// Why an event's start gives no moment.
-const char *unreadStartReason(const icaltimetype &start, const ZoneBook &zones)
+// Whether libical took out a start it could not read: it says so, naming the property, in an
+// X-LIC-ERROR property of the event.
+bool startUnreadByLibical(icalcomponent *event)
 {
+    for (icalproperty *error = icalcomponent_get_first_property(event, ICAL_XLICERROR_PROPERTY);
+         error; error = icalcomponent_get_next_property(event, ICAL_XLICERROR_PROPERTY)) {
+        const char *text = icalproperty_get_xlicerror(error);
+        if (text && QByteArrayView(text).contains("DTSTART"))
+            return true;
+    }
+    return false;
+}
+
+// Why an event's start gives no moment.
+const char *unreadStartReason(
+    icalcomponent *event, const icaltimetype &start, const ZoneBook &zones)
+{
+    if (icaltime_is_null_time(start) && startUnreadByLibical(event))
+        return "it has no start (DTSTART) that libical could read (X-LIC-ERROR)";
     if (icaltime_is_null_time(start))
         return "it has no start (DTSTART)";
     if (zoned(start) && zones.workLeft() < 0)
@@ -1104,27 +1154,49 @@ std::optional<QTime> skippedTimeOf(const icaltimetype &start, const QDateTime &m
     return clock;
 }
 
-std::optional<ImportedEvent> importedEvent(icalcomponent *event,
+// The same in a sentence for the user.
+QString unreadStartSentence(icalcomponent *event, const icaltimetype &start, const ZoneBook &zones)
+{
+    if (icaltime_is_null_time(start) && !startUnreadByLibical(event))
+        return CalendarImport::tr("It has no start.");
+    if (zoned(start) && zones.workLeft() < 0)
+        return CalendarImport::tr("Its time zone takes too long to work out.");
+    return CalendarImport::tr("Its start cannot be read.");
+}
+
+// Why the rules of an event give it no occurrence, in a sentence for the user.
+QString noOccurrenceSentence(bool cutShort)
+{
+    if (cutShort)
+        return CalendarImport::tr("Working out its next date would take too long.");
+    return CalendarImport::tr("Its repeat rule gives no date within a hundred years.");
+}
+
+// The event as it comes in; nothing where it does not, those that cannot be imported told
+// in `reading` under their names or as the file's event `number`.
+std::optional<ImportedEvent> importedEvent(icalcomponent *event, int number,
     const QList<icalcomponent *> &instanceEvents, const QDateTime &now, RuleFollower &follower,
-    ZoneBook &zones)
+    ZoneBook &zones, ImportReading &reading)
 {
     if (icalcomponent_get_first_property(event, ICAL_RECURRENCEID_PROPERTY)) {
         qCDebug(lcCalendar) << "event" << eventLabel(event)
                             << "left out: it changes an instance of another (RECURRENCE-ID)";
-        return std::nullopt;
+        return leaveOut(reading, leftOutName(event, number),
+            CalendarImport::tr("It changes one date of a repeating event the file does not hold."));
     }
     if (icalcomponent_get_status(event) == ICAL_STATUS_CANCELLED) {
-        // Left out as cancelled: there is nothing to count down to.
         qCDebug(lcCalendar) << "event" << eventLabel(event)
                             << "left out: it is cancelled (STATUS:CANCELLED)";
-        return std::nullopt;
+        return leaveOut(
+            reading, leftOutName(event, number), CalendarImport::tr("It is cancelled."));
     }
     const icaltimetype start = startOf(event, zones);
     const auto moment = localOf(start, zones);
     if (!moment) {
         qCDebug(lcCalendar) << "event" << eventLabel(event)
-                            << "left out:" << unreadStartReason(start, zones);
-        return std::nullopt;
+                            << "left out:" << unreadStartReason(event, start, zones);
+        return leaveOut(
+            reading, leftOutName(event, number), unreadStartSentence(event, start, zones));
     }
     ImportedEvent imported { nameOf(event), *moment };
     imported.unit = unitOf(event);
@@ -1161,6 +1233,7 @@ std::optional<ImportedEvent> importedEvent(icalcomponent *event,
                                    "follow: not kept";
         }
     }
+    const int passesCutShort = follower.passesCutShort();
     const auto occurrence = occurrenceOf(event, start, changes, now, follower, zones);
     if (!occurrence) {
         qCDebug(lcCalendar).nospace()
@@ -1169,7 +1242,8 @@ std::optional<ImportedEvent> importedEvent(icalcomponent *event,
                "hundred years and the work allowed ("
             << follower.workLeft() << " of " << kRuleWork << " left for rules, " << zones.workLeft()
             << " of " << kZoneWork << " for zones)";
-        return std::nullopt;
+        const bool cutShort = follower.passesCutShort() > passesCutShort || zones.workLeft() < 0;
+        return leaveOut(reading, leftOutName(event, number), noOccurrenceSentence(cutShort));
     }
     qCDebug(lcCalendar)
         << "event" << eventLabel(event) << "has a rule or dates not kept: it comes in as its"
@@ -1259,6 +1333,7 @@ ImportReading readCalendar(const QByteArray &bytes, const QDateTime &now)
     RuleFollower follower(zones);
     const SeriesBook series(calendars);
     int leftOut = 0;
+    int number = 0;
     for (icalcomponent *calendar : calendars) {
         for (icalcomponent *event
              = icalcomponent_get_first_component(calendar, ICAL_VEVENT_COMPONENT);
@@ -1268,8 +1343,8 @@ ImportReading readCalendar(const QByteArray &bytes, const QDateTime &now)
                                     << "changes an instance of its series: read with it";
                 continue;
             }
-            if (auto imported
-                = importedEvent(event, series.instanceChangesOf(event), now, follower, zones))
+            if (auto imported = importedEvent(event, ++number, series.instanceChangesOf(event), now,
+                    follower, zones, reading))
                 reading.events.append(*imported);
             else
                 ++leftOut;

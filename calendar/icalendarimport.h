@@ -28,8 +28,9 @@ inline constexpr int kCalendarDepthLimit = 8; // components within components
 // are followed at most a hundred years ahead and within a bound of work for the whole file,
 // and an event whose rule gives no occurrence within them is left out. A zone's changes of
 // offset are worked out only around the moments converted, within a bound of their own, and
-// an event whose moment they cannot give within it is left out too. Instances that a
-// file overrides (RECURRENCE-ID) are not events of their own, and cancelled events
-// (STATUS:CANCELLED) are left out. A file that is not iCalendar,
-// or holds more than the limits above, gives an error and no events.
+// an event whose moment they cannot give within it is left out too, as is one without a
+// start that can be read and a cancelled one (STATUS:CANCELLED); each event left out is
+// named in the reading, with the reason. Instances that a file overrides (RECURRENCE-ID)
+// are not events of their own. A file that is not iCalendar, or holds more than the limits
+// above, gives an error and no events.
 ImportReading readCalendar(const QByteArray &bytes, const QDateTime &now);

@@ -10,6 +10,8 @@
 #include <QSet>
 #include <QStringDecoder>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kMaxMegabytes = 64;
@@ -47,6 +49,10 @@ struct Contact
     QSet<QByteArray> anniversaryGroups;
     // vCard 4 gives one date in more than one form under one ALTID: the first read stands.
     QSet<std::pair<QByteArray, QByteArray>> datedAlternatives;
+    // The kinds of day the card gives with a date that cannot be read; Apple's X-ABDATEs by
+    // their group, as only its label tells whether it is an anniversary.
+    QList<DayKind> unreadKinds;
+    QSet<QByteArray> unreadGroups;
 };
 
 QString notAnAddressBookText()
@@ -157,12 +163,14 @@ void takeDate(Contact &contact, const ContentLine &line, const QDate &today)
                             << "left out: the contact has this date in another form (ALTID)";
         return;
     }
+    const DayKind kind = line.name == "BDAY" ? DayKind::Birthday : DayKind::Anniversary;
     const auto date = contactDate(line, today);
     if (!date) {
         logUnreadDate(line);
+        contact.unreadKinds.append(kind);
         return;
     }
-    contact.dates.append({ line.name == "BDAY" ? DayKind::Birthday : DayKind::Anniversary, *date });
+    contact.dates.append({ kind, *date });
     if (const QByteArray alternative = line.parameter("ALTID"); !alternative.isEmpty())
         contact.datedAlternatives.insert({ line.name, alternative });
 }
@@ -184,10 +192,12 @@ void takeProperty(Contact &contact, const ContentLine &line, const QDate &today)
     } else if (line.name == "BDAY" || isAnniversaryProperty(line.name)) {
         takeDate(contact, line, today);
     } else if (line.name == "X-ABDATE" && !line.group.isEmpty()) {
-        if (const auto date = contactDate(line, today))
+        if (const auto date = contactDate(line, today)) {
             contact.groupedDates.append({ line.group.toUpper(), *date });
-        else
+        } else {
             logUnreadDate(line);
+            contact.unreadGroups.insert(line.group.toUpper());
+        }
     } else if (line.name == "X-ABLABEL" && !line.group.isEmpty()) {
         if (QByteArrayView(line.value)
                 .trimmed()
@@ -229,7 +239,37 @@ QList<ContactDate> distinctDates(const QList<ContactDate> &dates)
     return distinct;
 }
 
-void appendEvents(const Contact &contact, QList<ImportedEvent> &events)
+bool hasDayOf(const QList<ContactDate> &dates, DayKind kind)
+{
+    return std::any_of(
+        dates.begin(), dates.end(), [kind](const ContactDate &date) { return date.kind == kind; });
+}
+
+// Each kind of day the card gives whose date cannot be read, where the card gives no other
+// date of that kind that can.
+QList<DayKind> unreadDays(const Contact &contact, const QList<ContactDate> &dates)
+{
+    QList<DayKind> kinds = contact.unreadKinds;
+    for (const QByteArray &group : contact.unreadGroups) {
+        if (contact.anniversaryGroups.contains(group))
+            kinds.append(DayKind::Anniversary);
+    }
+    QList<DayKind> unread;
+    for (const DayKind kind : { DayKind::Birthday, DayKind::Anniversary }) {
+        if (kinds.contains(kind) && !hasDayOf(dates, kind))
+            unread.append(kind);
+    }
+    return unread;
+}
+
+// Every day of a contact that cannot be imported goes through here, so that the user is told
+// its name and why.
+void leaveOut(ImportReading &reading, const QString &name, const QString &reason)
+{
+    reading.leaveOut(name, reason);
+}
+
+void appendEvents(const Contact &contact, ImportReading &reading)
 {
     QList<ContactDate> dates = contact.dates;
     for (const auto &[group, date] : contact.groupedDates) {
@@ -240,14 +280,18 @@ void appendEvents(const Contact &contact, QList<ImportedEvent> &events)
                 << "contact " << nameOf(contact) << ": the X-ABDATE of group " << group
                 << " left out: it is not labelled an anniversary";
     }
+    const QString name = nameOf(contact);
+    for (const DayKind kind : unreadDays(contact, dates)) {
+        leaveOut(reading, eventName(kind, name),
+            QCoreApplication::translate("VcardImport", "Its date cannot be read."));
+    }
     if (dates.isEmpty()) {
-        qCDebug(lcContacts) << "contact" << nameOf(contact)
+        qCDebug(lcContacts) << "contact" << name
                             << "left out: it has no birthday or anniversary with a date";
         return;
     }
-    const QString name = nameOf(contact);
     for (const ContactDate &date : distinctDates(dates))
-        events.append(
+        reading.events.append(
             { eventName(date.kind, name), date.date.startOfDay(), Repeat::Yearly, false });
 }
 
@@ -289,12 +333,13 @@ public:
         return {};
     }
 
-    // The events of every card; a file cut short keeps what its last card held.
-    QList<ImportedEvent> finish()
+    // The events of every card, and the days that cannot be imported; a file cut short
+    // keeps what its last card held.
+    ImportReading finish()
     {
         if (m_depth > 0)
-            appendEvents(m_contact, m_events);
-        return m_events;
+            appendEvents(m_contact, m_reading);
+        return m_reading;
     }
 
 private:
@@ -313,12 +358,12 @@ private:
     void close()
     {
         if (m_depth > 0 && --m_depth == 0)
-            appendEvents(m_contact, m_events);
+            appendEvents(m_contact, m_reading);
     }
 
     QDate m_today;
     Contact m_contact;
-    QList<ImportedEvent> m_events;
+    ImportReading m_reading;
     int m_depth = 0;
     int m_contacts = 0;
 };
@@ -373,7 +418,8 @@ ImportReading readContacts(const QByteArray &bytes, const QDateTime &now)
     }
     if (!begun)
         return ImportReading::refusal(notAnAddressBookText());
-    QList<ImportedEvent> events = walk.finish();
-    qCDebug(lcContacts) << "read" << events.size() << "birthdays and anniversaries";
-    return { std::move(events), {} };
+    ImportReading reading = walk.finish();
+    qCDebug(lcContacts) << "read" << reading.events.size() << "birthdays and anniversaries,"
+                        << reading.leftOut.size() << "left out";
+    return reading;
 }

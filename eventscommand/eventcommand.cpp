@@ -258,6 +258,7 @@ private:
             return printReading(reading);
         if (reading.failed())
             return refuse(terminalSafe(reading.error));
+        reportLeftOut(reading.leftOut);
         if (reading.events.isEmpty())
             return reportNoEvents(request.file);
 
@@ -284,6 +285,20 @@ private:
     {
         m_out += importReadingJson(reading);
         return reading.failed() ? kCommandRefused : kCommandDone;
+    }
+
+    // Each event of the file that cannot be imported, on standard error: the listing and
+    // what was stored stay on standard output as they are.
+    void reportLeftOut(const QList<LeftOutEvent> &leftOut)
+    {
+        for (const LeftOutEvent &event : leftOut) {
+            //: %1 is the name of an event of a calendar or an address book, %2 why it
+            //: cannot be imported.
+            m_err += EventsProgram::tr("Left out \"%1\": %2")
+                         .arg(terminalSafe(shownText(event.name)), terminalSafe(event.reason))
+                         .toUtf8()
+                + '\n';
+        }
     }
 
     int reportNoEvents(const QString &file)

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "model/evententry.h"
+#include "model/leftoutevent.h"
 
 #include <QDateTime>
 #include <QList>
@@ -32,13 +33,16 @@ struct ImportedEvent
     friend bool operator==(const ImportedEvent &, const ImportedEvent &) = default;
 };
 
-// What a calendar or address book held: its events, or why it could not be read (a whole
-// sentence for the user; the events are then empty).
+// What a calendar or address book held: its events and those it holds that cannot be
+// imported, or why it could not be read (a whole sentence for the user; the events are then
+// empty).
 struct ImportReading
 {
     QList<ImportedEvent> events;
     QString error;
+    QList<LeftOutEvent> leftOut = {};
 
     bool failed() const { return !error.isEmpty(); }
-    static ImportReading refusal(const QString &why) { return { {}, why }; }
+    static ImportReading refusal(const QString &why) { return { {}, why, {} }; }
+    void leaveOut(const QString &name, const QString &reason) { leftOut.append({ name, reason }); }
 };

@@ -49,6 +49,20 @@ std::optional<ImportedEvent> eventFrom(const QJsonValue &value)
     return event;
 }
 
+QJsonObject leftOutObject(const LeftOutEvent &event)
+{
+    return { { QStringLiteral("name"), event.name }, { QStringLiteral("reason"), event.reason } };
+}
+
+std::optional<LeftOutEvent> leftOutFrom(const QJsonValue &value)
+{
+    const QJsonValue name = value.toObject().value(QStringLiteral("name"));
+    const QJsonValue reason = value.toObject().value(QStringLiteral("reason"));
+    if (!name.isString() || !reason.isString())
+        return std::nullopt;
+    return LeftOutEvent { name.toString(), reason.toString() };
+}
+
 } // namespace
 
 QByteArray importReadingJson(const ImportReading &reading)
@@ -59,6 +73,12 @@ QByteArray importReadingJson(const ImportReading &reading)
     QJsonObject object { { QStringLiteral("events"), events } };
     if (reading.failed())
         object.insert(QStringLiteral("error"), reading.error);
+    if (!reading.leftOut.isEmpty()) {
+        QJsonArray leftOut;
+        for (const LeftOutEvent &event : reading.leftOut)
+            leftOut.append(leftOutObject(event));
+        object.insert(QStringLiteral("left_out"), leftOut);
+    }
     return QJsonDocument(object).toJson(QJsonDocument::Compact) + '\n';
 }
 
@@ -74,6 +94,12 @@ std::optional<ImportReading> importReadingFromJson(const QByteArray &json)
         if (!event)
             return std::nullopt;
         reading.events.append(*event);
+    }
+    for (const QJsonValue &value : document.object().value(QStringLiteral("left_out")).toArray()) {
+        const std::optional<LeftOutEvent> event = leftOutFrom(value);
+        if (!event)
+            return std::nullopt;
+        reading.leftOut.append(*event);
     }
     return reading;
 }

@@ -11,6 +11,7 @@
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTreeWidget>
 
@@ -29,7 +30,8 @@ QString noteOn(const ImportChoice &choice)
 
 } // namespace
 
-ImportDialog::ImportDialog(const ImportPlan &plan, const QString &fileName, QWidget *parent)
+ImportDialog::ImportDialog(const ImportPlan &plan, const QString &fileName,
+    const QList<LeftOutEvent> &leftOut, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
     , m_plan(plan)
 {
@@ -37,7 +39,9 @@ ImportDialog::ImportDialog(const ImportPlan &plan, const QString &fileName, QWid
 
     auto *fileLabel = control<QLabel>(this, "lblImportFile", twipsRect(120, 120, 6960, 255),
         tr("Events in %1:").arg(shownText(QFileInfo(fileName).fileName())));
-    m_list = control<QTreeWidget>(this, "lstImport", twipsRect(120, 420, 6960, 3240));
+    // The events left out take the foot of the list's room.
+    m_list = control<QTreeWidget>(
+        this, "lstImport", twipsRect(120, 420, 6960, leftOut.isEmpty() ? 3240 : 2400));
     m_list->setColumnCount(NoteColumn + 1);
     m_list->setHeaderLabels({ tr("Event"), tr("Date"), tr("Repeats"), tr("Reminder"), tr("Note") });
     m_list->setRootIsDecorated(false);
@@ -51,7 +55,11 @@ ImportDialog::ImportDialog(const ImportPlan &plan, const QString &fileName, QWid
     m_importButton->setDefault(true);
     auto *cancelButton = control<QPushButton>(
         this, "btnImportCancel", twipsRect(5865, 4260, 1215, 375), tr("Cancel"));
-    setTabOrderOf({ m_list, m_importButton, cancelButton });
+    QWidget *leftOutList = showLeftOut(leftOut);
+    if (leftOutList)
+        setTabOrderOf({ m_list, leftOutList, m_importButton, cancelButton });
+    else
+        setTabOrderOf({ m_list, m_importButton, cancelButton });
 
     fillList();
     fitCaptions(this);
@@ -59,6 +67,26 @@ ImportDialog::ImportDialog(const ImportPlan &plan, const QString &fileName, QWid
     connect(m_list, &QTreeWidget::itemChanged, this, &ImportDialog::showChosen);
     connect(m_importButton, &QPushButton::clicked, this, &QDialog::accept);
     connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+// Names each event of the file that cannot be imported, with the reason, below the list; the
+// list of them, where there are any.
+QWidget *ImportDialog::showLeftOut(const QList<LeftOutEvent> &leftOut)
+{
+    if (leftOut.isEmpty())
+        return nullptr;
+    auto *label = control<QLabel>(this, "lblImportLeftOut", twipsRect(120, 2880, 6960, 255),
+        tr("%n events of the file cannot be imported:", nullptr, int(leftOut.size())));
+    auto *list = control<QListWidget>(this, "lstImportLeftOut", twipsRect(120, 3150, 6960, 510));
+    list->setAccessibleName(tr("Events that cannot be imported"));
+    label->setBuddy(list);
+    for (const LeftOutEvent &event : leftOut) {
+        //: An event of the file that cannot be imported; %1 is its name, %2 why.
+        const QString line = tr("%1: %2").arg(shownText(event.name), event.reason);
+        auto *item = new QListWidgetItem(line, list);
+        item->setToolTip(line);
+    }
+    return list;
 }
 
 void ImportDialog::fillList()

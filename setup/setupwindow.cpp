@@ -364,7 +364,7 @@ void SetupWindow::offerImport(const ImportReading &reading)
     refreshList();
     ImportDialog dialog(planImport(reading.events, m_events, m_services.locale, m_readingStarted,
                             m_chosenUnit.text()),
-        path, this);
+        path, reading.leftOut, this);
     if (dialog.exec() != QDialog::Accepted)
         return;
     const QList<EventTexts> chosen = dialog.chosen();

@@ -481,6 +481,69 @@ private Q_SLOTS:
         QCOMPARE(fileBytes(), threeEvents());
     }
 
+    // Each event of the file that cannot be imported is named on standard error with the
+    // reason, made safe for a terminal; what is listed or stored, and the status, stay as they
+    // are. The JSON for the setup window carries them instead.
+    void importNamesTheEventsLeftOut_data()
+    {
+        QTest::addColumn<QByteArray>("calendar");
+        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<QByteArray>("out");
+        QTest::addColumn<QByteArray>("err");
+
+        const QByteArray rent = "BEGIN:VEVENT\r\nSUMMARY:Rent\r\nDTSTART;VALUE=DATE:20270301\r\n"
+                                "END:VEVENT\r\n";
+        const QByteArray lunch = "BEGIN:VEVENT\r\nSUMMARY:Lunch\r\nEND:VEVENT\r\n";
+        const QByteArray nameless = "BEGIN:VEVENT\r\nDTSTART:20270230T120000Z\r\nEND:VEVENT\r\n";
+        const QByteArray leftOut = "Left out \"Lunch\": It has no start.\n"
+                                   "Left out \"Event 3 of the file\": Its start cannot be read.\n";
+        const QByteArray file = rent + lunch + nameless;
+        QTest::newRow("listed") << file << QStringList()
+                                << QByteArray("1. Rent @ 01/03/2027 (d)\n"
+                                              "Places left in the list: "
+                                              "47. Import with --all, or "
+                                              "with --select and the "
+                                              "numbers above.\n")
+                                << leftOut;
+        QTest::newRow("all") << file << QStringList { "--all" }
+                             << QByteArray("Added event 4: Rent @ 01/03/2027 (d)\n") << leftOut;
+        QTest::newRow("none that can be read")
+            << lunch << QStringList { "--all" }
+            << QByteArray("a.ics holds no events, birthdays or anniversaries to import.\n")
+            << QByteArray("Left out \"Lunch\": It has no start.\n");
+        QTest::newRow("a name a terminal would act on")
+            << QByteArray(lunch).replace("Lunch", "Lunch\x1b[2J") << QStringList { "--all" }
+            << QByteArray("a.ics holds no events, birthdays or anniversaries to import.\n")
+            << QByteArray("Left out \"Lunch\xef\xbf\xbd[2J\": It has no start.\n");
+        QTest::newRow("JSON") << lunch << QStringList { "--json" }
+                              << QByteArray(R"({"events":[],"left_out":[{"name":"Lunch",)"
+                                            R"("reason":"It has no start."}]})"
+                                            "\n")
+                              << QByteArray();
+    }
+
+    void importNamesTheEventsLeftOut()
+    {
+        QFETCH(QByteArray, calendar);
+        QFETCH(QStringList, options);
+        QFETCH(QByteArray, out);
+        QFETCH(QByteArray, err);
+        QVERIFY(SettingsFile::writeBytes(m_folder->path(), threeEvents()));
+        const QString path = m_folder->filePath(QStringLiteral("a.ics"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("BEGIN:VCALENDAR\r\nVERSION:2.0\r\n" + calendar + "END:VCALENDAR\r\n");
+        file.close();
+
+        IniSettingsStore store(m_folder->path());
+        QByteArray printed, told;
+        QCOMPARE(runEventCommand(QStringList { "import", path } + options, store, m_clock, m_locale,
+                     printed, told),
+            0);
+        QCOMPARE(printed, out);
+        QCOMPARE(told, err);
+    }
+
     // A write that cannot be made, or that another program's change comes before, leaves
     // the file as it is and tells why.
     void aChangeThatIsNotWrittenSaysWhy_data()

@@ -1429,61 +1429,118 @@ private Q_SLOTS:
     }
 
     // With QT_LOGGING_RULES="kelvara.calendar.debug=true", each event the reader leaves out,
-    // or takes only the next occurrence of, says why.
+    // or takes only the next occurrence of, says why; the reading names each event that
+    // cannot be imported, with the reason the user is told.
     void eachEventLeftOutSaysWhy_data()
     {
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QString>("line");
+        QTest::addColumn<QStringList>("leftOut");
         QTest::newRow("no start") << calendarOf({ "SUMMARY:Lunch\r\nUID:a1\r\n" })
-                                  << "^event \"Lunch \\(UID a1\\)\" left out: it has no start";
+                                  << "^event \"Lunch \\(UID a1\\)\" left out: it has no start"
+                                  << QStringList { "Lunch: It has no start." };
+        QTest::newRow("a start that cannot be read")
+            << calendarOf({ "SUMMARY:Lunch\r\nDTSTART:2027xx01T120000Z\r\n" })
+            << "^event \"Lunch\" left out: it has no start \\(DTSTART\\) that libical could read"
+            << QStringList { "Lunch: Its start cannot be read." };
+        QTest::newRow("a start folded without its blank")
+            << calendarOf({ "SUMMARY:Lunch\r\nDTSTART:2027\r\n0101T120000Z\r\n" })
+            << "^event \"Lunch\" left out: it has no start \\(DTSTART\\) that libical could read"
+            << QStringList { "Lunch: Its start cannot be read." };
+        QTest::newRow("a day no calendar has")
+            << calendarOf({ "SUMMARY:Lunch\r\nDTSTART:20270230T120000Z\r\n" })
+            << "^event \"Lunch\" left out: its start names no moment$"
+            << QStringList { "Lunch: Its start cannot be read." };
+        QTest::newRow("an hour no clock has")
+            << calendarOf({ "SUMMARY:Lunch\r\nDTSTART:20270201T250000\r\n" })
+            << "^event \"Lunch\" left out: its start names no moment$"
+            << QStringList { "Lunch: Its start cannot be read." };
+        QTest::newRow("nameless, named by its place in the file")
+            << calendarOf({ "SUMMARY:Kept\r\nDTSTART:20270101T090000Z\r\n", "SUMMARY: \r\n" })
+            << "^event \"\" left out: it has no start \\(DTSTART\\)$"
+            << QStringList { "Event 2 of the file: It has no start." };
         QTest::newRow("an instance changed")
             << calendarOf({ "SUMMARY:Lunch\r\nUID:a1\r\nDTSTART:20270101T120000Z\r\nRECURRENCE-ID:"
                             "20270101T120000Z\r\n" })
             << "^event \"Lunch \\(UID a1\\)\" left out: it "
-               "changes an instance of another";
+               "changes an instance of another"
+            << QStringList {
+                   "Lunch: It changes one date of a repeating event the file does not hold." };
         QTest::newRow("a rule that is not kept")
             << calendarOf({ "SUMMARY:Soon\r\nDTSTART:20261201T000000Z\r\nRRULE:FREQ=DAILY;"
                             "INTERVAL=3\r\n" })
             << "^event \"Soon\" has a rule or dates not kept: it comes in as its next occurrence "
-               "2026-12-25T00:00:00Z$";
+               "2026-12-25T00:00:00Z$"
+            << QStringList();
         QTest::newRow("a rule that gives nothing within the work allowed")
             << calendarOf({ "SUMMARY:Never\r\nDTSTART:20260101T000000Z\r\nRRULE:FREQ=SECONDLY;"
                             "BYMONTH=2;BYMONTHDAY=30\r\n" })
             << "^event \"Never\" left out: its rules and dates give no occurrence that could be "
                "found within a hundred years and the work allowed \\(-?\\d+ of 500000 left for "
-               "rules, 2000000 of 2000000 for zones\\)$";
+               "rules, 2000000 of 2000000 for zones\\)$"
+            << QStringList { "Never: Working out its next date would take too long." };
+        const QString noOccurrence = QStringLiteral(
+            "^event \"Never\" left out: its rules and dates give no occurrence that could be "
+            "found");
+        QTest::newRow("a rule that gives no date within a hundred years")
+            << calendarOf({ "SUMMARY:Never\r\nDTSTART:20260101T000000Z\r\nRRULE:FREQ=DAILY;"
+                            "BYMONTH=2;BYMONTHDAY=30\r\n" })
+            << noOccurrence
+            << QStringList { "Never: Its repeat rule gives no date within a hundred years." };
+        QTest::newRow("a rule whose dates are all taken out")
+            << calendarOf({ "SUMMARY:Never\r\nDTSTART:20270101T000000Z\r\nRRULE:FREQ=DAILY;"
+                            "COUNT=2\r\nEXDATE:20270101T000000Z,20270102T000000Z\r\n" })
+            << noOccurrence
+            << QStringList { "Never: Its repeat rule gives no date within a hundred years." };
+        QTest::newRow("a rule past the work left by another's")
+            << calendarOf({ "SUMMARY:Rare\r\nDTSTART:20260101T000000Z\r\nRRULE:FREQ=MINUTELY;"
+                            "BYMONTH=2;BYMONTHDAY=30\r\n",
+                   "SUMMARY:Never\r\nDTSTART:20260101T000000Z\r\nRRULE:FREQ=DAILY;"
+                   "BYMONTH=2;BYMONTHDAY=30\r\n" })
+            << noOccurrence
+            << QStringList { "Rare: Working out its next date would take too long.",
+                   "Never: Working out its next date would take too long." };
         QTest::newRow("a cancelled event")
             << calendarOf({ "SUMMARY:Party\r\nUID:p1\r\nDTSTART:20270110T200000Z\r\n"
                             "STATUS:CANCELLED\r\n" })
-            << "^event \"Party \\(UID p1\\)\" left out: it is cancelled \\(STATUS:CANCELLED\\)$";
+            << "^event \"Party \\(UID p1\\)\" left out: it is cancelled \\(STATUS:CANCELLED\\)$"
+            << QStringList { "Party: It is cancelled." };
         QTest::newRow("a repeat whose local time changes")
             << calendarOf({ "SUMMARY:Call\r\nDTSTART:20260105T090000Z\r\nRRULE:FREQ=WEEKLY\r\n" })
             << "^event \"Call\" repeats as \"FREQ=WEEKLY\" does on the clock of its zone, which "
                "the "
-               "local clock does not follow: not kept$";
+               "local clock does not follow: not kept$"
+            << QStringList();
         QTest::newRow("a series with an instance moved ahead")
             << calendarOf({ "SUMMARY:Choir\r\nUID:c1\r\nDTSTART:20261201T180000\r\n"
                             "RRULE:FREQ=WEEKLY\r\n",
                    "SUMMARY:Choir\r\nUID:c1\r\nRECURRENCE-ID:20261229T180000\r\n"
                    "DTSTART:20261230T180000\r\n" })
             << "^event \"Choir \\(UID c1\\)\" has an instance moved or cancelled from now on: its "
-               "rule is not kept$";
+               "rule is not kept$"
+            << QStringList();
         QTest::newRow("a zone refused")
             << calendarWithZones(zoneOf("Seconds",
                                      { "STANDARD|19700101T000000|FREQ=SECONDLY|"
                                        "+0000|+0100" }),
                    { "SUMMARY:E\r\nDTSTART;TZID=Seconds:20270101T090000\r\n" })
-            << "^time zone \"Seconds\" refused: a rule no time zone has, \"FREQ=SECONDLY";
+            << "^time zone \"Seconds\" refused: a rule no time zone has, \"FREQ=SECONDLY"
+            << QStringList();
     }
 
     void eachEventLeftOutSaysWhy()
     {
         QFETCH(QByteArray, bytes);
         QFETCH(QString, line);
+        QFETCH(QStringList, leftOut);
         QTest::failOnWarning(QRegularExpression(QStringLiteral(".")));
         const DebugLines lines("kelvara.calendar");
-        readCalendar(bytes, testNow());
+        const ImportReading reading = readCalendar(bytes, testNow());
         QVERIFY2(lines.contains(QRegularExpression(line)), qPrintable(lines.lines().join(u'\n')));
+        QStringList named;
+        for (const LeftOutEvent &event : reading.leftOut)
+            named.append(event.name + QStringLiteral(": ") + event.reason);
+        QCOMPARE(named, leftOut);
     }
 };
 

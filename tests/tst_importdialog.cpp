@@ -2,6 +2,7 @@
 #include "setup/importdialog.h"
 
 #include <QLabel>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTest>
 #include <QTreeWidget>
@@ -42,6 +43,15 @@ QStringList chosenNames(const ImportDialog &dialog)
     for (const EventTexts &texts : dialog.chosen())
         names.append(texts.name);
     return names;
+}
+
+// The control Tab moves on to; the parts of a control and the labels take no focus.
+QWidget *nextTabStop(QWidget *control)
+{
+    QWidget *next = control->nextInFocusChain();
+    while (next != control && !(next->focusPolicy() & Qt::TabFocus))
+        next = next->nextInFocusChain();
+    return next;
 }
 
 } // namespace
@@ -131,6 +141,65 @@ private Q_SLOTS:
         list->topLevelItem(3)->setCheckState(0, Qt::Unchecked);
         QVERIFY(!importButton->isEnabled());
         QVERIFY(dialog.chosen().isEmpty());
+    }
+
+    // The events of the file that cannot be imported are named below the list, each with the
+    // reason, and take the keyboard's focus after it; without them the list has the room.
+    void namesTheEventsLeftOut_data()
+    {
+        QTest::addColumn<QList<LeftOutEvent>>("leftOut");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QStringList>("lines");
+
+        QTest::newRow("none") << QList<LeftOutEvent>() << QString() << QStringList();
+        QTest::newRow("two") << QList<LeftOutEvent> { { QStringLiteral("Lunch"),
+                                                          QStringLiteral("It has no start.") },
+            { QStringLiteral("Event 3 of the file"), QStringLiteral("Its start cannot be read.") } }
+                             << "2 events of the file cannot be imported:"
+                             << QStringList { "Lunch: It has no start.",
+                                    "Event 3 of the file: Its start cannot be read." };
+        const QString longName(5000, u'x');
+        QTest::newRow("a name too long to show")
+            << QList<LeftOutEvent> { { longName, QStringLiteral("It has no start.") },
+                   { QStringLiteral("Lunch"), QStringLiteral("It has no start.") } }
+            << "2 events of the file cannot be imported:"
+            << QStringList { longName.left(3000) + QStringLiteral("\u2026: It has no start."),
+                   "Lunch: It has no start." };
+    }
+
+    void namesTheEventsLeftOut()
+    {
+        QFETCH(QList<LeftOutEvent>, leftOut);
+        QFETCH(QString, caption);
+        QFETCH(QStringList, lines);
+
+        ImportDialog dialog(planWithRoom(50), QStringLiteral("a.ics"), leftOut);
+        auto *list = dialog.findChild<QTreeWidget *>(QStringLiteral("lstImport"));
+        const auto *label = dialog.findChild<QLabel *>(QStringLiteral("lblImportLeftOut"));
+        auto *leftOutList = dialog.findChild<QListWidget *>(QStringLiteral("lstImportLeftOut"));
+        QCOMPARE(label != nullptr, !caption.isEmpty());
+        QCOMPARE(leftOutList != nullptr, !lines.isEmpty());
+        QCOMPARE(list->topLevelItemCount(), 4);
+        if (!label) {
+            QCOMPARE(
+                nextTabStop(list), dialog.findChild<QPushButton *>(QStringLiteral("btnImport")));
+            return;
+        }
+        QCOMPARE(label->text(), caption);
+        QCOMPARE(label->buddy(), leftOutList);
+        QVERIFY(list->geometry().bottom() < label->geometry().top());
+        QVERIFY(label->geometry().bottom() < leftOutList->geometry().top());
+        QVERIFY(leftOutList->geometry().bottom()
+            < dialog.findChild<QLabel *>(QStringLiteral("lblImportRoom"))->geometry().top());
+        QStringList shown;
+        for (int i = 0; i < leftOutList->count(); ++i) {
+            shown.append(leftOutList->item(i)->text());
+            QCOMPARE(leftOutList->item(i)->toolTip(), leftOutList->item(i)->text());
+        }
+        QCOMPARE(shown, lines);
+        QCOMPARE(nextTabStop(list), leftOutList);
+        QCOMPARE(
+            nextTabStop(leftOutList), dialog.findChild<QPushButton *>(QStringLiteral("btnImport")));
     }
 
     void importAcceptsAndCancelRejects_data()

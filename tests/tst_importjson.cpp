@@ -56,6 +56,12 @@ private Q_SLOTS:
         skipped.skippedTime = QTime(1, 30);
         QTest::newRow("a time of day the clocks skip, as written")
             << ImportReading { { skipped }, QString() };
+        QTest::newRow("events left out")
+            << ImportReading { { { QStringLiteral("Rent"), winter, Repeat::Monthly, false } },
+                   QString(),
+                   { { QStringLiteral("Lunch \"late\""), QStringLiteral("It has no start.") },
+                       { QStringLiteral("Event 3 of the file"),
+                           QStringLiteral("Its start cannot be read.") } } };
         QTest::newRow("refused") << ImportReading { {},
             QStringLiteral("a.ics is too large for a calendar.") };
     }
@@ -67,6 +73,7 @@ private Q_SLOTS:
         QVERIFY(back);
         QCOMPARE(back->error, reading.error);
         QCOMPARE(back->events, reading.events);
+        QCOMPARE(back->leftOut, reading.leftOut);
         // The same instant, at the local time the list shows and stores.
         for (qsizetype i = 0; i < reading.events.size(); ++i) {
             const QDateTime local = reading.events[i].moment.toLocalTime();
@@ -85,6 +92,8 @@ private Q_SLOTS:
             << QByteArray(R"({"events":[{"name":"A","repeat":"never"}]})");
         QTest::newRow("an unknown repeat")
             << QByteArray(R"({"events":[{"name":"A","moment":1798761600000,"repeat":"daily"}]})");
+        QTest::newRow("an event left out without its reason")
+            << QByteArray(R"({"events":[],"left_out":[{"name":"A"}]})");
     }
 
     void whatIsNotAnAnswerIsNone()

@@ -164,6 +164,9 @@ private Q_SLOTS:
         QTest::newRow("no dates") << "no dates"
                                   << "contacts.vcf holds no events, birthdays or anniversaries to "
                                      "import.";
+        QTest::newRow("no date that can be read")
+            << "unread dates"
+            << "contacts.vcf holds no events, birthdays or anniversaries to import.";
         QTest::newRow("not an address book")
             << "not a card"
             << "contacts.vcf is neither a calendar (iCalendar, .ics) nor an address book (vCard, "
@@ -184,6 +187,9 @@ private Q_SLOTS:
         } else if (how == QLatin1String("no dates")) {
             m_fakes->files.chosen
                 = fileHolding("BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Nobody\r\nEND:VCARD\r\n");
+        } else if (how == QLatin1String("unread dates")) {
+            m_fakes->files.chosen = fileHolding(
+                "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Nobody\r\nBDAY:1985\r\nEND:VCARD\r\n");
         } else if (how == QLatin1String("not a card")) {
             m_fakes->files.chosen = fileHolding("Ada, 10 December\n");
         }
@@ -197,6 +203,31 @@ private Q_SLOTS:
         for (const AskedMessage &asked : m_fakes->messages.asked)
             told.append(asked.text);
         QCOMPARE(told, message.isEmpty() ? QStringList() : QStringList { message });
+    }
+
+    // The events of the file that cannot be imported are named in the import dialog, with
+    // the reason.
+    void theDialogNamesTheEventsLeftOut()
+    {
+        m_fakes->files.chosen = fileHolding(kContacts
+            + "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Bo\r\nBDAY:1985\r\nEND:VCARD\r\n"
+            + "BEGIN:VCARD\r\nVERSION:4.0\r\nFN:Cy\r\nANNIVERSARY;VALUE=text:spring\r\n"
+              "END:VCARD\r\n");
+        load();
+        QString caption;
+        QStringList named;
+        m_dialogs.expect<ImportDialog>(QStringLiteral("frmImport"), [&](ImportDialog &dialog) {
+            const auto *label = dialog.findChild<QLabel *>(QStringLiteral("lblImportLeftOut"));
+            const auto *list = dialog.findChild<QListWidget *>(QStringLiteral("lstImportLeftOut"));
+            caption = label ? label->text() : QString();
+            named = list ? itemTexts(list) : QStringList();
+            QTest::mouseClick(findNamed<QPushButton>(&dialog, "btnImportCancel"), Qt::LeftButton);
+        });
+        importChosenFile();
+        QCOMPARE(caption, QStringLiteral("2 events of the file cannot be imported:"));
+        QCOMPARE(named,
+            (QStringList { "Bo's birthday: Its date cannot be read.",
+                "Cy's anniversary: Its date cannot be read." }));
     }
 
     // The list the import is told apart from is the store's as it is when the file is read,

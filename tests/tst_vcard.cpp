@@ -36,11 +36,14 @@ QString describe(const ImportedEvent &event)
     return text;
 }
 
+// The events, then those left out: "Ann's birthday left out: Its date cannot be read."
 QStringList describe(const ImportReading &reading)
 {
     QStringList texts;
     for (const ImportedEvent &event : reading.events)
         texts.append(describe(event));
+    for (const LeftOutEvent &event : reading.leftOut)
+        texts.append(event.name + QStringLiteral(" left out: ") + event.reason);
     return texts;
 }
 
@@ -104,7 +107,8 @@ private Q_SLOTS:
             << "thunderbird.vcf"
             << QStringList { "Lena Brandt's birthday 1985-06-12",
                    "Lena Brandt's anniversary 2010-09-04", "Marco Rossi's birthday 2026-12-10",
-                   "Sam O;Neil's birthday 1970-01-01" };
+                   "Sam O;Neil's birthday 1970-01-01",
+                   "Old Tom's birthday left out: Its date cannot be read." };
         QTest::newRow("Apple Contacts, 3.0")
             << "apple.vcf"
             << QStringList { "Johnny Appleseed's birthday 2026-03-14",
@@ -152,6 +156,8 @@ private Q_SLOTS:
             return QStringList { QStringLiteral("Ann's anniversary ") + QLatin1String(day) };
         };
         const QStringList none;
+        const QStringList unread { QStringLiteral(
+            "Ann's birthday left out: Its date cannot be read.") };
 
         QTest::newRow("basic") << QByteArray("BDAY:19851210") << today << birthday("1985-12-10");
         QTest::newRow("extended") << QByteArray("BDAY:1985-12-10") << today
@@ -173,36 +179,36 @@ private Q_SLOTS:
         QTest::newRow("VALUE=date")
             << QByteArray("BDAY;VALUE=date:19851210") << today << birthday("1985-12-10");
         QTest::newRow("VALUE=text in words")
-            << QByteArray("BDAY;VALUE=text:circa 1985") << today << none;
+            << QByteArray("BDAY;VALUE=text:circa 1985") << today << unread;
         QTest::newRow("VALUE=text that is a date")
             << QByteArray("BDAY;VALUE=text:1985-12-10") << today << birthday("1985-12-10");
         QTest::newRow("blanks around")
             << QByteArray("BDAY: 1985-12-10 ") << today << birthday("1985-12-10");
-        QTest::newRow("31 February") << QByteArray("BDAY:19850231") << today << none;
-        QTest::newRow("month 13") << QByteArray("BDAY:19851310") << today << none;
-        QTest::newRow("month 0") << QByteArray("BDAY:--0010") << today << none;
-        QTest::newRow("day 0") << QByteArray("BDAY:--1200") << today << none;
+        QTest::newRow("31 February") << QByteArray("BDAY:19850231") << today << unread;
+        QTest::newRow("month 13") << QByteArray("BDAY:19851310") << today << unread;
+        QTest::newRow("month 0") << QByteArray("BDAY:--0010") << today << unread;
+        QTest::newRow("day 0") << QByteArray("BDAY:--1200") << today << unread;
         QTest::newRow("29 February of a leap year")
             << QByteArray("BDAY:19840229") << today << birthday("1984-02-29");
         QTest::newRow("29 February of a common year")
-            << QByteArray("BDAY:19850229") << today << none;
+            << QByteArray("BDAY:19850229") << today << unread;
         QTest::newRow("29 February, no year, in a common year")
             << QByteArray("BDAY:--0229") << today << birthday("2024-02-29");
         QTest::newRow("29 February, no year, in a leap year")
             << QByteArray("BDAY:--0229") << QDate(2028, 6, 1) << birthday("2028-02-29");
         QTest::newRow("29 February, no year, in a century without one")
             << QByteArray("BDAY:--0229") << QDate(2101, 1, 1) << birthday("2096-02-29");
-        QTest::newRow("30 February, no year") << QByteArray("BDAY:--0230") << today << none;
-        QTest::newRow("a year alone") << QByteArray("BDAY:1985") << today << none;
-        QTest::newRow("a year and a month") << QByteArray("BDAY:1985-12") << today << none;
-        QTest::newRow("a day alone") << QByteArray("BDAY:---10") << today << none;
-        QTest::newRow("a time alone") << QByteArray("BDAY:T0830") << today << none;
-        QTest::newRow("empty") << QByteArray("BDAY:") << today << none;
-        QTest::newRow("a two-digit year") << QByteArray("BDAY:85-12-10") << today << none;
+        QTest::newRow("30 February, no year") << QByteArray("BDAY:--0230") << today << unread;
+        QTest::newRow("a year alone") << QByteArray("BDAY:1985") << today << unread;
+        QTest::newRow("a year and a month") << QByteArray("BDAY:1985-12") << today << unread;
+        QTest::newRow("a day alone") << QByteArray("BDAY:---10") << today << unread;
+        QTest::newRow("a time alone") << QByteArray("BDAY:T0830") << today << unread;
+        QTest::newRow("empty") << QByteArray("BDAY:") << today << unread;
+        QTest::newRow("a two-digit year") << QByteArray("BDAY:85-12-10") << today << unread;
         QTest::newRow("dashes in the wrong places")
-            << QByteArray("BDAY:198-512-10") << today << none;
-        QTest::newRow("a sign in the month") << QByteArray("BDAY:1985+1210") << today << none;
-        QTest::newRow("digits of another script") << QByteArray("BDAY:١٩٨٥١٢١٠") << today << none;
+            << QByteArray("BDAY:198-512-10") << today << unread;
+        QTest::newRow("a sign in the month") << QByteArray("BDAY:1985+1210") << today << unread;
+        QTest::newRow("digits of another script") << QByteArray("BDAY:١٩٨٥١٢١٠") << today << unread;
         QTest::newRow("Apple's year for none")
             << QByteArray("BDAY;X-APPLE-OMIT-YEAR=1604:1604-03-14") << today
             << birthday("2026-03-14");
@@ -228,7 +234,7 @@ private Q_SLOTS:
         QTest::newRow("the Gregorian calendar named")
             << QByteArray("BDAY;CALSCALE=gregorian:19851210") << today << birthday("1985-12-10");
         QTest::newRow("another calendar")
-            << QByteArray("BDAY;CALSCALE=chinese:19851210") << today << none;
+            << QByteArray("BDAY;CALSCALE=chinese:19851210") << today << unread;
         QTest::newRow("two birthdays")
             << QByteArray("BDAY:19851210\r\nBDAY:--0101") << today
             << QStringList { "Ann's birthday 1985-12-10", "Ann's birthday 2026-01-01" };
@@ -284,6 +290,20 @@ private Q_SLOTS:
         QTest::newRow("dates of other ALTIDs")
             << QByteArray("BDAY;ALTID=1:19531015\r\nBDAY;ALTID=2:--0101") << today
             << QStringList { "Ann's birthday 1953-10-15", "Ann's birthday 2026-01-01" };
+        QTest::newRow("an anniversary that cannot be read")
+            << QByteArray("ANNIVERSARY:2010") << today
+            << QStringList { "Ann's anniversary left out: Its date cannot be read." };
+        QTest::newRow("a labelled Apple date that cannot be read")
+            << QByteArray("item1.X-ABDATE:2010\r\nitem1.X-ABLabel:_$!<Anniversary>!$_") << today
+            << QStringList { "Ann's anniversary left out: Its date cannot be read." };
+        QTest::newRow("an Apple date of another kind that cannot be read")
+            << QByteArray("item1.X-ABDATE:2010\r\nitem1.X-ABLabel:_$!<Other>!$_") << today << none;
+        QTest::newRow("a birthday that cannot be read beside one that can")
+            << QByteArray("BDAY:1985\r\nBDAY:--0101") << today << birthday("2026-01-01");
+        QTest::newRow("a birthday and an anniversary that cannot be read")
+            << QByteArray("BDAY:1985\r\nANNIVERSARY:--0230") << today
+            << QStringList { "Ann's birthday left out: Its date cannot be read.",
+                   "Ann's anniversary left out: Its date cannot be read." };
         QTest::newRow("another date property") << QByteArray("DEATHDATE:20100904") << today << none;
         QTest::newRow("quoted-printable")
             << QByteArray("BDAY;ENCODING=QUOTED-PRINTABLE:1985=2D12=2D10") << today
@@ -469,7 +489,11 @@ private Q_SLOTS:
             << annsBirthday;
         QTest::newRow("contacts without dates")
             << card("FN:Ann\r\nTEL:+44 20 7946 0000") + card("FN:Bo\r\nBDAY;VALUE=text:unknown")
-            << QStringList();
+            << QStringList { "Bo's birthday left out: Its date cannot be read." };
+        QTest::newRow("a date that cannot be read before the name")
+            << card("BDAY:1985\r\nFN:Bo") + card("BDAY;VALUE=text:unknown")
+            << QStringList { "Bo's birthday left out: Its date cannot be read.",
+                   "Unnamed contact's birthday left out: Its date cannot be read." };
         QTest::newRow("a card with nothing in it")
             << QByteArray("BEGIN:VCARD\r\nEND:VCARD\r\n") << QStringList();
         QTest::newRow("a line just within the limit")
