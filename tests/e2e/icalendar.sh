@@ -20,7 +20,6 @@ years=10
     || unavailable "python3-icalendar and python3-dateutil are not installed"
 command -v calcurse >/dev/null || unavailable "calcurse is not installed"
 command -v khal >/dev/null || unavailable "khal is not installed"
-command -v jq >/dev/null || unavailable "jq is not installed"
 
 # Events of every repeat, on the days whose repeats differ (29 February, the 29th to the
 # 31st), at times the clocks skip or repeat in London or New York, with reminders; birthdays

@@ -165,9 +165,10 @@ def check_zone_definition(report, name, tzid, moments, zones):
     for moment in moments:
         offset = offset_at(definition, moment)
         if offset != moment.utcoffset():
-            report.disagree(name, 'offset %s at %s (zone data)' % (offset_text(moment.utcoffset()),
-                                                                    moment.isoformat()),
-                            'offset %s' % (offset_text(offset) if offset is not None else 'none'))
+            report.disagree(name, 'offset %s at %s, as the zone data give'
+                            % (offset_text(moment.utcoffset()), moment.isoformat()),
+                            '%s from the file\'s VTIMEZONE'
+                            % (offset_text(offset) if offset is not None else 'none'))
 
 
 def check_listing(report, name, item, moments, all_day, local, alarms):
@@ -189,7 +190,8 @@ def check_listing(report, name, item, moments, all_day, local, alarms):
     elif len(alarms) != 1:
         report.disagree(name, 'one alarm for its reminder', '%d alarms' % len(alarms))
     else:
-        due = written(moment + alarms[0].decoded('TRIGGER'), local)
+        # In real time: a lead across a change of clocks is as long as it says.
+        due = written(moment.astimezone(datetime.timezone.utc) + alarms[0].decoded('TRIGGER'), local)
         if due != item['reminder_due']:
             report.disagree(name, 'the alarm due %s as the listing says' % item['reminder_due'], due)
 
@@ -211,9 +213,19 @@ def main():
         report.disagree('(all)', '%d events with a date, as in the listing' % len(dated),
                         '%d events in the file' % len(events))
 
-    kelvara = {}
+    kelvara, first_counted = {}, {}
     for occurrence in read_occurrences(occurrences_path):
         kelvara.setdefault(occurrence.name, []).append(occurrence)
+        first_counted.setdefault(occurrence.number, occurrence)
+    # The test program counts as kelvara2-list does: each event's first occurrence is the one
+    # the listing counts to.
+    for item in dated:
+        first = first_counted.get(item['index'])
+        counted = written(datetime.datetime.fromtimestamp(first.epoch, datetime.timezone.utc),
+                          local) if first else 'nothing'
+        if counted != item['occurrence']:
+            report.disagree(item['name'], 'the occurrence kelvara2-list --json counts to, %s'
+                            % item['occurrence'], '%s from the test program' % counted)
     expected, got = {}, {}
     for event, item in zip(events, dated):
         name = str(event['SUMMARY'])

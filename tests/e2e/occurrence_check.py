@@ -13,6 +13,7 @@ LINES_PER_READER = 20
 
 
 class Occurrence(NamedTuple):
+    number: int  # the event's number in the store, as kelvara2-list --json gives its index
     name: str
     repeat: str
     epoch: int
@@ -24,8 +25,9 @@ def read_occurrences(path):
     result = []
     with open(path, encoding='utf-8') as lines:
         for line in lines:
-            _, name, repeat, epoch, wall = line.rstrip('\n').split('\t')
-            result.append(Occurrence(name, repeat, int(epoch), datetime.datetime.fromisoformat(wall)))
+            number, name, repeat, epoch, wall = line.rstrip('\n').split('\t')
+            result.append(Occurrence(int(number), name, repeat, int(epoch),
+                                     datetime.datetime.fromisoformat(wall)))
     return result
 
 
