@@ -142,8 +142,12 @@ def main():
                          min(len(ahead), len(moments)))
             expected = shown(moments[index]) if index < len(moments) else 'nothing'
             got = shown(ahead[index]) if index < len(ahead) else 'nothing'
-            report.disagree(name, 'its %s repeat marked as not kept, as it drifts: occurrence %d'
-                            ' from now at %s' % (item['repeat'], index + 1, expected), got)
+            if index == 0:
+                report.disagree(name, 'its next occurrence %s' % expected,
+                                '%s, counting it as a %s repeat' % (got, item['repeat']))
+            else:
+                report.disagree(name, 'its %s repeat marked as not kept, as it drifts: occurrence'
+                                ' %d from now at %s' % (item['repeat'], index + 1, expected), got)
     for name, items in listed.items():
         for item in items:
             report.disagree(name, 'nothing (no such event in the file)', 'imported')
