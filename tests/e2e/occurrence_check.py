@@ -5,6 +5,7 @@ holds as whole days, and the report of where a reader disagrees with Kelvara: on
 disagreement, naming the event, the zone, the reader, what was expected and what it gave."""
 import collections
 import datetime
+import os
 import sys
 from typing import NamedTuple
 
@@ -82,7 +83,9 @@ class Report:
 
     def __init__(self, reader, zone):
         self.reader = reader
-        self.zone = zone
+        # The zone as TZ gives it too, where it names it otherwise (a path).
+        tz = os.environ.get('TZ', zone)
+        self.zone = zone if tz == zone else '%s (TZ=%s)' % (zone, tz)
         self.lines = []
 
     def disagree(self, event, expected, got):
