@@ -1,26 +1,34 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# kelvara2-list --ics read by other programs: python3-icalendar and dateutil expand each
-# event's next occurrence, which must be the one kelvara2-list --json counts to, in London,
-# New York and UTC; and calcurse imports the file into a home of its own and lists each
-# event on the day and at the time Kelvara counts to. Imported by kelvara2-events into a
-# store of its own, the file gives the same events back: their export is the same file.
+# kelvara2-list --ics read by other programs, in London, New York, Lord Howe (half-hour summer
+# time), Kathmandu (+05:45), UTC and a TZ given as a path: python3-icalendar with dateutil,
+# khal (imported into a calendar of its own) and calcurse (imported into a home of its own)
+# must each give, over ten years from today, every occurrence Kelvara counts to and no other,
+# by date alone for an event the file holds as whole days; the occurrence kelvara2-list
+# --json counts to and its reminder must be the file's. Kelvara's own occurrences come from
+# the test program `occurrences`, which counts with Kelvara's rules over the store as the
+# listing reads it. Imported by kelvara2-events into a store of its own, the file gives the
+# same events back: their export is the same file.
 source "$(dirname "$0")/lib.sh"
 list=$2
 events=$3
+occurrences=$4
 here=$(dirname "$0")
+years=10
 
 /usr/bin/python3 -c 'import icalendar, dateutil' 2>/dev/null \
     || unavailable "python3-icalendar and python3-dateutil are not installed"
 command -v calcurse >/dev/null || unavailable "calcurse is not installed"
-command -v jq >/dev/null || unavailable "jq is not installed"
+command -v khal >/dev/null || unavailable "khal is not installed"
 
 # Events of every repeat, on the days whose repeats differ (29 February, the 29th to the
-# 31st), at times the clocks skip or repeat in London or New York, with reminders.
+# 31st), at times the clocks skip or repeat in London or New York, with reminders; birthdays
+# on a day alone, a weekly repeat at midnight, and a moment just after Lord Howe's clocks go
+# forward in a year beyond the span.
 write_events() {
     cat >"$store" <<'INI'
 [Kelvara%20v2]
-Number=17
+Number=22
 E1=Dentist
 Date1=03/01/2040 09:30
 CDT1=d
@@ -74,88 +82,186 @@ CDT15=d
 E16=Last of March
 Date16=31/03/2019 01:30
 CDT16=dy
-E17=Clocks forward
-Date17=29/03/2037 01:30
-CDT17=hw
-Remind17=15
+E17=Ada's birthday
+Date17=14/03/1990
+CDT17=ay
+E18=Leap birthday
+Date18=29/02/1996
+CDT18=dy
+Remind18=1440
+E19=Month end
+Date19=31/01/2021
+CDT19=dm
+E20=Midnight call
+Date20=05/01/2021 00:00
+CDT20=hw
+E21=Lord Howe
+Date21=07/10/2040 03:00
+CDT21=h
+E22=Clocks forward
+Date22=29/03/2037 01:30
+CDT22=hw
+Remind22=15
 INI
 }
 
-# list_both: the listing and the calendar, from one day: taken again if the day changed
-# between them.
+# list_both: the listing, the calendar and Kelvara's occurrences, from one day: taken again
+# if the day changed between them.
 list_both() {
     local attempt
     for attempt in 1 2; do
         today=$(date +%F)
-        "$list" --json >"$e2e_work/listing.json" || fail "kelvara2-list --json failed"
-        "$list" --ics >"$e2e_work/events.ics" 2>"$e2e_work/ics.err" || fail "kelvara2-list --ics failed"
+        "$list" --json >"$dir/listing.json" || fail "kelvara2-list --json failed"
+        "$list" --ics >"$dir/events.ics" 2>"$dir/ics.err" || fail "kelvara2-list --ics failed"
+        "$occurrences" "$today" "$years" >"$dir/occurrences.tsv" || fail "occurrences failed"
         [ "$(date +%F)" = "$today" ] && return 0
     done
     fail "the day kept changing"
 }
 
-# calcurse_clock OCCURRENCE DATE_TEXT: the time of day calcurse lists the occurrence at: its
-# own, but for an event typed (dd/mm/yyyy HH:MM) at a time the clocks skip on its first day,
-# the time that day's gap moves it on to (the offset before the gap is that of midnight).
-calcurse_clock() {
-    local wall day
-    wall=$(sed -E 's#^([0-9]{2})/([0-9]{2})/([0-9]{4})#\3-\2-\1#' <<<"$2")
-    day=${wall%% *}
-    if [ "$wall" != "$day" ] && ! date -d "$wall" >/dev/null 2>&1; then
-        date -d "$wall $(date -d "$day 00:00" +%z)" +%H:%M
-    else
-        date -d "$1" +%H:%M
-    fi
+# day_before DAY: the day before DAY.
+day_before() {
+    date -u -d "$1 -1 day" +%F
 }
 
-for zone in Europe/London America/New_York UTC; do
-    new_store
-    write_events
-    export TZ=$zone LC_ALL=en_GB.UTF-8
-    list_both
-    grep -q '"Broken" has no date that can be read' "$e2e_work/ics.err" \
-        || fail "no word of the event left out: $(cat "$e2e_work/ics.err")"
-    echo "== $zone, from $today"
+# one_off_days_outside: the days of the events that never come back, outside the span.
+one_off_days_outside() {
+    awk -F'\t' -v from="$today" -v end="$span_end" \
+        '$3 == "never" { day = substr($5, 1, 10); if (day < from || day >= end) print day }' \
+        "$dir/occurrences.tsv" | sort -u
+}
 
-    # The events imported back are stored as Add stores them, and go out as they came in.
-    new_store
-    "$events" import "$e2e_work/events.ics" --all >"$e2e_work/imported.txt" \
-        || fail "kelvara2-events could not import the calendar: $(cat "$e2e_work/imported.txt")"
-    "$list" --ics >"$e2e_work/again.ics" || fail "kelvara2-list --ics failed on the imported events"
-    diff <(grep -v '^DTSTAMP' "$e2e_work/events.ics") <(grep -v '^DTSTAMP' "$e2e_work/again.ics") \
-        >"$e2e_work/differences" || fail "the imported events go out otherwise: $(cat "$e2e_work/differences")"
-    echo "imported back: $(wc -l <"$e2e_work/imported.txt") events, the same calendar again"
+# check_round_trip: the events imported back are stored as Add stores them, and go out as
+# they came in.
+check_round_trip() {
+    export XDG_CONFIG_HOME="$dir/imported"
+    mkdir -p "$XDG_CONFIG_HOME"
+    "$events" import "$dir/events.ics" --all >"$dir/imported.txt" \
+        || fail "kelvara2-events could not import the calendar: $(cat "$dir/imported.txt")"
+    "$list" --ics >"$dir/again.ics" || fail "kelvara2-list --ics failed on the imported events"
+    diff <(grep -v '^DTSTAMP' "$dir/events.ics") <(grep -v '^DTSTAMP' "$dir/again.ics") \
+        >"$dir/differences" || fail "the imported events go out otherwise: $(head -n 20 "$dir/differences")"
+    echo "imported back: $(wc -l <"$dir/imported.txt") events, the same calendar again"
+}
 
-    /usr/bin/python3 "$here/icalendar_occurrences.py" "$e2e_work/events.ics" \
-        "$e2e_work/listing.json" "$today" "$zone" || fail "the calendar's occurrences differ in $zone"
+# check_khal: khal imports the file into a calendar of its own, in a home of its own with a
+# configuration written here, and lists the span, and each day of an event that never comes
+# back outside it, with day headings and each event's start and title.
+check_khal() {
+    local home="$dir/khal" day
+    mkdir -p "$home/config/khal" "$home/data/calendar"
+    cat >"$home/config/khal/config" <<CONFIG
+[calendars]
+[[kelvara]]
+path = $home/data/calendar
+type = calendar
+[locale]
+timeformat = %H:%M
+dateformat = %Y-%m-%d
+longdateformat = %Y-%m-%d
+datetimeformat = %Y-%m-%d %H:%M
+longdatetimeformat = %Y-%m-%d %H:%M
+local_timezone = $zone_name
+default_timezone = $zone_name
+[sqlite]
+path = $home/data/khal.db
+CONFIG
+    khal_run import --batch -a kelvara "$dir/events.ics" >"$dir/khal-import.log" 2>&1 \
+        || fail "khal could not import the calendar: $(tail -n 5 "$dir/khal-import.log")"
+    {
+        khal_list "$today" "$(day_before "$span_end")"
+        for day in $(one_off_days_outside); do
+            khal_list "$day" "$day"
+        done
+    } >"$dir/khal.txt" 2>"$dir/khal.err" || fail "khal list failed: $(tail -n 5 "$dir/khal.err")"
+    /usr/bin/python3 "$here/reader_occurrences.py" khal "$dir/khal.txt" "$dir/occurrences.tsv" \
+        "$dir/events.ics" "$today" "$years" "$zone_name"
+}
 
-    # calcurse: a home of its own, the file imported, then each event's day listed. calcurse
-    # takes an event at midnight for a whole day's, and refuses one that comes back every year
-    # ("rrule does not match start day"): those are the only events it may leave out. It reads a
-    # start the clocks skip as the moment after the gap, as RFC 5545 does, but then keeps
-    # that moment's time of day on the event's other days, where RFC 5545 (and Kelvara) keeps
-    # the time as written: such an event is looked for at its first occurrence's time.
-    home="$e2e_work/calcurse-${zone//\//-}"
+khal_run() {
+    HOME="$dir/khal" XDG_CONFIG_HOME="$dir/khal/config" XDG_DATA_HOME="$dir/khal/data" \
+        patient_timeout 60 khal "$@"
+}
+
+# khal_list FIRST LAST: the days from FIRST to LAST, both included.
+khal_list() {
+    khal_run list --format 'EVENT {start-date}|{start-time}|{title}' --day-format 'DAY {date}' "$1" "$2"
+}
+
+# check_calcurse: calcurse imports the file into a home of its own (its import log goes to
+# TMPDIR, there too) and lists every day from the first event to the last.
+check_calcurse() {
+    local home="$dir/calcurse" first last
     mkdir -p "$home"
-    # Its import log goes to TMPDIR: the test's own folder too.
-    HOME=$home TMPDIR=$home patient_timeout 20 calcurse -D "$home" -i "$e2e_work/events.ics" \
-        >"$e2e_work/import.log" 2>&1 || true
-    refused=$(jq '[.[] | select(.occurrence != null)
-        | select(.occurrence[11:19] == "00:00:00")
-        | select(.yearly)] | length' "$e2e_work/listing.json")
-    grep -Eq " / ${refused} skipped" "$e2e_work/import.log" \
-        || fail "calcurse did not import the file as expected: $(cat "$e2e_work/import.log")"
-    while IFS=$'\t' read -r name occurrence date_text; do
-        day=$(date -d "${occurrence}" +%m/%d/%Y)
-        clock=$(calcurse_clock "$occurrence" "$date_text")
-        shown=$(HOME=$home TMPDIR=$home patient_timeout 20 calcurse -D "$home" -Q --filter-type cal --from "$day" --days 1 \
-            --format-apt '%(start:%H:%M) %m\n' --format-recur-apt '%(start:%H:%M) %m\n' \
-            --format-event '00:00 %m\n' --format-recur-event '00:00 %m\n' 2>&1)
-        printf '%s\n' "$shown" | grep -Fx >/dev/null "$clock $name" \
-            || fail "calcurse lists no \"$name\" at $clock on $day in $zone: $shown"
-    done < <(jq -r '.[] | select(.occurrence != null)
-        | select((.occurrence[11:19] == "00:00:00" and .yearly) | not)
-        | [.name, .occurrence, .date_text] | @tsv' "$e2e_work/listing.json")
-    echo "calcurse lists every event as Kelvara counts to it"
+    HOME=$home TMPDIR=$home patient_timeout 20 calcurse -D "$home" -i "$dir/events.ics" \
+        >"$dir/calcurse-import.txt" 2>&1 || true
+    grep -q 'Import process report' "$dir/calcurse-import.txt" \
+        || fail "calcurse did not import the file: $(cat "$dir/calcurse-import.txt")"
+    cat "$home"/calcurse_log.* >"$dir/calcurse-import.log" 2>/dev/null || : >"$dir/calcurse-import.log"
+    first=$( (echo "$today"; one_off_days_outside) | sort | head -n 1)
+    last=$( (day_before "$span_end"; one_off_days_outside) | sort | tail -n 1)
+    HOME=$home TMPDIR=$home patient_timeout 20 calcurse -D "$home" -Q --filter-type cal \
+        --input-datefmt 4 --output-datefmt '%Y-%m-%d' --from "$first" --to "$last" \
+        --format-apt '%(start:%Y-%m-%d %H:%M)|%m\n' --format-recur-apt '%(start:%Y-%m-%d %H:%M)|%m\n' \
+        --format-event '|%m\n' --format-recur-event '|%m\n' >"$dir/calcurse.txt" 2>&1 \
+        || fail "calcurse could not list the days: $(tail -n 5 "$dir/calcurse.txt")"
+    /usr/bin/python3 "$here/reader_occurrences.py" calcurse "$dir/calcurse.txt" \
+        "$dir/occurrences.tsv" "$dir/events.ics" "$today" "$years" "$zone_name" \
+        "$dir/calcurse-import.log"
+}
+
+# check_zone LABEL TZ ZONE-NAME: every check in the zone TZ (ZONE-NAME its IANA name), in a
+# folder of its own; its findings, and why it failed, in that folder's report. Runs beside the
+# other zones' checks: khal takes seconds to list ten years.
+check_zone() {
+    trap - EXIT
+    dir="$e2e_work/zone-$1"
+    zone_name=$3
+    mkdir -p "$dir"
+    exec >"$dir/report" 2>&1
+    export TZ=$2 LC_ALL=en_GB.UTF-8 XDG_CONFIG_HOME="$dir/config"
+    mkdir -p "$XDG_CONFIG_HOME"
+    store="$XDG_CONFIG_HOME/TorvikApps.conf"
+    write_events
+    list_both
+    span_end=$(cd "$here" && /usr/bin/python3 -c \
+        'import sys; from occurrence_check import span_of; print(span_of(*sys.argv[1:]).end)' \
+        "$today" "$years")
+    grep -q '"Broken" has no date that can be read' "$dir/ics.err" \
+        || fail "no word of the event left out: $(cat "$dir/ics.err")"
+    echo "== $2, from $today"
+    local status=0
+    /usr/bin/python3 "$here/icalendar_occurrences.py" "$dir/events.ics" "$dir/listing.json" \
+        "$dir/occurrences.tsv" "$today" "$years" "$zone_name" || status=1
+    # Each in a subshell: one reader's failure still lets the others be heard.
+    (check_calcurse) || status=1
+    (check_khal) || status=1
+    (check_round_trip) || status=1
+    return $status
+}
+
+zones=(
+    "london Europe/London Europe/London"
+    "new-york America/New_York America/New_York"
+    "lord-howe Australia/Lord_Howe Australia/Lord_Howe"
+    "kathmandu Asia/Kathmandu Asia/Kathmandu"
+    "utc UTC UTC"
+    "path :/usr/share/zoneinfo/Europe/London Europe/London"
+)
+zone_pids=()
+for entry in "${zones[@]}"; do
+    # shellcheck disable=SC2086 # three words
+    spawn check_zone $entry
+    zone_pids+=("$pid")
 done
+failed=()
+for index in "${!zones[@]}"; do
+    status=0
+    wait "${zone_pids[index]}" || status=$?
+    forget "${zone_pids[index]}"
+    label=${zones[index]%% *}
+    cat "$e2e_work/zone-$label/report"
+    [ "$status" = 0 ] || failed+=("${zones[index]#* }")
+done
+[ ${#failed[@]} = 0 ] || fail "the calendar's readers disagree with Kelvara in: ${failed[*]% *}"
 echo "icalendar end-to-end: ok"

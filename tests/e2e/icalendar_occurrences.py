@@ -1,13 +1,17 @@
 # SPDX-License-Identifier: MIT
-"""Checks kelvara2-list --ics against kelvara2-list --json with other code than Kelvara's:
+"""Checks kelvara2-list --ics against Kelvara's own counting with other code than Kelvara's:
 python3-icalendar reads the file, dateutil expands each event's rule, zoneinfo gives the
-zone's offsets. For every event, the occurrence the listing counts to must be the rule's
-first occurrence on or after today (Kelvara counts to today's occurrence all day), the
-reminder due its alarm's lead before it, and the file's own VTIMEZONE must give the same
-offset as the system's zone data at that moment.
+zone's offsets. Every occurrence the rule gives over the span must be one Kelvara counts to
+(those of an event held as whole days by their date alone), and none other; the occurrence
+kelvara2-list --json counts to must be the rule's first on or after today (Kelvara counts to
+today's occurrence all day), the reminder due its alarm's lead before it; and the file's own
+VTIMEZONE must give the same offset as the system's zone data at every occurrence.
 
-usage: icalendar_occurrences.py FILE.ics LISTING.json TODAY ZONE
+usage: icalendar_occurrences.py FILE.ics LISTING.json OCCURRENCES TODAY YEARS ZONE
+  OCCURRENCES  what the test program `occurrences TODAY YEARS` printed for the same store
+  ZONE         the IANA name of the local zone
 """
+import bisect
 import datetime
 import json
 import re
@@ -17,12 +21,7 @@ from zoneinfo import ZoneInfo
 from dateutil.rrule import rrulestr
 from icalendar import Calendar
 
-failures = []
-
-
-def fail(message):
-    failures.append(message)
-
+from occurrence_check import Report, is_all_day, read_occurrences, span_of
 
 def offset_text(delta):
     minutes = int(delta.total_seconds() // 60)
@@ -37,20 +36,23 @@ def written(moment, zone):
 
 
 def wall_time(prop):
-    """DTSTART's wall-clock time, without any zone, and the zone it is in (None for UTC)."""
+    """DTSTART's wall-clock time, without any zone (a date's first moment), and the zone it
+    is in: None for UTC, '' for a date or a floating time."""
     value = prop.to_ical()
     value = value.decode() if isinstance(value, bytes) else value
+    if len(value) == 8:
+        return datetime.datetime.strptime(value, '%Y%m%d'), ''
     naive = datetime.datetime.strptime(value.rstrip('Z'), '%Y%m%dT%H%M%S')
     if value.endswith('Z'):
         return naive, None
-    return naive, prop.params.get('TZID')
+    return naive, prop.params.get('TZID', '')
 
 
 def in_zone(naive, zone):
     """The moment a wall-clock time names, as RFC 5545 reads one: the first of a repeated
-    hour, and a skipped one with the offset before the gap (fold 0 in both cases); on the
-    zone's clock as it reads at that moment (a skipped time as the one after the gap)."""
+    hour, and a skipped one with the offset before the gap (fold 0 in both cases)."""
     moment = naive.replace(tzinfo=zone, fold=0)
+    # Through UTC, so that a skipped time carries the offset in force at that moment.
     return moment.astimezone(datetime.timezone.utc).astimezone(zone)
 
 
@@ -106,19 +108,97 @@ def zone_transitions(rule_sets):
 
 
 def offset_at(transitions, utc_moment):
+    """The offset the transitions give at a moment; None before the first."""
     naive_utc = utc_moment.astimezone(datetime.timezone.utc).replace(tzinfo=None)
-    offset = None
-    for moment, after in transitions:
-        if moment <= naive_utc:
-            offset = after
-        else:
-            break
-    return offset
+    index = bisect.bisect_right(transitions, (naive_utc, datetime.timedelta.max))
+    return transitions[index - 1][1] if index else None
+
+
+
+def event_zone(tzid, local):
+    """The zone an event's times are in: the system's data for a named zone, UTC for a time
+    in UTC, the local zone for a floating time."""
+    if tzid is None:
+        return datetime.timezone.utc
+    return ZoneInfo(tzid) if tzid else local
+
+
+def expanded(event, local, span, rule_text=None):
+    """The event's occurrences as python-icalendar and dateutil give them, each a moment (a
+    date for an event held as whole days): a repeat's over the span, by local day; the one
+    start of an event that never comes back. The rule may be given in place of the event's."""
+    start, tzid = wall_time(event['DTSTART'])
+    all_day = is_all_day(event)
+    zone = event_zone(tzid, local)
+    if 'RRULE' in event:
+        rule = rrulestr(rule_text or event['RRULE'].to_ical().decode(), dtstart=start)
+        # A day either side of the span in the event's own zone: the local day decides.
+        walls = rule.between(datetime.datetime.combine(span.first, datetime.time()) - datetime.timedelta(days=2),
+                             datetime.datetime.combine(span.end, datetime.time()) + datetime.timedelta(days=2),
+                             inc=True)
+    else:
+        walls = [start]
+    if all_day:
+        days = [wall.date() for wall in walls]
+        return [day for day in days if 'RRULE' not in event or span.holds(day)]
+    moments = [in_zone(wall, zone) for wall in walls]
+    return [moment for moment in moments
+            if 'RRULE' not in event or span.holds(moment.astimezone(local).date())]
+
+
+def kelvara_key(occurrence, all_day, local):
+    if all_day:
+        return occurrence.wall.date().isoformat()
+    return written(datetime.datetime.fromtimestamp(occurrence.epoch, datetime.timezone.utc), local)
+
+
+def reader_key(moment, local):
+    return moment.isoformat() if not isinstance(moment, datetime.datetime) else written(moment, local)
+
+
+def check_zone_definition(report, name, tzid, moments, zones):
+    """Each moment's offset as the file's VTIMEZONE gives it, against the system's data."""
+    definition = zones.get(tzid)
+    if definition is None:
+        report.disagree(name, 'a VTIMEZONE for %s' % tzid, 'none')
+        return
+    for moment in moments:
+        offset = offset_at(definition, moment)
+        if offset != moment.utcoffset():
+            report.disagree(name, 'offset %s at %s, as the zone data give'
+                            % (offset_text(moment.utcoffset()), moment.isoformat()),
+                            '%s from the file\'s VTIMEZONE'
+                            % (offset_text(offset) if offset is not None else 'none'))
+
+
+def check_listing(report, name, item, moments, all_day, local, alarms):
+    """The occurrence kelvara2-list --json counts to, and its reminder, against the file."""
+    first = moments[0] if moments else None
+    if first is None:
+        report.disagree(name, 'an occurrence from today', 'none in the file')
+        return
+    if all_day:
+        expected, listed = first.isoformat(), item['occurrence'][:10]
+        moment = datetime.datetime.combine(first, datetime.time()).replace(tzinfo=local)
+    else:
+        expected, listed, moment = written(first, local), item['occurrence'], first
+    if expected != listed:
+        report.disagree(name, 'the listing\'s next occurrence %s' % listed, expected)
+    if item['reminder'] is None:
+        if alarms:
+            report.disagree(name, 'no alarm (no reminder)', '%d alarms' % len(alarms))
+    elif len(alarms) != 1:
+        report.disagree(name, 'one alarm for its reminder', '%d alarms' % len(alarms))
+    else:
+        # In real time: a lead across a change of clocks is as long as it says.
+        due = written(moment.astimezone(datetime.timezone.utc) + alarms[0].decoded('TRIGGER'), local)
+        if due != item['reminder_due']:
+            report.disagree(name, 'the alarm due %s as the listing says' % item['reminder_due'], due)
 
 
 def main():
-    ics_path, listing_path, today_text, zone_name = sys.argv[1:5]
-    today = datetime.date.fromisoformat(today_text)
+    ics_path, listing_path, occurrences_path, today_text, years_text, zone_name = sys.argv[1:7]
+    span = span_of(today_text, years_text)
     local = ZoneInfo(zone_name)
     text = open(ics_path, 'rb').read()
     calendar = Calendar.from_ical(text)
@@ -128,57 +208,51 @@ def main():
     rule_sets = zone_rule_sets(text.decode())
     zones = {tzid: zone_transitions([p for p in rule_sets if p['TZID'] == tzid])
              for tzid in {p['TZID'] for p in rule_sets}}
+    report = Report('python-icalendar', zone_name)
     if len(events) != len(dated):
-        fail('%d events in the file, %d with a date in the listing' % (len(events), len(dated)))
+        report.disagree('(all)', '%d events with a date, as in the listing' % len(dated),
+                        '%d events in the file' % len(events))
 
+    kelvara, first_counted = {}, {}
+    for occurrence in read_occurrences(occurrences_path):
+        kelvara.setdefault(occurrence.name, []).append(occurrence)
+        first_counted.setdefault(occurrence.number, occurrence)
+    # The test program counts as kelvara2-list does: each event's first occurrence is the one
+    # the listing counts to.
+    for item in dated:
+        first = first_counted.get(item['index'])
+        counted = written(datetime.datetime.fromtimestamp(first.epoch, datetime.timezone.utc),
+                          local) if first else 'nothing'
+        if counted != item['occurrence']:
+            report.disagree(item['name'], 'the occurrence kelvara2-list --json counts to, %s'
+                            % item['occurrence'], '%s from the test program' % counted)
+    expected, got = {}, {}
     for event, item in zip(events, dated):
         name = str(event['SUMMARY'])
         if name != item['name']:
-            fail('event %d is "%s" in the file, "%s" in the listing' % (item['index'], name, item['name']))
+            report.disagree(name, 'the listing\'s event %d "%s"' % (item['index'], item['name']), name)
         start, tzid = wall_time(event['DTSTART'])
-        zone = ZoneInfo(tzid) if tzid else datetime.timezone.utc
+        all_day = is_all_day(event)
         if tzid and tzid != zone_name:
-            fail('%s: zone %s, not the local %s' % (name, tzid, zone_name))
-        if not tzid and zone_name not in ('UTC', 'Etc/UTC'):
-            fail('%s: written in UTC in the zone %s' % (name, zone_name))
-        from_day = datetime.datetime.combine(today, datetime.time()) if tzid else \
-            in_zone(datetime.datetime.combine(today, datetime.time()), local) \
-            .astimezone(datetime.timezone.utc).replace(tzinfo=None)
-        if 'RRULE' in event:
-            rule = rrulestr(event['RRULE'].to_ical().decode(), dtstart=start)
-            wall = rule.after(from_day, inc=True) if start < from_day else start
-        else:
-            wall = start
-        if wall is None:
-            fail('%s: the rule has no occurrence from %s' % (name, today))
-            continue
-        moment = in_zone(wall, zone) if tzid else wall.replace(tzinfo=datetime.timezone.utc)
-        expected = written(moment, local)
-        if expected != item['occurrence']:
-            fail('%s: the file gives %s, the listing %s' % (name, expected, item['occurrence']))
+            report.disagree(name, 'the local zone %s' % zone_name, 'zone %s' % tzid)
+        if tzid is None and zone_name not in ('UTC', 'Etc/UTC'):
+            report.disagree(name, 'the local zone %s' % zone_name, 'UTC')
+        moments = expanded(event, local, span)
+        got.setdefault(name, []).extend(reader_key(moment, local) for moment in moments)
+        if name not in expected:
+            expected[name] = [kelvara_key(occurrence, all_day, local)
+                              for occurrence in kelvara.get(name, [])]
         if tzid:
-            definition = zones.get(tzid)
-            if definition is None:
-                fail('%s: no VTIMEZONE for %s' % (name, tzid))
-            elif offset_at(definition, moment) != moment.utcoffset():
-                fail('%s: the VTIMEZONE gives %s at %s, the zone data %s'
-                     % (name, offset_at(definition, moment), expected, moment.utcoffset()))
-        alarms = event.walk('VALARM')
-        if item['reminder'] is None:
-            if alarms:
-                fail('%s: an alarm without a reminder' % name)
-        elif len(alarms) != 1:
-            fail('%s: %d alarms for one reminder' % (name, len(alarms)))
-        else:
-            lead = alarms[0].decoded('TRIGGER')
-            if written(moment + lead, local) != item['reminder_due']:
-                fail('%s: the alarm is due %s, the listing says %s'
-                     % (name, written(moment + lead, local), item['reminder_due']))
-        print('%-12s %s %s' % (name, item['occurrence'], 'ok' if not failures else ''))
-
-    for message in failures:
-        print('FAIL: ' + message, file=sys.stderr)
-    return 1 if failures else 0
+            check_zone_definition(report, name, tzid, moments, zones)
+        later = [moment for moment in moments
+                 if (moment if all_day else moment.astimezone(local).date()) >= span.first]
+        check_listing(report, name, item, later or moments[-1:], all_day, local,
+                      event.walk('VALARM'))
+    for name in set(kelvara) - set(expected):
+        expected[name] = [kelvara_key(occurrence, False, local) for occurrence in kelvara[name]]
+    report.compare(expected, got)
+    return report.finish('every occurrence over %s years agrees with Kelvara\'s (%d events)'
+                         % (years_text, len(events)))
 
 
 if __name__ == '__main__':
