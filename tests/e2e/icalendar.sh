@@ -99,7 +99,7 @@ E21=Lord Howe
 Date21=07/10/2040 03:00
 CDT21=h
 E22=Clocks forward
-Date22=29/03/2037 01:30
+Date22=28/03/2032 01:30
 CDT22=hw
 Remind22=15
 INI

@@ -123,6 +123,22 @@ def event_zone(tzid, local):
     return ZoneInfo(tzid) if tzid else local
 
 
+def extra_dates(event, all_day):
+    """The wall-clock times of the event's RDATEs (midnight for dates alone): dates a rule
+    gives besides its own, as the export writes February's last day for the 29th and 30th."""
+    values = event.get('RDATE', [])
+    if not isinstance(values, list):
+        values = [values]
+    walls = []
+    for value in values:
+        for item in value.dts:
+            moment = item.dt
+            if not isinstance(moment, datetime.datetime):
+                moment = datetime.datetime.combine(moment, datetime.time())
+            walls.append(moment.replace(tzinfo=None))
+    return walls
+
+
 def expanded(event, local, span, rule_text=None):
     """The event's occurrences as python-icalendar and dateutil give them, each a moment (a
     date for an event held as whole days): a repeat's over the span, by local day; the one
@@ -138,6 +154,8 @@ def expanded(event, local, span, rule_text=None):
                              inc=True)
     else:
         walls = [start]
+    if 'RRULE' in event:
+        walls = sorted(set(walls) | set(extra_dates(event, all_day)))
     if all_day:
         days = [wall.date() for wall in walls]
         return [day for day in days if 'RRULE' not in event or span.holds(day)]

@@ -40,19 +40,25 @@ def system_zone(tzid, known):
     """The system's zone a TZID names, directly or as a Windows name; None for another."""
     if tzid in known:
         return ZoneInfo(tzid)
+    # A prefix before a known zone's name, as /mozilla.org/20050126_1/America/New_York.
+    parts = tzid.split('/')
+    for index in range(1, len(parts)):
+        if '/'.join(parts[index:]) in known:
+            return ZoneInfo('/'.join(parts[index:]))
     if tzid in WINDOWS_TO_OLSON:
         return ZoneInfo(WINDOWS_TO_OLSON[tzid])
     return None
 
 
-def instant(prop, local, known):
+def instant(prop, local, known, master_tzid=None):
     """An instance's DTSTART as a moment: a time in a known zone placed by the system's data
     as RFC 5545 reads a wall-clock time, a floating time or a date (its first moment) in the
     local zone."""
     value = prop.dt
     if not isinstance(value, datetime.datetime):
         return in_zone(datetime.datetime.combine(value, datetime.time()), local)
-    tzid = prop.params.get('TZID')
+    # recurring_ical_events gives an instance of a zone it does not know without its TZID.
+    tzid = prop.params.get('TZID') or (master_tzid if value.tzinfo is None else None)
     zone = system_zone(tzid, known) if tzid else None
     if zone is not None:
         return in_zone(value.replace(tzinfo=None), zone)
@@ -68,17 +74,18 @@ def cancelled(component):
 def reference(calendar, local, now, span, known):
     """{UID: (name, is a series, [moments])}: each event's occurrences from now until the span's
     end (by local day), by UID in the file's order."""
-    events = {}
+    events, tzids = {}, {}
     for event in calendar.walk('VEVENT'):
         if 'RECURRENCE-ID' not in event:
             events.setdefault(str(event['UID']), (str(event['SUMMARY']), 'RRULE' in event, []))
+            tzids.setdefault(str(event['UID']), event['DTSTART'].params.get('TZID'))
     start = now.astimezone(UTC).date() - datetime.timedelta(days=2)
     stop = span.end + datetime.timedelta(days=2)
     for instance in recurring_ical_events.of(calendar).between(start, stop):
         uid = str(instance['UID'])
         if uid not in events or cancelled(instance):
             continue
-        moment = instant(instance['DTSTART'], local, known)
+        moment = instant(instance['DTSTART'], local, known, tzids.get(uid))
         if moment >= now and moment.astimezone(local).date() < span.end:
             events[uid][2].append(moment)
     # A cancelled series has no instance; recurring_ical_events gives its instances all the same.

@@ -92,16 +92,20 @@ class Report:
         self.lines.append('event "%s", zone %s, reader %s: expected %s, got %s'
                           % (event, self.zone, self.reader, expected, got))
 
-    def compare(self, expected, got, extra_allowed=lambda name, key: False):
+    def compare(self, expected, got, extra_allowed=lambda name, key: False,
+                missing_allowed=lambda name, key: False):
         """Holds {name: [key]} against {name: [key]}: each occurrence expected and not given,
         and each given and not expected, paired in order where both are missing the other.
-        An extra occurrence may be allowed where the reader's known limits give it."""
+        An extra or a missing occurrence may be allowed where the reader's known limits give
+        it."""
         for name in sorted(set(expected) | set(got)):
             missing = collections.Counter(expected.get(name, []))
             extra = collections.Counter(got.get(name, []))
             missing, extra = missing - extra, extra - missing
             extra = collections.Counter({key: count for key, count in extra.items()
                                          if not extra_allowed(name, key)})
+            missing = collections.Counter({key: count for key, count in missing.items()
+                                           if not missing_allowed(name, key)})
             missing, extra = sorted(missing.elements()), sorted(extra.elements())
             for index in range(max(len(missing), len(extra))):
                 self.disagree(name, missing[index] if index < len(missing) else 'nothing',

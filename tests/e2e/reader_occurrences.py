@@ -18,7 +18,7 @@ from zoneinfo import ZoneInfo
 
 from icalendar import Calendar
 
-from icalendar_occurrences import expanded, wall_time
+from icalendar_occurrences import event_zone, expanded, extra_dates, in_zone, wall_time
 from occurrence_check import Report, all_day_names, by_name, read_occurrences, span_of, wall_key
 
 # khal expands a rule without an end only until the last day of 2037, "because pytz knows
@@ -128,6 +128,37 @@ def bysetpos_extras(calendar, local, span):
     return extras
 
 
+def rdate_keys(calendar, local):
+    """{title: keys} of the dates each event's RDATEs give: calcurse reads no RDATE, so a
+    monthly event on the 29th or 30th misses February's last day there, and only there."""
+    keys = {}
+    all_day = all_day_names(calendar)
+    for event in calendar.walk('VEVENT'):
+        name = str(event['SUMMARY'])
+        start, tzid = wall_time(event['DTSTART'])
+        zone = event_zone(tzid, local)
+        for wall in extra_dates(event, name in all_day):
+            keys.setdefault(name, set()).add(
+                wall.date().isoformat() if name in all_day
+                else in_zone(wall, zone).astimezone(local).strftime('%Y-%m-%d %H:%M'))
+    return keys
+
+
+def skipped_start_clocks(calendar, local):
+    """{title: HH:MM} of each event whose start is a time the local clocks skip that day:
+    calcurse reads it as the time after the gap, as RFC 5545 does, but then keeps that time
+    on the rule's other days, where RFC 5545 (and Kelvara) keeps the time as written."""
+    clocks = {}
+    for event in calendar.walk('VEVENT'):
+        start, tzid = wall_time(event['DTSTART'])
+        if not tzid:
+            continue  # in UTC, a date alone, or floating
+        moment = in_zone(start, ZoneInfo(tzid)).astimezone(local)
+        if moment.replace(tzinfo=None) != start:
+            clocks[str(event['SUMMARY'])] = moment.strftime('%H:%M')
+    return clocks
+
+
 def main():
     reader, listed_path, occurrences_path, ics_path, today_text, years_text, zone_name = sys.argv[1:8]
     log_path = sys.argv[8] if len(sys.argv) > 8 else None
@@ -142,6 +173,7 @@ def main():
 
     horizon = span.end
     left_out, extra_allowed = set(), lambda name, key: False
+    missing_allowed, clocks = lambda name, key: False, {}
     if reader == 'khal':
         listed = khal_listed(listed_path)
         horizon = min(horizon, KHAL_HORIZON)
@@ -150,18 +182,24 @@ def main():
         left_out = calcurse_left_out(report, log_path, text)
         extras = bysetpos_extras(calendar, local, span)
         extra_allowed = lambda name, key: key in extras.get(name, ())
+        unread = rdate_keys(calendar, local)
+        missing_allowed = lambda name, key: key in unread.get(name, ())
+        clocks = skipped_start_clocks(calendar, local)
 
     def compared(name, key):
         return name not in repeats or datetime.date.fromisoformat(key[:10]) < horizon
 
-    expected = by_name((o.name, wall_key(o, o.name in all_day)) for o in occurrences
-                       if o.name not in left_out)
+    def as_listed(name, key):
+        return key[:11] + clocks[name] if name in clocks and len(key) > 10 else key
+
+    expected = by_name((o.name, as_listed(o.name, wall_key(o, o.name in all_day)))
+                       for o in occurrences if o.name not in left_out)
     got = by_name((name, key) for name, key in listed if name not in left_out)
     expected = {name: [key for key in keys if compared(name, key)] for name, keys in expected.items()}
     got = {name: [key for key in keys if compared(name, key)
                   and (name not in repeats or span.holds(datetime.date.fromisoformat(key[:10])))]
            for name, keys in got.items()}
-    report.compare(expected, got, extra_allowed)
+    report.compare(expected, got, extra_allowed, missing_allowed)
     note = ' (left out, as calcurse does: %s)' % ', '.join(sorted(left_out)) if left_out else ''
     return report.finish('lists every occurrence over %s years as Kelvara counts to it%s'
                          % (years_text, note))

@@ -35,7 +35,7 @@ QByteArray eventOccurrences(int number, const EventEntry &entry, const QDate &da
     const QDateTime &end, const UserLocale &locale)
 {
     const QDateTime now = day.startOfDay();
-    const auto event = locale.toDateTime(entry.dateText, day);
+    const auto event = locale.toWrittenMoment(entry.dateText, day);
     if (!event)
         return {};
     const Repeat repeat = repeatOf(entry.code);
