@@ -761,6 +761,8 @@ std::optional<ImportedEvent> importedEvent(
         return std::nullopt;
     }
     ImportedEvent imported { nameOf(event), *moment };
+    if (const char *uid = icalcomponent_get_uid(event))
+        imported.uid = QString::fromUtf8(uid);
     imported.unit = unitOf(event);
     imported.remindMinutes = reminderOf(event);
     icalproperty *rule = icalcomponent_get_first_property(event, ICAL_RRULE_PROPERTY);
@@ -795,6 +797,10 @@ std::optional<ImportedEvent> importedEvent(
                occurrence->toOffsetFromUtc(occurrence->offsetFromUtc()).toString(Qt::ISODate));
     imported.moment = *occurrence;
     imported.ruleNotKept = true;
+    // One occurrence is not the series: stored under the series' UID, it would replace the
+    // whole series in the calendar once exported back.
+    if (!imported.uid.isEmpty())
+        imported.uid += u'/' + occurrence->toUTC().toString(QStringLiteral("yyyyMMdd'T'HHmmss'Z'"));
     return imported;
 }
 

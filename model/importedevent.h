@@ -23,6 +23,9 @@ struct ImportedEvent
     // in (one of kUnitLetters), and how many minutes before its moment it reminds.
     std::optional<QChar> unit = std::nullopt;
     std::optional<int> remindMinutes = std::nullopt;
+    // The identity the source gives it (a calendar event's UID; a contact's UID and the kind
+    // of day); empty where it gives none.
+    QString uid = QString();
 
     friend bool operator==(const ImportedEvent &, const ImportedEvent &) = default;
 };

@@ -19,6 +19,8 @@ QJsonObject eventObject(const ImportedEvent &event)
         object.insert(QStringLiteral("unit"), QString(*event.unit));
     if (event.remindMinutes)
         object.insert(QStringLiteral("reminder"), *event.remindMinutes);
+    if (!event.uid.isEmpty())
+        object.insert(QStringLiteral("uid"), event.uid);
     return object;
 }
 
@@ -40,6 +42,7 @@ std::optional<ImportedEvent> eventFrom(const QJsonValue &value)
     const QJsonValue reminder = object.value(QStringLiteral("reminder"));
     if (reminder.isDouble())
         event.remindMinutes = reminder.toInt();
+    event.uid = object.value(QStringLiteral("uid")).toString();
     return event;
 }
 

@@ -2,24 +2,50 @@
 #include "model/importplan.h"
 
 #include "dates/userlocale.h"
+#include "model/eventidentity.h"
 
 #include <QSet>
 
 namespace {
 
-// An event as the list tells it apart from another: its name and the moment its date text
-// stands for.
+// An event as the list tells it apart from another without an identity: its name and the
+// moment its date text stands for.
 using EventKey = std::pair<QString, qint64>;
 
-QSet<EventKey> storedKeys(const EventList &list, const UserLocale &locale, const QDate &today)
+// What the list holds already: each event's identity, and the names and moments of all its
+// events and of those stored without an identity.
+struct StoredEvents
 {
+    QSet<QString> identities;
     QSet<EventKey> keys;
+    QSet<EventKey> keysWithoutIdentity;
+
+    // A file's event with its own UID is the list's when the list holds an event of that
+    // identity, or of its name and moment and no identity; one without, by name and moment.
+    bool holds(const QString &uid, const EventKey &key) const
+    {
+        if (uid.isEmpty())
+            return keys.contains(key);
+        return identities.contains(uid) || keysWithoutIdentity.contains(key);
+    }
+};
+
+StoredEvents storedEvents(const EventList &list, const UserLocale &locale, const QDate &today)
+{
+    StoredEvents stored;
+    const QStringList identities = eventIdentities(list, locale, today);
+    stored.identities = QSet<QString>(identities.begin(), identities.end());
     for (int number = 1; number <= list.count(); ++number) {
         const EventEntry &entry = list[number];
-        if (const auto moment = locale.toDateTime(entry.dateText, today))
-            keys.insert({ entry.name, moment->toSecsSinceEpoch() });
+        const auto moment = locale.toDateTime(entry.dateText, today);
+        if (!moment)
+            continue;
+        const EventKey key { entry.name, moment->toSecsSinceEpoch() };
+        stored.keys.insert(key);
+        if (entry.uid.isEmpty())
+            stored.keysWithoutIdentity.insert(key);
     }
-    return keys;
+    return stored;
 }
 
 EventTexts textsOf(const ImportedEvent &event, const UserLocale &locale, const QString &unitLetter)
@@ -34,13 +60,20 @@ EventTexts textsOf(const ImportedEvent &event, const UserLocale &locale, const Q
 ImportPlan planImport(const QList<ImportedEvent> &events, const EventList &list,
     const UserLocale &locale, const QDateTime &now, const QString &unitLetter)
 {
-    const QSet<EventKey> stored = storedKeys(list, locale, now.date());
+    const StoredEvents stored = storedEvents(list, locale, now.date());
+    // The identities the list and the file's earlier events have taken: an event stored
+    // again, or a UID the file gives twice, gets a new identity instead.
+    QSet<QString> taken = stored.identities;
     ImportPlan plan;
     plan.room = list.placesLeft();
     for (const ImportedEvent &event : events) {
         ImportChoice choice { event, textsOf(event, locale, unitLetter), false };
         choice.alreadyStored
-            = stored.contains({ choice.texts.name, event.moment.toSecsSinceEpoch() });
+            = stored.holds(event.uid, { choice.texts.name, event.moment.toSecsSinceEpoch() });
+        if (isStorableUid(event.uid) && !taken.contains(event.uid)) {
+            choice.texts.uid = event.uid;
+            taken.insert(event.uid);
+        }
         plan.choices.append(choice);
     }
     return plan;

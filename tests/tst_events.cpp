@@ -99,7 +99,9 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("after"); // empty for the file as it was
 
         const QByteArray none;
-        const auto added = [](const QByteArray &lines) { return kGroup + lines + "Number=1\n"; };
+        // A new event's keys, its new identity among them, and the count.
+        const auto added
+            = [](const QByteArray &lines) { return kGroup + lines + "Uid1=(new)\nNumber=1\n"; };
 
         QTest::newRow("a one-off event")
             << none << QStringList { "add", "Bin day", "30/12/2026 07:00" } << 0
@@ -160,7 +162,7 @@ private Q_SLOTS:
             << "; mine\n" + kGroup + "Number=4\n" + eventLines(1, "One", "01/01/2027", "d")
                 + eventLines(2, "Two", "02/01/2027", "hw", "15")
                 + eventLines(3, "Three", "03/01/2027", "d")
-                + eventLines(4, "Four", "04/01/2027", "dy") + "[Other]\nkey=kept\n";
+                + eventLines(4, "Four", "04/01/2027", "dy") + "Uid4=(new)\n[Other]\nkey=kept\n";
 
         QTest::newRow("later today without a reminder")
             << none << QStringList { "add", "Call", "22/12/2026 18:00" } << 1 << QByteArray()
@@ -331,7 +333,7 @@ private Q_SLOTS:
             QCOMPARE(told, QByteArray());
         else
             QVERIFY2(QString::fromUtf8(told).contains(QRegularExpression(err)), told.constData());
-        QCOMPARE(fileBytes(), after.isEmpty() ? before : after);
+        QCOMPARE(SettingsFile::withNewUidsMarked(fileBytes()), after.isEmpty() ? before : after);
     }
 
     // An import lists the file's events, numbered, or stores those chosen after the list's in
@@ -374,20 +376,22 @@ private Q_SLOTS:
                              << "Added event 4: " + ada + "\nAdded event 5: " + grace + '\n'
                              << ""
                              << eventLines(4, "Ada Lovelace's birthday", "10/12/1815", "dy")
-                + eventLines(5, "Grace Hopper's birthday", "09/12/1906", "dy");
+                + "Uid4=(new)\n" + eventLines(5, "Grace Hopper's birthday", "09/12/1906", "dy")
+                + "Uid5=(new)\n";
         QTest::newRow("all but what is stored")
             << withAda << QStringList { "--all" } << 0 << "Added event 5: " + grace + '\n'
-            << "" << eventLines(5, "Grace Hopper's birthday", "09/12/1906", "dy");
+            << "" << eventLines(5, "Grace Hopper's birthday", "09/12/1906", "dy") + "Uid5=(new)\n";
         QTest::newRow("selected") << threeEvents() << QStringList { "--select", "2" } << 0
                                   << "Added event 4: " + grace + '\n'
                                   << ""
-                                  << eventLines(4, "Grace Hopper's birthday", "09/12/1906", "dy");
+                                  << eventLines(4, "Grace Hopper's birthday", "09/12/1906", "dy")
+                + "Uid4=(new)\n";
         QTest::newRow("selected as a range, once each")
             << threeEvents() << QStringList { "--select=2,1-2" } << 0
             << "Added event 4: " + ada + "\nAdded event 5: " + grace + '\n'
             << ""
-            << eventLines(4, "Ada Lovelace's birthday", "10/12/1815", "dy")
-                + eventLines(5, "Grace Hopper's birthday", "09/12/1906", "dy");
+            << eventLines(4, "Ada Lovelace's birthday", "10/12/1815", "dy") + "Uid4=(new)\n"
+                + eventLines(5, "Grace Hopper's birthday", "09/12/1906", "dy") + "Uid5=(new)\n";
         QTest::newRow("selected beyond the file")
             << threeEvents() << QStringList { "--select", "1-3" } << 1 << QByteArray()
             << "\"1-3\" does not select events 1 to 2" << QByteArray();
@@ -413,8 +417,8 @@ private Q_SLOTS:
             << threeEvents() << QStringList { "--all", "--all" } << 0
             << "Added event 4: " + ada + "\nAdded event 5: " + grace + '\n'
             << ""
-            << eventLines(4, "Ada Lovelace's birthday", "10/12/1815", "dy")
-                + eventLines(5, "Grace Hopper's birthday", "09/12/1906", "dy");
+            << eventLines(4, "Ada Lovelace's birthday", "10/12/1815", "dy") + "Uid4=(new)\n"
+                + eventLines(5, "Grace Hopper's birthday", "09/12/1906", "dy") + "Uid5=(new)\n";
         QTest::newRow("more than fit") << fullList() << QStringList { "--all" } << 1 << QByteArray()
                                        << "Chosen: 2\\. Places left in the list: 0\\. Nothing "
                                           "was imported\\."
@@ -462,7 +466,7 @@ private Q_SLOTS:
             after.replace("Number=" + count, "Number=" + QByteArray::number(stored));
             after.insert(after.indexOf("[Other]"), added);
         }
-        QCOMPARE(fileBytes(), after);
+        QCOMPARE(SettingsFile::withNewUidsMarked(fileBytes()), after);
     }
 
     void importOfWhatCannotBeReadSaysWhy()

@@ -204,8 +204,9 @@ private Q_SLOTS:
             IniFile expected(meanwhile);
             QVERIFY(expected.setValues(EventStore::section(),
                 { { "E" + n, u"Ours"_qs }, { "Date" + n, u"30/12/2026 07:00"_qs },
-                    { "CDT" + n, u"dw"_qs }, { "Remind" + n, u"15"_qs }, { "Number", n } }));
-            QCOMPARE(after, expected.bytes());
+                    { "CDT" + n, u"dw"_qs }, { "Remind" + n, u"15"_qs }, { "Uid" + n, u"(new)"_qs },
+                    { "Number", n } }));
+            QCOMPARE(SettingsFile::withNewUidsMarked(after), expected.bytes());
         }
         if (!names.isEmpty())
             QCOMPARE(namesOf(list), names);
