@@ -245,6 +245,15 @@ private Q_SLOTS:
             << "; mine\n" + kGroup + "Number=2\n" + eventLines(1, "Two", "02/01/2027", "hw")
                 + eventLines(2, "Three", "03/01/2027", "\"d \"")
                 + eventLines(3, "Three", "03/01/2027", "d") + "Remind1=15\n[Other]\nkey=kept\n";
+        QTest::newRow("removal moves each identity with its event, as stored")
+            << QByteArray(threeEvents())
+                   .replace("CDT1=d\n", "CDT1=d\nUid1=one@x\n")
+                   .replace("Remind2=15\n", "Remind2=15\nUid2=\"two, b\"@x\n")
+            << QStringList { "remove", "1" } << 0
+            << QByteArray("Removed event 1: One @ 01/01/2027 (d)\n") << QString()
+            << "; mine\n" + kGroup + "Number=2\n" + eventLines(1, "Two", "02/01/2027", "hw")
+                + "Uid1=\"two, b\"@x\n" + eventLines(2, "Three", "03/01/2027", "\"d \"")
+                + eventLines(3, "Three", "03/01/2027", "d") + "Remind1=15\n[Other]\nkey=kept\n";
         QTest::newRow("removal of the last")
             << threeEvents() << QStringList { "remove", "3" } << 0
             << QByteArray("Removed event 3: Three @ 03/01/2027 (d)\n") << QString()
@@ -467,6 +476,58 @@ private Q_SLOTS:
             after.insert(after.indexOf("[Other]"), added);
         }
         QCOMPARE(SettingsFile::withNewUidsMarked(fileBytes()), after);
+    }
+
+    // The second import of a file finds each of its events by its UID, however the event was
+    // renamed or moved here since, and adds nothing.
+    void importingAFileTwiceAddsNothing_data()
+    {
+        QTest::addColumn<QString>("fileName");
+        QTest::addColumn<QByteArray>("contents");
+        QTest::newRow("calendar")
+            << "trip.ics"
+            << QByteArray("BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Test//EN\r\n"
+                          "BEGIN:VEVENT\r\nUID:flight-1@example.org\r\nDTSTAMP:20261201T000000Z\r\n"
+                          "DTSTART:20270301T090000Z\r\nSUMMARY:Flight\r\nEND:VEVENT\r\n"
+                          "BEGIN:VEVENT\r\nUID:hotel-1@example.org\r\nDTSTAMP:20261201T000000Z\r\n"
+                          "DTSTART:20270302T150000Z\r\nSUMMARY:Hotel\r\nEND:VEVENT\r\n"
+                          "END:VCALENDAR\r\n");
+        QTest::newRow("address book")
+            << "contacts.vcf"
+            << QByteArray("BEGIN:VCARD\r\nVERSION:4.0\r\nUID:urn:uuid:ada\r\nFN:Ada Lovelace\r\n"
+                          "BDAY:18151210\r\nANNIVERSARY:18350708\r\nEND:VCARD\r\n");
+    }
+    void importingAFileTwiceAddsNothing()
+    {
+        QFETCH(QString, fileName);
+        QFETCH(QByteArray, contents);
+        const QString path = m_folder->filePath(fileName);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(contents) == contents.size());
+        file.close();
+        QVERIFY(SettingsFile::writeBytes(m_folder->path(), threeEvents()));
+        IniSettingsStore store(m_folder->path());
+        QByteArray printed, told;
+        QCOMPARE(
+            runEventCommand({ "import", path, "--all" }, store, m_clock, m_locale, printed, told),
+            0);
+        QVERIFY2(printed.contains("Added event 5: "), printed.constData());
+
+        // Here the first is renamed and moved, and the second given the first's new name and
+        // made yearly.
+        EventStore events(store);
+        EventList list = events.loadList(QString());
+        QVERIFY(events.updateEvent(list, 4, { "Renamed", "01/06/2027 10:00", "d" }));
+        QVERIFY(events.updateEvent(list, 5, { list[4].name, list[5].dateText, "dy" }));
+        const QByteArray before = fileBytes();
+        printed.clear();
+        QCOMPARE(
+            runEventCommand({ "import", path, "--all" }, store, m_clock, m_locale, printed, told),
+            0);
+        QCOMPARE(
+            printed, QByteArray("Nothing to import: the list holds every event of the file.\n"));
+        QCOMPARE(told, QByteArray());
+        QCOMPARE(fileBytes(), before);
     }
 
     void importOfWhatCannotBeReadSaysWhy()

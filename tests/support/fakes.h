@@ -34,7 +34,8 @@ public:
 
     // Keys of the single section this program uses, for short test lines.
     void put(const QString &key, const SettingsValue &value) { m_values[key] = value; }
-    // Stores events 1, 2, ... from { name, date text, unit code } and their count.
+    // Stores events 1, 2, ... from { name, date text, unit code } (and where a row has a
+    // fourth, its identity) and their count.
     void putEvents(const QList<QStringList> &events);
     std::optional<QString> get(const QString &key) const;
 
