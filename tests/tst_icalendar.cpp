@@ -978,6 +978,13 @@ private Q_SLOTS:
             testNow());
         QCOMPARE(reading.error, QString());
         QCOMPARE(described(reading.events), QStringList { "E | " + expected });
+        // An occurrence alone is not the series: its identity is the series' UID and its
+        // moment in UTC.
+        const QDateTime first = QDateTime::fromString(expected.left(19), Qt::ISODate);
+        QCOMPARE(reading.events[0].uid,
+            expected.endsWith(u"next only")
+                ? u"1/"_qs + first.toUTC().toString(u"yyyyMMdd'T'HHmmss'Z'"_qs)
+                : u"1"_qs);
     }
 
     void importRefusesWhatIsNoCalendar_data()
