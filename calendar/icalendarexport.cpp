@@ -10,9 +10,8 @@
 #include "calendar/zonedefinition.h"
 #include "dates/userlocale.h"
 #include "dates/writtenmoment.h"
+#include "model/eventidentity.h"
 
-#include <QCryptographicHash>
-#include <QHash>
 #include <QTimeZone>
 
 #include <algorithm>
@@ -195,24 +194,6 @@ QByteArray componentText(icalcomponent *component)
 
 } // namespace
 
-QByteArray eventUid(const QString &name, const QDateTime &moment, int duplicate)
-{
-    // The moment as the local clock shows it, so that any text that names it gives one UID.
-    const QString momentText = moment.date().toString(Qt::ISODate) + u'T'
-        + moment.time().toString(QStringLiteral("HH:mm:ss"));
-    // Each text's length goes before it, so that no name and moment join to another pair's.
-    QCryptographicHash hash(QCryptographicHash::Sha256);
-    for (const QString &text : { name, momentText }) {
-        const QByteArray utf8 = text.toUtf8();
-        hash.addData(QByteArray::number(utf8.size()) + ':');
-        hash.addData(utf8);
-    }
-    QByteArray uid = "kelvara2-" + hash.result().toHex().left(32);
-    if (duplicate > 0)
-        uid += '-' + QByteArray::number(duplicate + 1);
-    return uid + "@torvikapps.org";
-}
-
 QByteArray repeatRule(Repeat repeat, const QDate &first)
 {
     switch (repeat) {
@@ -246,7 +227,7 @@ CalendarExport exportCalendar(
     const LocalZone local = localZone();
     IcalComponentPtr calendar = calendarComponent();
     const icaltimetype stamp = utcTime(now);
-    QHash<QByteArray, int> seen;
+    const QStringList identities = eventIdentities(events, locale, now.date());
     std::vector<IcalComponentPtr> components;
     std::optional<qint64> earliestZoned;
     for (int number = 1; number <= events.count(); ++number) {
@@ -260,10 +241,8 @@ CalendarExport exportCalendar(
         if (!local.utc && !isWholeDay(moment))
             earliestZoned = std::min(earliestZoned.value_or(std::numeric_limits<qint64>::max()),
                 moment.toSecsSinceEpoch());
-        const QByteArray uid = eventUid(entry.name, moment, 0);
-        const int sameBefore = seen[uid]++;
-        components.emplace_back(eventComponent(entry, *start,
-            sameBefore == 0 ? uid : eventUid(entry.name, start->moment, sameBefore), stamp, local));
+        components.emplace_back(
+            eventComponent(entry, *start, identities[number - 1].toUtf8(), stamp, local));
     }
     // The zone's definition goes before the events that name it, as readers expect; it
     // starts with the first of their occurrences.

@@ -25,16 +25,12 @@ struct CalendarExport
 // event is a moment, which the file carries as a start alone. A repeat becomes a rule that gives
 // exactly this program's occurrences (with February's last days beside it for the 29th and
 // the 30th), a reminder an alarm of the same lead; its unit letter goes in
-// a property of this program's own (X-KELVARA2-UNIT), which other programs keep. Its UID stays the
-// same from one export to the next while its name and moment do, however the date text names the
-// moment, so that importing the file again updates the calendar's copy rather than adding another.
+// a property of this program's own (X-KELVARA2-UNIT), which other programs keep. Its UID is the
+// event's identity (eventIdentities()), which stays the same from one export to the next through
+// a rename and a new date, so that importing the file again updates the calendar's copy rather
+// than adding another.
 CalendarExport exportCalendar(
     const EventList &events, const QDateTime &now, const UserLocale &locale);
-
-// The UID of an event of that name at that moment (its local date and time of day, to the
-// second); `duplicate` counts the earlier events of the list with the same two (0 for the
-// first).
-QByteArray eventUid(const QString &name, const QDateTime &moment, int duplicate);
 
 // The rule that repeats an event first on `first` as this program does: nothing for Never.
 QByteArray repeatRule(Repeat repeat, const QDate &first);

@@ -1199,6 +1199,8 @@ std::optional<ImportedEvent> importedEvent(icalcomponent *event, int number,
             reading, leftOutName(event, number), unreadStartSentence(event, start, zones));
     }
     ImportedEvent imported { nameOf(event), *moment };
+    if (const char *uid = icalcomponent_get_uid(event))
+        imported.uid = QString::fromUtf8(uid);
     imported.unit = unitOf(event);
     imported.remindMinutes = reminderOf(event);
     imported.skippedTime = skippedTimeOf(start, *moment);
@@ -1253,6 +1255,10 @@ std::optional<ImportedEvent> importedEvent(icalcomponent *event, int number,
     imported.moment = *occurrence;
     imported.skippedTime = std::nullopt;
     imported.ruleNotKept = true;
+    // One occurrence is not the series: stored under the series' UID, it would replace the
+    // whole series in the calendar once exported back.
+    if (!imported.uid.isEmpty())
+        imported.uid += u'/' + occurrence->toUTC().toString(QStringLiteral("yyyyMMdd'T'HHmmss'Z'"));
     return imported;
 }
 

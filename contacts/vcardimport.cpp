@@ -43,6 +43,7 @@ struct Contact
     QString nickname;
     QString organisation;
     QString email;
+    QString uid;
     QList<ContactDate> dates;
     // Apple writes an anniversary as an X-ABDATE and a label in the same group.
     QList<std::pair<QByteArray, QDate>> groupedDates;
@@ -189,6 +190,8 @@ void takeProperty(Contact &contact, const ContentLine &line, const QDate &today)
             contact.organisation, unescaped(splitAtUnescaped(valueText(line), u';').value(0)));
     } else if (line.name == "EMAIL") {
         keepFirst(contact.email, unescaped(valueText(line)));
+    } else if (line.name == "UID" && contact.uid.isEmpty()) {
+        contact.uid = unescaped(valueText(line)).trimmed();
     } else if (line.name == "BDAY" || isAnniversaryProperty(line.name)) {
         takeDate(contact, line, today);
     } else if (line.name == "X-ABDATE" && !line.group.isEmpty()) {
@@ -225,6 +228,21 @@ QString eventName(DayKind kind, const QString &name)
     }
     //: An event imported from an address book; %1 is the contact's name.
     return QCoreApplication::translate("VcardImport", "%1's anniversary").arg(name);
+}
+
+// The identity of a contact's day: the card's UID and the kind of day, so that a birthday and
+// an anniversary of one card differ, and a number from a second day of a kind on; none for a
+// card without a UID.
+QString dayUid(const QString &cardUid, DayKind kind, int ofKind)
+{
+    if (cardUid.isEmpty())
+        return {};
+    QString uid = cardUid
+        + (kind == DayKind::Birthday ? QStringLiteral("#birthday")
+                                     : QStringLiteral("#anniversary"));
+    if (ofKind > 1)
+        uid += u'-' + QString::number(ofKind);
+    return uid;
 }
 
 // Each day once: an address book may give one date under two properties (X-ANNIVERSARY and an
@@ -290,9 +308,14 @@ void appendEvents(const Contact &contact, ImportReading &reading)
                             << "left out: it has no birthday or anniversary with a date";
         return;
     }
-    for (const ContactDate &date : distinctDates(dates))
-        reading.events.append(
-            { eventName(date.kind, name), date.date.startOfDay(), Repeat::Yearly, false });
+    int birthdays = 0;
+    int anniversaries = 0;
+    for (const ContactDate &date : distinctDates(dates)) {
+        ImportedEvent event { eventName(date.kind, name), date.date.startOfDay(), Repeat::Yearly };
+        const int ofKind = date.kind == DayKind::Birthday ? ++birthdays : ++anniversaries;
+        event.uid = dayUid(contact.uid, date.kind, ofKind);
+        reading.events.append(event);
+    }
 }
 
 // A quoted-printable value whose line ends with "=" goes on on the next line.

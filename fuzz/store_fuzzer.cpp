@@ -149,7 +149,7 @@ void writeAsTheSetupWindowDoes(
 
     QStringList written = { QStringLiteral("Number"), QStringLiteral("ShowFor") };
     for (const int number : { 1, added }) {
-        for (const char *key : { "E", "Date", "CDT" })
+        for (const char *key : { "E", "Date", "CDT", "Uid" })
             written.append(QLatin1String(key) + QString::number(number));
     }
     const QByteArray after = contentsOf(path);

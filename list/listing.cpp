@@ -4,6 +4,7 @@
 #include "calendar/icalendarexport.h"
 #include "dates/userlocale.h"
 #include "model/countdown.h"
+#include "model/eventidentity.h"
 #include "model/reminder.h"
 #include "platform/core/clock.h"
 #include "platform/core/commandline.h"
@@ -170,8 +171,8 @@ void appendJsonObject(QByteArray &json, const QList<JsonMember> &members)
 }
 
 // The members of an event, in QJsonDocument's order: sorted by key.
-QList<JsonMember> eventMembers(
-    int index, const EventEntry &entry, const QDateTime &now, const UserLocale &locale)
+QList<JsonMember> eventMembers(int index, const EventEntry &entry, const QString &identity,
+    const QDateTime &now, const UserLocale &locale)
 {
     const auto moment = countedMoment(entry, now, locale);
     const CountdownValue countdown = computeCountdown(moment, entry.code.first(), now);
@@ -187,6 +188,7 @@ QList<JsonMember> eventMembers(
         { "reminder", jsonNumber(entry.remindMinutes) },
         { "reminder_due", jsonString(reminderDueText(moment, entry.remindMinutes)) },
         { "repeats", jsonString(QString(repeatKeyword(repeatOf(entry.code)))) },
+        { "uid", jsonString(identity.isEmpty() ? std::nullopt : std::optional(identity)) },
         { "unit", jsonString(valid ? std::optional(unitName(countdown.unit)) : std::nullopt) },
         { "unit_code", jsonString(code.isNull() || code.isSpace() ? QString() : QString(code)) },
         { "yearly", jsonBool(isYearly(entry.code)) },
@@ -214,8 +216,9 @@ QByteArray listingJson(const EventList &events, const Clock &clock, const UserLo
 {
     QByteArray json = "[\n";
     const QDateTime now = clock.now();
+    const QStringList identities = eventIdentities(events, locale, now.date());
     for (int i = 1; i <= events.count(); ++i) {
-        appendJsonObject(json, eventMembers(i, events[i], now, locale));
+        appendJsonObject(json, eventMembers(i, events[i], identities[i - 1], now, locale));
         json += i < events.count() ? ",\n" : "\n";
     }
     json += "]\n";

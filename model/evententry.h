@@ -125,20 +125,24 @@ struct EventEntry
     QString dateText; // as the user typed it; converted afresh at each use
     UnitCodeField code;
     std::optional<int> remindMinutes = std::nullopt; // minutes before; none for no reminder
+    // The identity it keeps through Edit and Remove; empty for an event stored before
+    // identities were kept.
+    QString uid = QString();
 
     friend bool operator==(const EventEntry &, const EventEntry &) = default;
 };
 
 // How an event's values were stored when its list was read: the bytes after "E1=",
-// "Date1=", "CDT1=" and "Remind1=", none where the key was missing. A value the user leaves as it
-// was is written back as these bytes, so that what another program or an older editor wrote (its
-// escapes, a Latin-1 name, a serialised value) survives Edit and Remove.
+// "Date1=", "CDT1=", "Remind1=" and "Uid1=", none where the key was missing. A value the user
+// leaves as it was is written back as these bytes, so that what another program or an older editor
+// wrote (its escapes, a Latin-1 name, a serialised value) survives Edit and Remove.
 struct StoredEntry
 {
     std::optional<QByteArray> name;
     std::optional<QByteArray> dateText;
     std::optional<QByteArray> code;
     std::optional<QByteArray> remind;
+    std::optional<QByteArray> uid;
 
     friend bool operator==(const StoredEntry &, const StoredEntry &) = default;
 };

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "model/eventstore.h"
 
+#include "model/eventidentity.h"
 #include "model/reminder.h"
 #include "platform/core/asciinumber.h"
 #include "store/settingsstore.h"
@@ -13,7 +14,7 @@
 namespace {
 
 // The keys of one event, before its number.
-constexpr std::array<QStringView, 4> kEntryKeys = { u"E", u"Date", u"CDT", u"Remind" };
+constexpr std::array<QStringView, 5> kEntryKeys = { u"E", u"Date", u"CDT", u"Remind", u"Uid" };
 
 QString indexed(QStringView key, int index)
 {
@@ -37,6 +38,17 @@ std::optional<SettingsValue> reminderToWrite(
         return StoredBytes { *stored };
     if (minutes)
         return reminderLeadText(*minutes);
+    return std::nullopt;
+}
+
+// The identity to write: none takes the key out, so that an event stored without one stays
+// so when a removal moves it into a place that had one.
+std::optional<SettingsValue> uidToWrite(const QString &uid, const std::optional<QByteArray> &stored)
+{
+    if (stored)
+        return StoredBytes { *stored };
+    if (!uid.isEmpty())
+        return uid;
     return std::nullopt;
 }
 
@@ -169,6 +181,7 @@ EventEntry entryIn(const SettingsSection &section, int number, const QString &na
     entry.code = section.value(indexed(u"CDT", number)).value_or(QStringLiteral("d"));
     if (const auto remind = section.value(indexed(u"Remind", number)))
         entry.remindMinutes = reminderLeadFromText(*remind);
+    entry.uid = section.value(indexed(u"Uid", number)).value_or(QString());
     return entry;
 }
 
@@ -177,12 +190,13 @@ StoredEntry storedEntryIn(const SettingsSection &section, int number)
     return { storedBytes(section, indexed(u"E", number)),
         storedBytes(section, indexed(u"Date", number)),
         storedBytes(section, indexed(u"CDT", number)),
-        storedBytes(section, indexed(u"Remind", number)) };
+        storedBytes(section, indexed(u"Remind", number)),
+        storedBytes(section, indexed(u"Uid", number)) };
 }
 
 EventTexts textsOf(const EventEntry &entry)
 {
-    return { entry.name, entry.dateText, entry.code.text(), entry.remindMinutes };
+    return { entry.name, entry.dateText, entry.code.text(), entry.remindMinutes, entry.uid };
 }
 
 SettingsStore::KeyValues entryValues(int number, const EventTexts &texts, const StoredEntry &stored)
@@ -190,7 +204,8 @@ SettingsStore::KeyValues entryValues(int number, const EventTexts &texts, const 
     return { { indexed(u"E", number), valueToWrite(texts.name, stored.name) },
         { indexed(u"Date", number), valueToWrite(texts.dateText, stored.dateText) },
         { indexed(u"CDT", number), valueToWrite(texts.code, stored.code) },
-        { indexed(u"Remind", number), reminderToWrite(texts.remindMinutes, stored.remind) } };
+        { indexed(u"Remind", number), reminderToWrite(texts.remindMinutes, stored.remind) },
+        { indexed(u"Uid", number), uidToWrite(texts.uid, stored.uid) } };
 }
 
 // Whether events `first` to the list's last, and the count, are stored as the list read them.
@@ -316,8 +331,12 @@ EventWrite EventStore::appendEvents(EventList &list, const QList<EventTexts> &ev
             const int last = first + int(events.size()) - 1;
             if (last > kEventCapacity)
                 return EventWrite::NoRoom;
-            for (int k = 0; k < events.size(); ++k)
-                values += entryValues(first + k, events[k], {});
+            for (int k = 0; k < events.size(); ++k) {
+                EventTexts added = events[k];
+                if (added.uid.isEmpty())
+                    added.uid = newEventUid();
+                values += entryValues(first + k, added, {});
+            }
             values.append(countValue(last));
             return EventWrite::Stored;
         });
@@ -331,10 +350,14 @@ EventWrite EventStore::updateEvent(EventList &list, int number, const EventTexts
     // is read again.
     const EventEntry &old = list[number];
     const StoredEntry &stored = list.storedAt(number);
+    EventTexts written = edited;
+    if (written.uid.isEmpty())
+        written.uid = old.uid.isEmpty() ? newEventUid() : old.uid;
     const StoredEntry kept { keptBytes(edited.name == old.name, stored.name),
         keptBytes(edited.dateText == old.dateText, stored.dateText),
         keptBytes(UnitCodeField(edited.code) == old.code, stored.code),
-        keptBytes(edited.remindMinutes == old.remindMinutes, stored.remind) };
+        keptBytes(edited.remindMinutes == old.remindMinutes, stored.remind),
+        keptBytes(written.uid == old.uid, stored.uid) };
     return change(
         list, [&](const SettingsSection &current, SettingsStore::KeyValues &values, int &) {
             if (storedEntryIn(current, number) != stored)
@@ -344,7 +367,7 @@ EventWrite EventStore::updateEvent(EventList &list, int number, const EventTexts
             if (storedBytes(current, kCountKey) != list.storedCount()
                 && readCountIn(current) < number)
                 return EventWrite::ChangedMeanwhile;
-            values = entryValues(number, edited, kept);
+            values = entryValues(number, written, kept);
             return EventWrite::Stored;
         });
 }

@@ -7,14 +7,17 @@
 #include <functional>
 #include <optional>
 
-// An event's three values as Add and Edit write them: the code as storedCode() gives it,
-// without the blanks that pad its field once read.
+// An event's values as Add and Edit write them: the code as storedCode() gives it, without
+// the blanks that pad its field once read.
 struct EventTexts
 {
     QString name;
     QString dateText;
     QString code;
     std::optional<int> remindMinutes = std::nullopt;
+    // The identity to store; empty for Add to give a new one and for Edit to keep the
+    // event's (or give it a new one where it has none).
+    QString uid = QString();
 };
 
 // What a change to the stored events came to. It converts to true when it was stored.
@@ -47,7 +50,7 @@ struct [[nodiscard]] EventWrite
 
 // Where and how the events and the popup's duration are kept in the settings store:
 // application "TorvikApps", section "Kelvara v2", keys "Number", "ShowFor", and
-// "E", "Date" and "CDT" followed by each event's number.
+// "E", "Date", "CDT", "Remind" and "Uid" followed by each event's number.
 //
 // Every change is worked out from the store as it is under its write lock, not from the
 // list a window read earlier, so that two programs writing at once never write over each
@@ -83,19 +86,21 @@ public:
     // written over.
     int nextNumber();
     // Stores a new event as the store's next number, together with the count that takes it
-    // in (a count is never stored without its event); NoRoom when that number is beyond
-    // what a window holds.
+    // in (a count is never stored without its event), and a new identity; NoRoom when that
+    // number is beyond what a window holds.
     EventWrite appendEvent(EventList &list, const QString &name, const QString &dateText,
         const QString &code, std::optional<int> remindMinutes = std::nullopt);
-    // Stores new events one after another in one write, all or none; NoRoom when they do
-    // not all fit. No events is nothing to write.
+    // Stores new events one after another in one write, all or none, each with the identity
+    // it is given or else a new one; NoRoom when they do not all fit. No events is nothing
+    // to write.
     EventWrite appendEvents(EventList &list, const QList<EventTexts> &events);
     // Rewrites the keys of event `number` of the list; a value the edit leaves as it was
-    // keeps its stored bytes. ChangedMeanwhile when the event or the count is no longer
-    // stored as the list read it.
+    // keeps its stored bytes, the identity among them unless the edit gives another.
+    // ChangedMeanwhile when the event or the count is no longer stored as the list read it.
     EventWrite updateEvent(EventList &list, int number, const EventTexts &edited);
     // Takes event `number` out of the list, closes the gap, and rewrites the remaining
-    // events and the count. No key is taken out (the keys of the old last event stay), and
+    // events and the count, each event's identity going with it. No key is taken out (the
+    // keys of the old last event stay), and
     // the count ends at the last place that holds an event. ChangedMeanwhile when the event,
     // any event after it or the count is no longer stored as the list read it.
     EventWrite removeEvent(EventList &list, int number);

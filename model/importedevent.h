@@ -29,6 +29,9 @@ struct ImportedEvent
     // the moment is then the one after the gap, and an event that comes back keeps this
     // time on its other days.
     std::optional<QTime> skippedTime = std::nullopt;
+    // The identity the source gives it (a calendar event's UID; a contact's UID and the kind
+    // of day); empty where it gives none.
+    QString uid = QString();
 
     friend bool operator==(const ImportedEvent &, const ImportedEvent &) = default;
 };

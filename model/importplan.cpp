@@ -3,24 +3,44 @@
 
 #include "dates/userlocale.h"
 #include "dates/writtenmoment.h"
+#include "model/eventidentity.h"
 
 #include <QSet>
 
 namespace {
 
-// An event as the list tells it apart from another: its name and the moment its date text
-// stands for.
+// An event as the list tells it apart from another without an identity: its name and the
+// moment its date text stands for.
 using EventKey = std::pair<QString, qint64>;
 
-QSet<EventKey> storedKeys(const EventList &list, const UserLocale &locale, const QDate &today)
+// What the list holds already: each event's identity, and the names and moments of its events.
+struct StoredEvents
 {
+    QSet<QString> identities;
     QSet<EventKey> keys;
+
+    // A file's event is the list's when the list holds an event of its identity, renamed or
+    // moved since; or one of the same name and moment, which another calendar's copy of an
+    // event, under a UID of its own, also is.
+    bool holds(const QString &uid, const EventKey &key) const
+    {
+        return (!uid.isEmpty() && identities.contains(uid)) || keys.contains(key);
+    }
+};
+
+StoredEvents storedEvents(const EventList &list, const UserLocale &locale, const QDate &today)
+{
+    StoredEvents stored;
+    const QStringList identities = eventIdentities(list, locale, today);
+    stored.identities = QSet<QString>(identities.begin(), identities.end());
     for (int number = 1; number <= list.count(); ++number) {
         const EventEntry &entry = list[number];
-        if (const auto moment = locale.toDateTime(entry.dateText, today))
-            keys.insert({ entry.name, moment->toSecsSinceEpoch() });
+        const auto moment = locale.toDateTime(entry.dateText, today);
+        if (!moment)
+            continue;
+        stored.keys.insert({ entry.name, moment->toSecsSinceEpoch() });
     }
-    return keys;
+    return stored;
 }
 
 EventTexts textsOf(const ImportedEvent &event, const UserLocale &locale, const QString &unitLetter)
@@ -36,13 +56,20 @@ EventTexts textsOf(const ImportedEvent &event, const UserLocale &locale, const Q
 ImportPlan planImport(const QList<ImportedEvent> &events, const EventList &list,
     const UserLocale &locale, const QDateTime &now, const QString &unitLetter)
 {
-    const QSet<EventKey> stored = storedKeys(list, locale, now.date());
+    const StoredEvents stored = storedEvents(list, locale, now.date());
+    // The identities the list and the file's earlier events have taken: an event stored
+    // again, or a UID the file gives twice, gets a new identity instead.
+    QSet<QString> taken = stored.identities;
     ImportPlan plan;
     plan.room = list.placesLeft();
     for (const ImportedEvent &event : events) {
         ImportChoice choice { event, textsOf(event, locale, unitLetter), false };
         choice.alreadyStored
-            = stored.contains({ choice.texts.name, event.moment.toSecsSinceEpoch() });
+            = stored.holds(event.uid, { choice.texts.name, event.moment.toSecsSinceEpoch() });
+        if (isStorableUid(event.uid) && !taken.contains(event.uid)) {
+            choice.texts.uid = event.uid;
+            taken.insert(event.uid);
+        }
         plan.choices.append(choice);
     }
     return plan;

@@ -3,6 +3,7 @@
 
 #include "dates/userlocale.h"
 #include "model/eventfilereader.h"
+#include "model/eventidentity.h"
 #include "model/importplan.h"
 #include "platform/core/clock.h"
 #include "platform/core/filechooser.h"
@@ -231,8 +232,13 @@ void SetupWindow::editClicked()
 
     const QString code = storedCode(m_chosenUnit.text(), dialog.repeat());
     const std::optional<int> reminder = dialog.reminder();
+    // An event stored before identities were kept takes the UID the export gave it as it was
+    // before this edit, so that calendars holding that export's copy still find it. The
+    // export reads the list as the listing does, a missing name as the listing shows it.
+    const QString uid = identityToKeep(
+        m_store.loadList(noEntryName()), number, m_services.locale, m_services.clock.now().date());
     const EventWrite written = m_store.updateEvent(
-        m_events, number, { dialog.eventText(), dialog.dateText(), code, reminder });
+        m_events, number, { dialog.eventText(), dialog.dateText(), code, reminder, uid });
     // Read anew, as after any Edit: every line shows the code as stored.
     m_addedLines.clear();
     showEvents();

@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "countdown/countdownwindow.h"
+#include "model/eventidentity.h"
+#include "model/eventstore.h"
 #include "popup/popupwindow.h"
 #include "setup/eventdialog.h"
 #include "setup/setupwindow.h"
@@ -7,6 +9,7 @@
 #include "support/modalwatcher.h"
 #include "support/settingsfile.h"
 #include "support/windowfixture.h"
+#include "text/placeholdernames.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -242,9 +245,11 @@ private Q_SLOTS:
         if (events < 50) {
             // Only the count and the new event's lines changed, byte for byte.
             const QByteArray n = QByteArray::number(number);
-            const QList<QByteArray> written = { "Number", "E" + n, "Date" + n, "CDT" + n };
+            const QList<QByteArray> written
+                = { "Number", "E" + n, "Date" + n, "CDT" + n, "Uid" + n };
             QCOMPARE(withoutKeyLines(after, written), withoutKeyLines(m_before, written));
             QCOMPARE(after.count("\nE" + n + "=Added\n"), 1);
+            QCOMPARE(SettingsFile::withNewUidsMarked(after).count("\nUid" + n + "=(new)\n"), 1);
             QCOMPARE(after.count("\nNumber=" + n + "\n"), 1);
             QCOMPARE(after.count("\nDate" + n + "=01/02/2027\n"), 1);
             QVERIFY(m_fakes->messages.asked.isEmpty());
@@ -265,28 +270,37 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("date");
         QTest::addColumn<QByteArray>("code");
         QTest::addColumn<QByteArray>("remind");
+        QTest::addColumn<QByteArray>("uid");
         // The code a removal writes: the two-character field it reads as.
         QTest::addColumn<QByteArray>("shiftedCode");
-        QTest::newRow("Latin-1 name") << QByteArray("Caf\xe9") << QByteArray("03/01/2027")
-                                      << QByteArray("h") << kMissing << QByteArray("\"h \"");
+        QTest::newRow("Latin-1 name")
+            << QByteArray("Caf\xe9") << QByteArray("03/01/2027") << QByteArray("h") << kMissing
+            << kMissing << QByteArray("\"h \"");
         QTest::newRow("backslashes")
             << QByteArray("C:\\Users\\bob\\x.txt") << QByteArray("03/01/2027") << QByteArray("h")
-            << kMissing << QByteArray("\"h \"");
+            << kMissing << kMissing << QByteArray("\"h \"");
         QTest::newRow("a serialised name")
             << QByteArray("@Variant(garbage)") << QByteArray("03/01/2027") << QByteArray("h")
-            << kMissing << QByteArray("\"h \"");
+            << kMissing << kMissing << QByteArray("\"h \"");
         QTest::newRow("escapes and quotes everywhere")
             << QByteArray("\"Exam, maths\" \\x41") << QByteArray("\\x30\x33/01/2027")
-            << QByteArray("\"h\"") << kMissing << QByteArray("\"h \"");
+            << QByteArray("\"h\"") << kMissing << kMissing << QByteArray("\"h \"");
         QTest::newRow("Windows-1252 name")
             << QByteArray("\x93Quoted\x94 \x80 5") << QByteArray("03/01/2027") << QByteArray("hy")
-            << kMissing << QByteArray("hy");
+            << kMissing << kMissing << QByteArray("hy");
         // A reminder the dialog does not offer, or that reads as none, is kept as stored.
         for (const QByteArray &remind : { QByteArray("30"), QByteArray(" 15 "), QByteArray("abc"),
                  QByteArray(""), QByteArray("@Variant(garbage)"), QByteArray("\"60\"") }) {
             QTest::addRow("reminder %s", remind.constData())
                 << QByteArray("Dentist") << QByteArray("03/01/2027") << QByteArray("h") << remind
-                << QByteArray("\"h \"");
+                << kMissing << QByteArray("\"h \"");
+        }
+        // An identity moves as it was stored, whatever it reads as; an empty one is none.
+        for (const QByteArray &uid : { QByteArray("Caf\xe9@elsewhere"), QByteArray("\"a, b\"@x"),
+                 QByteArray("a\\x41@x"), QByteArray("") }) {
+            QTest::addRow("identity %s", uid.constData())
+                << QByteArray("Dentist") << QByteArray("03/01/2027") << QByteArray("h") << kMissing
+                << uid << QByteArray("\"h \"");
         }
     }
     void untouchedValuesKeepTheirBytes()
@@ -295,6 +309,7 @@ private Q_SLOTS:
         QFETCH(QByteArray, date);
         QFETCH(QByteArray, code);
         QFETCH(QByteArray, remind);
+        QFETCH(QByteArray, uid);
         QFETCH(QByteArray, shiftedCode);
         SettingsFile file;
         file.before("[Other]\nk=v\n\n");
@@ -302,6 +317,8 @@ private Q_SLOTS:
         file.key("E2", name).key("Date2", date).key("CDT2", code);
         if (remind != kMissing)
             file.key("Remind2", remind);
+        if (uid != kMissing)
+            file.key("Uid2", uid);
         file.key("E3", "Exam").key("Date3", "04/01/2027").key("CDT3", "a");
         m_folder = std::make_unique<QTemporaryDir>();
         QVERIFY(SettingsFile::writeBytes(m_folder->path(), file.bytes()));
@@ -312,8 +329,20 @@ private Q_SLOTS:
         form.load();
         auto *events = form.findChild<QListWidget *>("lstEvents");
         QCOMPARE(events->count(), 3);
+        // An event stored without an identity takes, at its Edit, the UID the calendar export
+        // gave it before (its name as the listing reads it, its moment before the edit), or a
+        // new one where its date could not be read and the export left it out.
+        const EventEntry before = EventStore(*m_store).readEntry(2, noEntryName());
+        const bool dated
+            = m_fakes->locale.toDateTime(before.dateText, QDate(2026, 12, 1)).has_value();
+        QByteArray identity = "Uid2=(new)";
+        if (uid != kMissing && !uid.isEmpty())
+            identity = uid;
+        else if (dated)
+            identity = eventUid(before.name, QDateTime(QDate(2027, 1, 3), QTime(0, 0)), 0);
 
-        // Edit of the date alone rewrites the date.
+        // Edit of the date alone rewrites the date, and gives an event without an identity
+        // the one it had.
         ModalWatcher dialogs;
         dialogs.expect<EventDialog>(QStringLiteral("Form2"), [](EventDialog &dialog) {
             dialog.findChild<QLineEdit *>("txtDate")->setText(QStringLiteral("05/01/2027"));
@@ -323,8 +352,13 @@ private Q_SLOTS:
         QTest::mouseClick(form.findChild<QPushButton *>("Command2"), Qt::LeftButton);
         KELVARA_VERIFY_DIALOGS(dialogs);
         const QByteArray edited = fileNow();
-        QCOMPARE(withoutKeyLines(edited, { "Date2" }), withoutKeyLines(m_before, { "Date2" }));
+        QCOMPARE(withoutKeyLines(edited, { "Date2", "Uid2" }),
+            withoutKeyLines(m_before, { "Date2", "Uid2" }));
         QCOMPARE(storedBytes(edited, "Date2"), QByteArray("05/01/2027"));
+        if (identity == "Uid2=(new)")
+            QVERIFY(SettingsFile::withNewUidsMarked(edited).contains("\nUid2=(new)\n"));
+        else
+            QCOMPARE(storedBytes(edited, "Uid2"), identity);
 
         // Removing the first event moves the second down as it was stored, its code the field
         // it reads as.
@@ -338,12 +372,15 @@ private Q_SLOTS:
         QCOMPARE(removed.contains("\nRemind1="), remind != kMissing);
         if (remind != kMissing)
             QCOMPARE(storedBytes(removed, "Remind1"), remind);
-        // The third event, moved into the second place, has no reminder: none is left there.
+        QCOMPARE(storedBytes(removed, "Uid1"), storedBytes(edited, "Uid2"));
+        // The third event, moved into the second place, has no reminder and no identity: none
+        // is left there.
         QVERIFY(!removed.contains("\nRemind2="));
+        QVERIFY(!removed.contains("\nUid2="));
         QCOMPARE(storedBytes(removed, "E2"), QByteArray("Exam"));
         QCOMPARE(storedBytes(removed, "Number"), QByteArray("2"));
-        const QList<QByteArray> rewritten
-            = { "Number", "E1", "Date1", "CDT1", "Remind1", "E2", "Date2", "CDT2", "Remind2" };
+        const QList<QByteArray> rewritten = { "Number", "E1", "Date1", "CDT1", "Remind1", "Uid1",
+            "E2", "Date2", "CDT2", "Remind2", "Uid2" };
         QCOMPARE(withoutKeyLines(removed, rewritten), withoutKeyLines(m_before, rewritten));
         QCOMPARE(events->count(), 2);
         QVERIFY(m_fakes->messages.asked.size() == 1); // the question, no failure

@@ -99,7 +99,9 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("after"); // empty for the file as it was
 
         const QByteArray none;
-        const auto added = [](const QByteArray &lines) { return kGroup + lines + "Number=1\n"; };
+        // A new event's keys, its new identity among them, and the count.
+        const auto added
+            = [](const QByteArray &lines) { return kGroup + lines + "Uid1=(new)\nNumber=1\n"; };
 
         QTest::newRow("a one-off event")
             << none << QStringList { "add", "Bin day", "30/12/2026 07:00" } << 0
@@ -160,7 +162,7 @@ private Q_SLOTS:
             << "; mine\n" + kGroup + "Number=4\n" + eventLines(1, "One", "01/01/2027", "d")
                 + eventLines(2, "Two", "02/01/2027", "hw", "15")
                 + eventLines(3, "Three", "03/01/2027", "d")
-                + eventLines(4, "Four", "04/01/2027", "dy") + "[Other]\nkey=kept\n";
+                + eventLines(4, "Four", "04/01/2027", "dy") + "Uid4=(new)\n[Other]\nkey=kept\n";
 
         QTest::newRow("later today without a reminder")
             << none << QStringList { "add", "Call", "22/12/2026 18:00" } << 1 << QByteArray()
@@ -242,6 +244,15 @@ private Q_SLOTS:
             // third has none, so none is left in its new place.
             << "; mine\n" + kGroup + "Number=2\n" + eventLines(1, "Two", "02/01/2027", "hw")
                 + eventLines(2, "Three", "03/01/2027", "\"d \"")
+                + eventLines(3, "Three", "03/01/2027", "d") + "Remind1=15\n[Other]\nkey=kept\n";
+        QTest::newRow("removal moves each identity with its event, as stored")
+            << QByteArray(threeEvents())
+                   .replace("CDT1=d\n", "CDT1=d\nUid1=one@x\n")
+                   .replace("Remind2=15\n", "Remind2=15\nUid2=\"two, b\"@x\n")
+            << QStringList { "remove", "1" } << 0
+            << QByteArray("Removed event 1: One @ 01/01/2027 (d)\n") << QString()
+            << "; mine\n" + kGroup + "Number=2\n" + eventLines(1, "Two", "02/01/2027", "hw")
+                + "Uid1=\"two, b\"@x\n" + eventLines(2, "Three", "03/01/2027", "\"d \"")
                 + eventLines(3, "Three", "03/01/2027", "d") + "Remind1=15\n[Other]\nkey=kept\n";
         QTest::newRow("removal of the last")
             << threeEvents() << QStringList { "remove", "3" } << 0
@@ -331,7 +342,7 @@ private Q_SLOTS:
             QCOMPARE(told, QByteArray());
         else
             QVERIFY2(QString::fromUtf8(told).contains(QRegularExpression(err)), told.constData());
-        QCOMPARE(fileBytes(), after.isEmpty() ? before : after);
+        QCOMPARE(SettingsFile::withNewUidsMarked(fileBytes()), after.isEmpty() ? before : after);
     }
 
     // An import lists the file's events, numbered, or stores those chosen after the list's in
@@ -374,20 +385,22 @@ private Q_SLOTS:
                              << "Added event 4: " + ada + "\nAdded event 5: " + grace + '\n'
                              << ""
                              << eventLines(4, "Ada Lovelace's birthday", "10/12/1815", "dy")
-                + eventLines(5, "Grace Hopper's birthday", "09/12/1906", "dy");
+                + "Uid4=(new)\n" + eventLines(5, "Grace Hopper's birthday", "09/12/1906", "dy")
+                + "Uid5=(new)\n";
         QTest::newRow("all but what is stored")
             << withAda << QStringList { "--all" } << 0 << "Added event 5: " + grace + '\n'
-            << "" << eventLines(5, "Grace Hopper's birthday", "09/12/1906", "dy");
+            << "" << eventLines(5, "Grace Hopper's birthday", "09/12/1906", "dy") + "Uid5=(new)\n";
         QTest::newRow("selected") << threeEvents() << QStringList { "--select", "2" } << 0
                                   << "Added event 4: " + grace + '\n'
                                   << ""
-                                  << eventLines(4, "Grace Hopper's birthday", "09/12/1906", "dy");
+                                  << eventLines(4, "Grace Hopper's birthday", "09/12/1906", "dy")
+                + "Uid4=(new)\n";
         QTest::newRow("selected as a range, once each")
             << threeEvents() << QStringList { "--select=2,1-2" } << 0
             << "Added event 4: " + ada + "\nAdded event 5: " + grace + '\n'
             << ""
-            << eventLines(4, "Ada Lovelace's birthday", "10/12/1815", "dy")
-                + eventLines(5, "Grace Hopper's birthday", "09/12/1906", "dy");
+            << eventLines(4, "Ada Lovelace's birthday", "10/12/1815", "dy") + "Uid4=(new)\n"
+                + eventLines(5, "Grace Hopper's birthday", "09/12/1906", "dy") + "Uid5=(new)\n";
         QTest::newRow("selected beyond the file")
             << threeEvents() << QStringList { "--select", "1-3" } << 1 << QByteArray()
             << "\"1-3\" does not select events 1 to 2" << QByteArray();
@@ -413,8 +426,8 @@ private Q_SLOTS:
             << threeEvents() << QStringList { "--all", "--all" } << 0
             << "Added event 4: " + ada + "\nAdded event 5: " + grace + '\n'
             << ""
-            << eventLines(4, "Ada Lovelace's birthday", "10/12/1815", "dy")
-                + eventLines(5, "Grace Hopper's birthday", "09/12/1906", "dy");
+            << eventLines(4, "Ada Lovelace's birthday", "10/12/1815", "dy") + "Uid4=(new)\n"
+                + eventLines(5, "Grace Hopper's birthday", "09/12/1906", "dy") + "Uid5=(new)\n";
         QTest::newRow("more than fit") << fullList() << QStringList { "--all" } << 1 << QByteArray()
                                        << "Chosen: 2\\. Places left in the list: 0\\. Nothing "
                                           "was imported\\."
@@ -462,7 +475,59 @@ private Q_SLOTS:
             after.replace("Number=" + count, "Number=" + QByteArray::number(stored));
             after.insert(after.indexOf("[Other]"), added);
         }
-        QCOMPARE(fileBytes(), after);
+        QCOMPARE(SettingsFile::withNewUidsMarked(fileBytes()), after);
+    }
+
+    // The second import of a file finds each of its events by its UID, however the event was
+    // renamed or moved here since, and adds nothing.
+    void importingAFileTwiceAddsNothing_data()
+    {
+        QTest::addColumn<QString>("fileName");
+        QTest::addColumn<QByteArray>("contents");
+        QTest::newRow("calendar")
+            << "trip.ics"
+            << QByteArray("BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Test//EN\r\n"
+                          "BEGIN:VEVENT\r\nUID:flight-1@example.org\r\nDTSTAMP:20261201T000000Z\r\n"
+                          "DTSTART:20270301T090000Z\r\nSUMMARY:Flight\r\nEND:VEVENT\r\n"
+                          "BEGIN:VEVENT\r\nUID:hotel-1@example.org\r\nDTSTAMP:20261201T000000Z\r\n"
+                          "DTSTART:20270302T150000Z\r\nSUMMARY:Hotel\r\nEND:VEVENT\r\n"
+                          "END:VCALENDAR\r\n");
+        QTest::newRow("address book")
+            << "contacts.vcf"
+            << QByteArray("BEGIN:VCARD\r\nVERSION:4.0\r\nUID:urn:uuid:ada\r\nFN:Ada Lovelace\r\n"
+                          "BDAY:18151210\r\nANNIVERSARY:18350708\r\nEND:VCARD\r\n");
+    }
+    void importingAFileTwiceAddsNothing()
+    {
+        QFETCH(QString, fileName);
+        QFETCH(QByteArray, contents);
+        const QString path = m_folder->filePath(fileName);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(contents) == contents.size());
+        file.close();
+        QVERIFY(SettingsFile::writeBytes(m_folder->path(), threeEvents()));
+        IniSettingsStore store(m_folder->path());
+        QByteArray printed, told;
+        QCOMPARE(
+            runEventCommand({ "import", path, "--all" }, store, m_clock, m_locale, printed, told),
+            0);
+        QVERIFY2(printed.contains("Added event 5: "), printed.constData());
+
+        // Here the first is renamed and moved, and the second given the first's new name and
+        // made yearly.
+        EventStore events(store);
+        EventList list = events.loadList(QString());
+        QVERIFY(events.updateEvent(list, 4, { "Renamed", "01/06/2027 10:00", "d" }));
+        QVERIFY(events.updateEvent(list, 5, { list[4].name, list[5].dateText, "dy" }));
+        const QByteArray before = fileBytes();
+        printed.clear();
+        QCOMPARE(
+            runEventCommand({ "import", path, "--all" }, store, m_clock, m_locale, printed, told),
+            0);
+        QCOMPARE(
+            printed, QByteArray("Nothing to import: the list holds every event of the file.\n"));
+        QCOMPARE(told, QByteArray());
+        QCOMPARE(fileBytes(), before);
     }
 
     void importOfWhatCannotBeReadSaysWhy()

@@ -9,9 +9,12 @@
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
+#include <QSet>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
+
+Q_DECLARE_METATYPE(EventTexts)
 
 // The event store over a real settings file in a temporary configuration folder.
 using namespace Qt::StringLiterals;
@@ -150,6 +153,89 @@ private Q_SLOTS:
         QVERIFY(!stored("Remind4").isValid());
     }
 
+    // Add gives every event an identity of its own, unless it is given one (an import's).
+    void addGivesEachEventANewIdentity()
+    {
+        EventStore store(*m_settings);
+        EventList list;
+        QVERIFY(store.appendEvent(list, "One", "01/01/2027", "d"));
+        QVERIFY(store.appendEvents(list,
+            { { "Two", "02/01/2027", "d" }, { "Three", "03/01/2027", "d" },
+                { "Four", "04/01/2027", "d", std::nullopt, "cal-4@example.org" } }));
+        const QByteArray bytes = SettingsFile::readFrom(m_folder->path());
+        const QByteArray marked = SettingsFile::withNewUidsMarked(bytes);
+        for (const char *line : { "\nUid1=(new)\n", "\nUid2=(new)\n", "\nUid3=(new)\n" })
+            QVERIFY2(marked.contains(line), bytes.constData());
+        QCOMPARE(stored("Uid4").toString(), QStringLiteral("cal-4@example.org"));
+        list = freshStore().loadList(blankName());
+        const QSet<QString> identities { list[1].uid, list[2].uid, list[3].uid, list[4].uid };
+        QCOMPARE(identities.size(), 4);
+    }
+
+    // The identity goes with its event: an Edit of anything keeps its stored bytes, an event
+    // stored without one gets one at its Edit (the one it is given, else a new one), and
+    // Remove moves each down with its event, leaving none in a place whose new event has none.
+    void identitiesStayWithTheirEvents_data()
+    {
+        QTest::addColumn<EventTexts>("edit"); // of event 2
+        QTest::newRow("rename") << EventTexts { "Two!", "02/01/2027", "d" };
+        QTest::newRow("new date") << EventTexts { "Two", "12/03/2027 10:00", "d" };
+        QTest::newRow("rename and new date") << EventTexts { "Second", "12/03/2027", "d" };
+        QTest::newRow("new unit, repeat and reminder")
+            << EventTexts { "Two", "02/01/2027", "hy", 5 };
+    }
+    void identitiesStayWithTheirEvents()
+    {
+        QFETCH(EventTexts, edit);
+        const QByteArray uid2 = "\"two, quoted\" caf\xe9@elsewhere";
+        writeFile("[Kelvara%20v2]\nNumber=4\n"
+                  "E1=One\nDate1=01/01/2027\nCDT1=d\nUid1=one@example.org\n"
+                  "E2=Two\nDate2=02/01/2027\nCDT2=d\nUid2="
+            + uid2
+            + "\n"
+              "E3=Three\nDate3=03/01/2027\nCDT3=d\n"
+              "E4=Four\nDate4=04/01/2027\nCDT4=d\n");
+        EventStore store(*m_settings);
+        EventList list = store.loadList(blankName());
+        QCOMPARE(list[1].uid, QStringLiteral("one@example.org"));
+        QCOMPARE(list[3].uid, QString());
+
+        QVERIFY(store.updateEvent(list, 2, edit));
+        QByteArray bytes = SettingsFile::readFrom(m_folder->path());
+        QCOMPARE(bytes.count("\nUid2=" + uid2 + "\n"), 1);
+        QCOMPARE(bytes.count("\nUid1=one@example.org\n"), 1);
+        QVERIFY(!bytes.contains("\nUid3="));
+        const QString second = list[2].uid;
+
+        // An event without one: the one it is given, or a new one.
+        QVERIFY(store.updateEvent(list, 3, { "Three", "03/01/2027", "d", std::nullopt, "old@x" }));
+        QCOMPARE(stored("Uid3").toString(), QStringLiteral("old@x"));
+        QVERIFY(store.updateEvent(list, 4, { "Four!", "04/01/2027", "d" }));
+        QVERIFY(SettingsFile::withNewUidsMarked(SettingsFile::readFrom(m_folder->path()))
+                    .contains("\nUid4=(new)\n"));
+        const QString fourth = store.loadList(blankName())[4].uid;
+        // A new one is not taken again when the event is edited again.
+        list = store.loadList(blankName());
+        QVERIFY(store.updateEvent(list, 4, { "Four", "05/01/2027", "d" }));
+        QCOMPARE(stored("Uid4").toString(), fourth);
+
+        // Removing the first moves each identity down with its event, as its bytes.
+        writeFile("[Kelvara%20v2]\nNumber=3\n"
+                  "E1=One\nDate1=01/01/2027\nCDT1=d\nUid1=one@example.org\n"
+                  "E2=Two\nDate2=02/01/2027\nCDT2=d\nUid2="
+            + uid2
+            + "\n"
+              "E3=Three\nDate3=03/01/2027\nCDT3=d\n");
+        list = freshStore().loadList(blankName());
+        QVERIFY(EventStore(*m_settings).removeEvent(list, 1));
+        bytes = SettingsFile::readFrom(m_folder->path());
+        QCOMPARE(bytes.count("\nUid1=" + uid2 + "\n"), 1);
+        QVERIFY2(!bytes.contains("\nUid2="), bytes.constData());
+        QVERIFY(!bytes.contains("one@example.org"));
+        QCOMPARE(list[1].uid, second);
+        QCOMPARE(list[2].uid, QString());
+    }
+
     // A window reads the list; another program writes the file before the window's Add.
     // The new event goes after the last one stored then, whatever the window read.
     void addGoesAfterTheEventsStoredWhenItWrites_data()
@@ -204,8 +290,9 @@ private Q_SLOTS:
             IniFile expected(meanwhile);
             QVERIFY(expected.setValues(EventStore::section(),
                 { { "E" + n, u"Ours"_qs }, { "Date" + n, u"30/12/2026 07:00"_qs },
-                    { "CDT" + n, u"dw"_qs }, { "Remind" + n, u"15"_qs }, { "Number", n } }));
-            QCOMPARE(after, expected.bytes());
+                    { "CDT" + n, u"dw"_qs }, { "Remind" + n, u"15"_qs }, { "Uid" + n, u"(new)"_qs },
+                    { "Number", n } }));
+            QCOMPARE(SettingsFile::withNewUidsMarked(after), expected.bytes());
         }
         if (!names.isEmpty())
             QCOMPARE(namesOf(list), names);

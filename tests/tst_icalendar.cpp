@@ -2,6 +2,7 @@
 #include "calendar/icalendarexport.h"
 #include "calendar/icalendarimport.h"
 #include "dates/userlocale.h"
+#include "model/eventidentity.h"
 #include "model/importplan.h"
 #include "support/debuglines.h"
 #include "support/fakes.h"
@@ -157,6 +158,15 @@ QList<QByteArray> withoutStamps(const QByteArray &text)
 QString utcText(const std::optional<QDateTime> &moment)
 {
     return moment ? moment->toUTC().toString(Qt::ISODate) : QStringLiteral("no moment");
+}
+
+// The UIDs of the events in the export, in the list's order.
+QList<QByteArray> uidsOf(const EventList &events)
+{
+    QList<QByteArray> uids;
+    for (const auto &block : eventBlocks(exportCalendar(events, testNow(), ukLocale()).text))
+        uids.append(propertyLine(block, "UID"));
+    return uids;
 }
 
 QByteArray uidOfOnly(const EventList &events)
@@ -797,6 +807,70 @@ private Q_SLOTS:
         QCOMPARE(afterEdit.mid(0, 5), first.mid(0, 5));
     }
 
+    // An event's stored identity is its UID, through any change to the event; the events
+    // stored without one keep the UID they had, duplicates counted as before. Here the second
+    // of three alike took, at its first Edit, the UID it had then.
+    void theStoredIdentityIsTheUid_data()
+    {
+        QTest::addColumn<QStringList>("edited"); // event 2 after its edit
+        QTest::newRow("as it was") << QStringList { "Dentist", "03/01/2027 09:30", "d" };
+        QTest::newRow("renamed") << QStringList { "Optician", "03/01/2027 09:30", "d" };
+        QTest::newRow("a new date") << QStringList { "Dentist", "17/02/2027 16:00", "d" };
+        QTest::newRow("renamed and a new date")
+            << QStringList { "Optician", "17/02/2027 16:00", "d" };
+        QTest::newRow("a new unit, repeat and reminder")
+            << QStringList { "Dentist", "03/01/2027 09:30", "hy", "15" };
+    }
+    void theStoredIdentityIsTheUid()
+    {
+        QFETCH(QStringList, edited);
+        const QDateTime moment(QDate(2027, 1, 3), QTime(9, 30));
+        const QStringList legacy { "Dentist", "03/01/2027 09:30", "d" };
+        const QList<QByteArray> before = uidsOf(eventsOf({ legacy, legacy, legacy }));
+        QCOMPARE(before,
+            (QList<QByteArray> { "UID:" + eventUid("Dentist", moment, 0),
+                "UID:" + eventUid("Dentist", moment, 1),
+                "UID:" + eventUid("Dentist", moment, 2) }));
+
+        QStringList second = edited;
+        second.resize(4);
+        second.append(QString::fromLatin1(eventUid("Dentist", moment, 1)));
+        QCOMPARE(uidsOf(eventsOf({ legacy, second, legacy })), before);
+        // A new event's identity, however it changes.
+        second.last() = QStringLiteral("0b9e4c1e-8f57-4a51-9d43-5b1a8a7d3c21@kelvara2");
+        QCOMPARE(uidsOf(eventsOf({ second })).value(0), "UID:" + second.last().toLatin1());
+    }
+
+    // No two events of a file share a UID: a stored identity given twice, or one that is the
+    // UID an event stored without one would have had, moves the later or the older one on.
+    void uidsStayApartWhereIdentitiesMeet_data()
+    {
+        const QDateTime moment(QDate(2027, 1, 3), QTime(9, 30));
+        const QString first = QString::fromLatin1(eventUid("Dentist", moment, 0));
+        const QString second = QString::fromLatin1(eventUid("Dentist", moment, 1));
+        QTest::addColumn<QList<QStringList>>("events");
+        QTest::addColumn<QStringList>("uids");
+        QTest::newRow("one identity stored twice") << QList<QStringList> {
+            { "A", "01/02/2027", "d", "", "same@x" }, { "B", "02/02/2027", "d", "", "same@x" }
+        } << QStringList { "same@x", "same@x-2" };
+        QTest::newRow("the first of two alike renamed, taking its old UID along")
+            << QList<QStringList> { { "Optician", "03/01/2027 09:30", "d", "", first },
+                   { "Dentist", "03/01/2027 09:30", "d" } }
+            << QStringList { first, second };
+        QTest::newRow("a later event holding the UID an earlier one had") << QList<QStringList> {
+            { "Dentist", "03/01/2027 09:30", "d" }, { "Optician", "04/01/2027", "d", "", first }
+        } << QStringList { second, first };
+    }
+    void uidsStayApartWhereIdentitiesMeet()
+    {
+        QFETCH(QList<QStringList>, events);
+        QFETCH(QStringList, uids);
+        QList<QByteArray> expected;
+        for (const QString &uid : uids)
+            expected.append("UID:" + uid.toUtf8());
+        QCOMPARE(uidsOf(eventsOf(events)), expected);
+    }
+
     // The UID names the moment, not the text it was typed as: an import writes the date anew
     // in the locale's own form, and the event must keep its UID.
     void uidFollowsTheMomentNotItsText_data()
@@ -1266,6 +1340,13 @@ private Q_SLOTS:
             testNow());
         QCOMPARE(reading.error, QString());
         QCOMPARE(described(reading.events), QStringList { "E | " + expected });
+        // An occurrence alone is not the series: its identity is the series' UID and its
+        // moment in UTC.
+        const QDateTime first = QDateTime::fromString(expected.left(19), Qt::ISODate);
+        QCOMPARE(reading.events[0].uid,
+            expected.endsWith(u"next only")
+                ? u"1/"_qs + first.toUTC().toString(u"yyyyMMdd'T'HHmmss'Z'"_qs)
+                : u"1"_qs);
     }
 
     void importRefusesWhatIsNoCalendar_data()

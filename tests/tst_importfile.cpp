@@ -43,22 +43,33 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QString>("event");
         QTest::addColumn<Repeat>("repeat");
+        QTest::addColumn<QString>("uid"); // the identity the file gives the event
 
         QTest::newRow("address book")
-            << "contacts.vcf" << kCard << "Ada Lovelace's birthday" << Repeat::Yearly;
-        QTest::newRow("calendar") << "rent.ics" << kCalendar << "Rent" << Repeat::Monthly;
+            << "contacts.vcf" << kCard << "Ada Lovelace's birthday" << Repeat::Yearly << "";
+        QTest::newRow("calendar") << "rent.ics" << kCalendar << "Rent" << Repeat::Monthly
+                                  << "1@test";
         QTest::newRow("calendar named as an address book")
-            << "rent.vcf" << kCalendar << "Rent" << Repeat::Monthly;
+            << "rent.vcf" << kCalendar << "Rent" << Repeat::Monthly << "1@test";
         QTest::newRow("byte-order mark and blank lines first")
             << "contacts.vcf" << QByteArray("\xEF\xBB\xBF\r\n\r\n" + kCard)
-            << "Ada Lovelace's birthday" << Repeat::Yearly;
+            << "Ada Lovelace's birthday" << Repeat::Yearly << "";
         QStringEncoder utf16(QStringConverter::Utf16LE, QStringConverter::Flag::WriteBom);
         QTest::newRow("UTF-16 with its mark, and a tab first")
             << "contacts.vcf" << QByteArray(utf16(u'\t' + QString::fromUtf8(kCard)))
-            << "Ada Lovelace's birthday" << Repeat::Yearly;
+            << "Ada Lovelace's birthday" << Repeat::Yearly << "";
         QTest::newRow("lower-case begin")
             << "contacts" << QByteArray(kCard).replace("BEGIN:VCARD", "begin:vcard")
-            << "Ada Lovelace's birthday" << Repeat::Yearly;
+            << "Ada Lovelace's birthday" << Repeat::Yearly << "";
+        QTest::newRow("address book with the card's UID")
+            << "contacts.vcf"
+            << QByteArray(kCard).replace(
+                   "FN:", "UID:urn:uuid:4fbe8971-0bc3-424c-9c26-36c3e1eff6b1\r\nFN:")
+            << "Ada Lovelace's birthday" << Repeat::Yearly
+            << "urn:uuid:4fbe8971-0bc3-424c-9c26-36c3e1eff6b1#birthday";
+        QTest::newRow("calendar with an escaped UID")
+            << "rent.ics" << QByteArray(kCalendar).replace("UID:1@test", "UID:rent\\, flat 2@test")
+            << "Rent" << Repeat::Monthly << "rent, flat 2@test";
     }
 
     void readsByWhatTheFileHolds()
@@ -67,6 +78,7 @@ private Q_SLOTS:
         QFETCH(QByteArray, bytes);
         QFETCH(QString, event);
         QFETCH(Repeat, repeat);
+        QFETCH(QString, uid);
 
         const QTemporaryDir folder;
         const ImportReading reading = readImportFile(writeFile(folder, name, bytes), kNow);
@@ -74,6 +86,7 @@ private Q_SLOTS:
         QCOMPARE(reading.events.size(), 1);
         QCOMPARE(reading.events[0].name, event);
         QCOMPARE(reading.events[0].repeat, repeat);
+        QCOMPARE(reading.events[0].uid, uid);
     }
 
     void refusesWhatItCannotRead_data()

@@ -41,6 +41,9 @@ private Q_SLOTS:
             false, QChar(u'h'), 15 };
         QTest::newRow("unit, reminder, quotes and a line break")
             << ImportReading { { withUnit }, QString() };
+        ImportedEvent withUid { QStringLiteral("Rent"), winter, Repeat::Monthly, false };
+        withUid.uid = QStringLiteral("rent \"flat\" \u00e9@example.org");
+        QTest::newRow("the file's UID") << ImportReading { { withUid }, QString() };
         QTest::newRow("London's own mean time")
             << ImportReading { { { QStringLiteral("Ada's birthday"), old, Repeat::Yearly, false } },
                    QString() };

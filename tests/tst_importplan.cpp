@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "dates/userlocale.h"
+#include "model/eventidentity.h"
 #include "model/importplan.h"
 
 #include <QTest>
@@ -131,44 +132,120 @@ private Q_SLOTS:
     }
 
     // An event is the same as a stored one when its name and its moment are; the stored
-    // date text may be written in any form the locale reads.
+    // date text may be written in any form the locale reads. One with a UID is the stored
+    // event of that identity, however it was renamed or moved here, or one of its name and
+    // moment stored without an identity. Its UID is kept unless the list holds it already.
     void eventsAlreadyStoredStartUnchosen_data()
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("moment");
+        QTest::addColumn<QString>("uid"); // the file's; empty where it gives none
         QTest::addColumn<bool>("stored");
+        QTest::addColumn<QString>("keptUid"); // the identity to store; empty for a new one
 
         QTest::newRow("same name and moment") << "Ada's birthday"
-                                              << "10/12/2026 00:00" << true;
+                                              << "10/12/2026 00:00"
+                                              << "" << true << "";
         QTest::newRow("same moment, other name") << "Ada's wedding"
-                                                 << "10/12/2026 00:00" << false;
+                                                 << "10/12/2026 00:00"
+                                                 << "" << false << "";
         QTest::newRow("same name, other year") << "Ada's birthday"
-                                               << "10/12/1815 00:00" << false;
+                                               << "10/12/1815 00:00"
+                                               << "" << false << "";
         QTest::newRow("same name, other time") << "Ada's birthday"
-                                               << "10/12/2026 09:00" << false;
+                                               << "10/12/2026 09:00"
+                                               << "" << false << "";
         QTest::newRow("stored in words with a time") << "Exam"
-                                                     << "03/02/2027 09:30" << true;
+                                                     << "03/02/2027 09:30"
+                                                     << "" << true << "";
         QTest::newRow("names differ in case") << "exam"
-                                              << "03/02/2027 09:30" << false;
+                                              << "03/02/2027 09:30"
+                                              << "" << false << "";
         QTest::newRow("names differ in the blanks around them") << " Exam "
-                                                                << "03/02/2027 09:30" << false;
+                                                                << "03/02/2027 09:30"
+                                                                << "" << false << "";
+
+        const QString ada = QString::fromLatin1(
+            eventUid(QStringLiteral("Ada's birthday"), at(QStringLiteral("10/12/2026 00:00")), 0));
+        QTest::newRow("the file's UID, the event renamed and moved here")
+            << "Meeting"
+            << "01/01/2028 10:00"
+            << "cal-1@example.org" << true << "";
+        QTest::newRow("the file's UID, the event as stored") << "Standup"
+                                                             << "05/05/2027 09:00"
+                                                             << "cal-1@example.org" << true << "";
+        QTest::newRow(
+            "a UID the list does not hold, an event without an identity's name and moment")
+            << "Exam"
+            << "03/02/2027 09:30"
+            << "other@example.org" << true << "other@example.org";
+        // Another calendar's copy of the event, under a UID of its own.
+        QTest::newRow("a UID the list does not hold, another identity's name and moment")
+            << "Standup"
+            << "05/05/2027 09:00"
+            << "other@example.org" << true << "other@example.org";
+        QTest::newRow("no UID, the name and moment of an event with an identity")
+            << "Standup"
+            << "05/05/2027 09:00"
+            << "" << true << "";
+        QTest::newRow("the UID an earlier export gave an event stored without an identity")
+            << "Ada's birthday, renamed"
+            << "11/12/2026 00:00" << ada << true << "";
+        QTest::newRow("a new event's UID") << "Party"
+                                           << "31/12/2026 20:00"
+                                           << "party@example.org" << false << "party@example.org";
+        QTest::newRow("a UID too long to store")
+            << "Party"
+            << "31/12/2026 20:00" << QString(kLongestUid + 1, u'u') << false << "";
+        QTest::newRow("a UID as long as can be stored")
+            << "Party"
+            << "31/12/2026 20:00" << QString(kLongestUid, u'u') << false
+            << QString(kLongestUid, u'u');
+        QTest::newRow("a UID with a line break") << "Party"
+                                                 << "31/12/2026 20:00"
+                                                 << "a\nb@x" << false << "";
+        QTest::newRow("a UID with a right-to-left override")
+            << "Party"
+            << "31/12/2026 20:00" << u"a\u202Eb@x"_qs << false << "";
     }
 
     void eventsAlreadyStoredStartUnchosen()
     {
         QFETCH(QString, name);
         QFETCH(QString, moment);
+        QFETCH(QString, uid);
         QFETCH(bool, stored);
+        QFETCH(QString, keptUid);
 
-        const EventList list
+        EventList list
             = listOf({ { QStringLiteral("Ada's birthday"), QStringLiteral("10/12/2026") },
                 { QStringLiteral("Exam"), QStringLiteral("3 February 2027 9:30am") },
                 { QStringLiteral("Broken"), QStringLiteral("not a date") } });
-        const ImportPlan plan = planImport({ imported(name, moment) }, list,
+        list.append({ u"Standup"_qs, u"05/05/2027 09:00"_qs, u"d "_qs, std::nullopt,
+            u"cal-1@example.org"_qs });
+        ImportedEvent event = imported(name, moment);
+        event.uid = uid;
+        const ImportPlan plan = planImport({ event }, list,
             UserLocale(QLocale(QLocale::English, QLocale::UnitedKingdom)), kNow,
             QStringLiteral("d"));
         QCOMPARE(plan.choices[0].alreadyStored, stored);
         QCOMPARE(initiallyChosen(plan), QList<bool> { !stored });
+        QCOMPARE(plan.choices[0].texts.uid, keptUid);
+    }
+
+    // A UID the file gives twice is kept by its first event; the second, stored too, gets an
+    // identity of its own.
+    void aUidGivenTwiceIsKeptOnce()
+    {
+        ImportedEvent first = imported(QStringLiteral("A"), "01/02/2030 00:00");
+        ImportedEvent second = imported(QStringLiteral("B"), "02/02/2030 00:00");
+        first.uid = second.uid = QStringLiteral("same@example.org");
+        const ImportPlan plan = planImport({ first, second }, EventList(),
+            UserLocale(QLocale(QLocale::English, QLocale::UnitedKingdom)), kNow,
+            QStringLiteral("d"));
+        QCOMPARE(plan.choices[0].texts.uid, QStringLiteral("same@example.org"));
+        QCOMPARE(plan.choices[1].texts.uid, QString());
+        QCOMPARE(initiallyChosen(plan), (QList<bool> { true, true }));
     }
 
     // The first events not stored already are chosen, as many as there are places left.

@@ -19,8 +19,8 @@ namespace {
 
 // Runs the built kelvara2-list on a settings folder, with no display and the environment
 // given on top of this one's; its standard output, or "failed" when it did not end well.
-QByteArray runBuiltProgram(
-    const QString &configFolder, const QList<std::pair<QString, QString>> &variables)
+QByteArray runBuiltProgram(const QString &configFolder,
+    const QList<std::pair<QString, QString>> &variables, const QStringList &arguments = {})
 {
     QProcess program;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -30,7 +30,7 @@ QByteArray runBuiltProgram(
         environment.insert(name, value);
     environment.insert(QStringLiteral("XDG_CONFIG_HOME"), configFolder);
     program.setProcessEnvironment(environment);
-    program.start(QStringLiteral(KELVARA_LIST_PROGRAM), {});
+    program.start(QStringLiteral(KELVARA_LIST_PROGRAM), arguments);
     if (!program.waitForFinished(10000)) {
         program.kill();
         program.waitForFinished();
@@ -486,21 +486,36 @@ private Q_SLOTS:
         QTest::addColumn<QList<QStringList>>("events");
         QTest::addColumn<QStringList>("summaries");
         QTest::addColumn<QByteArray>("err");
-        QTest::newRow("all dated")
-            << QList<QStringList> { { "Dentist", "03/01/2027 09:30", "d" },
-                   { "Gym", "05/01/2026 18:00", "hw" } }
-            << QStringList { "SUMMARY:Dentist", "SUMMARY:Gym" } << QByteArray();
+        // Each written event's UID: its stored identity, or "" for the one made from its name
+        // and moment.
+        QTest::addColumn<QStringList>("uids");
+        QTest::newRow("all dated") << QList<QStringList> { { "Dentist", "03/01/2027 09:30", "d" },
+            { "Gym", "05/01/2026 18:00", "hw" } }
+                                   << QStringList { "SUMMARY:Dentist", "SUMMARY:Gym" }
+                                   << QByteArray() << QStringList { "", "" };
         QTest::newRow("one without a date")
             << QList<QStringList> { { "Broken", "soon", "d" },
                    { "Dentist", "03/01/2027 09:30", "d" } }
             << QStringList { "SUMMARY:Dentist" }
             << QByteArray("kelvara2-list: \"Broken\" has no date that can be read, so it is left "
-                          "out of the calendar.\n");
+                          "out of the calendar.\n")
+            << QStringList { "" };
         QTest::newRow("a name a terminal would act on")
             << QList<QStringList> { { "\x1b]0;owned\a", "never", "d" } } << QStringList {}
             << QByteArray("kelvara2-list: \"\xef\xbf\xbd]0;owned\xef\xbf\xbd\" has no date that "
-                          "can be read, so it is left out of the calendar.\n");
-        QTest::newRow("none") << QList<QStringList> {} << QStringList {} << QByteArray();
+                          "can be read, so it is left out of the calendar.\n")
+            << QStringList {};
+        QTest::newRow("none") << QList<QStringList> {} << QStringList {} << QByteArray()
+                              << QStringList {};
+        QTest::newRow("stored identities")
+            << QList<QStringList> { { "Dentist", "03/01/2027 09:30", "d", "", "dentist@kelvara2" },
+                   { "Gym", "05/01/2026 18:00", "hw" },
+                   { "Broken", "soon", "d", "", "broken@kelvara2" },
+                   { "Bins", "06/01/2026 07:00", "dw", "15", "bins@kelvara2" } }
+            << QStringList { "SUMMARY:Dentist", "SUMMARY:Gym", "SUMMARY:Bins" }
+            << QByteArray("kelvara2-list: \"Broken\" has no date that can be read, so it is left "
+                          "out of the calendar.\n")
+            << QStringList { "dentist@kelvara2", "", "bins@kelvara2" };
     }
 
     void icsWritesTheCalendarAndNamesTheEventsLeftOut()
@@ -508,17 +523,28 @@ private Q_SLOTS:
         QFETCH(QList<QStringList>, events);
         QFETCH(QStringList, summaries);
         QFETCH(QByteArray, err);
+        QFETCH(QStringList, uids);
         QByteArray errors;
         const QByteArray out = run({ "--ics" }, eventsOf(events), 0, &errors);
         QVERIFY(out.startsWith("BEGIN:VCALENDAR\r\n"));
         QVERIFY(out.endsWith("END:VCALENDAR\r\n"));
         QStringList written;
+        QStringList writtenUids;
         for (const QByteArray &line : out.split('\n')) {
             if (line.startsWith("SUMMARY:"))
                 written.append(QString::fromUtf8(line.trimmed()));
+            if (line.startsWith("UID:"))
+                writtenUids.append(QString::fromUtf8(line.trimmed().sliced(4)));
         }
         QCOMPARE(written, summaries);
         QCOMPARE(errors, err);
+        QCOMPARE(writtenUids.size(), uids.size());
+        for (qsizetype i = 0; i < uids.size(); ++i) {
+            if (uids[i].isEmpty())
+                QVERIFY2(writtenUids[i].startsWith(u"kelvara2-"), qPrintable(writtenUids[i]));
+            else
+                QCOMPARE(writtenUids[i], uids[i]);
+        }
     }
 
     void helpAndUnknownOptions()
@@ -562,6 +588,37 @@ private Q_SLOTS:
             QByteArray("Reise in 1.234 Tagen.\n"
                        "Alt war vor 3 Tagen.\n"
                        "Kaputt hat kein g\xC3\xBCltiges Datum.\n"));
+    }
+
+    // The JSON tells each event's identity, the UID --ics writes for it: the stored one, else
+    // the one made from its name and moment; null for an event the calendar leaves out.
+    void jsonTellsEachEventsIdentity()
+    {
+        const EventList events
+            = eventsOf({ { "Dentist", "03/01/2027 09:30", "d", "", "d@kelvara2" },
+                { "Gym", "05/01/2026 18:00", "hw" }, { "Broken", "soon", "d" } });
+        const QJsonArray json = QJsonDocument::fromJson(run({ "--json" }, events, 0)).array();
+        QCOMPARE(json.size(), 3);
+        QCOMPARE(json[0].toObject()["uid"], QJsonValue("d@kelvara2"));
+        const QString gym = json[1].toObject()["uid"].toString();
+        QVERIFY2(gym.startsWith(u"kelvara2-"), qPrintable(gym));
+        QVERIFY(run({ "--ics" }, events, 0).contains("\r\nUID:" + gym.toUtf8() + "\r\n"));
+        QVERIFY(json[2].toObject().contains("uid"));
+        QCOMPARE(json[2].toObject()["uid"], QJsonValue(QJsonValue::Null));
+    }
+
+    // The program reads each event's identity from the settings file and writes it as the UID.
+    void builtProgramWritesTheStoredIdentities()
+    {
+        QTemporaryDir config;
+        QVERIFY(SettingsFile::writeBytes(config.path(),
+            "[Kelvara%20v2]\nNumber=2\n"
+            "E1=Trip\nDate1=01/02/2030 10:00\nCDT1=d\nUid1=\"trip, first\"@kelvara2\n"
+            "E2=Exam\nDate2=02/02/2030\nCDT2=d\n"));
+        const QByteArray out
+            = runBuiltProgram(config.path(), { { "LANG", "en_GB.UTF-8" } }, { "--ics" });
+        QVERIFY2(out.contains("\r\nUID:trip\\, first@kelvara2\r\n"), out.constData());
+        QVERIFY2(out.contains("\r\nUID:kelvara2-"), out.constData());
     }
 
     // Dates in the locale LC_TIME names, digits grouped as LANG has them.

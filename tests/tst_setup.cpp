@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+#include "model/eventidentity.h"
 #include "platform/widgets/qtmessageboxes.h"
 #include "platform/widgets/twips.h"
 #include "setup/eventdialog.h"
@@ -8,6 +9,7 @@
 #include "support/modalwatcher.h"
 #include "support/widgetchecks.h"
 #include "support/windowfixture.h"
+#include "text/placeholdernames.h"
 #include "text/showntext.h"
 
 #include <QAbstractItemView>
@@ -21,6 +23,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QSet>
 #include <QSlider>
 #include <QTest>
@@ -1480,6 +1483,102 @@ private Q_SLOTS:
         list()->setCurrentRow(0);
         QTest::mouseClick(own<QPushButton>("Command2"), Qt::LeftButton);
         QCOMPARE(lines(), (QStringList { "Renamed @ 05/01/2027 (a )", "Two @ 02/01/2027 (d )" }));
+    }
+
+    // Add gives each event a new identity.
+    void addGivesEachEventANewIdentity()
+    {
+        load();
+        whenDialogOpensEnter("24/12/2026 10:00", "Dentist");
+        clickAdd();
+        whenDialogOpensEnter("24/12/2026 10:00", "Dentist");
+        clickAdd();
+        const QRegularExpression newUid(QStringLiteral(
+            "^[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}@kelvara2$"));
+        const QString first = m_fakes->store.get("Uid1").value_or(QString());
+        const QString second = m_fakes->store.get("Uid2").value_or(QString());
+        QVERIFY2(newUid.match(first).hasMatch(), qPrintable(first));
+        QVERIFY2(newUid.match(second).hasMatch(), qPrintable(second));
+        QVERIFY(first != second);
+    }
+
+    // Edit keeps the event's identity, whatever it changes; an event stored without one takes
+    // the UID the calendar export gave it before the edit (its duplicates counted, a missing
+    // name as the listing shows it), or a new one where the export left it out.
+    void editKeepsTheEventsIdentity_data()
+    {
+        QTest::addColumn<QList<QStringList>>("events");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QString>("name"); // typed over the stored one
+        QTest::addColumn<QString>("date");
+        QTest::addColumn<QString>("uid"); // "new" for a new one
+
+        const QDateTime dentist(QDate(2027, 1, 3), QTime(9, 30));
+        const QString legacy = QString::fromLatin1(eventUid("Dentist", dentist, 0));
+        const QList<QStringList> stored = { { "One", "01/01/2027", "d", "one@example.org" },
+            { "Dentist", "03/01/2027 09:30", "h", "\"dentist, 1\"@example.org" } };
+        QTest::newRow("renamed") << stored << 1 << "Optician"
+                                 << "03/01/2027 09:30"
+                                 << "\"dentist, 1\"@example.org";
+        QTest::newRow("a new date") << stored << 1 << "Dentist"
+                                    << "17/02/2027 16:00"
+                                    << "\"dentist, 1\"@example.org";
+        QTest::newRow("renamed and a new date") << stored << 0 << "Two"
+                                                << "02/02/2027"
+                                                << "one@example.org";
+        const QList<QStringList> old = { { "Dentist", "3 January 2027 9:30am", "h" },
+            { "Dentist", "03/01/2027 09:30", "d" }, { "Broken", "soon", "d" } };
+        QTest::newRow("stored before identities, renamed") << old << 0 << "Optician"
+                                                           << "03/01/2027 09:30" << legacy;
+        QTest::newRow("stored before identities, a new date") << old << 0 << "Dentist"
+                                                              << "04/01/2027 09:30" << legacy;
+        QTest::newRow("stored before identities, the second alike")
+            << old << 1 << "Optician"
+            << "05/01/2027" << QString::fromLatin1(eventUid("Dentist", dentist, 1));
+        QTest::newRow("stored before identities, no date that can be read") << old << 2 << "Mended"
+                                                                            << "05/01/2027"
+                                                                            << "new";
+        const QList<QStringList> nameless = { { "", "06/01/2027", "d" } };
+        QTest::newRow("stored before identities, no name")
+            << nameless << 0 << "Named"
+            << "06/01/2027"
+            << QString::fromLatin1(eventUid(noEntryName(), QDate(2027, 1, 6).startOfDay(), 0));
+    }
+    void editKeepsTheEventsIdentity()
+    {
+        QFETCH(QList<QStringList>, events);
+        QFETCH(int, row);
+        QFETCH(QString, name);
+        QFETCH(QString, date);
+        QFETCH(QString, uid);
+        m_fakes->store.putEvents(events);
+        // An event without a name: one stored so that it cannot be read.
+        for (int i = 0; i < events.size(); ++i) {
+            if (events[i][0].isEmpty())
+                m_fakes->store.put(
+                    "E" + QString::number(i + 1), StoredBytes { "@Variant(garbage)" });
+        }
+        load();
+        whenDialogOpensEnter(date, name);
+        list()->setCurrentRow(row);
+        clickEdit();
+        const QString n = QString::number(row + 1);
+        QCOMPARE(m_fakes->store.get("E" + n), name);
+        QCOMPARE(m_fakes->store.get("Date" + n), date);
+        const std::optional<QString> stored = m_fakes->store.get("Uid" + n);
+        QVERIFY(stored);
+        if (uid == u"new")
+            QVERIFY2(
+                stored->endsWith(u"@kelvara2") && stored->size() == 36 + 9, qPrintable(*stored));
+        else
+            QCOMPARE(*stored, uid);
+        // The other events keep what they had.
+        for (int i = 1; i <= events.size(); ++i) {
+            if (i != row + 1)
+                QCOMPARE(m_fakes->store.get("Uid" + QString::number(i)),
+                    events[i - 1].value(3).isEmpty() ? std::nullopt
+                                                     : std::optional(events[i - 1].value(3)));
+        }
     }
 
     void editCaptionIsTheLastAddsCaption()

@@ -20,9 +20,11 @@
 
 namespace {
 
-// Three contacts: Ada's birthday is stored already; Grace's and Alan's are not.
+// Three contacts: Ada's birthday is stored already; Grace's and Alan's are not. Grace's card
+// has a UID.
 const QByteArray kContacts = "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Ada Lovelace\r\nBDAY:2026-12-10\r\n"
-                             "END:VCARD\r\nBEGIN:VCARD\r\nVERSION:3.0\r\nFN:Grace Hopper\r\n"
+                             "END:VCARD\r\nBEGIN:VCARD\r\nVERSION:3.0\r\nUID:grace-1\r\n"
+                             "FN:Grace Hopper\r\n"
                              "BDAY:1906-12-09\r\nEND:VCARD\r\nBEGIN:VCARD\r\nVERSION:4.0\r\n"
                              "FN:Alan Turing\r\nBDAY:--0623\r\nEND:VCARD\r\n";
 
@@ -126,6 +128,7 @@ private Q_SLOTS:
             m_fakes->store.get(QStringLiteral("E2")), QStringLiteral("Grace Hopper's birthday"));
         QCOMPARE(m_fakes->store.get(QStringLiteral("Date2")), QStringLiteral("09/12/1906"));
         QCOMPARE(m_fakes->store.get(QStringLiteral("CDT2")), QStringLiteral(" y"));
+        QCOMPARE(m_fakes->store.get(QStringLiteral("Uid2")), QStringLiteral("grace-1#birthday"));
         QCOMPARE(m_fakes->store.get(QStringLiteral("E3")), std::nullopt);
         QCOMPARE(lines(),
             (QStringList { "Ada Lovelace's birthday @ 10/12/2026 (dy)",

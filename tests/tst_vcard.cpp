@@ -324,6 +324,40 @@ private Q_SLOTS:
 
     // With QT_LOGGING_RULES="kelvara.contacts.debug=true", a contact or a date the reader leaves
     // out says why.
+    // Each day a card gives has an identity of its own: the card's UID and the kind of day,
+    // numbered from the second of a kind on; none where the card has no UID.
+    void eachDayOfACardHasItsOwnIdentity_data()
+    {
+        QTest::addColumn<QByteArray>("lines");
+        QTest::addColumn<QStringList>("uids");
+        QTest::newRow("a birthday and an anniversary")
+            << QByteArray("UID:urn:uuid:ann\r\nBDAY:19851210\r\nANNIVERSARY:20100904")
+            << QStringList { "urn:uuid:ann#birthday", "urn:uuid:ann#anniversary" };
+        QTest::newRow("a birthday and an anniversary on one day")
+            << QByteArray("UID:ann\r\nBDAY:19851210\r\nANNIVERSARY:19851210")
+            << QStringList { "ann#birthday", "ann#anniversary" };
+        QTest::newRow("two birthdays") << QByteArray("UID:ann\r\nBDAY:19851210\r\nBDAY:--0101")
+                                       << QStringList { "ann#birthday", "ann#birthday-2" };
+        QTest::newRow("the UID after the dates, escaped")
+            << QByteArray("BDAY:19851210\r\nUID:ann\\, 2") << QStringList { "ann, 2#birthday" };
+        QTest::newRow("the first of two UIDs")
+            << QByteArray("UID:first\r\nBDAY:19851210\r\nUID:second")
+            << QStringList { "first#birthday" };
+        QTest::newRow("no UID") << QByteArray("BDAY:19851210\r\nANNIVERSARY:20100904")
+                                << QStringList { "", "" };
+        QTest::newRow("an empty UID") << QByteArray("UID: \r\nBDAY:19851210") << QStringList { "" };
+    }
+    void eachDayOfACardHasItsOwnIdentity()
+    {
+        QFETCH(QByteArray, lines);
+        QFETCH(QStringList, uids);
+        const ImportReading reading = readContacts(card("FN:Ann\r\n" + lines), kNow);
+        QStringList read;
+        for (const ImportedEvent &event : reading.events)
+            read.append(event.uid);
+        QCOMPARE(read, uids);
+    }
+
     void eachContactLeftOutSaysWhy_data()
     {
         QTest::addColumn<QByteArray>("lines");

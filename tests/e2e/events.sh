@@ -45,6 +45,7 @@ run add Birthday 1990-07-14 --unit s --repeats yearly
 expect 0 "Added event 4: Birthday @ 1990-07-14 (s, every year)"
 run add Launch 2099-02-01 --unit a --repeats never --remind 15
 expect 0 "Added event 5: Launch @ 2099-02-01 (a, reminder 15 minutes before)"
+# Each added event has a new identity of its own, shown here as (new).
 expected='; my note
 [Other]
 key=kept
@@ -53,21 +54,30 @@ key=kept
 E1=Bin day
 Date1=2099-12-30 07:00
 CDT1=d
+Uid1=(new)
 Number=5
 E2=Shift
 Date2=2099-01-05 06:00
 CDT2=hw
+Uid2=(new)
 E3=Rent
 Date3=2099-01-01
 CDT3=nm
+Uid3=(new)
 E4=Birthday
 Date4=1990-07-14
 CDT4=sy
+Uid4=(new)
 E5=Launch
 Date5=2099-02-01
 CDT5=a
-Remind5=15'
-[ "$(cat "$store")" = "$expected" ] || fail "the file holds: $(cat "$store")"
+Remind5=15
+Uid5=(new)'
+new_uid='[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}@kelvara2'
+[ "$(sed -E "s/^(Uid[0-9]+)=$new_uid\$/\\1=(new)/" "$store")" = "$expected" ] \
+    || fail "the file holds: $(cat "$store")"
+[ "$(grep '^Uid' "$store" | cut -d= -f2 | sort -u | wc -l)" = 5 ] \
+    || fail "two events share an identity: $(grep '^Uid' "$store")"
 cp "$store" "$e2e_work/before"
 
 run add Nonsense "not a date"

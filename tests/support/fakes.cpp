@@ -69,6 +69,8 @@ void FakeSettingsStore::putEvents(const QList<QStringList> &events)
         put(QStringLiteral("E%1").arg(i), events[i - 1].value(0));
         put(QStringLiteral("Date%1").arg(i), events[i - 1].value(1));
         put(QStringLiteral("CDT%1").arg(i), events[i - 1].value(2));
+        if (!events[i - 1].value(3).isEmpty())
+            put(QStringLiteral("Uid%1").arg(i), events[i - 1].value(3));
     }
     put(QStringLiteral("Number"), QString::number(events.size()));
 }

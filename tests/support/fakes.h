@@ -34,7 +34,8 @@ public:
 
     // Keys of the single section this program uses, for short test lines.
     void put(const QString &key, const SettingsValue &value) { m_values[key] = value; }
-    // Stores events 1, 2, ... from { name, date text, unit code } and their count.
+    // Stores events 1, 2, ... from { name, date text, unit code } (and where a row has a
+    // fourth, its identity) and their count.
     void putEvents(const QList<QStringList> &events);
     std::optional<QString> get(const QString &key) const;
 
@@ -104,14 +105,14 @@ public:
     QList<Asked> asked;
 };
 
-// Events from { name, date text, unit code } and, where a row has a fourth, its reminder's
-// minutes.
+// Events from { name, date text, unit code } and, where a row has a fourth that is not empty,
+// its reminder's minutes, and where it has a fifth, its stored identity.
 inline EventList eventsOf(const QList<QStringList> &rows)
 {
     EventList events;
     for (const QStringList &row : rows) {
         events.append({ row[0], row[1], row[2],
-            row.size() > 3 ? std::optional(row[3].toInt()) : std::nullopt });
+            row.value(3).isEmpty() ? std::nullopt : std::optional(row[3].toInt()), row.value(4) });
     }
     return events;
 }

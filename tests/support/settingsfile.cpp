@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QUrl>
 
 SettingsFile SettingsFile::withEvents(const QList<QStringList> &events)
@@ -75,4 +76,13 @@ QByteArray SettingsFile::readFrom(const QString &folder)
 {
     QFile file(pathIn(folder));
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QByteArray SettingsFile::withNewUidsMarked(const QByteArray &bytes)
+{
+    static const QRegularExpression newUid(
+        QStringLiteral("^(Uid\\d+)=[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{"
+                       "12}@kelvara2$"),
+        QRegularExpression::MultilineOption);
+    return QString::fromLatin1(bytes).replace(newUid, QStringLiteral("\\1=(new)")).toLatin1();
 }

@@ -33,6 +33,9 @@ public:
     [[nodiscard]] static bool writeBytes(const QString &folder, const QByteArray &bytes);
     // The file's bytes as they are now; empty when it cannot be read.
     static QByteArray readFrom(const QString &folder);
+    // The bytes with each new identity Add gave an event (a random UUID and "@kelvara2")
+    // written as "(new)", for comparing with the bytes expected: "Uid4=(new)".
+    static QByteArray withNewUidsMarked(const QByteArray &bytes);
 
 private:
     QByteArray m_before;
