@@ -161,7 +161,17 @@ private:
                 48 };
             plan.choices.append(plan.choices[0]);
             plan.choices.append(plan.choices[0]);
-            auto dialog = std::make_unique<ImportDialog>(plan, QStringLiteral("contacts.vcf"));
+            // With the longest reasons for events it cannot take.
+            const QList<LeftOutEvent> leftOut {
+                { QString(60, u'W'),
+                    QCoreApplication::translate("CalendarImport",
+                        "It changes one date of a repeating event the file does not hold.") },
+                { QString(60, u'W'),
+                    QCoreApplication::translate("CalendarImport",
+                        "Its repeat rule gives no date within a hundred years.") },
+            };
+            auto dialog
+                = std::make_unique<ImportDialog>(plan, QStringLiteral("contacts.vcf"), leftOut);
             dialog->show();
             return dialog;
         }

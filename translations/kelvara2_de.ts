@@ -62,6 +62,39 @@
         <source>This calendar holds a time zone whose rules no time zone has.</source>
         <translation>Dieser Kalender enthält eine Zeitzone, deren Regeln keine echte Zeitzone hat.</translation>
     </message>
+    <message>
+        <source>Event %1 of the file</source>
+        <extracomment>Stands for an event without a name that cannot be imported; %1 is its place in the file.</extracomment>
+        <translation>Ereignis %1 der Datei</translation>
+    </message>
+    <message>
+        <source>It has no start.</source>
+        <translation>Es hat keinen Beginn.</translation>
+    </message>
+    <message>
+        <source>Its time zone takes too long to work out.</source>
+        <translation>Seine Zeitzone zu bestimmen dauert zu lange.</translation>
+    </message>
+    <message>
+        <source>Its start cannot be read.</source>
+        <translation>Sein Beginn lässt sich nicht lesen.</translation>
+    </message>
+    <message>
+        <source>Working out its next date would take too long.</source>
+        <translation>Seinen nächsten Termin zu bestimmen würde zu lange dauern.</translation>
+    </message>
+    <message>
+        <source>Its repeat rule gives no date within a hundred years.</source>
+        <translation>Seine Wiederholungsregel ergibt innerhalb von hundert Jahren keinen Termin.</translation>
+    </message>
+    <message>
+        <source>It changes one date of a repeating event the file does not hold.</source>
+        <translation>Es ändert einen Termin eines wiederkehrenden Ereignisses, das die Datei nicht enthält.</translation>
+    </message>
+    <message>
+        <source>It is cancelled.</source>
+        <translation>Es ist abgesagt.</translation>
+    </message>
 </context>
 <context>
     <name>CountdownTexts</name>
@@ -477,6 +510,11 @@ und speichert die ausgewählten in einem Schreibvorgang.
         <source>%1 and %2 cannot be given together</source>
         <translation>%1 und %2 können nicht zusammen angegeben werden</translation>
     </message>
+    <message>
+        <source>Left out &quot;%1&quot;: %2</source>
+        <extracomment>%1 is the name of an event of a calendar or an address book, %2 why it cannot be imported.</extracomment>
+        <translation>„%1“ ausgelassen: %2</translation>
+    </message>
 </context>
 <context>
     <name>ImportDialog</name>
@@ -552,6 +590,22 @@ und speichert die ausgewählten in einem Schreibvorgang.
     <message>
         <source>Reminder</source>
         <translation>Erinnerung</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n events of the file cannot be imported:</source>
+        <translation>
+            <numerusform>%n Ereignis der Datei lässt sich nicht importieren:</numerusform>
+            <numerusform>%n Ereignisse der Datei lassen sich nicht importieren:</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Events that cannot be imported</source>
+        <translation>Ereignisse, die sich nicht importieren lassen</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>An event of the file that cannot be imported; %1 is its name, %2 why.</extracomment>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -1028,6 +1082,10 @@ und speichert die ausgewählten in einem Schreibvorgang.
         <source>%1&apos;s anniversary</source>
         <extracomment>An event imported from an address book; %1 is the contact&apos;s name.</extracomment>
         <translation>Jahrestag von %1</translation>
+    </message>
+    <message>
+        <source>Its date cannot be read.</source>
+        <translation>Sein Datum lässt sich nicht lesen.</translation>
     </message>
 </context>
 <context>

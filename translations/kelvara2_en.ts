@@ -131,6 +131,13 @@
             <numerusform>Chosen: %n.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n events of the file cannot be imported:</source>
+        <translation>
+            <numerusform>%n event of the file cannot be imported:</numerusform>
+            <numerusform>%n events of the file cannot be imported:</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>PopupLines</name>

@@ -62,6 +62,39 @@
         <source>This calendar holds a time zone whose rules no time zone has.</source>
         <translation>Este calendario contiene una zona horaria cuyas reglas no corresponden a ninguna zona horaria.</translation>
     </message>
+    <message>
+        <source>Event %1 of the file</source>
+        <extracomment>Stands for an event without a name that cannot be imported; %1 is its place in the file.</extracomment>
+        <translation>Evento %1 del archivo</translation>
+    </message>
+    <message>
+        <source>It has no start.</source>
+        <translation>No tiene inicio.</translation>
+    </message>
+    <message>
+        <source>Its time zone takes too long to work out.</source>
+        <translation>Averiguar su zona horaria lleva demasiado tiempo.</translation>
+    </message>
+    <message>
+        <source>Its start cannot be read.</source>
+        <translation>Su inicio no se puede leer.</translation>
+    </message>
+    <message>
+        <source>Working out its next date would take too long.</source>
+        <translation>Averiguar su próxima fecha llevaría demasiado tiempo.</translation>
+    </message>
+    <message>
+        <source>Its repeat rule gives no date within a hundred years.</source>
+        <translation>Su regla de repetición no da ninguna fecha en cien años.</translation>
+    </message>
+    <message>
+        <source>It changes one date of a repeating event the file does not hold.</source>
+        <translation>Cambia una fecha de un evento que se repite y que el archivo no contiene.</translation>
+    </message>
+    <message>
+        <source>It is cancelled.</source>
+        <translation>Está cancelado.</translation>
+    </message>
 </context>
 <context>
     <name>CountdownTexts</name>
@@ -477,6 +510,11 @@ libreta de direcciones (.vcf), y guarda los elegidos de una sola vez.
         <source>%1 and %2 cannot be given together</source>
         <translation>%1 y %2 no pueden usarse juntos</translation>
     </message>
+    <message>
+        <source>Left out &quot;%1&quot;: %2</source>
+        <extracomment>%1 is the name of an event of a calendar or an address book, %2 why it cannot be imported.</extracomment>
+        <translation>Se omite «%1»: %2</translation>
+    </message>
 </context>
 <context>
     <name>ImportDialog</name>
@@ -552,6 +590,22 @@ libreta de direcciones (.vcf), y guarda los elegidos de una sola vez.
     <message>
         <source>Reminder</source>
         <translation>Recordatorio</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n events of the file cannot be imported:</source>
+        <translation>
+            <numerusform>%n evento del archivo no se puede importar:</numerusform>
+            <numerusform>%n eventos del archivo no se pueden importar:</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Events that cannot be imported</source>
+        <translation>Eventos que no se pueden importar</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>An event of the file that cannot be imported; %1 is its name, %2 why.</extracomment>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -1028,6 +1082,10 @@ libreta de direcciones (.vcf), y guarda los elegidos de una sola vez.
         <source>%1&apos;s anniversary</source>
         <extracomment>An event imported from an address book; %1 is the contact&apos;s name.</extracomment>
         <translation>Aniversario de %1</translation>
+    </message>
+    <message>
+        <source>Its date cannot be read.</source>
+        <translation>Su fecha no se puede leer.</translation>
     </message>
 </context>
 <context>

@@ -62,6 +62,39 @@
         <source>This calendar holds a time zone whose rules no time zone has.</source>
         <translation>Ce calendrier contient un fuseau horaire dont les règles ne sont celles d’aucun fuseau horaire.</translation>
     </message>
+    <message>
+        <source>Event %1 of the file</source>
+        <extracomment>Stands for an event without a name that cannot be imported; %1 is its place in the file.</extracomment>
+        <translation>Événement %1 du fichier</translation>
+    </message>
+    <message>
+        <source>It has no start.</source>
+        <translation>Il n’a pas de début.</translation>
+    </message>
+    <message>
+        <source>Its time zone takes too long to work out.</source>
+        <translation>Son fuseau horaire est trop long à déterminer.</translation>
+    </message>
+    <message>
+        <source>Its start cannot be read.</source>
+        <translation>Son début ne peut pas être lu.</translation>
+    </message>
+    <message>
+        <source>Working out its next date would take too long.</source>
+        <translation>Déterminer sa prochaine date prendrait trop de temps.</translation>
+    </message>
+    <message>
+        <source>Its repeat rule gives no date within a hundred years.</source>
+        <translation>Sa règle de répétition ne donne aucune date d’ici cent ans.</translation>
+    </message>
+    <message>
+        <source>It changes one date of a repeating event the file does not hold.</source>
+        <translation>Il modifie une date d’un événement répété que le fichier ne contient pas.</translation>
+    </message>
+    <message>
+        <source>It is cancelled.</source>
+        <translation>Il est annulé.</translation>
+    </message>
 </context>
 <context>
     <name>CountdownTexts</name>
@@ -477,6 +510,11 @@ carnet d’adresses (.vcf) et enregistre en une seule fois ceux choisis.
         <source>%1 and %2 cannot be given together</source>
         <translation>%1 et %2 ne peuvent pas être utilisés ensemble</translation>
     </message>
+    <message>
+        <source>Left out &quot;%1&quot;: %2</source>
+        <extracomment>%1 is the name of an event of a calendar or an address book, %2 why it cannot be imported.</extracomment>
+        <translation>« %1 » laissé de côté : %2</translation>
+    </message>
 </context>
 <context>
     <name>ImportDialog</name>
@@ -552,6 +590,22 @@ carnet d’adresses (.vcf) et enregistre en une seule fois ceux choisis.
     <message>
         <source>Reminder</source>
         <translation>Rappel</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n events of the file cannot be imported:</source>
+        <translation>
+            <numerusform>%n événement du fichier ne peut pas être importé :</numerusform>
+            <numerusform>%n événements du fichier ne peuvent pas être importés :</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Events that cannot be imported</source>
+        <translation>Événements qui ne peuvent pas être importés</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>An event of the file that cannot be imported; %1 is its name, %2 why.</extracomment>
+        <translation>%1 : %2</translation>
     </message>
 </context>
 <context>
@@ -1028,6 +1082,10 @@ carnet d’adresses (.vcf) et enregistre en une seule fois ceux choisis.
         <source>%1&apos;s anniversary</source>
         <extracomment>An event imported from an address book; %1 is the contact&apos;s name.</extracomment>
         <translation>Anniversaire de mariage&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Its date cannot be read.</source>
+        <translation>Sa date ne peut pas être lue.</translation>
     </message>
 </context>
 <context>
