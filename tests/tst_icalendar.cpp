@@ -1546,7 +1546,8 @@ private Q_SLOTS:
             << "^event \"Lunch \\(UID a1\\)\" left out: it "
                "changes an instance of another"
             << QStringList {
-                   "Lunch: It changes one date of a repeating event the file does not hold." };
+                   "Lunch: It changes one date of a repeating event the file does not hold."
+               };
         QTest::newRow("a rule that is not kept")
             << calendarOf({ "SUMMARY:Soon\r\nDTSTART:20261201T000000Z\r\nRRULE:FREQ=DAILY;"
                             "INTERVAL=3\r\n" })
