@@ -13,9 +13,9 @@ FaceDispatcher::FaceDispatcher(const WindowServices &services)
 
 FaceDispatcher::~FaceDispatcher() = default;
 
-void FaceDispatcher::start(StartMode mode)
+void FaceDispatcher::start(const StartRequest &request)
 {
-    switch (mode) {
+    switch (request.mode) {
     case StartMode::Setup:
         m_reader = std::make_unique<ProgramFileReader>(
             QCoreApplication::applicationDirPath() + QStringLiteral("/kelvara2-events"));
@@ -24,7 +24,7 @@ void FaceDispatcher::start(StartMode mode)
         return;
     case StartMode::FullScreen:
         m_countdown = std::make_unique<CountdownWindow>(m_services);
-        m_countdown->load();
+        m_countdown->load(request.event);
         return;
     case StartMode::Popup:
         m_popup = std::make_unique<PopupWindow>(m_services);

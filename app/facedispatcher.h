@@ -2,7 +2,7 @@
 #pragma once
 
 #include "app/programfilereader.h"
-#include "app/startmode.h"
+#include "app/startrequest.h"
 #include "platform/core/processstarter.h"
 #include "platform/core/services.h"
 #include "platform/widgets/qtfilechooser.h"
@@ -21,7 +21,7 @@ public:
     explicit FaceDispatcher(const WindowServices &services);
     ~FaceDispatcher();
 
-    void start(StartMode mode);
+    void start(const StartRequest &request);
 
 private:
     WindowServices m_services;

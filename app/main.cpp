@@ -82,7 +82,8 @@ int main(int argc, char *argv[])
         break;
     }
 
-    const StartMode mode = startModeFromArguments(argumentText(argc, argv));
+    const StartRequest request = startRequestFromArguments(commandArguments(argc, argv));
+    const StartMode mode = request.mode;
     // With no event to show, the popup and the countdown screen end before any of the window
     // system is set up (its fonts alone cost several times the rest); the store keeps what it
     // read, so the window's own reading of the count is not a second read of the file.
@@ -114,6 +115,6 @@ int main(int argc, char *argv[])
     QtMessageBoxes messages;
     ImmediateProgramEnd programEnd;
     FaceDispatcher dispatcher({ store, clock, locale, messages, programEnd });
-    dispatcher.start(mode);
+    dispatcher.start(request);
     return QApplication::exec();
 }

@@ -175,7 +175,7 @@ SpeedDialog &CountdownWindow::speedDialog()
     return *m_speedDialog;
 }
 
-void CountdownWindow::load()
+void CountdownWindow::load(const std::optional<EventReference> &shown)
 {
     if (m_store.readCount() == 0) {
         m_services.programEnd.endProgram();
@@ -197,7 +197,8 @@ void CountdownWindow::load()
             m_services.locale.toWrittenMoment(m_events[i].dateText, m_services.clock.now().date()));
         m_eventCombo->addItem(shownText(m_events[i].name));
     }
-    m_eventCombo->setCurrentIndex(0);
+    const int number = shown ? findEvent(m_events, *shown) : 0;
+    m_eventCombo->setCurrentIndex(number > 0 ? number - 1 : 0);
 }
 
 void CountdownWindow::stretchLabels()

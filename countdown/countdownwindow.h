@@ -4,6 +4,7 @@
 #include "countdown/minimisepause.h"
 #include "dates/writtenmoment.h"
 #include "model/countdown.h"
+#include "model/eventreference.h"
 #include "model/eventstore.h"
 #include "platform/core/services.h"
 
@@ -31,9 +32,9 @@ public:
     explicit CountdownWindow(const WindowServices &services, QWidget *parent = nullptr);
     ~CountdownWindow() override;
 
-    // Shows the screen maximised with the stored events, or ends the program when none
-    // are stored.
-    void load();
+    // Shows the screen maximised with the stored events, at the one named (the first when
+    // none is, or the one named is not stored), or ends the program when none are stored.
+    void load(const std::optional<EventReference> &shown = std::nullopt);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

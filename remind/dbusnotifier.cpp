@@ -26,18 +26,24 @@ constexpr int kCloseTimeoutMs = 10000;
 
 enum class Urgency : uchar { Low = 0, Normal = 1, Critical = 2 };
 
-QVariantMap notificationHints()
+QVariantMap notificationHints(Notifier::Sound sound)
 {
-    return {
+    QVariantMap hints {
         { QStringLiteral("desktop-entry"), QStringLiteral("kelvara2") },
         { QStringLiteral("urgency"), QVariant::fromValue(uchar(Urgency::Normal)) },
     };
+    // The sound theme's name for an alarm that has gone off; the service plays its own.
+    if (sound == Notifier::Sound::Alarm)
+        hints.insert(QStringLiteral("sound-name"), QStringLiteral("alarm-clock-elapsed"));
+    return hints;
 }
 
+// Each action's name and then its label; services show them in this order.
 QStringList notificationActions()
 {
-    return { Notifier::kSnoozeAction.toString(), DBusNotifier::tr("Snooze 10 minutes"),
-        Notifier::kOpenAction.toString(), DBusNotifier::tr("Open") };
+    return { Notifier::kOpenAction.toString(), DBusNotifier::tr("Open"),
+        Notifier::kSnoozeAction.toString(), DBusNotifier::tr("Snooze 10 minutes"),
+        Notifier::kSnoozeHourAction.toString(), DBusNotifier::tr("Snooze 1 hour") };
 }
 
 QString currentOwner(const QDBusConnection &connection)
@@ -85,18 +91,19 @@ bool DBusNotifier::isAvailable() const
     return startable;
 }
 
-quint64 DBusNotifier::show(const QString &summary, const QString &body)
+quint64 DBusNotifier::show(const QString &summary, const QString &body, Sound sound)
 {
     QDBusMessage call
         = QDBusMessage::createMethodCall(kService, kPath, kInterface, QStringLiteral("Notify"));
     const int serverDecidesWhenItGoes = -1;
     call << QStringLiteral("Kelvara 2") << uint(0) << QStringLiteral("kelvara2") << summary << body
-         << notificationActions() << notificationHints() << serverDecidesWhenItGoes;
+         << notificationActions() << notificationHints(sound) << serverDecidesWhenItGoes;
     const quint64 request = ++m_lastRequest;
     qCDebug(lcNotify) << "Notify request" << request << "to"
                       << (m_owner.isEmpty() ? QStringLiteral("the service the bus starts")
                                             : m_owner)
-                      << "summary" << summary;
+                      << "summary" << summary
+                      << (sound == Sound::Alarm ? "with the alarm sound" : "without a sound");
     auto *answer = new QDBusPendingCallWatcher(m_connection.asyncCall(call, kNoTimeout), this);
     connect(answer, &QDBusPendingCallWatcher::finished, this,
         [this, request](QDBusPendingCallWatcher *call) { takeAnswer(request, call); });

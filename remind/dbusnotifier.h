@@ -20,7 +20,7 @@ public:
     explicit DBusNotifier(const QDBusConnection &connection, QObject *parent = nullptr);
 
     bool isAvailable() const override;
-    quint64 show(const QString &summary, const QString &body) override;
+    quint64 show(const QString &summary, const QString &body, Sound sound) override;
     void withdraw(uint id) override;
 
 private slots:

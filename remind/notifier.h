@@ -14,16 +14,20 @@ class Notifier : public QObject
 public:
     using QObject::QObject;
 
-    // The names of the two actions every reminder offers; "default" is what a click on the
-    // notification itself chooses.
-    static constexpr QStringView kSnoozeAction = u"snooze";
+    // The names of the three actions every reminder offers; "default" is Open, which a click
+    // on the notification itself chooses too.
+    static constexpr QStringView kSnoozeAction = u"snooze"; // for 10 minutes
+    static constexpr QStringView kSnoozeHourAction = u"snooze-60";
     static constexpr QStringView kOpenAction = u"default";
+
+    // Whether the notification asks for the desktop's alarm sound.
+    enum class Sound { None, Alarm };
 
     // Whether a service is there to show notifications, or would be started for one.
     virtual bool isAvailable() const = 0;
-    // Asks for a notification with the actions Snooze and Open; the number, never 0, names
-    // the request in the answer that follows, which never comes before this returns.
-    virtual quint64 show(const QString &summary, const QString &body) = 0;
+    // Asks for a notification with the actions Open and the two snoozes; the number, never 0,
+    // names the request in the answer that follows, which never comes before this returns.
+    virtual quint64 show(const QString &summary, const QString &body, Sound sound) = 0;
     // Takes a notification shown before off the screen.
     virtual void withdraw(uint id) = 0;
 

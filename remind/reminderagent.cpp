@@ -17,6 +17,42 @@
 #include <QFileSystemWatcher>
 
 #include <algorithm>
+#include <optional>
+
+namespace {
+
+// A reminder shown within this long of its event's moment is shown as the event happens.
+constexpr qint64 kAtTheMomentSecs = 60;
+
+Notifier::Sound soundFor(const Reminder &reminder, const QDateTime &now)
+{
+    const bool atTheMoment
+        = now >= reminder.occurrence && now < reminder.occurrence.addSecs(kAtTheMomentSecs);
+    return atTheMoment ? Notifier::Sound::Alarm : Notifier::Sound::None;
+}
+
+// kelvara2's arguments for the countdown screen of the reminder's event. The identity names
+// it however the list changes; the number and name are for an event stored without one.
+QStringList countdownArguments(const Reminder &reminder)
+{
+    QStringList arguments { QStringLiteral("/c") };
+    if (!reminder.uid.isEmpty())
+        arguments.append(QStringLiteral("--event-uid=") + reminder.uid);
+    arguments.append(QStringLiteral("--event-number=") + QString::number(reminder.number));
+    arguments.append(QStringLiteral("--event-name=") + reminder.title);
+    return arguments;
+}
+
+std::optional<int> snoozeMinutesOf(const QString &action)
+{
+    if (action == Notifier::kSnoozeAction)
+        return ReminderAgent::kSnoozeMinutes;
+    if (action == Notifier::kSnoozeHourAction)
+        return ReminderAgent::kLongSnoozeMinutes;
+    return std::nullopt;
+}
+
+} // namespace
 
 bool hasAnyReminder(const EventList &events)
 {
@@ -168,13 +204,13 @@ void ReminderAgent::saveState()
     m_warnedOfState = true;
 }
 
-void ReminderAgent::showRecorded(
-    const QStringList &keys, const QString &summary, const QString &body)
+void ReminderAgent::showRecorded(const QStringList &keys, const QString &summary,
+    const QString &body, Notifier::Sound sound, const QStringList &openArguments)
 {
     // Recorded first: a kill between the two loses a notification rather than showing it
     // twice; while the service has not answered, it is not asked for again.
-    Pending pending { keys, recordDelivered(keys) };
-    const quint64 request = m_services.notifier.show(summary, body);
+    Pending pending { keys, recordDelivered(keys), openArguments };
+    const quint64 request = m_services.notifier.show(summary, body, sound);
     qCDebug(lcRemind).nospace() << "request " << request << " asked of the service, its "
                                 << keys.size() << " reminder(s) recorded as delivered first";
     m_pending.insert(request, std::move(pending));
@@ -184,7 +220,8 @@ void ReminderAgent::showOne(const Reminder &reminder, const QDateTime &now)
 {
     qCDebug(lcRemind).nospace() << "showing " << reminder;
     showRecorded({ reminder.key }, shownText(reminder.title),
-        reminderBody(reminder, now, m_services.locale));
+        reminderBody(reminder, now, m_services.locale), soundFor(reminder, now),
+        countdownArguments(reminder));
 }
 
 void ReminderAgent::showTogether(const QList<Reminder> &reminders, const QDateTime &now)
@@ -197,7 +234,8 @@ void ReminderAgent::showTogether(const QList<Reminder> &reminders, const QDateTi
         lines.append(reminderBody(reminder, now, m_services.locale)); // each line names its event
     }
     const QString summary = tr("%n reminders while you were away", nullptr, int(reminders.size()));
-    showRecorded(keys, summary, lines.join(u'\n'));
+    // Open shows the popup, which lists them all.
+    showRecorded(keys, summary, lines.join(u'\n'), Notifier::Sound::None, {});
 }
 
 void ReminderAgent::takeShown(quint64 request, uint id)
@@ -206,12 +244,14 @@ void ReminderAgent::takeShown(quint64 request, uint id)
     if (pending == m_pending.cend())
         return;
     const QStringList keys = pending->keys;
+    const QStringList openArguments = pending->openArguments;
     m_pending.erase(pending);
     m_retrySecs = kFirstRetrySecs;
     if (id != 0) {
         qCDebug(lcRemind) << "request" << request << "shown as notification" << id;
         m_shown.insert(id, keys);
         m_ours.insert(id, keys);
+        m_openArguments.insert(id, openArguments);
     } else {
         qCDebug(lcRemind) << "request" << request
                           << "shown by a service that has gone since: delivered, nothing more to "
@@ -325,19 +365,19 @@ void ReminderAgent::takeAction(uint id, const QString &action)
         return;
     }
     qCDebug(lcRemind) << "action" << action << "on notification" << id;
-    if (action == Notifier::kSnoozeAction) {
+    if (const std::optional<int> minutes = snoozeMinutesOf(action)) {
         const QStringList keys = *ours;
         if (m_shown.remove(id))
             m_services.notifier.withdraw(id);
-        snooze(keys);
+        snooze(keys, *minutes);
     } else if (action == Notifier::kOpenAction) {
-        openPopup();
+        open(id);
     }
 }
 
-void ReminderAgent::snooze(const QStringList &keys)
+void ReminderAgent::snooze(const QStringList &keys, int minutes)
 {
-    const QDateTime until = m_services.clock.now().addSecs(kSnoozeMinutes * 60);
+    const QDateTime until = m_services.clock.now().addSecs(minutes * 60);
     for (const QString &key : keys)
         m_state.snoozedUntil.insert(key, until);
     qCDebug(lcRemind).nospace() << keys.size() << " reminder(s) snoozed until "
@@ -346,10 +386,15 @@ void ReminderAgent::snooze(const QStringList &keys)
     replan();
 }
 
-void ReminderAgent::openPopup()
+void ReminderAgent::open(uint id)
 {
-    // The popup is the main program started without a face's argument.
-    if (m_services.processes.start(m_places.popupProgram) != StartResult::Started)
+    // A notification of one event opens its countdown screen; one of several, the popup,
+    // which is the main program started without a face's argument.
+    const QStringList arguments = m_openArguments.value(id);
+    const StartResult started = arguments.isEmpty()
+        ? m_services.processes.start(m_places.popupProgram)
+        : m_services.processes.startWith(m_places.popupProgram, arguments);
+    if (started != StartResult::Started)
         qCWarning(lcRemind, "%s",
             qPrintable(tr("kelvara2-remind: %1 could not be started").arg(m_places.popupProgram)));
 }
@@ -378,6 +423,7 @@ void ReminderAgent::forgetAll()
                       << "notification(s) of reminders went with it";
     m_shown.clear();
     m_ours.clear();
+    m_openArguments.clear();
     replan();
 }
 

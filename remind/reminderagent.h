@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "remind/notifier.h"
 #include "remind/reminderplan.h"
 
 #include <QDateTime>
@@ -9,7 +10,6 @@
 #include <QStringList>
 
 class Clock;
-class Notifier;
 class ProcessStarter;
 class QFileSystemWatcher;
 class ReminderStateKeeper;
@@ -34,20 +34,23 @@ struct ReminderAgentServices
 struct ReminderAgentPlaces
 {
     QString settingsFolder; // watched: the store replaces its file by renaming another over it
-    QString popupProgram; // what Open starts
+    QString popupProgram; // kelvara2, which Open starts
     // The files that name the system's time zone, each watched through its folder.
     QStringList zoneFiles = { QStringLiteral("/etc/localtime"), QStringLiteral("/etc/timezone") };
 };
 
 // Sleeps until the next reminder of the stored events is due, shows it as a notification and
-// records it, so that it is never shown twice; snoozes and opens the popup as the user asks
-// on the notification, and takes back the notifications of reminders that went.
+// records it, so that it is never shown twice; snoozes it, or opens the countdown screen of its
+// event, as the user asks on the notification, and takes back the notifications of reminders
+// that went.
 class ReminderAgent : public QObject
 {
     Q_OBJECT
 
 public:
+    // The two snoozes a notification offers.
     static constexpr int kSnoozeMinutes = 10;
+    static constexpr int kLongSnoozeMinutes = 60;
     // A notification the service failed to show is asked for again this long after, then
     // after twice as long each time it fails again, up to the longest wait.
     static constexpr int kFirstRetrySecs = 5;
@@ -75,6 +78,7 @@ private:
     {
         QStringList keys;
         QMap<QString, QDateTime> snoozes;
+        QStringList openArguments; // kelvara2's, for Open
     };
 
     ReminderPlan planNow(const QDateTime &now);
@@ -83,7 +87,8 @@ private:
     void deliverDue(const ReminderPlan &plan, const QDateTime &now);
     void showOne(const Reminder &reminder, const QDateTime &now);
     void showTogether(const QList<Reminder> &reminders, const QDateTime &now);
-    void showRecorded(const QStringList &keys, const QString &summary, const QString &body);
+    void showRecorded(const QStringList &keys, const QString &summary, const QString &body,
+        Notifier::Sound sound, const QStringList &openArguments);
     QMap<QString, QDateTime> recordDelivered(const QStringList &keys);
     void unrecordDelivered(const Pending &pending);
     void takeShown(quint64 request, uint id);
@@ -98,8 +103,8 @@ private:
     void finishWhenIdle(const ReminderPlan &plan, const QDateTime &now);
 
     void takeAction(uint id, const QString &action);
-    void snooze(const QStringList &keys);
-    void openPopup();
+    void snooze(const QStringList &keys, int minutes);
+    void open(uint id);
     void forget(uint id);
     void takeAppeared();
     void forgetAll();
@@ -117,6 +122,7 @@ private:
     // them, with their reminders' keys.
     QMap<uint, QStringList> m_shown;
     QMap<uint, QStringList> m_ours;
+    QMap<uint, QStringList> m_openArguments; // of those of m_ours that name one event
     std::optional<QDateTime> m_retryAt; // nothing is asked of a failing service before
     int m_retrySecs = kFirstRetrySecs;
     QFileSystemWatcher *m_watcher = nullptr;

@@ -24,7 +24,7 @@ Reminder reminderOf(int number, const EventEntry &entry, const QDateTime &occurr
 {
     const int lead = *entry.remindMinutes;
     return { reminderKey(entry, lead, occurrence), number, entry.name, occurrence,
-        reminderDue(occurrence, lead), entry.code.first() };
+        reminderDue(occurrence, lead), entry.code.first(), entry.uid };
 }
 
 bool isDelivered(const Reminder &reminder, const ReminderState &state)

@@ -24,6 +24,7 @@ struct Reminder
     QDateTime occurrence; // the moment the event counts to
     QDateTime due; // when the reminder is due: its lead before the occurrence
     QChar unitCode; // the unit letter of the event's code, for the popup's line
+    QString uid; // the event's stored identity; empty for one stored without
 
     friend bool operator==(const Reminder &, const Reminder &) = default;
 };

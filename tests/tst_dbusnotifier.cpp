@@ -16,6 +16,8 @@
 
 #include <memory>
 
+Q_DECLARE_METATYPE(Notifier::Sound)
+
 namespace {
 
 const QString kService = QStringLiteral("org.freedesktop.Notifications");
@@ -116,13 +118,17 @@ public:
 
     QList<Answer> answers; // to the next calls; shown once none is left
     QStringList summaries; // of every Notify received
+    QList<QStringList> actions; // of each
+    QList<QVariantMap> hints; // of each
     QList<uint> closed;
 
 public slots:
     uint Notify(const QString &, uint, const QString &, const QString &summary, const QString &,
-        const QStringList &, const QVariantMap &, int, const QDBusMessage &message)
+        const QStringList &actionList, const QVariantMap &hintMap, int, const QDBusMessage &message)
     {
         summaries.append(summary);
+        actions.append(actionList);
+        hints.append(hintMap);
         const Answer answer = answers.isEmpty() ? Answer::Shown : answers.takeFirst();
         if (answer == Answer::Shown)
             return m_nextId++;
@@ -205,13 +211,15 @@ private slots:
         QSignalSpy shown(m_notifier.get(), &Notifier::shown);
         QSignalSpy failed(m_notifier.get(), &Notifier::failed);
         m_service->answers = { answer, FakeNotificationService::Answer::Shown };
-        const quint64 first = m_notifier->show(QStringLiteral("Tea time"), QStringLiteral("Now."));
+        const quint64 first = m_notifier->show(
+            QStringLiteral("Tea time"), QStringLiteral("Now."), Notifier::Sound::None);
         // Not waited for: the service, on this very thread, gets the call only now.
         QVERIFY(m_service->summaries.isEmpty());
         QTRY_COMPARE(m_service->summaries, QStringList { QStringLiteral("Tea time") });
         if (then == u"answer") {
             // Asked for again while the first waits, and answered first.
-            const quint64 second = m_notifier->show(QStringLiteral("Walk"), QString());
+            const quint64 second
+                = m_notifier->show(QStringLiteral("Walk"), QString(), Notifier::Sound::None);
             QTRY_COMPARE(shown.count(), 1);
             QCOMPARE(shown.takeFirst(), (QVariantList { second, 2u }));
             QVERIFY(failed.isEmpty());
@@ -237,7 +245,8 @@ private slots:
         QSignalSpy shown(m_notifier.get(), &Notifier::shown);
         QSignalSpy disappeared(m_notifier.get(), &Notifier::disappeared);
         m_service->answers = { FakeNotificationService::Answer::Held };
-        const quint64 request = m_notifier->show(QStringLiteral("Tea time"), QString());
+        const quint64 request
+            = m_notifier->show(QStringLiteral("Tea time"), QString(), Notifier::Sound::None);
         QTRY_COMPARE(m_service->summaries.size(), 1);
         const std::unique_ptr<FakeNotificationService> successor = startService();
         QVERIFY(successor);
@@ -298,6 +307,30 @@ private slots:
         QTRY_VERIFY(!closed.isEmpty() && closed.last() == QVariantList { 9u });
         QCOMPARE(actions.count(), fromOwner ? 1 : 0);
         QCOMPARE(closed.count(), fromOwner ? 2 : 1);
+    }
+
+    void eachNotificationOffersOpenAndTwoSnoozes_data()
+    {
+        QTest::addColumn<Notifier::Sound>("sound");
+        QTest::addColumn<QVariant>("soundName"); // none: no such hint
+        QTest::newRow("before the moment") << Notifier::Sound::None << QVariant();
+        QTest::newRow("at the moment")
+            << Notifier::Sound::Alarm << QVariant(QStringLiteral("alarm-clock-elapsed"));
+    }
+
+    void eachNotificationOffersOpenAndTwoSnoozes()
+    {
+        QFETCH(Notifier::Sound, sound);
+        QFETCH(QVariant, soundName);
+        m_notifier->show(QStringLiteral("Tea time"), QString(), sound);
+        QTRY_COMPARE(m_service->actions.size(), 1);
+        QCOMPARE(m_service->actions.first(),
+            (QStringList {
+                "default", "Open", "snooze", "Snooze 10 minutes", "snooze-60", "Snooze 1 hour" }));
+        const QVariantMap hints = m_service->hints.first();
+        QCOMPARE(hints.value(QStringLiteral("sound-name")), soundName);
+        QCOMPARE(
+            hints.value(QStringLiteral("desktop-entry")), QVariant(QStringLiteral("kelvara2")));
     }
 
     void withdrawClosesTheNotification()

@@ -55,6 +55,7 @@ struct Shown
     QString summary;
     QString body;
     QSet<QString> recordedBefore; // what the state file held as the notification went up
+    Notifier::Sound sound = Notifier::Sound::None;
 };
 
 class MemoryStateKeeper : public ReminderStateKeeper
@@ -86,12 +87,12 @@ public:
     { }
 
     bool isAvailable() const override { return available; }
-    quint64 show(const QString &summary, const QString &body) override
+    quint64 show(const QString &summary, const QString &body, Sound sound) override
     {
         const quint64 request = ++m_lastRequest;
         const Answer answer = answers.isEmpty() ? Answer::Shown : answers.takeFirst();
         const uint id = answer == Answer::Fails ? 0 : m_nextId++;
-        received.append({ request, id, summary, body, m_keeper.saved.delivered });
+        received.append({ request, id, summary, body, m_keeper.saved.delivered, sound });
         (answer == Answer::Held ? held : m_queued).append(request);
         QTimer::singleShot(0, this, [this] { answerQueued(); });
         return request;
@@ -199,9 +200,12 @@ struct StoredEvent
     QString name;
     QString date;
     std::optional<int> remind;
+    QString uid = QString(); // none stored when empty
 };
 
 } // namespace
+
+Q_DECLARE_METATYPE(Notifier::Sound)
 
 class ReminderAgentTest : public QObject
 {
@@ -232,6 +236,8 @@ private:
                 + events[i].date.toUtf8() + "\nCDT" + n + "=m\n";
             if (events[i].remind)
                 text += "Remind" + n + '=' + QByteArray::number(*events[i].remind) + '\n';
+            if (!events[i].uid.isEmpty())
+                text += "Uid" + n + '=' + events[i].uid.toUtf8() + '\n';
         }
         QSaveFile file(settingsFile());
         QVERIFY(file.open(QIODevice::WriteOnly));
@@ -300,6 +306,7 @@ private slots:
         m_keeper = MemoryStateKeeper();
         m_notifier.reset();
         m_processes.started.clear();
+        m_processes.startedArguments.clear();
         m_timer.moment.reset();
     }
 
@@ -323,17 +330,19 @@ private slots:
         QTest::addColumn<int>("lead");
         QTest::addColumn<QString>("summary");
         QTest::addColumn<QString>("body");
+        QTest::addColumn<Notifier::Sound>("sound"); // the alarm's only as the event happens
         QTest::newRow("at the time") << QStringLiteral("Dentist") << 0 << QStringLiteral("Dentist")
-                                     << QStringLiteral("Dentist is now.");
+                                     << QStringLiteral("Dentist is now.") << Notifier::Sound::Alarm;
         // The popup's line, which counts this event in months.
         QTest::newRow("five minutes before")
             << QStringLiteral("Dentist") << 5 << QStringLiteral("Dentist")
-            << QStringLiteral("Dentist today.");
+            << QStringLiteral("Dentist today.") << Notifier::Sound::None;
         // Clipped as every face clips a name, rather than handed whole to the service.
         const QString longName = QString(100'000, u'x');
         const QString clipped = QString(kLongestShownText, u'x') + u'\u2026';
         QTest::newRow("a name of 100,000 characters")
-            << longName << 0 << clipped << clipped + QStringLiteral(" is now.");
+            << longName << 0 << clipped << clipped + QStringLiteral(" is now.")
+            << Notifier::Sound::Alarm;
     }
 
     void aDueReminderIsShownOnceAndRecordedFirst()
@@ -342,6 +351,7 @@ private slots:
         QFETCH(int, lead);
         QFETCH(QString, summary);
         QFETCH(QString, body);
+        QFETCH(Notifier::Sound, sound);
         startBeforeTheDentist(name, lead);
         ringAtWakeUp();
         QCOMPARE(m_clock.now(), london(2030, 1, 3, 9, 30).addSecs(-60 * lead));
@@ -349,6 +359,7 @@ private slots:
         const Shown shown = m_notifier.received.first();
         QCOMPARE(shown.summary, summary);
         QCOMPARE(shown.body, body);
+        QCOMPARE(shown.sound, sound);
         const EventEntry dentist { name, QStringLiteral("03/01/2030 09:30"),
             UnitCodeField(QStringLiteral("m")), lead };
         QCOMPARE(m_keeper.saved.delivered,
@@ -372,25 +383,36 @@ private slots:
         QCOMPARE(m_notifier.received.size(), 1);
     }
 
-    void snoozeBringsItBackTenMinutesLater_data()
+    void snoozeBringsItBackAfterItsLength_data()
     {
         QTest::addColumn<int>("reminders");
         QTest::addColumn<QString>("summary");
         QTest::addColumn<bool>("returnFails"); // the service fails its return once
-        QTest::newRow("one reminder") << 1 << QStringLiteral("Dentist") << false;
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<int>("minutes");
+        const QString tenMinutes = QStringLiteral("snooze");
+        const QString anHour = QStringLiteral("snooze-60");
+        QTest::newRow("one reminder")
+            << 1 << QStringLiteral("Dentist") << false << tenMinutes << 10;
+        QTest::newRow("one reminder, for an hour")
+            << 1 << QStringLiteral("Dentist") << false << anHour << 60;
         // Snoozed as one notification, back as one.
         QTest::newRow("five reminders told together")
-            << 5 << QStringLiteral("5 reminders while you were away") << false;
+            << 5 << QStringLiteral("5 reminders while you were away") << false << tenMinutes << 10;
+        QTest::newRow("five reminders told together, for an hour")
+            << 5 << QStringLiteral("5 reminders while you were away") << false << anHour << 60;
         // Asked again as the snooze's return, not also as a reminder missed since 09:30.
         QTest::newRow("one reminder, its return failing once")
-            << 1 << QStringLiteral("Dentist") << true;
+            << 1 << QStringLiteral("Dentist") << true << tenMinutes << 10;
     }
 
-    void snoozeBringsItBackTenMinutesLater()
+    void snoozeBringsItBackAfterItsLength()
     {
         QFETCH(int, reminders);
         QFETCH(QString, summary);
         QFETCH(bool, returnFails);
+        QFETCH(QString, action);
+        QFETCH(int, minutes);
         if (reminders == 1) {
             startBeforeTheDentist();
             ringAtWakeUp();
@@ -401,11 +423,11 @@ private slots:
         const uint id = m_notifier.received.first().id;
         const QDateTime chosen = m_clock.now().addSecs(40);
         m_clock.set(chosen);
-        m_notifier.choose(id, QStringLiteral("snooze"));
+        m_notifier.choose(id, action);
         QVERIFY(m_notifier.withdrawn.contains(id));
         QCOMPARE(m_keeper.saved.snoozedUntil.values(),
-            QList<QDateTime>(reminders, chosen.addSecs(10 * 60)));
-        QCOMPARE(m_timer.moment, chosen.addSecs(10 * 60));
+            QList<QDateTime>(reminders, chosen.addSecs(minutes * 60)));
+        QCOMPARE(m_timer.moment, chosen.addSecs(minutes * 60));
         QCOMPARE(m_finished->count(), 0);
 
         const qsizetype asked = returnFails ? 3 : 2;
@@ -497,12 +519,42 @@ private slots:
         QCOMPARE(fingerprintOf(path) + fingerprintOf(elsewhere), stored);
     }
 
-    void openStartsThePopup()
+    void openShowsTheCountdownOfItsEvent_data()
     {
-        startBeforeTheDentist();
-        ringAtWakeUp();
+        QTest::addColumn<QString>("uid");
+        QTest::addColumn<bool>("together"); // several reminders in one notification
+        QTest::addColumn<QStringList>("arguments"); // none: the popup
+        QTest::newRow("an event with an identity")
+            << QStringLiteral("3f2a-9@kelvara2") << false
+            << QStringList { "/c", "--event-uid=3f2a-9@kelvara2", "--event-number=2",
+                   "--event-name=Dentist -- 9:30" };
+        QTest::newRow("an event stored without one")
+            << QString() << false
+            << QStringList { "/c", "--event-number=2", "--event-name=Dentist -- 9:30" };
+        QTest::newRow("several told together, which the popup lists")
+            << QStringLiteral("3f2a-9@kelvara2") << true << QStringList();
+    }
+
+    void openShowsTheCountdownOfItsEvent()
+    {
+        QFETCH(QString, uid);
+        QFETCH(bool, together);
+        QFETCH(QStringList, arguments);
+        m_clock.set(london(2030, 1, 3, together ? 12 : 9, 0));
+        storeEvents({ { QStringLiteral("Exam"), QStringLiteral("03/01/2030 11:00"), 0 },
+            { QStringLiteral("Dentist -- 9:30"), QStringLiteral("03/01/2030 09:30"), 0, uid } });
+        startAgent();
+        if (!together)
+            ringAtWakeUp();
+        QCOMPARE(m_notifier.received.size(), 1);
         m_notifier.choose(m_notifier.received.first().id, QStringLiteral("default"));
-        QCOMPARE(m_processes.started, QStringList { QStringLiteral("/opt/kelvara/bin/kelvara2") });
+        if (arguments.isEmpty()) {
+            QCOMPARE(
+                m_processes.started, QStringList { QStringLiteral("/opt/kelvara/bin/kelvara2") });
+        } else {
+            QCOMPARE(m_processes.startedArguments, QList<QStringList> { arguments });
+            QVERIFY(m_processes.started.constFirst().startsWith(u"/opt/kelvara/bin/kelvara2 "));
+        }
     }
 
     void anActionToldAfterTheCloseStillCounts()

@@ -14,6 +14,12 @@ StartResult DetachedProcessStarter::start(const QString &programFile)
     return startDetached(programFile, {});
 }
 
+StartResult DetachedProcessStarter::startWith(
+    const QString &programFile, const QStringList &arguments)
+{
+    return startDetached(programFile, arguments);
+}
+
 StartResult DetachedProcessStarter::startDetached(
     const QString &programFile, const QStringList &arguments)
 {

@@ -16,6 +16,8 @@ public:
     virtual StartResult start(const QString &programFile, const QString &argument) = 0;
     // The same with no argument.
     virtual StartResult start(const QString &programFile) = 0;
+    // The same with each of the arguments as one of the program's.
+    virtual StartResult startWith(const QString &programFile, const QStringList &arguments) = 0;
 };
 
 class DetachedProcessStarter : public ProcessStarter
@@ -23,6 +25,7 @@ class DetachedProcessStarter : public ProcessStarter
 public:
     StartResult start(const QString &programFile, const QString &argument) override;
     StartResult start(const QString &programFile) override;
+    StartResult startWith(const QString &programFile, const QStringList &arguments) override;
 
 private:
     static StartResult startDetached(const QString &programFile, const QStringList &arguments);

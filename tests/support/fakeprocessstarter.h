@@ -17,8 +17,15 @@ public:
         started.append(programFile);
         return result;
     }
+    StartResult startWith(const QString &programFile, const QStringList &arguments) override
+    {
+        started.append((QStringList { programFile } + arguments).join(u' '));
+        startedArguments.append(arguments);
+        return result;
+    }
 
     StartResult result = StartResult::Started;
-    // Program and argument, joined by a blank; the program alone when started without one.
+    // Program and arguments, joined by blanks; the program alone when started without one.
     QStringList started;
+    QList<QStringList> startedArguments; // of each startWith(), as handed in
 };
