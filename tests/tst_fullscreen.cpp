@@ -43,11 +43,11 @@ private:
     QTimer *m_timer = nullptr;
 
     // Makes and loads the screen; false (and the test failed) when its timer is missing.
-    bool load()
+    bool load(const std::optional<EventReference> &shown = std::nullopt)
     {
         m_form = std::make_unique<CountdownWindow>(m_fakes->services());
         const bool bound = bindChild(m_form.get(), "Timer1", m_timer);
-        m_form->load();
+        m_form->load(shown);
         return bound;
     }
 
@@ -290,6 +290,58 @@ private Q_SLOTS:
         load();
         tick();
         QCOMPARE(reading(), (QStringList { "Christmas in", "5", " days" }));
+    }
+
+    // As Open on a reminder starts it: twelve events, the ninth named.
+    void opensAtTheNamedEvent_data()
+    {
+        QTest::addColumn<bool>("withIdentities"); // every event stored with one
+        QTest::addColumn<bool>("named");
+        QTest::addColumn<QString>("uid");
+        QTest::addColumn<int>("number");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("shown");
+
+        // Renamed and moved up since the reminder: its identity still names it.
+        QTest::newRow("by its identity") << true << true << "uid-9" << 3 << "Event 7"
+                                         << "Event 9";
+        QTest::newRow("by its number and name") << false << true << QString() << 9 << "Event 9"
+                                                << "Event 9";
+        QTest::newRow("by its number alone")
+            << false << true << QString() << 9 << QString() << "Event 9";
+        // An event before it was removed: the number is another's now.
+        QTest::newRow("by its name, its number taken by another")
+            << false << true << QString() << 10 << "Event 9"
+            << "Event 9";
+        QTest::newRow("by its name alone") << false << true << QString() << 0 << "Event 9"
+                                           << "Event 9";
+        // An identity names only its event, never another of the same number or name.
+        QTest::newRow("an identity no event has") << true << true << "uid-99" << 9 << "Event 9"
+                                                  << "Event 1";
+        QTest::newRow("a number past the end")
+            << false << true << QString() << 40 << QString() << "Event 1";
+        QTest::newRow("a name no event has") << false << true << QString() << 0 << "Nobody"
+                                             << "Event 1";
+        QTest::newRow("none named") << true << false << QString() << 0 << QString() << "Event 1";
+    }
+
+    void opensAtTheNamedEvent()
+    {
+        QFETCH(bool, withIdentities);
+        QFETCH(bool, named);
+        QFETCH(QString, uid);
+        QFETCH(int, number);
+        QFETCH(QString, name);
+        QFETCH(QString, shown);
+        QList<QStringList> events;
+        for (int n = 1; n <= 12; ++n)
+            events.append({ QStringLiteral("Event %1").arg(n), "25/12/2026", "d",
+                withIdentities ? QStringLiteral("uid-%1").arg(n) : QString() });
+        m_fakes->store.putEvents(events);
+        QVERIFY(load(named ? std::optional(EventReference { uid, number, name }) : std::nullopt));
+        QCOMPARE(child<QComboBox>("Combo1")->currentText(), shown);
+        tick();
+        QCOMPARE(reading(), (QStringList { shown + " in", "3", " days" }));
     }
 
     void choosingAnotherEventShowsItOnTheNextTick()
