@@ -10,7 +10,7 @@ std::optional<QString> programInformation(const QStringList &arguments, const QS
         return std::nullopt;
     return informationAsked(arguments, QStringLiteral("kelvara2"), [&] {
         return translatedEarly("kelvara2",
-            "Usage: kelvara2 [/s | /c]\n"
+            "Usage: kelvara2 [/s | /c [--event-uid=UID] [--event-number=N] [--event-name=NAME]]\n"
             "A personal countdown reminder.\n"
             "\n"
             "  kelvara2       the popup: how long until each event, near the bottom-right corner\n"
@@ -19,6 +19,10 @@ std::optional<QString> programInformation(const QStringList &arguments, const QS
             "  kelvara2 /s    the setup window: add, edit and remove events, and import them\n"
             "                 from a calendar or an address book (also /S)\n"
             "  kelvara2 /c    the full-screen countdown of one event (also /C)\n"
+            "  kelvara2 /c --event-uid=UID --event-number=N --event-name=NAME\n"
+            "                 the countdown opened at that event, by its identity, else by its\n"
+            "                 number and name (what a reminder's Open starts; each may be left "
+            "out)\n"
             "  kelvara2 --help, --version\n"
             "\n"
             "Any other argument text shows the popup.\n"
