@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "remind/reminderagent.h"
 
+#include "model/eventidentity.h"
 #include "model/eventstore.h"
 #include "platform/core/clock.h"
 #include "platform/core/processstarter.h"
@@ -31,15 +32,22 @@ Notifier::Sound soundFor(const Reminder &reminder, const QDateTime &now)
     return atTheMoment ? Notifier::Sound::Alarm : Notifier::Sound::None;
 }
 
-// kelvara2's arguments for the countdown screen of the reminder's event. The identity names
-// it however the list changes; the number and name are for an event stored without one.
+// A name longer than this, which only a settings file written by hand holds, is left off the
+// command line, whose arguments the system bounds; so is such an identity, for the number.
+constexpr qsizetype kLongestNameArgument = 1000;
+
+// kelvara2's arguments for the countdown screen of the reminder's event: its identity, which
+// names it however the list changes, else its number and name.
 QStringList countdownArguments(const Reminder &reminder)
 {
     QStringList arguments { QStringLiteral("/c") };
-    if (!reminder.uid.isEmpty())
+    if (isStorableUid(reminder.uid)) {
         arguments.append(QStringLiteral("--event-uid=") + reminder.uid);
+        return arguments;
+    }
     arguments.append(QStringLiteral("--event-number=") + QString::number(reminder.number));
-    arguments.append(QStringLiteral("--event-name=") + reminder.title);
+    if (reminder.title.size() <= kLongestNameArgument)
+        arguments.append(QStringLiteral("--event-name=") + reminder.title);
     return arguments;
 }
 

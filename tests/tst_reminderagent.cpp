@@ -521,28 +521,36 @@ private slots:
 
     void openShowsTheCountdownOfItsEvent_data()
     {
+        QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("uid");
         QTest::addColumn<bool>("together"); // several reminders in one notification
         QTest::addColumn<QStringList>("arguments"); // none: the popup
+        const QString name = QStringLiteral("Dentist -- 9:30");
         QTest::newRow("an event with an identity")
-            << QStringLiteral("3f2a-9@kelvara2") << false
-            << QStringList { "/c", "--event-uid=3f2a-9@kelvara2", "--event-number=2",
-                   "--event-name=Dentist -- 9:30" };
+            << name << QStringLiteral("3f2a-9@kelvara2") << false
+            << QStringList { "/c", "--event-uid=3f2a-9@kelvara2" };
         QTest::newRow("an event stored without one")
-            << QString() << false
+            << name << QString() << false
+            << QStringList { "/c", "--event-number=2", "--event-name=Dentist -- 9:30" };
+        // Written into the settings by hand: too long for a command line's argument.
+        QTest::newRow("a name of 5,000 characters") << QString(5000, u'x') << QString() << false
+                                                    << QStringList { "/c", "--event-number=2" };
+        QTest::newRow("an identity of 5,000 characters")
+            << name << QString(5000, u'u') << false
             << QStringList { "/c", "--event-number=2", "--event-name=Dentist -- 9:30" };
         QTest::newRow("several told together, which the popup lists")
-            << QStringLiteral("3f2a-9@kelvara2") << true << QStringList();
+            << name << QStringLiteral("3f2a-9@kelvara2") << true << QStringList();
     }
 
     void openShowsTheCountdownOfItsEvent()
     {
+        QFETCH(QString, name);
         QFETCH(QString, uid);
         QFETCH(bool, together);
         QFETCH(QStringList, arguments);
         m_clock.set(london(2030, 1, 3, together ? 12 : 9, 0));
         storeEvents({ { QStringLiteral("Exam"), QStringLiteral("03/01/2030 11:00"), 0 },
-            { QStringLiteral("Dentist -- 9:30"), QStringLiteral("03/01/2030 09:30"), 0, uid } });
+            { name, QStringLiteral("03/01/2030 09:30"), 0, uid } });
         startAgent();
         if (!together)
             ringAtWakeUp();
