@@ -27,7 +27,7 @@ void FaceDispatcher::start(StartMode mode)
         m_countdown->load();
         return;
     case StartMode::Popup:
-        m_popup = std::make_unique<PopupWindow>(m_services);
+        m_popup = std::make_unique<PopupWindow>(m_services, m_processes);
         m_popup->load();
         return;
     }
