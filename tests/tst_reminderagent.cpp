@@ -55,6 +55,7 @@ struct Shown
     QString summary;
     QString body;
     QSet<QString> recordedBefore; // what the state file held as the notification went up
+    uint replaces = 0; // the notification told anew; 0 for a new one
 };
 
 class MemoryStateKeeper : public ReminderStateKeeper
@@ -88,10 +89,21 @@ public:
     bool isAvailable() const override { return available; }
     quint64 show(const QString &summary, const QString &body) override
     {
+        return ask(0, summary, body);
+    }
+    // As a real service does: in place while it is on the screen, else as a new one.
+    quint64 replace(uint id, const QString &summary, const QString &body) override
+    {
+        return ask(id, summary, body);
+    }
+    quint64 ask(uint replaces, const QString &summary, const QString &body)
+    {
         const quint64 request = ++m_lastRequest;
         const Answer answer = answers.isEmpty() ? Answer::Shown : answers.takeFirst();
-        const uint id = answer == Answer::Fails ? 0 : m_nextId++;
-        received.append({ request, id, summary, body, m_keeper.saved.delivered });
+        const uint id = answer == Answer::Fails ? 0
+            : onScreen.contains(replaces)       ? replaces
+                                                : m_nextId++;
+        received.append({ request, id, summary, body, m_keeper.saved.delivered, replaces });
         (answer == Answer::Held ? held : m_queued).append(request);
         QTimer::singleShot(0, this, [this] { answerQueued(); });
         return request;
@@ -627,7 +639,9 @@ private slots:
         }
         QCOMPARE(m_notifier.received.last().summary, summary);
         QCOMPARE(m_keeper.saved.delivered.size(), 1);
-        QVERIFY(!m_timer.moment);
+        // No retry is left: shown after its event, the notification is only to be taken off an
+        // hour after it went up.
+        QCOMPARE(m_timer.moment, m_clock.now().addSecs(60 * 60));
         QCOMPARE(m_finished->count(), 0);
     }
 
