@@ -513,8 +513,109 @@ private slots:
     {
         startBeforeTheDentist();
         ringAtWakeUp();
-        m_notifier.choose(m_notifier.received.first().id, QStringLiteral("default"));
+        const uint id = m_notifier.received.first().id;
+        m_notifier.choose(id, QStringLiteral("default"));
         QCOMPARE(m_processes.started, QStringList { QStringLiteral("/opt/kelvara/bin/kelvara2") });
+        // Acted on, it leaves the screen, and with nothing else to wait for the agent ends.
+        QCOMPARE(m_notifier.withdrawn, QList<uint> { id });
+        QCOMPARE(m_finished->count(), 1);
+    }
+
+    // A notification shown before its event is told anew in place at the event's moment, and
+    // taken off an hour after it; the agent stays until then.
+    void aShownReminderKeepsToItsEvent_data()
+    {
+        QTest::addColumn<int>("lead");
+        QTest::addColumn<bool>("retellFails"); // the service fails the new text once
+        QTest::addColumn<QStringList>("bodies"); // of every request, in order
+        QTest::newRow("15 minutes before")
+            << 15 << false << QStringList { "Dentist today.", "Dentist is now." };
+        QTest::newRow("15 minutes before, the new text failing once") << 15 << true
+                                                                      << QStringList {
+                                                                             "Dentist today.",
+                                                                             "Dentist is now.",
+                                                                             "Dentist is now.",
+                                                                         };
+        QTest::newRow("at the time: nothing to tell anew")
+            << 0 << false << QStringList { "Dentist is now." };
+    }
+
+    void aShownReminderKeepsToItsEvent()
+    {
+        QFETCH(int, lead);
+        QFETCH(bool, retellFails);
+        QFETCH(QStringList, bodies);
+        if (retellFails)
+            m_notifier.answers = { FakeNotifier::Answer::Shown, FakeNotifier::Answer::Fails };
+        startBeforeTheDentist(QStringLiteral("Dentist"), lead);
+        const QDateTime event = london(2030, 1, 3, 9, 30);
+        ringAtWakeUp();
+        QCOMPARE(m_notifier.received.size(), 1);
+        const uint id = m_notifier.received.first().id;
+        QCOMPARE(m_notifier.received.first().replaces, 0u);
+        if (lead > 0) {
+            QCOMPARE(m_timer.moment, event);
+            ringAtWakeUp();
+            if (retellFails) {
+                QCOMPARE(m_timer.moment, event.addSecs(ReminderAgent::kFirstRetrySecs));
+                ringAtWakeUp();
+            }
+        }
+        QStringList asked;
+        for (qsizetype n = 0; n < m_notifier.received.size(); ++n) {
+            const Shown &one = m_notifier.received[n];
+            asked.append(one.body);
+            QCOMPARE(one.summary, QStringLiteral("Dentist"));
+            if (n > 0)
+                QCOMPARE(one.replaces, id);
+        }
+        QCOMPARE(asked, bodies);
+        QVERIFY(m_notifier.onScreen.contains(id));
+        QVERIFY(m_notifier.withdrawn.isEmpty());
+        QCOMPARE(m_finished->count(), 0);
+
+        // Woken by the file meanwhile: nothing is asked again.
+        m_clock.set(event.addSecs(20 * 60));
+        m_agent->replan();
+        QCOMPARE(m_notifier.received.size(), bodies.size());
+        QCOMPARE(m_timer.moment, event.addSecs(60 * 60));
+        ringAtWakeUp();
+        QCOMPARE(m_notifier.withdrawn, QList<uint> { id });
+        QCOMPARE(m_notifier.received.size(), bodies.size());
+        QCOMPARE(m_finished->count(), 1);
+        QVERIFY(!m_timer.moment);
+    }
+
+    // Shown after its event, a reminder stays an hour from then rather than going at once.
+    void aLateReminderStaysAnHourFromItsShowing()
+    {
+        m_clock.set(london(2030, 1, 3, 12, 0));
+        storeEvents({ { QStringLiteral("Dentist"), QStringLiteral("03/01/2030 09:30"), 0 } });
+        startAgent();
+        QCOMPARE(m_notifier.received.size(), 1);
+        QCOMPARE(m_timer.moment, london(2030, 1, 3, 13, 0));
+        QVERIFY(m_notifier.withdrawn.isEmpty());
+        ringAtWakeUp();
+        QCOMPARE(m_notifier.withdrawn, QList<uint> { m_notifier.received.first().id });
+        QCOMPARE(m_finished->count(), 1);
+    }
+
+    // The user closing the notification ends the agent's stay, and nothing is told anew.
+    void closedByTheUserItIsNotToldAgain()
+    {
+        startBeforeTheDentist(QStringLiteral("Dentist"), 15);
+        ringAtWakeUp();
+        QCOMPARE(m_notifier.received.size(), 1);
+        const uint id = m_notifier.received.first().id;
+        m_clock.advance(5 * 60);
+        m_agent->replan();
+        QCOMPARE(m_finished->count(), 0);
+        m_notifier.onScreen.remove(id);
+        emit m_notifier.closed(id);
+        QCOMPARE(m_finished->count(), 1);
+        QVERIFY(!m_timer.moment);
+        QCOMPARE(m_notifier.received.size(), 1);
+        QVERIFY(m_notifier.withdrawn.isEmpty());
     }
 
     void anActionToldAfterTheCloseStillCounts()
