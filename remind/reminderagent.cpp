@@ -332,8 +332,8 @@ void ReminderAgent::keepShownCurrent(const QDateTime &now)
 void ReminderAgent::retell(uint id, OnScreen &shown, const QDateTime &now)
 {
     shown.retelling = true;
-    const quint64 request = m_services.notifier.replace(
-        id, summaryOf(shown.reminders, shown.together), bodyOf(shown.reminders, shown.together, now));
+    const quint64 request = m_services.notifier.replace(id,
+        summaryOf(shown.reminders, shown.together), bodyOf(shown.reminders, shown.together, now));
     qCDebug(lcRemind).nospace() << "request " << request << " tells notification " << id
                                 << " anew: its event's moment has come";
     m_pending.insert(request, { shown.keys(), {}, shown.reminders, shown.together, id });
@@ -378,8 +378,8 @@ void ReminderAgent::withdrawGone(const QSet<QString> &liveKeys)
 {
     for (auto shown = m_shown.begin(); shown != m_shown.end();) {
         const QStringList keys = shown->keys();
-        const bool anyLive = std::any_of(keys.cbegin(), keys.cend(),
-            [&](const QString &key) { return liveKeys.contains(key); });
+        const bool anyLive = std::any_of(
+            keys.cbegin(), keys.cend(), [&](const QString &key) { return liveKeys.contains(key); });
         if (anyLive) {
             ++shown;
             continue;

@@ -137,7 +137,8 @@ public slots:
         const QDBusMessage &message)
     {
         summaries.append(summary);
-        calls.append({ QStringLiteral("Notify"), replacedId, summary, body, actions, hints, timeout });
+        calls.append(
+            { QStringLiteral("Notify"), replacedId, summary, body, actions, hints, timeout });
         const Answer answer = answers.isEmpty() ? Answer::Shown : answers.takeFirst();
         // A notification still on the screen keeps its id when replaced.
         if (answer == Answer::Shown && replacedId != 0 && replacedId < m_nextId)
@@ -353,7 +354,8 @@ private slots:
                 QMetaType::fromType<uchar>());
             // Key and label in turn, a click on the notification itself among them.
             const QStringList &actions = calls[n].actions;
-            QVERIFY2(actions.size() >= 4 && actions.size() % 2 == 0, qPrintable(actions.join(u',')));
+            QVERIFY2(
+                actions.size() >= 4 && actions.size() % 2 == 0, qPrintable(actions.join(u',')));
             QStringList keys;
             for (qsizetype a = 0; a < actions.size(); a += 2) {
                 QVERIFY(!actions[a + 1].isEmpty());
