@@ -116,7 +116,18 @@ void ReminderAgent::replan()
 ReminderPlan ReminderAgent::planNow(const QDateTime &now)
 {
     const EventList events = EventStore(m_services.store).loadList(noEntryName());
-    return planReminders(events, m_state, now, m_services.locale);
+    return planReminders(events, m_state, now, m_services.locale, lastStored());
+}
+
+// The store replaces its file at each write, so that the file's time is the last write's.
+std::optional<QDateTime> ReminderAgent::lastStored() const
+{
+    if (m_places.settingsFile.isEmpty())
+        return std::nullopt;
+    const QFileInfo file(m_places.settingsFile);
+    if (!file.exists())
+        return std::nullopt;
+    return file.lastModified();
 }
 
 bool ReminderAgent::mayDeliver(const QDateTime &now) const

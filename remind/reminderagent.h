@@ -34,6 +34,8 @@ struct ReminderAgentServices
 struct ReminderAgentPlaces
 {
     QString settingsFolder; // watched: the store replaces its file by renaming another over it
+    // Its last change tells a reminder stored after it fell due from one missed; none when empty.
+    QString settingsFile;
     QString popupProgram; // what Open starts
     // The files that name the system's time zone, each watched through its folder.
     QStringList zoneFiles = { QStringLiteral("/etc/localtime"), QStringLiteral("/etc/timezone") };
@@ -97,6 +99,7 @@ private:
     };
 
     ReminderPlan planNow(const QDateTime &now);
+    std::optional<QDateTime> lastStored() const;
     bool mayDeliver(const QDateTime &now) const;
     void logPending() const;
     void deliverDue(const ReminderPlan &plan, const QDateTime &now);

@@ -256,6 +256,7 @@ private:
         m_store = std::make_unique<IniSettingsStore>(m_config.path());
         ReminderAgentPlaces places;
         places.settingsFolder = m_config.path();
+        places.settingsFile = settingsFile();
         places.popupProgram = QStringLiteral("/opt/kelvara/bin/kelvara2");
         places.zoneFiles = zoneFiles;
         m_agent = std::make_unique<ReminderAgent>(
@@ -803,6 +804,50 @@ private slots:
         m_notifier.onScreen.remove(shown.id);
         emit m_notifier.closed(shown.id);
         QCOMPARE(m_finished->count(), 1);
+    }
+
+    // A reminder already due when it is stored (an hour's lead on an event ten minutes ahead)
+    // is shown as itself; only one the settings held before it fell due is told as missed.
+    void aReminderStoredAfterItsMomentIsShownAsItself_data()
+    {
+        QTest::addColumn<bool>("running"); // the agent runs as the event is stored
+        QTest::addColumn<QDateTime>("written"); // the settings file's last change
+        QTest::addColumn<QString>("summary");
+        const QDateTime now = london(2030, 1, 3, 9, 20);
+        QTest::newRow("stored while the agent runs") << true << now << QStringLiteral("Dentist");
+        QTest::newRow("stored, then the agent started")
+            << false << now << QStringLiteral("Dentist");
+        QTest::newRow("stored before its moment, the agent started late")
+            << false << london(2030, 1, 3, 8, 0)
+            << QStringLiteral("1 reminder while you were away");
+    }
+
+    void aReminderStoredAfterItsMomentIsShownAsItself()
+    {
+        QFETCH(bool, running);
+        QFETCH(QDateTime, written);
+        QFETCH(QString, summary);
+        m_clock.set(london(2030, 1, 3, 9, 20));
+        const StoredEvent exam { QStringLiteral("Exam"), QStringLiteral("01/06/2031 09:00"), 60 };
+        const StoredEvent dentist { QStringLiteral("Dentist"), QStringLiteral("03/01/2030 09:30"),
+            60 };
+        const auto store = [&] {
+            storeEvents({ exam, dentist });
+            QFile file(settingsFile());
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            QVERIFY(file.setFileTime(written, QFileDevice::FileModificationTime));
+        };
+        if (running) {
+            storeEvents({ exam });
+            startAgent();
+            QCOMPARE(m_finished->count(), 0);
+            store();
+        } else {
+            store();
+            startAgent();
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(m_notifier.received.size(), 1, 5000);
+        QCOMPARE(m_notifier.received.first().summary, summary);
     }
 
     void noReminderAtAllEndsAtOnce()
