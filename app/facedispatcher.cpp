@@ -27,7 +27,7 @@ void FaceDispatcher::start(const StartRequest &request)
         m_countdown->load(request.event);
         return;
     case StartMode::Popup:
-        m_popup = std::make_unique<PopupWindow>(m_services);
+        m_popup = std::make_unique<PopupWindow>(m_services, m_processes);
         m_popup->load();
         return;
     }

@@ -12,6 +12,7 @@
 #include "platform/core/asciinumber.h"
 #include "platform/core/clock.h"
 #include "platform/core/commandline.h"
+#include "platform/core/reminderagentstart.h"
 #include "text/placeholdernames.h"
 #include "text/repeatwords.h"
 #include "text/showntext.h"
@@ -126,10 +127,11 @@ class EventCommand
 {
 public:
     EventCommand(SettingsStore &store, const Clock &clock, const UserLocale &locale,
-        QByteArray &out, QByteArray &err)
+        ProcessStarter &processes, QByteArray &out, QByteArray &err)
         : m_store(store)
         , m_clock(clock)
         , m_locale(locale)
+        , m_processes(processes)
         , m_out(out)
         , m_err(err)
     { }
@@ -205,6 +207,8 @@ private:
                      .arg(written.firstNumber)
                      .arg(eventLine({ name, storedDate, code, request->remindMinutes }))
                      .toUtf8();
+        if (request->remindMinutes)
+            startAgent();
         return kCommandDone;
     }
 
@@ -352,8 +356,15 @@ private:
         if (!written)
             return storeFault();
         reportAdded(chosen, written.firstNumber);
+        if (std::any_of(chosen.cbegin(), chosen.cend(),
+                [](const EventTexts &texts) { return texts.remindMinutes.has_value(); }))
+            startAgent();
         return kCommandDone;
     }
+
+    // A reminder stored is served by the agent from now on, not from the next log-on; one that
+    // cannot start goes untold, as it starts at log-on too.
+    void startAgent() { startReminderAgent(m_processes); }
 
     // "Added event 4: ..." for each event stored, the first as `firstNumber`.
     void reportAdded(const QList<EventTexts> &added, int firstNumber)
@@ -538,6 +549,7 @@ private:
     SettingsStore &m_store;
     const Clock &m_clock;
     const UserLocale &m_locale;
+    ProcessStarter &m_processes;
     QByteArray &m_out;
     QByteArray &m_err;
 };
@@ -545,7 +557,7 @@ private:
 } // namespace
 
 int runEventCommand(const QStringList &arguments, SettingsStore &store, const Clock &clock,
-    const UserLocale &locale, QByteArray &out, QByteArray &err)
+    const UserLocale &locale, ProcessStarter &processes, QByteArray &out, QByteArray &err)
 {
-    return EventCommand(store, clock, locale, out, err).run(arguments);
+    return EventCommand(store, clock, locale, processes, out, err).run(arguments);
 }

@@ -5,6 +5,7 @@
 #include <QStringList>
 
 class Clock;
+class ProcessStarter;
 class SettingsStore;
 class UserLocale;
 
@@ -18,6 +19,6 @@ enum EventCommandStatus {
 
 // What kelvara2-events does with its arguments (after the program's name): adds or removes
 // an event in the store with the event dialog's rules, prints what it did to `out`, or why
-// not to `err`, and returns the exit status.
+// not to `err`, and returns the exit status. Storing a reminder starts the reminder agent.
 int runEventCommand(const QStringList &arguments, SettingsStore &store, const Clock &clock,
-    const UserLocale &locale, QByteArray &out, QByteArray &err);
+    const UserLocale &locale, ProcessStarter &processes, QByteArray &out, QByteArray &err);

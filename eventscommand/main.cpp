@@ -2,6 +2,7 @@
 #include "dates/userlocale.h"
 #include "eventscommand/eventcommand.h"
 #include "platform/core/clock.h"
+#include "platform/core/processstarter.h"
 #include "platform/core/standardstreams.h"
 #include "store/settingsstore.h"
 #include "translations/language.h"
@@ -37,8 +38,10 @@ int main(int argc, char *argv[])
     arguments.removeFirst();
 
     IniSettingsStore store;
+    DetachedProcessStarter processes;
     QByteArray out, err;
-    const int status = runEventCommand(arguments, store, SystemClock(), UserLocale(), out, err);
+    const int status
+        = runEventCommand(arguments, store, SystemClock(), UserLocale(), processes, out, err);
     writeAll(out, stdout);
     writeAll(err, stderr);
     return status;

@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "popup/popupwindow.h"
 
+#include "model/remindersahead.h"
+#include "platform/core/clock.h"
 #include "platform/core/programend.h"
+#include "platform/core/reminderagentstart.h"
 #include "platform/widgets/captionfit.h"
 #include "platform/widgets/controls.h"
 #include "platform/widgets/eventpump.h"
@@ -49,9 +52,10 @@ QPoint popupPlace(const QRect &screen, const QRect &workArea, const QSize &windo
         std::min(top, workArea.y() + workArea.height() - window.height()) };
 }
 
-PopupWindow::PopupWindow(const WindowServices &services, QWidget *parent)
+PopupWindow::PopupWindow(const WindowServices &services, ProcessStarter &processes, QWidget *parent)
     : QDialog(parent, Qt::Tool | Qt::FramelessWindowHint)
     , m_services(services)
+    , m_processes(processes)
     , m_store(services.store)
     , m_frame(control<QGroupBox>(
           this, "Frame1", twipsRect(120, 120, 5055, 1815), tr("Upcoming Events")))
@@ -106,6 +110,16 @@ void PopupWindow::load()
     letPendingEventsRun();
     letPendingEventsRun();
     show();
+    // Once the popup is up: its start never waits for another program's.
+    QMetaObject::invokeMethod(
+        this, &PopupWindow::startAgentForRemindersAhead, Qt::QueuedConnection);
+}
+
+void PopupWindow::startAgentForRemindersAhead()
+{
+    // A start that fails goes untold, as in the setup window.
+    if (anyReminderAhead(m_events, m_services.clock.now(), m_services.locale))
+        startReminderAgent(m_processes);
 }
 
 void PopupWindow::fillList()

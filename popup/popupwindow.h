@@ -6,6 +6,7 @@
 
 #include <QDialog>
 
+class ProcessStarter;
 class QGroupBox;
 class QListWidget;
 class QPushButton;
@@ -21,13 +22,16 @@ QPoint popupPlace(const QRect &screen, const QRect &workArea, const QSize &windo
 
 // The upcoming-events popup of a plain start: one countdown line per stored event near the
 // bottom-right corner of the primary screen. Its first timer tick ends the program unless
-// the user held it; once held it refreshes every 5 seconds until closed.
+// the user held it; once held it refreshes every 5 seconds until closed. Shown at log-on, it
+// starts the reminder agent when a reminder lies ahead, so that one written into the settings
+// by hand is served too.
 class PopupWindow : public QDialog
 {
     Q_OBJECT
 
 public:
-    explicit PopupWindow(const WindowServices &services, QWidget *parent = nullptr);
+    PopupWindow(
+        const WindowServices &services, ProcessStarter &processes, QWidget *parent = nullptr);
 
     // Loads the events and shows the popup, or ends the program when none are stored.
     void load();
@@ -46,8 +50,10 @@ private Q_SLOTS:
 private:
     void fillList();
     void tellCurrentLine();
+    void startAgentForRemindersAhead();
 
     WindowServices m_services;
+    ProcessStarter &m_processes;
     EventStore m_store;
     EventList m_events; // as read at load; later ticks do not read the store again
 

@@ -23,6 +23,8 @@ const QString kInterface = QStringLiteral("org.freedesktop.Notifications");
 // the bus answer with an error instead.
 constexpr int kNoTimeout = std::numeric_limits<int>::max();
 constexpr int kCloseTimeoutMs = 10000;
+// A reminder stays on the screen until the user acts on it: the service never lets it expire.
+constexpr int kNeverExpires = 0;
 
 enum class Urgency : uchar { Low = 0, Normal = 1, Critical = 2 };
 
@@ -93,16 +95,26 @@ bool DBusNotifier::isAvailable() const
 
 quint64 DBusNotifier::show(const QString &summary, const QString &body, Sound sound)
 {
+    return notify(0, summary, body, sound);
+}
+
+quint64 DBusNotifier::replace(uint id, const QString &summary, const QString &body, Sound sound)
+{
+    return notify(id, summary, body, sound);
+}
+
+quint64 DBusNotifier::notify(
+    uint replacedId, const QString &summary, const QString &body, Sound sound)
+{
     QDBusMessage call
         = QDBusMessage::createMethodCall(kService, kPath, kInterface, QStringLiteral("Notify"));
-    const int serverDecidesWhenItGoes = -1;
-    call << QStringLiteral("Kelvara 2") << uint(0) << QStringLiteral("kelvara2") << summary << body
-         << notificationActions() << notificationHints(sound) << serverDecidesWhenItGoes;
+    call << QStringLiteral("Kelvara 2") << replacedId << QStringLiteral("kelvara2") << summary
+         << body << notificationActions() << notificationHints(sound) << kNeverExpires;
     const quint64 request = ++m_lastRequest;
     qCDebug(lcNotify) << "Notify request" << request << "to"
                       << (m_owner.isEmpty() ? QStringLiteral("the service the bus starts")
                                             : m_owner)
-                      << "summary" << summary
+                      << "replacing" << replacedId << "summary" << summary
                       << (sound == Sound::Alarm ? "with the alarm sound" : "without a sound");
     auto *answer = new QDBusPendingCallWatcher(m_connection.asyncCall(call, kNoTimeout), this);
     connect(answer, &QDBusPendingCallWatcher::finished, this,

@@ -21,6 +21,7 @@ public:
 
     bool isAvailable() const override;
     quint64 show(const QString &summary, const QString &body, Sound sound) override;
+    quint64 replace(uint id, const QString &summary, const QString &body, Sound sound) override;
     void withdraw(uint id) override;
 
 private slots:
@@ -28,6 +29,7 @@ private slots:
     void takeClosed(uint id, uint reason, const QDBusMessage &signal);
 
 private:
+    quint64 notify(uint replacedId, const QString &summary, const QString &body, Sound sound);
     void takeOwnerChange(const QString &oldOwner, const QString &newOwner);
     void takeAnswer(quint64 request, QDBusPendingCallWatcher *call);
     bool isFromOwner(const QDBusMessage &message) const;

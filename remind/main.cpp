@@ -87,7 +87,8 @@ int main(int argc, char *argv[])
     DetachedProcessStarter processes;
     ReminderStateFile stateFile;
     ReminderAgentPlaces places;
-    places.settingsFolder = QFileInfo(store.filePath(EventStore::application())).absolutePath();
+    places.settingsFile = store.filePath(EventStore::application());
+    places.settingsFolder = QFileInfo(places.settingsFile).absolutePath();
     places.popupProgram
         = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("kelvara2"));
     ReminderAgent agent({ store, clock, locale, timer, notifier, processes, stateFile }, places);

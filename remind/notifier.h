@@ -27,7 +27,11 @@ public:
     virtual bool isAvailable() const = 0;
     // Asks for a notification with the actions Open and the two snoozes; the number, never 0,
     // names the request in the answer that follows, which never comes before this returns.
+    // The notification stays until the user acts on it or it is withdrawn.
     virtual quint64 show(const QString &summary, const QString &body, Sound sound) = 0;
+    // Asks for the notification `id` to show these texts in its place, answered as show() is:
+    // shown() gives the id it has now, a new one when the service no longer had it.
+    virtual quint64 replace(uint id, const QString &summary, const QString &body, Sound sound) = 0;
     // Takes a notification shown before off the screen.
     virtual void withdraw(uint id) = 0;
 

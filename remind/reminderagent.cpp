@@ -25,10 +25,13 @@ namespace {
 // A reminder shown within this long of its event's moment is shown as the event happens.
 constexpr qint64 kAtTheMomentSecs = 60;
 
-Notifier::Sound soundFor(const Reminder &reminder, const QDateTime &now)
+// The alarm sound for a notification of one event told at that event's moment.
+Notifier::Sound soundFor(const QList<Reminder> &reminders, bool together, const QDateTime &now)
 {
-    const bool atTheMoment
-        = now >= reminder.occurrence && now < reminder.occurrence.addSecs(kAtTheMomentSecs);
+    if (together || reminders.size() != 1)
+        return Notifier::Sound::None;
+    const QDateTime &occurrence = reminders.constFirst().occurrence;
+    const bool atTheMoment = now >= occurrence && now < occurrence.addSecs(kAtTheMomentSecs);
     return atTheMoment ? Notifier::Sound::Alarm : Notifier::Sound::None;
 }
 
@@ -61,6 +64,44 @@ std::optional<int> snoozeMinutesOf(const QString &action)
 }
 
 } // namespace
+
+namespace {
+
+QStringList keysOf(const QList<Reminder> &reminders)
+{
+    QStringList keys;
+    for (const Reminder &reminder : reminders)
+        keys.append(reminder.key);
+    return keys;
+}
+
+// The first moment of the reminders' events still to come after `now`.
+std::optional<QDateTime> nextEventMoment(const QList<Reminder> &reminders, const QDateTime &now)
+{
+    std::optional<QDateTime> next;
+    for (const Reminder &reminder : reminders) {
+        if (reminder.occurrence > now && (!next || reminder.occurrence < *next))
+            next = reminder.occurrence;
+    }
+    return next;
+}
+
+// A notification shown later than its events stays as long as one shown before them, so that
+// the reminders told late are seen too.
+QDateTime withdrawMoment(const QList<Reminder> &reminders, const QDateTime &shownAt)
+{
+    QDateTime last = shownAt;
+    for (const Reminder &reminder : reminders)
+        last = std::max(last, reminder.occurrence);
+    return last.addSecs(ReminderAgent::kShownAfterEventSecs);
+}
+
+} // namespace
+
+QStringList ReminderAgent::OnScreen::keys() const
+{
+    return keysOf(reminders);
+}
 
 bool hasAnyReminder(const EventList &events)
 {
@@ -108,6 +149,7 @@ void ReminderAgent::replan()
     const ReminderPlan plan = planNow(now);
     logPending();
     withdrawGone(plan.liveKeys);
+    keepShownCurrent(now);
     dropGoneSnoozes(plan.liveKeys);
     const bool anyDue = !plan.dueNow.isEmpty() || !plan.missed.isEmpty();
     const bool delivering = anyDue && mayDeliver(now);
@@ -121,7 +163,18 @@ void ReminderAgent::replan()
 ReminderPlan ReminderAgent::planNow(const QDateTime &now)
 {
     const EventList events = EventStore(m_services.store).loadList(noEntryName());
-    return planReminders(events, m_state, now, m_services.locale);
+    return planReminders(events, m_state, now, m_services.locale, lastStored());
+}
+
+// The store replaces its file at each write, so that the file's time is the last write's.
+std::optional<QDateTime> ReminderAgent::lastStored() const
+{
+    if (m_places.settingsFile.isEmpty())
+        return std::nullopt;
+    const QFileInfo file(m_places.settingsFile);
+    if (!file.exists())
+        return std::nullopt;
+    return file.lastModified();
 }
 
 bool ReminderAgent::mayDeliver(const QDateTime &now) const
@@ -212,38 +265,50 @@ void ReminderAgent::saveState()
     m_warnedOfState = true;
 }
 
-void ReminderAgent::showRecorded(const QStringList &keys, const QString &summary,
-    const QString &body, Notifier::Sound sound, const QStringList &openArguments)
+void ReminderAgent::showRecorded(
+    const QList<Reminder> &reminders, bool together, const QDateTime &now)
 {
     // Recorded first: a kill between the two loses a notification rather than showing it
     // twice; while the service has not answered, it is not asked for again.
-    Pending pending { keys, recordDelivered(keys), openArguments };
-    const quint64 request = m_services.notifier.show(summary, body, sound);
+    const QStringList keys = keysOf(reminders);
+    Pending pending { keys, recordDelivered(keys), reminders, together, 0 };
+    const quint64 request = m_services.notifier.show(summaryOf(reminders, together),
+        bodyOf(reminders, together, now), soundFor(reminders, together, now));
     qCDebug(lcRemind).nospace() << "request " << request << " asked of the service, its "
                                 << keys.size() << " reminder(s) recorded as delivered first";
     m_pending.insert(request, std::move(pending));
 }
 
+QString ReminderAgent::summaryOf(const QList<Reminder> &reminders, bool together) const
+{
+    if (!together)
+        return shownText(reminders.constFirst().title);
+    return tr("%n reminders while you were away", nullptr, int(reminders.size()));
+}
+
+QString ReminderAgent::bodyOf(
+    const QList<Reminder> &reminders, bool together, const QDateTime &now) const
+{
+    if (!together)
+        return reminderBody(reminders.constFirst(), now, m_services.locale);
+    QStringList lines;
+    for (const Reminder &reminder : reminders)
+        lines.append(reminderBody(reminder, now, m_services.locale)); // each line names its event
+    return lines.join(u'\n');
+}
+
 void ReminderAgent::showOne(const Reminder &reminder, const QDateTime &now)
 {
     qCDebug(lcRemind).nospace() << "showing " << reminder;
-    showRecorded({ reminder.key }, shownText(reminder.title),
-        reminderBody(reminder, now, m_services.locale), soundFor(reminder, now),
-        countdownArguments(reminder));
+    showRecorded({ reminder }, false, now);
 }
 
 void ReminderAgent::showTogether(const QList<Reminder> &reminders, const QDateTime &now)
 {
     qCDebug(lcRemind) << "reminders told together in one notification:" << reminders.size();
-    QStringList keys, lines;
-    for (const Reminder &reminder : reminders) {
+    for (const Reminder &reminder : reminders)
         qCDebug(lcRemind).nospace() << "showing " << reminder << " with the others";
-        keys.append(reminder.key);
-        lines.append(reminderBody(reminder, now, m_services.locale)); // each line names its event
-    }
-    const QString summary = tr("%n reminders while you were away", nullptr, int(reminders.size()));
-    // Open shows the popup, which lists them all.
-    showRecorded(keys, summary, lines.join(u'\n'), Notifier::Sound::None, {});
+    showRecorded(reminders, true, now);
 }
 
 void ReminderAgent::takeShown(quint64 request, uint id)
@@ -251,15 +316,15 @@ void ReminderAgent::takeShown(quint64 request, uint id)
     const auto pending = m_pending.constFind(request);
     if (pending == m_pending.cend())
         return;
-    const QStringList keys = pending->keys;
-    const QStringList openArguments = pending->openArguments;
+    const Pending done = *pending;
     m_pending.erase(pending);
     m_retrySecs = kFirstRetrySecs;
-    if (id != 0) {
+    const QDateTime now = m_services.clock.now();
+    if (done.replaces != 0) {
+        takeRetold(done.replaces, id, now);
+    } else if (id != 0) {
         qCDebug(lcRemind) << "request" << request << "shown as notification" << id;
-        m_shown.insert(id, keys);
-        m_ours.insert(id, keys);
-        m_openArguments.insert(id, openArguments);
+        takeOnScreen(id, done, now);
     } else {
         qCDebug(lcRemind) << "request" << request
                           << "shown by a service that has gone since: delivered, nothing more to "
@@ -269,14 +334,88 @@ void ReminderAgent::takeShown(quint64 request, uint id)
     replan();
 }
 
+void ReminderAgent::takeOnScreen(uint id, const Pending &pending, const QDateTime &now)
+{
+    const OnScreen shown { pending.reminders, pending.together,
+        nextEventMoment(pending.reminders, now), withdrawMoment(pending.reminders, now) };
+    m_shown.insert(id, shown);
+    m_ours.insert(id, pending.keys);
+}
+
+void ReminderAgent::takeRetold(uint oldId, uint id, const QDateTime &now)
+{
+    const auto shown = m_shown.find(oldId);
+    if (shown == m_shown.end()) {
+        // Closed or withdrawn while the new text was on its way: not brought back.
+        if (id != 0) {
+            qCDebug(lcRemind) << "notification" << oldId << "told anew as" << id
+                              << "after it was closed: withdrawn";
+            m_services.notifier.withdraw(id);
+        }
+        return;
+    }
+    if (id == 0) {
+        m_shown.erase(shown);
+        return;
+    }
+    OnScreen retold = *shown;
+    retold.retelling = false;
+    retold.retellAt = nextEventMoment(retold.reminders, now);
+    qCDebug(lcRemind) << "notification" << oldId << "told anew, now notification" << id;
+    m_shown.erase(shown);
+    m_ours.remove(oldId);
+    m_shown.insert(id, retold);
+    m_ours.insert(id, retold.keys());
+}
+
+// A notification's text counts to its event: at the event's moment it is told anew, and an
+// hour after it is taken off the screen.
+void ReminderAgent::keepShownCurrent(const QDateTime &now)
+{
+    const bool mayAsk = !m_retryAt || *m_retryAt <= now;
+    for (auto shown = m_shown.begin(); shown != m_shown.end();) {
+        if (shown->withdrawAt <= now) {
+            qCDebug(lcRemind) << "notification" << shown.key()
+                              << "withdrawn: an hour has gone since its event";
+            m_services.notifier.withdraw(shown.key());
+            shown = m_shown.erase(shown);
+            continue;
+        }
+        if (shown->retellAt && *shown->retellAt <= now && !shown->retelling && mayAsk)
+            retell(shown.key(), *shown, now);
+        ++shown;
+    }
+}
+
+void ReminderAgent::retell(uint id, OnScreen &shown, const QDateTime &now)
+{
+    shown.retelling = true;
+    const quint64 request = m_services.notifier.replace(id,
+        summaryOf(shown.reminders, shown.together), bodyOf(shown.reminders, shown.together, now),
+        soundFor(shown.reminders, shown.together, now));
+    qCDebug(lcRemind).nospace() << "request " << request << " tells notification " << id
+                                << " anew: its event's moment has come";
+    m_pending.insert(request, { shown.keys(), {}, shown.reminders, shown.together, id });
+}
+
 void ReminderAgent::takeFailed(quint64 request)
 {
     const auto pending = m_pending.constFind(request);
     if (pending == m_pending.cend())
         return;
-    qCDebug(lcRemind) << "request" << request << "failed: its" << pending->keys.size()
-                      << "reminder(s) count as not delivered again";
-    unrecordDelivered(*pending);
+    if (pending->replaces != 0) {
+        // The notification keeps its text meanwhile, and is told anew when the service is
+        // asked again.
+        qCDebug(lcRemind) << "request" << request << "failed: notification" << pending->replaces
+                          << "keeps its text for now";
+        const auto shown = m_shown.find(pending->replaces);
+        if (shown != m_shown.end())
+            shown->retelling = false;
+    } else {
+        qCDebug(lcRemind) << "request" << request << "failed: its" << pending->keys.size()
+                          << "reminder(s) count as not delivered again";
+        unrecordDelivered(*pending);
+    }
     m_pending.erase(pending);
     retryLater(m_services.clock.now());
     replan();
@@ -297,8 +436,9 @@ void ReminderAgent::retryLater(const QDateTime &now)
 void ReminderAgent::withdrawGone(const QSet<QString> &liveKeys)
 {
     for (auto shown = m_shown.begin(); shown != m_shown.end();) {
-        const bool anyLive = std::any_of(shown->cbegin(), shown->cend(),
-            [&](const QString &key) { return liveKeys.contains(key); });
+        const QStringList keys = shown->keys();
+        const bool anyLive = std::any_of(
+            keys.cbegin(), keys.cend(), [&](const QString &key) { return liveKeys.contains(key); });
         if (anyLive) {
             ++shown;
             continue;
@@ -327,8 +467,17 @@ std::optional<QDateTime> ReminderAgent::nextWakeUp(
 {
     // The plan's moment takes in the snoozes still to run, as every moment here is to come.
     std::optional<QDateTime> next = plan.wakeAt;
-    if (m_retryAt && *m_retryAt > now && (!next || *m_retryAt < *next))
-        next = m_retryAt;
+    const auto wakeNoLaterThan = [&](const QDateTime &moment) {
+        if (moment > now && (!next || moment < *next))
+            next = moment;
+    };
+    if (m_retryAt)
+        wakeNoLaterThan(*m_retryAt);
+    for (const OnScreen &shown : m_shown) {
+        wakeNoLaterThan(shown.withdrawAt);
+        if (shown.retellAt && !shown.retelling)
+            wakeNoLaterThan(*shown.retellAt);
+    }
     return next;
 }
 
@@ -349,6 +498,12 @@ const char *ReminderAgent::wakeReason(const QDateTime &next) const
 {
     if (m_retryAt && *m_retryAt == next)
         return "the service to be asked again";
+    for (const OnScreen &shown : m_shown) {
+        if (shown.withdrawAt == next)
+            return "a notification to be withdrawn an hour after its event";
+        if (shown.retellAt == next)
+            return "a notification to be told anew at its event's moment";
+    }
     return "the plan's next reminder or snooze";
 }
 
@@ -375,11 +530,13 @@ void ReminderAgent::takeAction(uint id, const QString &action)
     qCDebug(lcRemind) << "action" << action << "on notification" << id;
     if (const std::optional<int> minutes = snoozeMinutesOf(action)) {
         const QStringList keys = *ours;
-        if (m_shown.remove(id))
-            m_services.notifier.withdraw(id);
+        withdrawShown(id);
         snooze(keys, *minutes);
     } else if (action == Notifier::kOpenAction) {
-        open(id);
+        const QStringList arguments = openArgumentsOf(id);
+        withdrawShown(id);
+        open(arguments);
+        replan();
     }
 }
 
@@ -394,17 +551,33 @@ void ReminderAgent::snooze(const QStringList &keys, int minutes)
     replan();
 }
 
-void ReminderAgent::open(uint id)
+// A notification of one event opens its countdown screen; one of several, or one no longer on
+// the screen, the popup, which lists them all.
+QStringList ReminderAgent::openArgumentsOf(uint id) const
 {
-    // A notification of one event opens its countdown screen; one of several, the popup,
-    // which is the main program started without a face's argument.
-    const QStringList arguments = m_openArguments.value(id);
+    const auto shown = m_shown.constFind(id);
+    if (shown == m_shown.cend() || shown->together || shown->reminders.size() != 1)
+        return {};
+    return countdownArguments(shown->reminders.constFirst());
+}
+
+void ReminderAgent::open(const QStringList &arguments)
+{
+    // The popup is the main program started without a face's argument.
     const StartResult started = arguments.isEmpty()
         ? m_services.processes.start(m_places.popupProgram)
         : m_services.processes.startWith(m_places.popupProgram, arguments);
     if (started != StartResult::Started)
         qCWarning(lcRemind, "%s",
             qPrintable(tr("kelvara2-remind: %1 could not be started").arg(m_places.popupProgram)));
+}
+
+// Acted on, the notification has done its work: it leaves the screen, as some services do not
+// take it away themselves.
+void ReminderAgent::withdrawShown(uint id)
+{
+    if (m_shown.remove(id))
+        m_services.notifier.withdraw(id);
 }
 
 void ReminderAgent::forget(uint id)
@@ -431,7 +604,6 @@ void ReminderAgent::forgetAll()
                       << "notification(s) of reminders went with it";
     m_shown.clear();
     m_ours.clear();
-    m_openArguments.clear();
     replan();
 }
 

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "remind/notifier.h"
 #include "remind/reminderplan.h"
 
 #include <QDateTime>
@@ -10,6 +9,7 @@
 #include <QStringList>
 
 class Clock;
+class Notifier;
 class ProcessStarter;
 class QFileSystemWatcher;
 class ReminderStateKeeper;
@@ -34,6 +34,8 @@ struct ReminderAgentServices
 struct ReminderAgentPlaces
 {
     QString settingsFolder; // watched: the store replaces its file by renaming another over it
+    // Its last change tells a reminder stored after it fell due from one missed; none when empty.
+    QString settingsFile;
     QString popupProgram; // kelvara2, which Open starts
     // The files that name the system's time zone, each watched through its folder.
     QStringList zoneFiles = { QStringLiteral("/etc/localtime"), QStringLiteral("/etc/timezone") };
@@ -41,8 +43,9 @@ struct ReminderAgentPlaces
 
 // Sleeps until the next reminder of the stored events is due, shows it as a notification and
 // records it, so that it is never shown twice; snoozes it, or opens the countdown screen of its
-// event, as the user asks on the notification, and takes back the notifications of reminders
-// that went.
+// event, as the user asks on the notification, and takes back the notifications of reminders that
+// went. A notification shown before its event is told anew at the event's moment, and taken back an
+// hour after it (an hour after it was shown, for one shown later than its event).
 class ReminderAgent : public QObject
 {
     Q_OBJECT
@@ -55,6 +58,8 @@ public:
     // after twice as long each time it fails again, up to the longest wait.
     static constexpr int kFirstRetrySecs = 5;
     static constexpr int kLongestRetrySecs = 5 * 60;
+    // How long a notification stays after its event, or after it was shown, whichever is later.
+    static constexpr int kShownAfterEventSecs = 60 * 60;
 
     ReminderAgent(const ReminderAgentServices &services, const ReminderAgentPlaces &places,
         QObject *parent = nullptr);
@@ -78,17 +83,37 @@ private:
     {
         QStringList keys;
         QMap<QString, QDateTime> snoozes;
-        QStringList openArguments; // kelvara2's, for Open
+        QList<Reminder> reminders;
+        bool together = false;
+        uint replaces = 0; // the notification a new text was asked for; 0 for a new one
+    };
+
+    // A notification of this agent on the screen: what it tells, and when that is to change.
+    struct OnScreen
+    {
+        QList<Reminder> reminders;
+        bool together = false; // several reminders in one notification
+        std::optional<QDateTime> retellAt; // an event's moment to come: its text is replaced then
+        QDateTime withdrawAt;
+        bool retelling = false; // the new text asked for and not answered yet
+
+        QStringList keys() const;
     };
 
     ReminderPlan planNow(const QDateTime &now);
+    std::optional<QDateTime> lastStored() const;
     bool mayDeliver(const QDateTime &now) const;
     void logPending() const;
     void deliverDue(const ReminderPlan &plan, const QDateTime &now);
     void showOne(const Reminder &reminder, const QDateTime &now);
     void showTogether(const QList<Reminder> &reminders, const QDateTime &now);
-    void showRecorded(const QStringList &keys, const QString &summary, const QString &body,
-        Notifier::Sound sound, const QStringList &openArguments);
+    void showRecorded(const QList<Reminder> &reminders, bool together, const QDateTime &now);
+    QString summaryOf(const QList<Reminder> &reminders, bool together) const;
+    QString bodyOf(const QList<Reminder> &reminders, bool together, const QDateTime &now) const;
+    void takeOnScreen(uint id, const Pending &pending, const QDateTime &now);
+    void takeRetold(uint oldId, uint id, const QDateTime &now);
+    void keepShownCurrent(const QDateTime &now);
+    void retell(uint id, OnScreen &shown, const QDateTime &now);
     QMap<QString, QDateTime> recordDelivered(const QStringList &keys);
     void unrecordDelivered(const Pending &pending);
     void takeShown(quint64 request, uint id);
@@ -104,8 +129,10 @@ private:
 
     void takeAction(uint id, const QString &action);
     void snooze(const QStringList &keys, int minutes);
-    void open(uint id);
+    QStringList openArgumentsOf(uint id) const;
+    void open(const QStringList &arguments);
     void forget(uint id);
+    void withdrawShown(uint id);
     void takeAppeared();
     void forgetAll();
     void watchFolders();
@@ -119,10 +146,9 @@ private:
     ReminderState m_state;
     QMap<quint64, Pending> m_pending; // by request
     // The current service's notifications of this agent: those on the screen, and all of
-    // them, with their reminders' keys.
-    QMap<uint, QStringList> m_shown;
+    // them with their reminders' keys.
+    QMap<uint, OnScreen> m_shown;
     QMap<uint, QStringList> m_ours;
-    QMap<uint, QStringList> m_openArguments; // of those of m_ours that name one event
     std::optional<QDateTime> m_retryAt; // nothing is asked of a failing service before
     int m_retrySecs = kFirstRetrySecs;
     QFileSystemWatcher *m_watcher = nullptr;

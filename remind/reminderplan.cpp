@@ -40,10 +40,12 @@ bool isTooLongGone(const Reminder &reminder, const QDateTime &now)
 class Planner
 {
 public:
-    Planner(const ReminderState &state, const QDateTime &now)
+    Planner(const ReminderState &state, const QDateTime &now,
+        const std::optional<QDateTime> &lastStored)
         : m_state(state)
         , m_now(now)
         , m_dueFrom(now.addSecs(-kDueWindowSecs))
+        , m_lastStored(lastStored)
     { }
 
     void addEvent(int number, const EventEntry &entry, const UserLocale &locale)
@@ -144,6 +146,12 @@ private:
             qCDebug(lcRemind).nospace()
                 << reminder << " due now: due at " << qUtf8Printable(momentText(reminder.due));
             m_plan.dueNow.append(reminder);
+        } else if (!isTooLongGone(reminder, m_now) && isStoredSinceDue(reminder)) {
+            qCDebug(lcRemind).nospace()
+                << reminder << " due now: due at " << qUtf8Printable(momentText(reminder.due))
+                << ", before the events were stored at "
+                << qUtf8Printable(momentText(*m_lastStored));
+            m_plan.dueNow.append(reminder);
         } else if (!isTooLongGone(reminder, m_now)) {
             qCDebug(lcRemind).nospace()
                 << reminder << " missed: due at " << qUtf8Printable(momentText(reminder.due))
@@ -154,6 +162,13 @@ private:
                 << reminder << " dropped: due at " << qUtf8Printable(momentText(reminder.due))
                 << ", more than a day ago";
         }
+    }
+
+    // The events written at or after the reminder's moment: it may have been stored then, too
+    // late to be shown on time, rather than passed over while no one could show it.
+    bool isStoredSinceDue(const Reminder &reminder) const
+    {
+        return m_lastStored && *m_lastStored >= reminder.due;
     }
 
     void addSnoozesDue()
@@ -185,6 +200,7 @@ private:
     const ReminderState &m_state;
     const QDateTime m_now;
     const QDateTime m_dueFrom;
+    const std::optional<QDateTime> m_lastStored;
     ReminderPlan m_plan;
     QList<Reminder> m_live;
     QSet<QString> m_placed;
@@ -194,9 +210,9 @@ private:
 } // namespace
 
 ReminderPlan planReminders(const EventList &events, const ReminderState &state,
-    const QDateTime &now, const UserLocale &locale)
+    const QDateTime &now, const UserLocale &locale, const std::optional<QDateTime> &lastStored)
 {
-    Planner planner(state, now);
+    Planner planner(state, now, lastStored);
     for (int number = 1; number <= events.count(); ++number)
         planner.addEvent(number, events[number], locale);
     return planner.finished();

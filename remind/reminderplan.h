@@ -32,8 +32,11 @@ struct Reminder
 // What is to be done at `now`.
 struct ReminderPlan
 {
-    QList<Reminder> dueNow; // due within the last minute or snoozed until now: one each
-    QList<Reminder> missed; // due earlier (asleep, off), at most a day gone: told together
+    // Due within the last minute, snoozed until now, or due earlier but stored since: one each.
+    QList<Reminder> dueNow;
+    // Due earlier and stored before it fell due (asleep, off, no agent or no service then), at
+    // most a day gone: told together.
+    QList<Reminder> missed;
     // The keys of every reminder the events have now, due or not: a notification on
     // screen, or a snooze, whose key is not among them is withdrawn.
     QSet<QString> liveKeys;
@@ -42,5 +45,9 @@ struct ReminderPlan
 
 // Works out the reminders of the events at `now`: pure, so that every rule can be tested
 // with a table; the agent delivers what it says and records the keys as delivered.
+// `lastStored` is when the events were last written: a reminder due before then may have
+// been stored after it fell due, as a 60-minute reminder of an event 10 minutes ahead is, and
+// is no reminder the user missed. Without it, every reminder gone by is missed.
 ReminderPlan planReminders(const EventList &events, const ReminderState &state,
-    const QDateTime &now, const UserLocale &locale);
+    const QDateTime &now, const UserLocale &locale,
+    const std::optional<QDateTime> &lastStored = std::nullopt);

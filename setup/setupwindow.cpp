@@ -10,6 +10,7 @@
 #include "platform/core/messageboxes.h"
 #include "platform/core/processstarter.h"
 #include "platform/core/programend.h"
+#include "platform/core/reminderagentstart.h"
 #include "platform/widgets/captionfit.h"
 #include "platform/widgets/controls.h"
 #include "platform/widgets/eventpump.h"
@@ -22,7 +23,6 @@
 #include "text/showntext.h"
 
 #include <QCloseEvent>
-#include <QCoreApplication>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
@@ -36,8 +36,6 @@ namespace {
 constexpr int kDefaultShowFor = 7;
 // A reading shorter than this shows no progress dialog, which would only flash.
 constexpr int kReadingUnseen = 500;
-// The reminder agent's program, installed beside this one.
-constexpr auto kReminderAgent = "kelvara2-remind";
 
 QString listLine(const QString &name, const QString &dateText, const QString &code)
 {
@@ -423,8 +421,7 @@ int SetupWindow::selectedNumber() const
 void SetupWindow::startReminderAgent()
 {
     // A start that fails goes untold: the agent also starts at log-on.
-    m_processes.start(
-        QCoreApplication::applicationDirPath() + u'/' + QLatin1String(kReminderAgent));
+    ::startReminderAgent(m_processes);
 }
 
 void SetupWindow::reportFull()

@@ -170,7 +170,7 @@ private Q_SLOTS:
         writeCase(key, value);
         const int events = expectedEvents(key, value);
 
-        PopupWindow form(services());
+        PopupWindow form(services(), m_fakes->processes);
         form.load();
         QCOMPARE(m_fakes->programEnd.ended(), events == 0);
         QCOMPARE(form.isVisible(), events > 0);

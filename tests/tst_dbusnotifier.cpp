@@ -116,20 +116,39 @@ public:
     }
     QString uniqueName() const { return m_connection.baseService(); }
 
+    // What a call carried: a Notify's arguments, or the id a CloseNotification named.
+    struct Call
+    {
+        QString method;
+        uint id = 0; // the notification replaced or closed; 0 for a new one
+        QString summary;
+        QString body;
+        QStringList actions;
+        QVariantMap hints;
+        int timeout = 0;
+    };
+
     QList<Answer> answers; // to the next calls; shown once none is left
     QStringList summaries; // of every Notify received
     QList<QStringList> actions; // of each
     QList<QVariantMap> hints; // of each
     QList<uint> closed;
+    QList<Call> calls; // in the order they came
 
 public slots:
-    uint Notify(const QString &, uint, const QString &, const QString &summary, const QString &,
-        const QStringList &actionList, const QVariantMap &hintMap, int, const QDBusMessage &message)
+    uint Notify(const QString &, uint replacedId, const QString &, const QString &summary,
+        const QString &body, const QStringList &actionList, const QVariantMap &hintMap, int timeout,
+        const QDBusMessage &message)
     {
         summaries.append(summary);
         actions.append(actionList);
         hints.append(hintMap);
+        calls.append(
+            { QStringLiteral("Notify"), replacedId, summary, body, actionList, hintMap, timeout });
         const Answer answer = answers.isEmpty() ? Answer::Shown : answers.takeFirst();
+        // A notification still on the screen keeps its id when replaced.
+        if (answer == Answer::Shown && replacedId != 0 && replacedId < m_nextId)
+            return replacedId;
         if (answer == Answer::Shown)
             return m_nextId++;
         message.setDelayedReply(true);
@@ -140,7 +159,11 @@ public slots:
             m_held.append(message.createReply(QVariantList { m_nextId++ }));
         return 0;
     }
-    void CloseNotification(uint id) { closed.append(id); }
+    void CloseNotification(uint id)
+    {
+        closed.append(id);
+        calls.append({ QStringLiteral("CloseNotification"), id, {}, {}, {}, {}, 0 });
+    }
 
 private:
     QDBusConnection m_connection;
@@ -331,6 +354,50 @@ private slots:
         QCOMPARE(hints.value(QStringLiteral("sound-name")), soundName);
         QCOMPARE(
             hints.value(QStringLiteral("desktop-entry")), QVariant(QStringLiteral("kelvara2")));
+    }
+
+    // A reminder is shown to stay until the user acts on it, with its actions and the normal
+    // urgency; replaced in place, and then closed, by the id the service gave it.
+    void eachCallCarriesWhatTheServiceIsToDo()
+    {
+        QSignalSpy shown(m_notifier.get(), &Notifier::shown);
+        const quint64 first = m_notifier->show(
+            QStringLiteral("Dentist"), QStringLiteral("Soon."), Notifier::Sound::None);
+        QTRY_COMPARE(shown.count(), 1);
+        QCOMPARE(shown.takeFirst(), (QVariantList { first, 1u }));
+        const quint64 second = m_notifier->replace(
+            1, QStringLiteral("Dentist"), QStringLiteral("Now."), Notifier::Sound::Alarm);
+        QTRY_COMPARE(shown.count(), 1);
+        QCOMPARE(shown.takeFirst(), (QVariantList { second, 1u }));
+        m_notifier->withdraw(1);
+        QTRY_COMPARE(m_service->calls.size(), 3);
+
+        const auto &calls = m_service->calls;
+        QCOMPARE(calls[0].method, QStringLiteral("Notify"));
+        QCOMPARE(calls[1].method, QStringLiteral("Notify"));
+        QCOMPARE(calls[2].method, QStringLiteral("CloseNotification"));
+        QCOMPARE(calls[0].id, 0u);
+        QCOMPARE(calls[1].id, 1u);
+        QCOMPARE(calls[2].id, 1u);
+        QCOMPARE(calls[1].body, QStringLiteral("Now."));
+        for (qsizetype n = 0; n < 2; ++n) {
+            QCOMPARE(calls[n].summary, QStringLiteral("Dentist"));
+            QCOMPARE(calls[n].timeout, 0);
+            QCOMPARE(calls[n].hints.value(QStringLiteral("urgency")).toInt(), 1);
+            QCOMPARE(calls[n].hints.value(QStringLiteral("urgency")).metaType(),
+                QMetaType::fromType<uchar>());
+            // Key and label in turn, a click on the notification itself among them.
+            const QStringList &actions = calls[n].actions;
+            QVERIFY2(
+                actions.size() >= 4 && actions.size() % 2 == 0, qPrintable(actions.join(u',')));
+            QStringList keys;
+            for (qsizetype a = 0; a < actions.size(); a += 2) {
+                QVERIFY(!actions[a + 1].isEmpty());
+                keys.append(actions[a]);
+            }
+            QVERIFY(keys.contains(Notifier::kOpenAction.toString()));
+            QVERIFY(keys.contains(Notifier::kSnoozeAction.toString()));
+        }
     }
 
     void withdrawClosesTheNotification()

@@ -74,7 +74,7 @@ private Q_SLOTS:
         QFETCH(QString, focused);
         QFETCH(bool, ends);
         m_fakes->store.putEvents({ { "Dentist", "03/01/2027", "d" } });
-        PopupWindow popup(m_fakes->services());
+        PopupWindow popup(m_fakes->services(), m_fakes->processes);
         popup.load();
         QVERIFY(QTest::qWaitForWindowExposed(&popup));
         pressEnterOn(&popup, qPrintable(focused));

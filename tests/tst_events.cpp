@@ -79,6 +79,7 @@ private:
     std::unique_ptr<QTemporaryDir> m_folder;
     FakeClock m_clock;
     UserLocale m_locale { QLocale(QLocale::English, QLocale::UnitedKingdom) };
+    FakeProcessStarter m_processes;
 
     QByteArray fileBytes() const { return SettingsFile::readFrom(m_folder->path()); }
 
@@ -87,6 +88,63 @@ private Q_SLOTS:
     {
         m_folder = std::make_unique<QTemporaryDir>();
         QVERIFY(m_folder->isValid());
+        m_processes.started.clear();
+    }
+
+    // A reminder stored is served by the agent at once, not from the next log-on; nothing
+    // else starts it.
+    void storingAReminderStartsTheAgent_data()
+    {
+        QTest::addColumn<QStringList>("arguments"); // FILE stands for the calendar's path
+        QTest::addColumn<QByteArray>("calendar"); // its events; empty for no calendar
+        QTest::addColumn<bool>("started");
+
+        const auto calendar = [](const QByteArray &alarm) {
+            return "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Test//EN\r\n"
+                   "BEGIN:VEVENT\r\nUID:flight-1@example.org\r\nDTSTAMP:20261201T000000Z\r\n"
+                   "DTSTART:20270301T090000Z\r\nSUMMARY:Flight\r\n"
+                + alarm + "END:VEVENT\r\nEND:VCALENDAR\r\n";
+        };
+        const QByteArray withAlarm = calendar(
+            "BEGIN:VALARM\r\nACTION:DISPLAY\r\nDESCRIPTION:E\r\nTRIGGER:-PT15M\r\nEND:VALARM\r\n");
+        QTest::newRow("add with a reminder")
+            << QStringList { "add", "Dentist", "23/12/2026 09:30", "--remind", "15" }
+            << QByteArray() << true;
+        QTest::newRow("add with a reminder at the time")
+            << QStringList { "add", "Call", "22/12/2026 18:00", "--remind", "0" } << QByteArray()
+            << true;
+        QTest::newRow("add without a reminder")
+            << QStringList { "add", "Dentist", "23/12/2026 09:30" } << QByteArray() << false;
+        QTest::newRow("add refused: the date has gone")
+            << QStringList { "add", "Dentist", "21/12/2026 09:30", "--remind", "15" }
+            << QByteArray() << false;
+        QTest::newRow("import of an event with an alarm")
+            << QStringList { "import", "FILE", "--all" } << withAlarm << true;
+        QTest::newRow("import of an event without one")
+            << QStringList { "import", "FILE", "--all" } << calendar({}) << false;
+        QTest::newRow("import listed only")
+            << QStringList { "import", "FILE" } << withAlarm << false;
+        QTest::newRow("import read as JSON, storing nothing")
+            << QStringList { "import", "FILE", "--json" } << withAlarm << false;
+    }
+
+    void storingAReminderStartsTheAgent()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QByteArray, calendar);
+        QFETCH(bool, started);
+        const QString path = m_folder->filePath(QStringLiteral("trip.ics"));
+        if (!calendar.isEmpty()) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly) && file.write(calendar) == calendar.size());
+        }
+        arguments.replaceInStrings(QRegularExpression(QStringLiteral("^FILE$")), path);
+        IniSettingsStore store(m_folder->path());
+        QByteArray printed, told;
+        runEventCommand(arguments, store, m_clock, m_locale, m_processes, printed, told);
+        const QString agent
+            = QCoreApplication::applicationDirPath() + QStringLiteral("/kelvara2-remind");
+        QCOMPARE(m_processes.started, started ? QStringList { agent } : QStringList());
     }
 
     void commandsFollowTheDialogsRules_data()
@@ -336,7 +394,8 @@ private Q_SLOTS:
 
         IniSettingsStore store(m_folder->path());
         QByteArray printed, told;
-        QCOMPARE(runEventCommand(arguments, store, m_clock, m_locale, printed, told), status);
+        QCOMPARE(runEventCommand(arguments, store, m_clock, m_locale, m_processes, printed, told),
+            status);
         QCOMPARE(printed, out);
         if (err.isEmpty())
             QCOMPARE(told, QByteArray());
@@ -458,7 +517,7 @@ private Q_SLOTS:
         IniSettingsStore store(m_folder->path());
         QByteArray printed, told;
         QCOMPARE(runEventCommand(QStringList { "import", contacts } + options, store, m_clock,
-                     m_locale, printed, told),
+                     m_locale, m_processes, printed, told),
             status);
         QCOMPARE(printed, out);
         if (err.isEmpty())
@@ -508,8 +567,8 @@ private Q_SLOTS:
         QVERIFY(SettingsFile::writeBytes(m_folder->path(), threeEvents()));
         IniSettingsStore store(m_folder->path());
         QByteArray printed, told;
-        QCOMPARE(
-            runEventCommand({ "import", path, "--all" }, store, m_clock, m_locale, printed, told),
+        QCOMPARE(runEventCommand({ "import", path, "--all" }, store, m_clock, m_locale, m_processes,
+                     printed, told),
             0);
         QVERIFY2(printed.contains("Added event 5: "), printed.constData());
 
@@ -521,8 +580,8 @@ private Q_SLOTS:
         QVERIFY(events.updateEvent(list, 5, { list[4].name, list[5].dateText, "dy" }));
         const QByteArray before = fileBytes();
         printed.clear();
-        QCOMPARE(
-            runEventCommand({ "import", path, "--all" }, store, m_clock, m_locale, printed, told),
+        QCOMPARE(runEventCommand({ "import", path, "--all" }, store, m_clock, m_locale, m_processes,
+                     printed, told),
             0);
         QCOMPARE(
             printed, QByteArray("Nothing to import: the list holds every event of the file.\n"));
@@ -537,7 +596,7 @@ private Q_SLOTS:
         QByteArray printed, told;
         QCOMPARE(
             runEventCommand({ "import", m_folder->filePath(QStringLiteral("gone.ics")), "--all" },
-                store, m_clock, m_locale, printed, told),
+                store, m_clock, m_locale, m_processes, printed, told),
             1);
         QCOMPARE(printed, QByteArray());
         QCOMPARE(told,
@@ -603,7 +662,7 @@ private Q_SLOTS:
         IniSettingsStore store(m_folder->path());
         QByteArray printed, told;
         QCOMPARE(runEventCommand(QStringList { "import", path } + options, store, m_clock, m_locale,
-                     printed, told),
+                     m_processes, printed, told),
             0);
         QCOMPARE(printed, out);
         QCOMPARE(told, err);
@@ -659,7 +718,8 @@ private Q_SLOTS:
         }
 
         QByteArray printed, told;
-        QCOMPARE(runEventCommand(arguments, *store, m_clock, m_locale, printed, told), status);
+        QCOMPARE(runEventCommand(arguments, *store, m_clock, m_locale, m_processes, printed, told),
+            status);
         QCOMPARE(printed, QByteArray());
         QVERIFY2(QString::fromUtf8(told).contains(QRegularExpression(err)), told.constData());
         QCOMPARE(fileBytes(), meanwhile.isEmpty() ? threeEvents() : meanwhile);
@@ -687,7 +747,8 @@ private Q_SLOTS:
         QFETCH(QString, out);
         IniSettingsStore store(m_folder->path());
         QByteArray printed, told;
-        QCOMPARE(runEventCommand(arguments, store, m_clock, m_locale, printed, told), 0);
+        QCOMPARE(
+            runEventCommand(arguments, store, m_clock, m_locale, m_processes, printed, told), 0);
         QVERIFY2(QString::fromUtf8(printed).contains(QRegularExpression(out)), printed.constData());
         QCOMPARE(told, QByteArray());
         QVERIFY(!QFile::exists(SettingsFile::pathIn(m_folder->path())));

@@ -29,7 +29,7 @@ private:
     // Makes and loads the popup; false (and the test failed) when a control is missing.
     bool load()
     {
-        m_form = std::make_unique<PopupWindow>(m_fakes->services());
+        m_form = std::make_unique<PopupWindow>(m_fakes->services(), m_fakes->processes);
         const bool bound = bindChild(m_form.get(), "Timer1", m_timer)
             && bindChild(m_form.get(), "Command2", m_holdButton)
             && bindChild(m_form.get(), "Command1", m_closeButton);
@@ -89,6 +89,52 @@ private Q_SLOTS:
         QCOMPARE(lines(), QStringList { line });
         QVERIFY(m_form->isVisible());
         QVERIFY(!m_fakes->programEnd.ended());
+    }
+
+    // At log-on the popup starts the reminder agent for a reminder still to come, one written
+    // into the settings by hand among them; nothing else starts it.
+    void startsTheAgentWhenAReminderLiesAhead_data()
+    {
+        QTest::addColumn<QStringList>("event");
+        QTest::addColumn<QString>("remind"); // minutes; empty for no reminder
+        QTest::addColumn<bool>("started");
+
+        QTest::newRow("a reminder tomorrow")
+            << QStringList { "Dentist", "23/12/2026 09:30", "d" } << "15" << true;
+        QTest::newRow("no reminder")
+            << QStringList { "Dentist", "23/12/2026 09:30", "d" } << "" << false;
+        QTest::newRow("its reminder passed, the event ahead")
+            << QStringList { "Tea", "22/12/2026 15:00", "n" } << "60" << false;
+        QTest::newRow("a reminder due later today")
+            << QStringList { "Tea", "22/12/2026 15:00", "n" } << "15" << true;
+        QTest::newRow("the event passed")
+            << QStringList { "Exam", "22/12/2026 11:00", "h" } << "0" << false;
+        QTest::newRow("yearly, passed today: next year's is ahead")
+            << QStringList { "Birthday", "22/12/1990 11:00", "hy" } << "0" << true;
+        QTest::newRow("a date that cannot be read")
+            << QStringList { "Broken", "soon", "d" } << "0" << false;
+    }
+
+    void startsTheAgentWhenAReminderLiesAhead()
+    {
+        QFETCH(QStringList, event);
+        QFETCH(QString, remind);
+        QFETCH(bool, started);
+        m_fakes->store.putEvents({ event });
+        if (!remind.isEmpty())
+            m_fakes->store.put("Remind1", remind);
+        QVERIFY(load());
+        // Not before the popup is up.
+        QVERIFY(m_form->isVisible());
+        QVERIFY(m_fakes->processes.started.isEmpty());
+        const QStringList agent { QCoreApplication::applicationDirPath()
+            + QStringLiteral("/kelvara2-remind") };
+        if (started) {
+            QTRY_COMPARE_WITH_TIMEOUT(m_fakes->processes.started, agent, 5000);
+        } else {
+            QCoreApplication::processEvents();
+            QCOMPARE(m_fakes->processes.started, QStringList());
+        }
     }
 
     void dateWithoutAYearFallsInTheClocksYear()

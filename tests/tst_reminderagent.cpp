@@ -56,6 +56,7 @@ struct Shown
     QString body;
     QSet<QString> recordedBefore; // what the state file held as the notification went up
     Notifier::Sound sound = Notifier::Sound::None;
+    uint replaces = 0; // the notification told anew; 0 for a new one
 };
 
 class MemoryStateKeeper : public ReminderStateKeeper
@@ -89,10 +90,21 @@ public:
     bool isAvailable() const override { return available; }
     quint64 show(const QString &summary, const QString &body, Sound sound) override
     {
+        return ask(0, summary, body, sound);
+    }
+    // As a real service does: in place while it is on the screen, else as a new one.
+    quint64 replace(uint id, const QString &summary, const QString &body, Sound sound) override
+    {
+        return ask(id, summary, body, sound);
+    }
+    quint64 ask(uint replaces, const QString &summary, const QString &body, Sound sound)
+    {
         const quint64 request = ++m_lastRequest;
         const Answer answer = answers.isEmpty() ? Answer::Shown : answers.takeFirst();
-        const uint id = answer == Answer::Fails ? 0 : m_nextId++;
-        received.append({ request, id, summary, body, m_keeper.saved.delivered, sound });
+        const uint id = answer == Answer::Fails ? 0
+            : onScreen.contains(replaces)       ? replaces
+                                                : m_nextId++;
+        received.append({ request, id, summary, body, m_keeper.saved.delivered, sound, replaces });
         (answer == Answer::Held ? held : m_queued).append(request);
         QTimer::singleShot(0, this, [this] { answerQueued(); });
         return request;
@@ -250,6 +262,7 @@ private:
         m_store = std::make_unique<IniSettingsStore>(m_config.path());
         ReminderAgentPlaces places;
         places.settingsFolder = m_config.path();
+        places.settingsFile = settingsFile();
         places.popupProgram = QStringLiteral("/opt/kelvara/bin/kelvara2");
         places.zoneFiles = zoneFiles;
         m_agent = std::make_unique<ReminderAgent>(
@@ -565,6 +578,118 @@ private slots:
         }
     }
 
+    void openTakesTheNotificationAway()
+    {
+        startBeforeTheDentist();
+        ringAtWakeUp();
+        const uint id = m_notifier.received.first().id;
+        m_notifier.choose(id, QStringLiteral("default"));
+        QCOMPARE(m_processes.started.size(), 1);
+        // Acted on, it leaves the screen, and with nothing else to wait for the agent ends.
+        QCOMPARE(m_notifier.withdrawn, QList<uint> { id });
+        QCOMPARE(m_finished->count(), 1);
+    }
+
+    // A notification shown before its event is told anew in place at the event's moment, and
+    // taken off an hour after it; the agent stays until then.
+    void aShownReminderKeepsToItsEvent_data()
+    {
+        QTest::addColumn<int>("lead");
+        QTest::addColumn<bool>("retellFails"); // the service fails the new text once
+        QTest::addColumn<QStringList>("bodies"); // of every request, in order
+        QTest::newRow("15 minutes before")
+            << 15 << false << QStringList { "Dentist today.", "Dentist is now." };
+        QTest::newRow("15 minutes before, the new text failing once") << 15 << true
+                                                                      << QStringList {
+                                                                             "Dentist today.",
+                                                                             "Dentist is now.",
+                                                                             "Dentist is now.",
+                                                                         };
+        QTest::newRow("at the time: nothing to tell anew")
+            << 0 << false << QStringList { "Dentist is now." };
+    }
+
+    void aShownReminderKeepsToItsEvent()
+    {
+        QFETCH(int, lead);
+        QFETCH(bool, retellFails);
+        QFETCH(QStringList, bodies);
+        if (retellFails)
+            m_notifier.answers = { FakeNotifier::Answer::Shown, FakeNotifier::Answer::Fails };
+        startBeforeTheDentist(QStringLiteral("Dentist"), lead);
+        const QDateTime event = london(2030, 1, 3, 9, 30);
+        ringAtWakeUp();
+        QCOMPARE(m_notifier.received.size(), 1);
+        const uint id = m_notifier.received.first().id;
+        QCOMPARE(m_notifier.received.first().replaces, 0u);
+        if (lead > 0) {
+            QCOMPARE(m_timer.moment, event);
+            ringAtWakeUp();
+            if (retellFails) {
+                QCOMPARE(m_timer.moment, event.addSecs(ReminderAgent::kFirstRetrySecs));
+                ringAtWakeUp();
+            }
+        }
+        QStringList asked;
+        for (qsizetype n = 0; n < m_notifier.received.size(); ++n) {
+            const Shown &one = m_notifier.received[n];
+            asked.append(one.body);
+            QCOMPARE(one.summary, QStringLiteral("Dentist"));
+            if (n > 0)
+                QCOMPARE(one.replaces, id);
+            // The text told at the event's moment comes with the alarm sound; one before, without.
+            const bool atTheMoment = n > 0 || lead == 0;
+            QCOMPARE(one.sound, atTheMoment ? Notifier::Sound::Alarm : Notifier::Sound::None);
+        }
+        QCOMPARE(asked, bodies);
+        QVERIFY(m_notifier.onScreen.contains(id));
+        QVERIFY(m_notifier.withdrawn.isEmpty());
+        QCOMPARE(m_finished->count(), 0);
+
+        // Woken by the file meanwhile: nothing is asked again.
+        m_clock.set(event.addSecs(20 * 60));
+        m_agent->replan();
+        QCOMPARE(m_notifier.received.size(), bodies.size());
+        QCOMPARE(m_timer.moment, event.addSecs(60 * 60));
+        ringAtWakeUp();
+        QCOMPARE(m_notifier.withdrawn, QList<uint> { id });
+        QCOMPARE(m_notifier.received.size(), bodies.size());
+        QCOMPARE(m_finished->count(), 1);
+        QVERIFY(!m_timer.moment);
+    }
+
+    // Shown after its event, a reminder stays an hour from then rather than going at once.
+    void aLateReminderStaysAnHourFromItsShowing()
+    {
+        m_clock.set(london(2030, 1, 3, 12, 0));
+        storeEvents({ { QStringLiteral("Dentist"), QStringLiteral("03/01/2030 09:30"), 0 } });
+        startAgent();
+        QCOMPARE(m_notifier.received.size(), 1);
+        QCOMPARE(m_timer.moment, london(2030, 1, 3, 13, 0));
+        QVERIFY(m_notifier.withdrawn.isEmpty());
+        ringAtWakeUp();
+        QCOMPARE(m_notifier.withdrawn, QList<uint> { m_notifier.received.first().id });
+        QCOMPARE(m_finished->count(), 1);
+    }
+
+    // The user closing the notification ends the agent's stay, and nothing is told anew.
+    void closedByTheUserItIsNotToldAgain()
+    {
+        startBeforeTheDentist(QStringLiteral("Dentist"), 15);
+        ringAtWakeUp();
+        QCOMPARE(m_notifier.received.size(), 1);
+        const uint id = m_notifier.received.first().id;
+        m_clock.advance(5 * 60);
+        m_agent->replan();
+        QCOMPARE(m_finished->count(), 0);
+        m_notifier.onScreen.remove(id);
+        emit m_notifier.closed(id);
+        QCOMPARE(m_finished->count(), 1);
+        QVERIFY(!m_timer.moment);
+        QCOMPARE(m_notifier.received.size(), 1);
+        QVERIFY(m_notifier.withdrawn.isEmpty());
+    }
+
     void anActionToldAfterTheCloseStillCounts()
     {
         m_clock.set(london(2030, 1, 3, 9, 0));
@@ -687,7 +812,9 @@ private slots:
         }
         QCOMPARE(m_notifier.received.last().summary, summary);
         QCOMPARE(m_keeper.saved.delivered.size(), 1);
-        QVERIFY(!m_timer.moment);
+        // No retry is left: shown after its event, the notification is only to be taken off an
+        // hour after it went up.
+        QCOMPARE(m_timer.moment, m_clock.now().addSecs(60 * 60));
         QCOMPARE(m_finished->count(), 0);
     }
 
@@ -748,6 +875,50 @@ private slots:
         m_notifier.onScreen.remove(shown.id);
         emit m_notifier.closed(shown.id);
         QCOMPARE(m_finished->count(), 1);
+    }
+
+    // A reminder already due when it is stored (an hour's lead on an event ten minutes ahead)
+    // is shown as itself; only one the settings held before it fell due is told as missed.
+    void aReminderStoredAfterItsMomentIsShownAsItself_data()
+    {
+        QTest::addColumn<bool>("running"); // the agent runs as the event is stored
+        QTest::addColumn<QDateTime>("written"); // the settings file's last change
+        QTest::addColumn<QString>("summary");
+        const QDateTime now = london(2030, 1, 3, 9, 20);
+        QTest::newRow("stored while the agent runs") << true << now << QStringLiteral("Dentist");
+        QTest::newRow("stored, then the agent started")
+            << false << now << QStringLiteral("Dentist");
+        QTest::newRow("stored before its moment, the agent started late")
+            << false << london(2030, 1, 3, 8, 0)
+            << QStringLiteral("1 reminder while you were away");
+    }
+
+    void aReminderStoredAfterItsMomentIsShownAsItself()
+    {
+        QFETCH(bool, running);
+        QFETCH(QDateTime, written);
+        QFETCH(QString, summary);
+        m_clock.set(london(2030, 1, 3, 9, 20));
+        const StoredEvent exam { QStringLiteral("Exam"), QStringLiteral("01/06/2031 09:00"), 60 };
+        const StoredEvent dentist { QStringLiteral("Dentist"), QStringLiteral("03/01/2030 09:30"),
+            60 };
+        const auto store = [&] {
+            storeEvents({ exam, dentist });
+            QFile file(settingsFile());
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            QVERIFY(file.setFileTime(written, QFileDevice::FileModificationTime));
+        };
+        if (running) {
+            storeEvents({ exam });
+            startAgent();
+            QCOMPARE(m_finished->count(), 0);
+            store();
+        } else {
+            store();
+            startAgent();
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(m_notifier.received.size(), 1, 5000);
+        QCOMPARE(m_notifier.received.first().summary, summary);
     }
 
     void noReminderAtAllEndsAtOnce()

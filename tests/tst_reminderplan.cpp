@@ -349,6 +349,62 @@ private Q_SLOTS:
         QTEST(plan.wakeAt ? shown(*plan.wakeAt) : QString(), "wakeAt");
     }
 
+    // A reminder gone by is missed only when the events held it before it fell due; one
+    // stored after its moment is an ordinary reminder, shown now.
+    void aReminderStoredAfterItsMomentIsNotMissed_data()
+    {
+        QTest::addColumn<QList<EventEntry>>("events");
+        QTest::addColumn<QString>("lastStored"); // empty for not known
+        QTest::addColumn<QString>("now");
+        QTest::addColumn<QStringList>("dueNow");
+        QTest::addColumn<QStringList>("missed");
+
+        const QString june10 = QStringLiteral("10/06/2026 09:00");
+        const QList<EventEntry> anHourBefore { oneOff(kDentist, june10, 60) };
+        const QStringList dentist { "Dentist 2026-06-10T08:00:00+01:00" };
+        QTest::newRow("an hour's lead, stored ten minutes before the event")
+            << anHourBefore << "2026-06-10T08:50:00+01:00"
+            << "2026-06-10T08:50:02+01:00" << dentist << QStringList();
+        QTest::newRow("stored on its very moment")
+            << anHourBefore << "2026-06-10T08:00:00+01:00"
+            << "2026-06-10T08:05:00+01:00" << dentist << QStringList();
+        QTest::newRow("stored a second before its moment")
+            << anHourBefore << "2026-06-10T07:59:59+01:00"
+            << "2026-06-10T08:05:00+01:00" << QStringList() << dentist;
+        QTest::newRow("stored the day before")
+            << anHourBefore << "2026-06-09T18:00:00+01:00"
+            << "2026-06-10T08:50:00+01:00" << QStringList() << dentist;
+        QTest::newRow("not known when stored")
+            << anHourBefore << QString() << "2026-06-10T08:50:00+01:00" << QStringList() << dentist;
+        // 25 hours before: stored since, but more than a day gone.
+        QTest::newRow("stored since, more than a day gone")
+            << QList<EventEntry> { oneOff(kDentist, june10, 25 * 60) }
+            << "2026-06-10T08:29:00+01:00"
+            << "2026-06-10T08:30:00+01:00" << QStringList() << QStringList();
+        QTest::newRow("still ahead, stored before: not due yet")
+            << QList<EventEntry> { oneOff(kDentist, june10, 5) } << "2026-06-10T08:29:00+01:00"
+            << "2026-06-10T08:30:00+01:00" << QStringList() << QStringList();
+        // Last night's reminder of a weekly event stored this morning is told, not missed.
+        QTest::newRow("the last occurrence of a weekly event, stored since")
+            << QList<EventEntry> { comingBack(
+                   Repeat::Weekly, QStringLiteral("Bins"), QStringLiteral("09/06/2026 20:00"), 15) }
+            << "2026-06-10T07:00:00+01:00"
+            << "2026-06-10T07:00:01+01:00" << QStringList { "Bins 2026-06-09T19:45:00+01:00" }
+            << QStringList();
+    }
+
+    void aReminderStoredAfterItsMomentIsNotMissed()
+    {
+        QFETCH(QList<EventEntry>, events);
+        QFETCH(QString, lastStored);
+        QFETCH(QString, now);
+        const std::optional<QDateTime> stored
+            = lastStored.isEmpty() ? std::nullopt : std::optional(at(lastStored));
+        const ReminderPlan plan = planReminders(listOf(events), {}, at(now), m_locale, stored);
+        QTEST(described(plan.dueNow), "dueNow");
+        QTEST(described(plan.missed), "missed");
+    }
+
     // The occurrence a reminder due now is of, where the lead reaches over occurrences.
     void remindsOfTheRightOccurrence_data()
     {

@@ -126,7 +126,7 @@ private:
     std::unique_ptr<QWidget> makeWindow(const QString &name)
     {
         if (name == QLatin1String("popup")) {
-            auto popup = std::make_unique<PopupWindow>(m_fakes.services());
+            auto popup = std::make_unique<PopupWindow>(m_fakes.services(), m_processes);
             popup->load();
             return popup;
         }

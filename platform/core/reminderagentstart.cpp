@@ -1,0 +1,10 @@
+// SPDX-License-Identifier: MIT
+#include "platform/core/reminderagentstart.h"
+
+#include <QCoreApplication>
+
+StartResult startReminderAgent(ProcessStarter &processes)
+{
+    return processes.start(
+        QCoreApplication::applicationDirPath() + QStringLiteral("/kelvara2-remind"));
+}
