@@ -194,7 +194,7 @@ void ReminderAgent::showTogether(const QList<Reminder> &reminders, const QDateTi
     for (const Reminder &reminder : reminders) {
         qCDebug(lcRemind).nospace() << "showing " << reminder << " with the others";
         keys.append(reminder.key);
-        lines.append(reminderBody(reminder, now, m_services.locale)); // each line names its event
+        lines.append(missedReminderLine(reminder, now, m_services.locale));
     }
     const QString summary = tr("%n reminders while you were away", nullptr, int(reminders.size()));
     showRecorded(keys, summary, lines.join(u'\n'));

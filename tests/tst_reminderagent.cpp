@@ -323,17 +323,17 @@ private slots:
         QTest::addColumn<int>("lead");
         QTest::addColumn<QString>("summary");
         QTest::addColumn<QString>("body");
+        // The name is the summary; the body says when the event is.
         QTest::newRow("at the time") << QStringLiteral("Dentist") << 0 << QStringLiteral("Dentist")
-                                     << QStringLiteral("Dentist is now.");
-        // The popup's line, which counts this event in months.
+                                     << QStringLiteral("Now (09:30).");
         QTest::newRow("five minutes before")
             << QStringLiteral("Dentist") << 5 << QStringLiteral("Dentist")
-            << QStringLiteral("Dentist today.");
+            << QStringLiteral("In 5 minutes, at 09:30.");
         // Clipped as every face clips a name, rather than handed whole to the service.
         const QString longName = QString(100'000, u'x');
         const QString clipped = QString(kLongestShownText, u'x') + u'\u2026';
         QTest::newRow("a name of 100,000 characters")
-            << longName << 0 << clipped << clipped + QStringLiteral(" is now.");
+            << longName << 0 << clipped << QStringLiteral("Now (09:30).");
     }
 
     void aDueReminderIsShownOnceAndRecordedFirst()
@@ -666,7 +666,7 @@ private slots:
         // Past its minute, it is one of those missed.
         QCOMPARE(
             m_notifier.received.first().summary, QStringLiteral("1 reminder while you were away"));
-        QCOMPARE(m_notifier.received.first().body, QStringLiteral("Dentist today."));
+        QCOMPARE(m_notifier.received.first().body, QStringLiteral("Dentist: 3 minutes ago, at 09:30."));
         QCOMPARE(m_keeper.saved.delivered.size(), 1);
     }
 
@@ -679,8 +679,11 @@ private slots:
         QCOMPARE(m_notifier.received.size(), 1);
         const Shown shown = m_notifier.received.first();
         QCOMPARE(shown.summary, QStringLiteral("2 reminders while you were away"));
-        // The popup's lines at the moment they are shown, in the order they fell due.
-        QCOMPARE(shown.body, QStringLiteral("Dentist today.\nCall Ann today."));
+        // Each event's name and when it was, at the moment they are shown, in the order they
+        // fell due.
+        QCOMPARE(shown.body,
+            QStringLiteral(
+                "Dentist: Today, 2 hours ago, at 09:30.\nCall Ann: Today, 1 hour ago, at 11:00."));
         QCOMPARE(m_keeper.saved.delivered.size(), 2);
         QCOMPARE(shown.recordedBefore.size(), 2);
 
