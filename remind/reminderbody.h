@@ -14,4 +14,5 @@ class UserLocale;
 QString reminderBody(const Reminder &reminder, const QDateTime &now, const UserLocale &locale);
 
 // The same after the event's name, as one line of the notification of reminders missed.
-QString missedReminderLine(const Reminder &reminder, const QDateTime &now, const UserLocale &locale);
+QString missedReminderLine(
+    const Reminder &reminder, const QDateTime &now, const UserLocale &locale);

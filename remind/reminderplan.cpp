@@ -44,7 +44,8 @@ Reminder reminderOf(
 {
     const int lead = *entry.remindMinutes;
     return { reminderKey(entry, lead, occurrence), number, entry.name, occurrence,
-        reminderDue(occurrence, lead, shape.time), entry.code.first(), shape.time, shape.firstDate };
+        reminderDue(occurrence, lead, shape.time), entry.code.first(), shape.time,
+        shape.firstDate };
 }
 
 bool isDelivered(const Reminder &reminder, const ReminderState &state)
@@ -92,8 +93,8 @@ public:
                     qCDebug(lcRemind).nospace()
                         << reminder << " dropped: due at "
                         << qUtf8Printable(momentText(reminder.due)) << ", more than a day ago";
-                reminder = reminderOf(number, entry, shape,
-                    followingOccurrence(*event, repeat, reminder.occurrence));
+                reminder = reminderOf(
+                    number, entry, shape, followingOccurrence(*event, repeat, reminder.occurrence));
             }
         }
         addLive(reminder);

@@ -666,7 +666,8 @@ private slots:
         // Past its minute, it is one of those missed.
         QCOMPARE(
             m_notifier.received.first().summary, QStringLiteral("1 reminder while you were away"));
-        QCOMPARE(m_notifier.received.first().body, QStringLiteral("Dentist: 3 minutes ago, at 09:30."));
+        QCOMPARE(
+            m_notifier.received.first().body, QStringLiteral("Dentist: 3 minutes ago, at 09:30."));
         QCOMPARE(m_keeper.saved.delivered.size(), 1);
     }
 

@@ -119,9 +119,13 @@ QString dayOnlyText(const QDate &day, const QDate &today, const UserLocale &loca
     if (days > 0)
         //: A reminder's text for an event of a day alone a week or more ahead; %1 is its date
         //: ("12 March").
-        return QCoreApplication::translate("ReminderText", "In %n days, on %1.", nullptr, pluralCount(days)).arg(dateOfDay(day, today, locale));
+        return QCoreApplication::translate(
+            "ReminderText", "In %n days, on %1.", nullptr, pluralCount(days))
+            .arg(dateOfDay(day, today, locale));
     //: A reminder's text, shown late, for an event of a day alone days gone; %1 is its date.
-    return QCoreApplication::translate("ReminderText", "%n days ago, on %1.", nullptr, pluralCount(days)).arg(dateOfDay(day, today, locale));
+    return QCoreApplication::translate(
+        "ReminderText", "%n days ago, on %1.", nullptr, pluralCount(days))
+        .arg(dateOfDay(day, today, locale));
 }
 
 QString comingText(const QDateTime &moment, const QDateTime &now, const UserLocale &locale)
@@ -130,7 +134,9 @@ QString comingText(const QDateTime &moment, const QDateTime &now, const UserLoca
     const qint64 minutes = (now.secsTo(moment) + kSecsPerMinute - 1) / kSecsPerMinute;
     if (minutes <= kMinutesTold)
         //: A reminder's text for an event within the hour; %1 is its time of day ("14:30").
-        return QCoreApplication::translate("ReminderText", "In %n minutes, at %1.", nullptr, int(minutes)).arg(time);
+        return QCoreApplication::translate(
+            "ReminderText", "In %n minutes, at %1.", nullptr, int(minutes))
+            .arg(time);
     const QDate day = moment.date();
     const qint64 days = now.date().daysTo(day);
     if (days == 0)
@@ -142,10 +148,12 @@ QString comingText(const QDateTime &moment, const QDateTime &now, const UserLoca
     if (days <= kDaysByWeekday)
         //: A reminder's text for an event in the coming week; %1 is the name of its weekday in
         //: the locale of dates ("Friday"), %2 its time of day.
-        return QCoreApplication::translate("ReminderText", "On %1 at %2.").arg(weekdayName(day, locale), time);
+        return QCoreApplication::translate("ReminderText", "On %1 at %2.")
+            .arg(weekdayName(day, locale), time);
     //: A reminder's text for an event a week or more ahead; %1 is its date ("12 March"), %2
     //: its time of day.
-    return QCoreApplication::translate("ReminderText", "In %n days, on %1 at %2.", nullptr, pluralCount(days))
+    return QCoreApplication::translate(
+        "ReminderText", "In %n days, on %1 at %2.", nullptr, pluralCount(days))
         .arg(dateOfDay(day, now.date(), locale), time);
 }
 
@@ -158,17 +166,22 @@ QString goneText(const QDateTime &moment, const QDateTime &now, const UserLocale
         return QCoreApplication::translate("ReminderText", "Now (%1).").arg(time);
     if (secs < kSecsPerHour)
         //: A reminder's text, shown late, for an event minutes gone; %1 is its time of day.
-        return QCoreApplication::translate("ReminderText", "%n minutes ago, at %1.", nullptr, int(secs / kSecsPerMinute)).arg(time);
+        return QCoreApplication::translate(
+            "ReminderText", "%n minutes ago, at %1.", nullptr, int(secs / kSecsPerMinute))
+            .arg(time);
     const qint64 days = moment.date().daysTo(now.date());
     if (days == 0)
         //: A reminder's text, shown late, for an event hours gone today; %1 is its time of day.
-        return QCoreApplication::translate("ReminderText", "Today, %n hours ago, at %1.", nullptr, int(secs / kSecsPerHour)).arg(time);
+        return QCoreApplication::translate(
+            "ReminderText", "Today, %n hours ago, at %1.", nullptr, int(secs / kSecsPerHour))
+            .arg(time);
     if (days == 1)
         //: A reminder's text, shown late, for an event yesterday; %1 is its time of day.
         return QCoreApplication::translate("ReminderText", "Yesterday at %1.").arg(time);
     //: A reminder's text, shown late, for an event days gone; %1 is its date ("12 March"), %2
     //: its time of day.
-    return QCoreApplication::translate("ReminderText", "%n days ago, on %1 at %2.", nullptr, pluralCount(days))
+    return QCoreApplication::translate(
+        "ReminderText", "%n days ago, on %1 at %2.", nullptr, pluralCount(days))
         .arg(dateOfDay(moment.date(), now.date(), locale), time);
 }
 
@@ -186,7 +199,8 @@ QString yearsOnText(int years, const QDate &first, const UserLocale &locale)
 {
     //: Beside a reminder's text, for a yearly event (a birthday, an anniversary) %n years
     //: after its first date; %1 is that date ("14 March 1990").
-    return QCoreApplication::translate("ReminderText", "%n years since %1.", nullptr, years).arg(dayMonthText(first, locale, true));
+    return QCoreApplication::translate("ReminderText", "%n years since %1.", nullptr, years)
+        .arg(dayMonthText(first, locale, true));
 }
 
 QString dayMonthText(const QDate &date, const UserLocale &locale, bool withYear)
