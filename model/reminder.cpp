@@ -8,7 +8,6 @@
 namespace {
 
 constexpr int kMinutesPerDay = 24 * 60;
-const QTime kDayOnlyReminderTime(9, 0);
 
 } // namespace
 
@@ -28,6 +27,11 @@ QString reminderLeadText(int minutes)
     return QString::number(minutes);
 }
 
+QTime dayOnlyReminderTime()
+{
+    return QTime(9, 0);
+}
+
 EventTime eventTimeOf(const QString &dateText, const QDate &today, const UserLocale &locale)
 {
     const std::optional<TypedParts> parts = locale.typedParts(dateText, today);
@@ -38,7 +42,7 @@ QDateTime reminderDue(const QDateTime &occurrence, int minutes, EventTime time)
 {
     if (time == EventTime::DayOnly) {
         const QDate day = occurrence.date().addDays(-(minutes / kMinutesPerDay));
-        if (const std::optional<QDateTime> due = localMoment(day, kDayOnlyReminderTime))
+        if (const std::optional<QDateTime> due = localMoment(day, dayOnlyReminderTime()))
             return *due;
     }
     // Real minutes before the moment: an hour's lead across a change of clocks is an hour.

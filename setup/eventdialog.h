@@ -60,6 +60,7 @@ private:
     void addReminderChoices();
     void removeUnofferedReminderChoice();
     int insertUnofferedReminderChoice(int minutes);
+    void nameReminderChoices();
     void refuseDate(const QString &text, MessageIcon icon);
     void takeChosenUnit();
 

@@ -292,6 +292,14 @@
             <numerusform>%n minutes before</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>At %1, %n days before</source>
+        <extracomment>A reminder of an event without a time of day; %1 is the time it comes at, %n days before the event&apos;s day.</extracomment>
+        <translation>
+            <numerusform>At %1, %n day before</numerusform>
+            <numerusform>At %1, %n days before</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>SetupWindow</name>
