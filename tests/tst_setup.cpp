@@ -1256,6 +1256,7 @@ private Q_SLOTS:
             const char *date;
             QString withoutReminder;
             QString withReminder;
+            bool dayAlone = false; // its reminders are named by the 09:00 they come at
         } moments[] = {
             { "later today", "22/12/2026 23:59", gone, {} },
             { "a minute ahead", "22/12/2026 14:06", gone, {} },
@@ -1263,17 +1264,20 @@ private Q_SLOTS:
             { "this second", "22/12/2026 14:05:09", gone, gone },
             { "a second ago", "22/12/2026 14:05:08", gone, gone },
             { "this morning", "22/12/2026 09:00", gone, gone },
-            { "today, no time", "22/12/2026", gone, gone },
+            { "today, no time", "22/12/2026", gone, gone, true },
             { "yesterday", "21/12/2026 23:00", gone, gone },
             { "tomorrow at midnight", "23/12/2026 00:00", {}, {} },
-            { "next year", "14/07/2027", {}, {} },
+            { "next year", "14/07/2027", {}, {}, true },
             { "not a date", "next Tuesday", notADate, notADate },
         };
         for (const auto &moment : moments) {
             QTest::addRow("%s, no reminder", moment.name)
                 << moment.date << "No reminder" << moment.withoutReminder;
-            for (const char *choice : { "At the time", "1 day before" })
-                QTest::addRow("%s, %s", moment.name, choice)
+            const QStringList choices = moment.dayAlone
+                ? QStringList { "At 09:00 on the day", "At 09:00 the day before" }
+                : QStringList { "At the time", "1 day before" };
+            for (const QString &choice : choices)
+                QTest::addRow("%s, %s", moment.name, qPrintable(choice))
                     << moment.date << choice << moment.withReminder;
         }
     }
@@ -1325,8 +1329,9 @@ private Q_SLOTS:
                                        << "15 minutes before" << false << false;
         QTest::newRow("edit keeping the stored reminder") << "edit reminded"
                                                           << "" << false << true;
+        // Its date has no time of day: at the time is at 09:00 on the day.
         QTest::newRow("edit choosing one") << "edit"
-                                           << "At the time" << false << true;
+                                           << "At 09:00 on the day" << false << true;
         QTest::newRow("edit without") << "edit"
                                       << "" << false << false;
         QTest::newRow("edit taking it away") << "edit reminded"
