@@ -92,7 +92,7 @@ EventDialog::EventDialog(const WindowServices &services, ChosenUnit &chosenUnit,
 
     setTabOrderOf({ m_dateEdit, m_nameEdit, okButton, cancelButton, m_daysOption, m_hoursOption,
         m_minutesOption, m_secondsOption, m_autoOption, m_repeatBox, m_remindBox });
-    fitCaptions(this);
+    fitCaptionsWithEveryReminderName();
 
     connect(m_dateEdit, &QLineEdit::textChanged, this, &EventDialog::nameReminderChoices);
     connect(m_remindBox, &QComboBox::currentIndexChanged, this, &EventDialog::nameReminderChoices);
@@ -190,6 +190,18 @@ int EventDialog::insertUnofferedReminderChoice(int minutes)
     m_remindBox->insertItem(index, reminderName(minutes), minutes);
     nameReminderChoices();
     return index;
+}
+
+// The drop-down is fitted to the names of a date without a time of day too, given it only
+// while fitting.
+void EventDialog::fitCaptionsWithEveryReminderName()
+{
+    const int offered = m_remindBox->count();
+    for (const int lead : kReminderLeads)
+        m_remindBox->addItem(reminderName(lead, EventTime::DayOnly, m_services.locale));
+    fitCaptions(this);
+    while (m_remindBox->count() > offered)
+        m_remindBox->removeItem(offered);
 }
 
 // Each choice says when its reminder comes for the date typed: an event without a time of

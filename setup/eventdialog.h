@@ -61,6 +61,7 @@ private:
     void removeUnofferedReminderChoice();
     int insertUnofferedReminderChoice(int minutes);
     void nameReminderChoices();
+    void fitCaptionsWithEveryReminderName();
     void refuseDate(const QString &text, MessageIcon icon);
     void takeChosenUnit();
 
