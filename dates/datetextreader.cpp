@@ -1033,6 +1033,15 @@ std::optional<WrittenMoment> DateTextReader::readWritten(
     return m_tables->read(normalized, today);
 }
 
+std::optional<TypedParts> DateTextReader::typedParts(const QString &text, const QDate &today) const
+{
+    const QString compared = comparable(text);
+    Reading r;
+    if (compared.isEmpty() || !m_tables->read(compared, today, &r))
+        return std::nullopt;
+    return TypedParts { r.year >= 0, r.hour >= 0 };
+}
+
 namespace {
 
 // Where a position in the compared form of a text falls in the text itself: after the

@@ -27,6 +27,15 @@
 // "December 23rd", "23-Dec-2027"), ordinal days whose suffix fits the number, and "noon"
 // and "midnight" as times. French locales read "21h30" and "9 h"; German ones "9:30 Uhr"
 // and "9.30 Uhr".
+// What a date text gives beside its day and month.
+struct TypedParts
+{
+    bool year = false;
+    bool timeOfDay = false;
+
+    friend bool operator==(const TypedParts &, const TypedParts &) = default;
+};
+
 class DateTextReader
 {
 public:
@@ -38,6 +47,9 @@ public:
     // The same with the time of day as written, which differs from the moment's where the
     // clocks skip it.
     std::optional<WrittenMoment> readWritten(const QString &text, const QDate &today) const;
+    // Whether the text, read as a date, gives its year and a time of day ("14/03" neither,
+    // "14/03/1990 9:30" both); nothing for a text that is not a date.
+    std::optional<TypedParts> typedParts(const QString &text, const QDate &today) const;
 
     // A date text without a year with the year it is read in written where the locale
     // puts it ("26/12 9am" -> "26/12/2026 9am", "Dec 25" -> "Dec 25, 2026"); any other text

@@ -43,6 +43,16 @@ std::optional<WrittenMoment> UserLocale::toWrittenMoment(
     return m_reader.readWritten(text, today);
 }
 
+std::optional<TypedParts> UserLocale::typedParts(const QString &text, const QDate &today) const
+{
+    return m_reader.typedParts(text, today);
+}
+
+QString UserLocale::shortTimeText(const QTime &time) const
+{
+    return m_locale.toString(time, QLocale::ShortFormat);
+}
+
 QString UserLocale::withYearWritten(const QString &text, const QDate &today) const
 {
     return m_reader.withYearWritten(text, today);

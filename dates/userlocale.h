@@ -25,6 +25,8 @@ public:
     // The same with the time of day as typed, for the occurrences of an event that comes
     // back: a typed time the clocks skip on the event's own day is kept on its other days.
     std::optional<WrittenMoment> toWrittenMoment(const QString &text, const QDate &today) const;
+    // Whether a date text gives its year and a time of day; nothing for one that is no date.
+    std::optional<TypedParts> typedParts(const QString &text, const QDate &today) const;
 
     // A typed date without a year with the year of `today` written in, where and as the
     // locale writes it; any other text as it is.
@@ -37,6 +39,9 @@ public:
     // toWrittenMoment() reads back both the moment and the time the event keeps on its
     // other days.
     QString generalDateText(const WrittenMoment &written) const;
+
+    // A time of day in the locale's short time format ("14:30", "2:30 PM").
+    QString shortTimeText(const QTime &time) const;
 
     QString thousandsSeparator() const { return m_thousandsSeparator; }
 

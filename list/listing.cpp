@@ -147,11 +147,11 @@ QByteArray jsonBool(bool value)
 // When the event's reminder is due, as its occurrence is written; none without a reminder or
 // without a date.
 std::optional<QString> reminderDueText(
-    const std::optional<QDateTime> &occurrence, std::optional<int> remindMinutes)
+    const std::optional<QDateTime> &occurrence, std::optional<int> remindMinutes, EventTime time)
 {
     if (!occurrence || !remindMinutes)
         return std::nullopt;
-    return occurrenceText(reminderDue(*occurrence, *remindMinutes));
+    return occurrenceText(reminderDue(*occurrence, *remindMinutes, time));
 }
 
 using JsonMember = std::pair<const char *, QByteArray>;
@@ -186,7 +186,9 @@ QList<JsonMember> eventMembers(int index, const EventEntry &entry, const QString
         { "name", jsonString(entry.name) },
         { "occurrence", jsonString(occurrenceText(moment)) },
         { "reminder", jsonNumber(entry.remindMinutes) },
-        { "reminder_due", jsonString(reminderDueText(moment, entry.remindMinutes)) },
+        { "reminder_due",
+            jsonString(reminderDueText(
+                moment, entry.remindMinutes, eventTimeOf(entry.dateText, now.date(), locale))) },
         { "repeats", jsonString(QString(repeatKeyword(repeatOf(entry.code)))) },
         { "uid", jsonString(identity.isEmpty() ? std::nullopt : std::optional(identity)) },
         { "unit", jsonString(valid ? std::optional(unitName(countdown.unit)) : std::nullopt) },

@@ -1,7 +1,15 @@
 // SPDX-License-Identifier: MIT
 #include "model/reminder.h"
 
+#include "dates/localmoment.h"
+#include "dates/userlocale.h"
 #include "platform/core/asciinumber.h"
+
+namespace {
+
+constexpr int kMinutesPerDay = 24 * 60;
+
+} // namespace
 
 std::optional<int> reminderLeadFromText(const QString &text)
 {
@@ -19,8 +27,24 @@ QString reminderLeadText(int minutes)
     return QString::number(minutes);
 }
 
-QDateTime reminderDue(const QDateTime &occurrence, int minutes)
+QTime dayOnlyReminderTime()
 {
+    return QTime(9, 0);
+}
+
+EventTime eventTimeOf(const QString &dateText, const QDate &today, const UserLocale &locale)
+{
+    const std::optional<TypedParts> parts = locale.typedParts(dateText, today);
+    return parts && !parts->timeOfDay ? EventTime::DayOnly : EventTime::Given;
+}
+
+QDateTime reminderDue(const QDateTime &occurrence, int minutes, EventTime time)
+{
+    if (time == EventTime::DayOnly) {
+        const QDate day = occurrence.date().addDays(-(minutes / kMinutesPerDay));
+        if (const std::optional<QDateTime> due = localMoment(day, dayOnlyReminderTime()))
+            return *due;
+    }
     // Real minutes before the moment: an hour's lead across a change of clocks is an hour.
     return occurrence.addSecs(-qint64(minutes) * 60);
 }

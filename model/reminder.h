@@ -19,5 +19,19 @@ std::optional<int> reminderLeadFromText(const QString &text);
 // The text a reminder is stored as.
 QString reminderLeadText(int minutes);
 
-// When the reminder of an occurrence is due: `minutes` before it.
-QDateTime reminderDue(const QDateTime &occurrence, int minutes);
+// Whether the event's date text gives a time of day: one without counts from the day's first
+// moment, which no one wants to be woken at.
+enum class EventTime { Given, DayOnly };
+
+class UserLocale;
+
+// Of a stored date text; a text that is no date counts as one with a time.
+EventTime eventTimeOf(const QString &dateText, const QDate &today, const UserLocale &locale);
+
+// The time of day the reminder of an event of a day alone comes at: 09:00.
+QTime dayOnlyReminderTime();
+
+// When the reminder of an occurrence is due: `minutes` before it. For an event of a day alone,
+// at 09:00: on its day for a lead under a day, else as many whole days before as the lead
+// holds ("1 day before" at 09:00 the day before).
+QDateTime reminderDue(const QDateTime &occurrence, int minutes, EventTime time);

@@ -20,8 +20,9 @@ bool hasReminderAhead(const EventEntry &entry, const QDateTime &now, const UserL
         return false;
     QDateTime occurrence = *countedMoment(*event, entry.code, now);
     const Repeat repeat = repeatOf(entry.code);
+    const EventTime time = eventTimeOf(entry.dateText, now.date(), locale);
     for (int step = 0; step < kOccurrencesLookedAt; ++step) {
-        if (reminderDue(occurrence, *entry.remindMinutes) > now)
+        if (reminderDue(occurrence, *entry.remindMinutes, time) > now)
             return true;
         if (repeat == Repeat::Never)
             return false;

@@ -6,6 +6,7 @@
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
+#include <QDBusPendingReply>
 #include <QDBusReply>
 #include <QDBusServiceWatcher>
 #include <QVariantMap>
@@ -77,6 +78,8 @@ DBusNotifier::DBusNotifier(const QDBusConnection &connection, QObject *parent)
     m_owner = currentOwner(m_connection);
     qCDebug(lcNotify) << "the notification service's owner at start:"
                       << (m_owner.isEmpty() ? QStringLiteral("none") : m_owner);
+    if (!m_owner.isEmpty())
+        askCapabilities();
 }
 
 bool DBusNotifier::isAvailable() const
@@ -109,7 +112,7 @@ quint64 DBusNotifier::notify(
     QDBusMessage call
         = QDBusMessage::createMethodCall(kService, kPath, kInterface, QStringLiteral("Notify"));
     call << QStringLiteral("Kelvara 2") << replacedId << QStringLiteral("kelvara2") << summary
-         << body << notificationActions() << notificationHints(sound) << kNeverExpires;
+         << shownBody(body) << notificationActions() << notificationHints(sound) << kNeverExpires;
     const quint64 request = ++m_lastRequest;
     qCDebug(lcNotify) << "Notify request" << request << "to"
                       << (m_owner.isEmpty() ? QStringLiteral("the service the bus starts")
@@ -162,10 +165,41 @@ void DBusNotifier::takeOwnerChange(const QString &oldOwner, const QString &newOw
                       << (oldOwner.isEmpty() ? QStringLiteral("none") : oldOwner) << "to"
                       << (newOwner.isEmpty() ? QStringLiteral("none") : newOwner);
     m_owner = newOwner;
+    if (!newOwner.isEmpty())
+        askCapabilities();
     if (!oldOwner.isEmpty())
         emit disappeared();
     if (!newOwner.isEmpty())
         emit appeared();
+}
+
+// Whether the service reads a body as markup: asked of each owner, answered later.
+void DBusNotifier::askCapabilities()
+{
+    const QDBusMessage call = QDBusMessage::createMethodCall(
+        kService, kPath, kInterface, QStringLiteral("GetCapabilities"));
+    auto *answer = new QDBusPendingCallWatcher(m_connection.asyncCall(call), this);
+    connect(
+        answer, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher *call) {
+            call->deleteLater();
+            const QDBusPendingReply<QStringList> reply = *call;
+            if (!isFromOwner(reply.reply()))
+                return;
+            // A service that cannot say reads no markup.
+            m_bodyMarkup
+                = !reply.isError() && reply.value().contains(QStringLiteral("body-markup"));
+            qCDebug(lcNotify) << "the notification service" << m_owner << "reads a body as"
+                              << (m_bodyMarkup ? "markup" : "plain text")
+                              << "- its capabilities:" << reply.value();
+        });
+}
+
+// A body the service reads as markup is escaped, so that an event's name shows as it is
+// typed. The summary never is: services read it as plain text, and dunst shows an escaped
+// one as its entities.
+QString DBusNotifier::shownBody(const QString &body) const
+{
+    return m_bodyMarkup ? body.toHtmlEscaped() : body;
 }
 
 bool DBusNotifier::isFromOwner(const QDBusMessage &message) const

@@ -33,9 +33,14 @@ private:
     void takeOwnerChange(const QString &oldOwner, const QString &newOwner);
     void takeAnswer(quint64 request, QDBusPendingCallWatcher *call);
     bool isFromOwner(const QDBusMessage &message) const;
+    void askCapabilities();
+    QString shownBody(const QString &body) const;
 
     QDBusConnection m_connection;
     QDBusServiceWatcher *m_watcher = nullptr;
     QString m_owner; // the unique name of the service's program; empty when none runs
     quint64 m_lastRequest = 0;
+    // Whether the service reads a body as markup, as its capabilities say; until it has said,
+    // as every common service does.
+    bool m_bodyMarkup = true;
 };

@@ -293,7 +293,7 @@ QString ReminderAgent::bodyOf(
         return reminderBody(reminders.constFirst(), now, m_services.locale);
     QStringList lines;
     for (const Reminder &reminder : reminders)
-        lines.append(reminderBody(reminder, now, m_services.locale)); // each line names its event
+        lines.append(missedReminderLine(reminder, now, m_services.locale));
     return lines.join(u'\n');
 }
 

@@ -2,19 +2,24 @@
 #include "remind/reminderbody.h"
 
 #include "dates/userlocale.h"
-#include "model/countdown.h"
-#include "text/popuplines.h"
+#include "text/remindertext.h"
 #include "text/showntext.h"
 
 #include <QCoreApplication>
 
 QString reminderBody(const Reminder &reminder, const QDateTime &now, const UserLocale &locale)
 {
-    // "Now" for the minute a reminder at the time is due in; later (a reminder shown late,
-    // or one of those missed) says how long ago, as the popup does.
-    if (now >= reminder.occurrence && now < reminder.occurrence.addSecs(60))
-        return QCoreApplication::translate("Reminders", "%1 is now.")
-            .arg(shownText(reminder.title));
-    return popupLine(reminder.title, computeCountdown(reminder.occurrence, reminder.unitCode, now),
-        locale.thousandsSeparator());
+    const QString when = eventWhenText(reminder.occurrence, reminder.time, now, locale);
+    const int years = yearsOn(reminder);
+    if (years == 0)
+        return when;
+    return when + u' ' + yearsOnText(years, reminder.firstDate, locale);
+}
+
+QString missedReminderLine(const Reminder &reminder, const QDateTime &now, const UserLocale &locale)
+{
+    //: One line of the notification of the reminders missed: %1 is the event's name, %2 when
+    //: it is or was ("Yesterday at 09:00.").
+    return QCoreApplication::translate("Reminders", "%1: %2")
+        .arg(shownText(reminder.title), reminderBody(reminder, now, locale));
 }

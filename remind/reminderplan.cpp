@@ -20,11 +20,32 @@ constexpr qint64 kMissedWindowSecs = 24 * 60 * 60;
 // always reach a reminder to come.
 constexpr int kOccurrencesLookedAhead = 60;
 
-Reminder reminderOf(int number, const EventEntry &entry, const QDateTime &occurrence)
+// What the date text of an event says of it beside its moment.
+struct EventShape
+{
+    EventTime time = EventTime::Given;
+    QDate firstDate; // a yearly event's own date, where its text gives the year
+};
+
+EventShape shapeOf(const EventEntry &entry, const WrittenMoment &event, const QDate &today,
+    const UserLocale &locale)
+{
+    const std::optional<TypedParts> parts = locale.typedParts(entry.dateText, today);
+    EventShape shape;
+    if (parts && !parts->timeOfDay)
+        shape.time = EventTime::DayOnly;
+    if (parts && parts->year && repeatOf(entry.code) == Repeat::Yearly)
+        shape.firstDate = event.moment.date();
+    return shape;
+}
+
+Reminder reminderOf(
+    int number, const EventEntry &entry, const EventShape &shape, const QDateTime &occurrence)
 {
     const int lead = *entry.remindMinutes;
     return { reminderKey(entry, lead, occurrence), number, entry.name, occurrence,
-        reminderDue(occurrence, lead), entry.code.first(), entry.uid };
+        reminderDue(occurrence, lead, shape.time), entry.code.first(), entry.uid, shape.time,
+        shape.firstDate };
 }
 
 bool isDelivered(const Reminder &reminder, const ReminderState &state)
@@ -61,10 +82,12 @@ public:
                               << entry.dateText << "- its reminder is never due";
             return;
         }
-        Reminder reminder = reminderOf(number, entry, *countedMoment(*event, entry.code, m_now));
+        const EventShape shape = shapeOf(entry, *event, m_now.date(), locale);
+        Reminder reminder
+            = reminderOf(number, entry, shape, *countedMoment(*event, entry.code, m_now));
         const Repeat repeat = repeatOf(entry.code);
         if (repeat != Repeat::Never) {
-            addLastOccurrence(number, entry, *event, repeat, reminder.occurrence);
+            addLastOccurrence(number, entry, shape, *event, repeat, reminder.occurrence);
             for (int step = 0; step < kOccurrencesLookedAhead && isSpent(reminder); ++step) {
                 if (isDelivered(reminder, m_state))
                     addLive(reminder);
@@ -73,7 +96,7 @@ public:
                         << reminder << " dropped: due at "
                         << qUtf8Printable(momentText(reminder.due)) << ", more than a day ago";
                 reminder = reminderOf(
-                    number, entry, followingOccurrence(*event, repeat, reminder.occurrence));
+                    number, entry, shape, followingOccurrence(*event, repeat, reminder.occurrence));
             }
         }
         addLive(reminder);
@@ -100,13 +123,13 @@ public:
 private:
     // An event that comes back counts to its next occurrence from the day after, but the
     // reminder of last night's is still missed, or on screen, for a day.
-    void addLastOccurrence(int number, const EventEntry &entry, const WrittenMoment &event,
-        Repeat repeat, const QDateTime &counted)
+    void addLastOccurrence(int number, const EventEntry &entry, const EventShape &shape,
+        const WrittenMoment &event, Repeat repeat, const QDateTime &counted)
     {
         const QDateTime previous = previousOccurrence(event, repeat, counted);
         if (previous >= counted)
             return;
-        const Reminder reminder = reminderOf(number, entry, previous);
+        const Reminder reminder = reminderOf(number, entry, shape, previous);
         if (isTooLongGone(reminder, m_now))
             return;
         addLive(reminder);
@@ -208,6 +231,13 @@ private:
 };
 
 } // namespace
+
+int yearsOn(const Reminder &reminder)
+{
+    if (!reminder.firstDate.isValid())
+        return 0;
+    return qMax(0, reminder.occurrence.date().year() - reminder.firstDate.year());
+}
 
 ReminderPlan planReminders(const EventList &events, const ReminderState &state,
     const QDateTime &now, const UserLocale &locale, const std::optional<QDateTime> &lastStored)

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "model/evententry.h"
+#include "model/reminder.h"
 #include "remind/reminderstate.h"
 
 #include <QDateTime>
@@ -23,11 +24,19 @@ struct Reminder
     QString title; // the event's name, as the popup shows it
     QDateTime occurrence; // the moment the event counts to
     QDateTime due; // when the reminder is due: its lead before the occurrence
-    QChar unitCode; // the unit letter of the event's code, for the popup's line
+    QChar unitCode; // the unit letter of the event's code
     QString uid; // the event's stored identity; empty for one stored without
+    EventTime time = EventTime::Given; // whether the event's date text gives a time of day
+    // A yearly event's own date, where its date text gives the year (a date of birth); null
+    // for any other event.
+    QDate firstDate;
 
     friend bool operator==(const Reminder &, const Reminder &) = default;
 };
+
+// How many years the occurrence comes after a yearly event's own date (a birthday's age); 0
+// for the event's first occurrence and for any event without a first date.
+int yearsOn(const Reminder &reminder);
 
 // What is to be done at `now`.
 struct ReminderPlan

@@ -18,12 +18,16 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStandardItemModel>
 
 #include <algorithm>
 
 namespace {
+
+constexpr int kMinutesPerDay = 24 * 60;
 
 bool isOfferedLead(int minutes)
 {
@@ -88,8 +92,10 @@ EventDialog::EventDialog(const WindowServices &services, ChosenUnit &chosenUnit,
 
     setTabOrderOf({ m_dateEdit, m_nameEdit, okButton, cancelButton, m_daysOption, m_hoursOption,
         m_minutesOption, m_secondsOption, m_autoOption, m_repeatBox, m_remindBox });
-    fitCaptions(this);
+    fitCaptionsWithEveryReminderName();
 
+    connect(m_dateEdit, &QLineEdit::textChanged, this, &EventDialog::nameReminderChoices);
+    connect(m_remindBox, &QComboBox::currentIndexChanged, this, &EventDialog::nameReminderChoices);
     connect(okButton, &QPushButton::clicked, this, &EventDialog::okClicked);
     connect(cancelButton, &QPushButton::clicked, this, &EventDialog::cancelClicked);
 }
@@ -182,7 +188,40 @@ int EventDialog::insertUnofferedReminderChoice(int minutes)
         + int(std::count_if(kReminderLeads.begin(), kReminderLeads.end(),
             [minutes](int lead) { return lead < minutes; }));
     m_remindBox->insertItem(index, reminderName(minutes), minutes);
+    nameReminderChoices();
     return index;
+}
+
+// The drop-down is fitted to the names of a date without a time of day too, given it only
+// while fitting.
+void EventDialog::fitCaptionsWithEveryReminderName()
+{
+    const int offered = m_remindBox->count();
+    for (const int lead : kReminderLeads)
+        m_remindBox->addItem(reminderName(lead, EventTime::DayOnly, m_services.locale));
+    fitCaptions(this);
+    while (m_remindBox->count() > offered)
+        m_remindBox->removeItem(offered);
+}
+
+// Each choice says when its reminder comes for the date typed: an event without a time of
+// day is reminded at 09:00, so its leads under a day are one choice, "At the time"'s.
+void EventDialog::nameReminderChoices()
+{
+    const EventTime time
+        = eventTimeOf(m_dateEdit->text(), m_services.clock.now().date(), m_services.locale);
+    auto *view = qobject_cast<QListView *>(m_remindBox->view());
+    auto *choices = qobject_cast<QStandardItemModel *>(m_remindBox->model());
+    for (int i = 1; i < m_remindBox->count(); ++i) {
+        const int lead = m_remindBox->itemData(i).toInt();
+        m_remindBox->setItemText(i, reminderName(lead, time, m_services.locale));
+        const bool sameAsAtTheTime = time == EventTime::DayOnly && lead > 0 && lead < kMinutesPerDay
+            && i != m_remindBox->currentIndex();
+        if (view)
+            view->setRowHidden(i, sameAsAtTheTime);
+        if (choices)
+            choices->item(i)->setEnabled(!sameAsAtTheTime);
+    }
 }
 
 void EventDialog::removeUnofferedReminderChoice()

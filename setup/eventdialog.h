@@ -60,6 +60,8 @@ private:
     void addReminderChoices();
     void removeUnofferedReminderChoice();
     int insertUnofferedReminderChoice(int minutes);
+    void nameReminderChoices();
+    void fitCaptionsWithEveryReminderName();
     void refuseDate(const QString &text, MessageIcon icon);
     void takeChosenUnit();
 

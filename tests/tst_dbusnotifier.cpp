@@ -4,6 +4,7 @@
 // hands out the same ids again; signals from any program but the name's owner are not the
 // service's.
 #include "remind/dbusnotifier.h"
+#include "support/debuglines.h"
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
@@ -132,6 +133,9 @@ public:
     QStringList summaries; // of every Notify received
     QList<QStringList> actions; // of each
     QList<QVariantMap> hints; // of each
+    QStringList bodies;
+    // What GetCapabilities answers; none for a service that has no such method.
+    std::optional<QStringList> capabilities;
     QList<uint> closed;
     QList<Call> calls; // in the order they came
 
@@ -145,6 +149,7 @@ public slots:
         hints.append(hintMap);
         calls.append(
             { QStringLiteral("Notify"), replacedId, summary, body, actionList, hintMap, timeout });
+        bodies.append(body);
         const Answer answer = answers.isEmpty() ? Answer::Shown : answers.takeFirst();
         // A notification still on the screen keeps its id when replaced.
         if (answer == Answer::Shown && replacedId != 0 && replacedId < m_nextId)
@@ -163,6 +168,15 @@ public slots:
     {
         closed.append(id);
         calls.append({ QStringLiteral("CloseNotification"), id, {}, {}, {}, {}, 0 });
+    }
+    QStringList GetCapabilities(const QDBusMessage &message)
+    {
+        if (capabilities)
+            return *capabilities;
+        message.setDelayedReply(true);
+        m_connection.send(message.createErrorReply(
+            QDBusError::UnknownMethod, QStringLiteral("the test's service has no capabilities")));
+        return {};
     }
 
 private:
@@ -183,10 +197,12 @@ private:
     std::unique_ptr<DBusNotifier> m_notifier;
     int m_connections = 0;
 
-    std::unique_ptr<FakeNotificationService> startService()
+    std::unique_ptr<FakeNotificationService> startService(
+        std::optional<QStringList> capabilities = std::nullopt)
     {
         auto service = std::make_unique<FakeNotificationService>(
             m_bus->address, QStringLiteral("service %1").arg(++m_connections));
+        service->capabilities = std::move(capabilities);
         if (!service->takeName())
             return nullptr;
         return service;
@@ -398,6 +414,61 @@ private slots:
             QVERIFY(keys.contains(Notifier::kOpenAction.toString()));
             QVERIFY(keys.contains(Notifier::kSnoozeAction.toString()));
         }
+    }
+
+    // An event's name is text: a body the service reads as markup is escaped, one it reads as
+    // plain text and the summary are not. The service is asked at start and again when
+    // another program takes its name over.
+    void aBodyIsMarkupOnlyWhereTheServiceReadsIt_data()
+    {
+        QTest::addColumn<bool>("newOwner");
+        QTest::addColumn<std::optional<QStringList>>("capabilities");
+        QTest::addColumn<QString>("body");
+
+        const QStringList markup { "actions", "body", "body-markup" };
+        const QStringList plain { "actions", "body" };
+        const QString escaped
+            = "Call Tom &lt;tom@example.org&gt; &amp; Ann, &lt;i&gt;Friday&lt;/i&gt;";
+        const QString asTyped = "Call Tom <tom@example.org> & Ann, <i>Friday</i>";
+        QTest::newRow("at start, markup") << false << std::optional(markup) << escaped;
+        QTest::newRow("at start, plain text") << false << std::optional(plain) << asTyped;
+        QTest::newRow("at start, no answer") << false << std::optional<QStringList>() << asTyped;
+        QTest::newRow("a new owner, markup") << true << std::optional(markup) << escaped;
+        QTest::newRow("a new owner, plain text") << true << std::optional(plain) << asTyped;
+    }
+
+    void aBodyIsMarkupOnlyWhereTheServiceReadsIt()
+    {
+        QFETCH(bool, newOwner);
+        QFETCH(std::optional<QStringList>, capabilities);
+        const DebugLines lines("kelvara.notify");
+        std::unique_ptr<FakeNotificationService> owner;
+        if (newOwner) {
+            // The one before reads the other way.
+            m_service->capabilities
+                = capabilities && capabilities->contains(QStringLiteral("body-markup"))
+                ? QStringList()
+                : QStringList { QStringLiteral("body-markup") };
+            m_notifier = std::make_unique<DBusNotifier>(QDBusConnection::connectToBus(
+                m_bus->address, QStringLiteral("agent %1").arg(++m_connections)));
+            QTRY_VERIFY(lines.contains(QRegularExpression(
+                QRegularExpression::escape(m_service->uniqueName()) + ".? reads a body as")));
+            owner = startService(capabilities);
+            QVERIFY(owner);
+        } else {
+            m_service->capabilities = capabilities;
+            m_notifier = std::make_unique<DBusNotifier>(QDBusConnection::connectToBus(
+                m_bus->address, QStringLiteral("agent %1").arg(++m_connections)));
+        }
+        FakeNotificationService &service = owner ? *owner : *m_service;
+        QTRY_VERIFY(lines.contains(QRegularExpression(
+            QRegularExpression::escape(service.uniqueName()) + ".? reads a body as")));
+
+        const QString name = QStringLiteral("Call Tom <tom@example.org> & Ann, <i>Friday</i>");
+        m_notifier->show(name, name, Notifier::Sound::None);
+        QTRY_COMPARE(service.bodies.size(), 1);
+        QTEST(service.bodies.first(), "body");
+        QCOMPARE(service.summaries.first(), name);
     }
 
     void withdrawClosesTheNotification()

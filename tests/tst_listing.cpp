@@ -269,6 +269,13 @@ private Q_SLOTS:
             "hw", "60" } << QJsonValue(60) << QJsonValue("2026-12-22T17:00:00+00:00");
         QTest::newRow("already gone") << QStringList { "Exam", "22/12/2026 11:05:09", "a", "5" }
                                       << QJsonValue(5) << QJsonValue("2026-12-22T11:00:09+00:00");
+        // A date without a time of day is reminded at 09:00, as the agent reminds it.
+        QTest::newRow("a day alone, at the time") << QStringList { "Birthday", "03/01/2027", "d",
+            "0" } << QJsonValue(0) << QJsonValue("2027-01-03T09:00:00+00:00");
+        QTest::newRow("a day alone, a day before") << QStringList { "Birthday", "03/01/2027", "d",
+            "1440" } << QJsonValue(1440) << QJsonValue("2027-01-02T09:00:00+00:00");
+        QTest::newRow("a day alone, yearly, 15 minutes before") << QStringList { "Birthday",
+            "14/07/1990", "dy", "15" } << QJsonValue(15) << QJsonValue("2027-07-14T09:00:00+01:00");
         QTest::newRow("not a date")
             << QStringList { "Broken", " ", "h", "15" } << QJsonValue(15) << QJsonValue();
     }

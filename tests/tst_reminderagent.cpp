@@ -344,18 +344,17 @@ private slots:
         QTest::addColumn<QString>("summary");
         QTest::addColumn<QString>("body");
         QTest::addColumn<Notifier::Sound>("sound"); // the alarm's only as the event happens
+        // The name is the summary; the body says when the event is.
         QTest::newRow("at the time") << QStringLiteral("Dentist") << 0 << QStringLiteral("Dentist")
-                                     << QStringLiteral("Dentist is now.") << Notifier::Sound::Alarm;
-        // The popup's line, which counts this event in months.
+                                     << QStringLiteral("Now (09:30).") << Notifier::Sound::Alarm;
         QTest::newRow("five minutes before")
             << QStringLiteral("Dentist") << 5 << QStringLiteral("Dentist")
-            << QStringLiteral("Dentist today.") << Notifier::Sound::None;
+            << QStringLiteral("In 5 minutes, at 09:30.") << Notifier::Sound::None;
         // Clipped as every face clips a name, rather than handed whole to the service.
         const QString longName = QString(100'000, u'x');
         const QString clipped = QString(kLongestShownText, u'x') + u'\u2026';
         QTest::newRow("a name of 100,000 characters")
-            << longName << 0 << clipped << clipped + QStringLiteral(" is now.")
-            << Notifier::Sound::Alarm;
+            << longName << 0 << clipped << QStringLiteral("Now (09:30).") << Notifier::Sound::Alarm;
     }
 
     void aDueReminderIsShownOnceAndRecordedFirst()
@@ -598,15 +597,12 @@ private slots:
         QTest::addColumn<bool>("retellFails"); // the service fails the new text once
         QTest::addColumn<QStringList>("bodies"); // of every request, in order
         QTest::newRow("15 minutes before")
-            << 15 << false << QStringList { "Dentist today.", "Dentist is now." };
-        QTest::newRow("15 minutes before, the new text failing once") << 15 << true
-                                                                      << QStringList {
-                                                                             "Dentist today.",
-                                                                             "Dentist is now.",
-                                                                             "Dentist is now.",
-                                                                         };
+            << 15 << false << QStringList { "In 15 minutes, at 09:30.", "Now (09:30)." };
+        QTest::newRow("15 minutes before, the new text failing once")
+            << 15 << true
+            << QStringList { "In 15 minutes, at 09:30.", "Now (09:30).", "Now (09:30)." };
         QTest::newRow("at the time: nothing to tell anew")
-            << 0 << false << QStringList { "Dentist is now." };
+            << 0 << false << QStringList { "Now (09:30)." };
     }
 
     void aShownReminderKeepsToItsEvent()
@@ -853,7 +849,8 @@ private slots:
         // Past its minute, it is one of those missed.
         QCOMPARE(
             m_notifier.received.first().summary, QStringLiteral("1 reminder while you were away"));
-        QCOMPARE(m_notifier.received.first().body, QStringLiteral("Dentist today."));
+        QCOMPARE(
+            m_notifier.received.first().body, QStringLiteral("Dentist: 3 minutes ago, at 09:30."));
         QCOMPARE(m_keeper.saved.delivered.size(), 1);
     }
 
@@ -866,8 +863,11 @@ private slots:
         QCOMPARE(m_notifier.received.size(), 1);
         const Shown shown = m_notifier.received.first();
         QCOMPARE(shown.summary, QStringLiteral("2 reminders while you were away"));
-        // The popup's lines at the moment they are shown, in the order they fell due.
-        QCOMPARE(shown.body, QStringLiteral("Dentist today.\nCall Ann today."));
+        // Each event's name and when it was, at the moment they are shown, in the order they
+        // fell due.
+        QCOMPARE(shown.body,
+            QStringLiteral(
+                "Dentist: Today, 2 hours ago, at 09:30.\nCall Ann: Today, 1 hour ago, at 11:00."));
         QCOMPARE(m_keeper.saved.delivered.size(), 2);
         QCOMPARE(shown.recordedBefore.size(), 2);
 

@@ -326,6 +326,44 @@ private Q_SLOTS:
             << QList<EventEntry> { oneOff(kDentist, june10, 0) } << QStringList()
             << "2026-06-11T09:00:00+01:00" << QStringList()
             << QStringList { "Dentist 2026-06-10T09:00:00+01:00" } << QString();
+        // An event of a day alone counts from midnight, but reminds at 09:00.
+        const QString june10Day = QStringLiteral("10/06/2026");
+        QTest::newRow("a day alone, at the time: not at midnight")
+            << QList<EventEntry> { oneOff(birthday, june10Day, 0) } << QStringList()
+            << "2026-06-10T00:00:10+01:00" << QStringList() << QStringList()
+            << "2026-06-10T09:00:00+01:00";
+        QTest::newRow("a day alone, at the time: 09:00 on its day")
+            << QList<EventEntry> { oneOff(birthday, june10Day, 0) } << QStringList()
+            << "2026-06-10T09:00:10+01:00" << QStringList { "Birthday 2026-06-10T09:00:00+01:00" }
+            << QStringList() << QString();
+        QTest::newRow("a day alone, 1 day before: 09:00 the day before")
+            << QList<EventEntry> { oneOff(birthday, june10Day, 1440) } << QStringList()
+            << "2026-06-09T00:00:10+01:00" << QStringList() << QStringList()
+            << "2026-06-09T09:00:00+01:00";
+        QTest::newRow("a day alone, 15 minutes before: 09:00 on its day")
+            << QList<EventEntry> { oneOff(birthday, june10Day, 15) } << QStringList()
+            << "2026-06-09T23:50:00+01:00" << QStringList() << QStringList()
+            << "2026-06-10T09:00:00+01:00";
+        QTest::newRow("a day alone, a day and a half before: whole days")
+            << QList<EventEntry> { oneOff(birthday, june10Day, 2160) } << QStringList()
+            << "2026-06-08T12:00:00+01:00" << QStringList() << QStringList()
+            << "2026-06-09T09:00:00+01:00";
+        QTest::newRow("a day alone, yearly, a week before")
+            << QList<EventEntry> { yearly(birthday, QStringLiteral("14/03/1990"), 7 * 1440) }
+            << QStringList() << "2026-03-07T09:00:20Z"
+            << QStringList { "Birthday 2026-03-07T09:00:00Z" } << QStringList() << QString();
+        QTest::newRow("a day alone, yearly, missed the day before is told late")
+            << QList<EventEntry> { yearly(birthday, QStringLiteral("14/03"), 1440) }
+            << QStringList() << "2026-03-13T12:00:00Z" << QStringList()
+            << QStringList { "Birthday 2026-03-13T09:00:00Z" } << QString();
+        QTest::newRow("a time of day, midnight itself, keeps its lead")
+            << QList<EventEntry> { oneOff(birthday, QStringLiteral("10/06/2026 00:00"), 0) }
+            << QStringList() << "2026-06-10T00:00:10+01:00"
+            << QStringList { "Birthday 2026-06-10T00:00:00+01:00" } << QStringList() << QString();
+        QTest::newRow("a time of day, 1 day before, exactly")
+            << QList<EventEntry> { oneOff(birthday, QStringLiteral("10/06/2026 18:15"), 1440) }
+            << QStringList() << "2026-06-09T09:00:00+01:00" << QStringList() << QStringList()
+            << "2026-06-09T18:15:00+01:00";
         QTest::newRow("wakes at the earliest of several")
             << QList<EventEntry> { oneOff(QStringLiteral("B"), june10, 0),
                    oneOff(QStringLiteral("A"), june10, 15), oneOff(QStringLiteral("C"), june10, 5) }
@@ -533,33 +571,34 @@ private Q_SLOTS:
         QCOMPARE(plan.liveKeys.size(), 5); // and both yearly events' next
     }
 
-    void bodyIsThePopupLine_data()
+    void bodySaysWhenTheEventIs_data()
     {
         QTest::addColumn<QString>("unit");
         QTest::addColumn<QString>("now");
         QTest::addColumn<QString>("body");
 
+        // Whatever the unit the popup counts the event in.
         QTest::newRow("minutes, an hour before") << "n"
                                                  << "2026-06-10T08:00:00+01:00"
-                                                 << "Dentist in 60 minutes.";
+                                                 << "In 60 minutes, at 09:00.";
         QTest::newRow("days, a day before") << "d"
                                             << "2026-06-09T09:00:00+01:00"
-                                            << "Dentist in 1 days   .";
+                                            << "Tomorrow at 09:00.";
         QTest::newRow("at the moment") << "n"
                                        << "2026-06-10T09:00:00+01:00"
-                                       << "Dentist is now.";
+                                       << "Now (09:00).";
         QTest::newRow("within its minute") << "s"
                                            << "2026-06-10T09:00:59+01:00"
-                                           << "Dentist is now.";
+                                           << "Now (09:00).";
         QTest::newRow("missed, later") << "s"
                                        << "2026-06-10T09:03:00+01:00"
-                                       << "Dentist happened 180 seconds ago.";
+                                       << "3 minutes ago, at 09:00.";
         QTest::newRow("a second before") << "s"
                                          << "2026-06-10T08:59:59+01:00"
-                                         << "Dentist in 1 seconds.";
+                                         << "In 1 minute, at 09:00.";
     }
 
-    void bodyIsThePopupLine()
+    void bodySaysWhenTheEventIs()
     {
         QFETCH(QString, unit);
         QFETCH(QString, now);
@@ -570,6 +609,49 @@ private Q_SLOTS:
             listOf({ entry }), {}, at(QStringLiteral("2026-06-10T09:00:00+01:00")), m_locale);
         QCOMPARE(plan.dueNow.size(), 1);
         const Reminder &reminder = plan.dueNow.front();
+        QTEST(reminderBody(reminder, at(now), m_locale), "body");
+    }
+
+    // A yearly event whose first date is years back says how many; nothing of the kind for
+    // one that starts this year, one stored without a year or one that is not yearly.
+    void birthdaysSayTheirYears_data()
+    {
+        QTest::addColumn<EventEntry>("event");
+        QTest::addColumn<QString>("now");
+        QTest::addColumn<int>("years");
+        QTest::addColumn<QString>("body");
+
+        const QString ann = QStringLiteral("Ann's birthday");
+        QTest::newRow("years back, the day before") << yearly(ann, QStringLiteral("14/03/1990"),
+            1440) << "2027-03-13T09:00:00Z" << 37 << "Tomorrow. 37 years since 14 March 1990.";
+        QTest::newRow("years back, on the day") << yearly(ann, QStringLiteral("14/03/1990"),
+            0) << "2027-03-14T09:00:00Z" << 37 << "Today. 37 years since 14 March 1990.";
+        QTest::newRow("a year back, with a time")
+            << yearly(QStringLiteral("Wedding"), QStringLiteral("14/03/2026 15:00"), 15)
+            << "2027-03-14T14:45:00Z" << 1
+            << "In 15 minutes, at 15:00. 1 year since 14 March 2026.";
+        QTest::newRow("this year, its first") << yearly(ann, QStringLiteral("14/03/2027"), 0)
+                                              << "2027-03-14T09:00:00Z" << 0 << "Today.";
+        QTest::newRow("a date without a year")
+            << yearly(ann, QStringLiteral("14/03"), 0) << "2027-03-14T09:00:00Z" << 0 << "Today.";
+        // Read as this year's, the date without a year would be a year back on New Year's Eve.
+        QTest::newRow("a date without a year, next year's") << yearly(ann, QStringLiteral("01/01"),
+            1440) << "2026-12-31T09:00:00Z" << 0 << "Tomorrow.";
+        QTest::newRow("monthly, years back")
+            << comingBack(Repeat::Monthly, ann, QStringLiteral("14/03/1990"), 0)
+            << "2027-03-14T09:00:00Z" << 0 << "Today.";
+        QTest::newRow("29 February, on the 28th") << yearly(ann, QStringLiteral("29/02/2000"),
+            0) << "2027-02-28T09:00:00Z" << 27 << "Today. 27 years since 29 February 2000.";
+    }
+
+    void birthdaysSayTheirYears()
+    {
+        QFETCH(EventEntry, event);
+        QFETCH(QString, now);
+        const ReminderPlan plan = planReminders(listOf({ event }), {}, at(now), m_locale);
+        QCOMPARE(plan.dueNow.size(), 1);
+        const Reminder &reminder = plan.dueNow.front();
+        QTEST(yearsOn(reminder), "years");
         QTEST(reminderBody(reminder, at(now), m_locale), "body");
     }
 };

@@ -19,6 +19,7 @@
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
@@ -969,6 +970,96 @@ private Q_SLOTS:
         dialog.hide();
     }
 
+    // The choices as the drop-down's list shows them, those it hides left out.
+    static QStringList shownChoices(const QComboBox *box)
+    {
+        const auto *view = qobject_cast<const QListView *>(box->view());
+        QStringList texts;
+        for (int i = 0; i < box->count(); ++i) {
+            if (!view->isRowHidden(i))
+                texts.append(box->itemText(i));
+        }
+        return texts;
+    }
+
+    // An event without a time of day is reminded at 09:00, and its choices say so.
+    void reminderChoicesFollowTheDateText_data()
+    {
+        QTest::addColumn<QString>("dateText");
+        QTest::addColumn<std::optional<int>>("reminder");
+        QTest::addColumn<QStringList>("shown");
+        QTest::addColumn<QString>("chosen");
+
+        const QStringList dayAlone { "No reminder", "At 09:00 on the day",
+            "At 09:00 the day before" };
+        QTest::newRow("no date yet") << "" << std::optional<int>() << kChoices << "No reminder";
+        QTest::newRow("a date and time")
+            << "10/06/2027 09:30" << std::optional<int>(0) << kChoices << "At the time";
+        QTest::newRow("midnight typed is a time")
+            << "10/06/2027 00:00" << std::optional<int>(1440) << kChoices << "1 day before";
+        QTest::newRow("not a date")
+            << "someday" << std::optional<int>(0) << kChoices << "At the time";
+        QTest::newRow("a date alone, at the time")
+            << "10/06/2027" << std::optional<int>(0) << dayAlone << "At 09:00 on the day";
+        QTest::newRow("a date alone, a day before")
+            << "10/06/2027" << std::optional<int>(1440) << dayAlone << "At 09:00 the day before";
+        QTest::newRow("a date without its year")
+            << "10/06" << std::optional<int>(0) << dayAlone << "At 09:00 on the day";
+        QTest::newRow("a date alone, 15 minutes before stays shown")
+            << "10/06/2027" << std::optional<int>(15)
+            << QStringList { "No reminder", "At 09:00 on the day", "At 09:00 on the day",
+                   "At 09:00 the day before" }
+            << "At 09:00 on the day";
+        QTest::newRow("a date alone, a lead of three days set by hand")
+            << "10/06/2027" << std::optional<int>(3 * 1440 + 30)
+            << QStringList { "No reminder", "At 09:00 on the day", "At 09:00 the day before",
+                   "At 09:00, 3 days before" }
+            << "At 09:00, 3 days before";
+        QTest::newRow("a date alone, a lead of a day and a half set by hand")
+            << "10/06/2027" << std::optional<int>(36 * 60)
+            << QStringList { "No reminder", "At 09:00 on the day", "At 09:00 the day before",
+                   "At 09:00 the day before" }
+            << "At 09:00 the day before";
+    }
+
+    void reminderChoicesFollowTheDateText()
+    {
+        QFETCH(QString, dateText);
+        QFETCH(std::optional<int>, reminder);
+        ChosenUnit unit;
+        EventDialog dialog(m_fakes->services(), unit);
+        dialog.setTexts(QStringLiteral("Birthday"), dateText);
+        dialog.setReminder(reminder);
+        QComboBox *remind = remindBox(dialog);
+        QTEST(shownChoices(remind), "shown");
+        QTEST(remind->currentText(), "chosen");
+        QCOMPARE(dialog.reminder(), reminder);
+    }
+
+    // As the date text gains or loses its time, the choices change their names and keep the
+    // one chosen.
+    void reminderChoicesChangeAsTheTimeIsTyped()
+    {
+        ChosenUnit unit;
+        EventDialog dialog(m_fakes->services(), unit);
+        dialog.setTexts(QStringLiteral("Birthday"), QStringLiteral("14/03/1990"));
+        chooseReminder(dialog, QStringLiteral("At 09:00 the day before"));
+        KELVARA_CHILD(dateEdit, QLineEdit, &dialog, "txtDate");
+        QComboBox *remind = remindBox(dialog);
+        dateEdit->setFocus();
+        dateEdit->end(false);
+        QTest::keyClicks(dateEdit, QStringLiteral(" 7:30"));
+        QCOMPARE(shownChoices(remind), kChoices);
+        QCOMPARE(remind->currentText(), QStringLiteral("1 day before"));
+        for (int i = 0; i < 5; ++i)
+            QTest::keyClick(dateEdit, Qt::Key_Backspace);
+        QCOMPARE(dateEdit->text(), QStringLiteral("14/03/1990"));
+        QCOMPARE(remind->currentText(), QStringLiteral("At 09:00 the day before"));
+        QCOMPARE(shownChoices(remind),
+            QStringList({ "No reminder", "At 09:00 on the day", "At 09:00 the day before" }));
+        QCOMPARE(dialog.reminder(), 1440);
+    }
+
     // Each access key of the dialog leads to one control only.
     void accessKeysOfTheDialogDiffer()
     {
@@ -1165,6 +1256,7 @@ private Q_SLOTS:
             const char *date;
             QString withoutReminder;
             QString withReminder;
+            bool dayAlone = false; // its reminders are named by the 09:00 they come at
         } moments[] = {
             { "later today", "22/12/2026 23:59", gone, {} },
             { "a minute ahead", "22/12/2026 14:06", gone, {} },
@@ -1172,17 +1264,20 @@ private Q_SLOTS:
             { "this second", "22/12/2026 14:05:09", gone, gone },
             { "a second ago", "22/12/2026 14:05:08", gone, gone },
             { "this morning", "22/12/2026 09:00", gone, gone },
-            { "today, no time", "22/12/2026", gone, gone },
+            { "today, no time", "22/12/2026", gone, gone, true },
             { "yesterday", "21/12/2026 23:00", gone, gone },
             { "tomorrow at midnight", "23/12/2026 00:00", {}, {} },
-            { "next year", "14/07/2027", {}, {} },
+            { "next year", "14/07/2027", {}, {}, true },
             { "not a date", "next Tuesday", notADate, notADate },
         };
         for (const auto &moment : moments) {
             QTest::addRow("%s, no reminder", moment.name)
                 << moment.date << "No reminder" << moment.withoutReminder;
-            for (const char *choice : { "At the time", "1 day before" })
-                QTest::addRow("%s, %s", moment.name, choice)
+            const QStringList choices = moment.dayAlone
+                ? QStringList { "At 09:00 on the day", "At 09:00 the day before" }
+                : QStringList { "At the time", "1 day before" };
+            for (const QString &choice : choices)
+                QTest::addRow("%s, %s", moment.name, qPrintable(choice))
                     << moment.date << choice << moment.withReminder;
         }
     }
@@ -1234,8 +1329,9 @@ private Q_SLOTS:
                                        << "15 minutes before" << false << false;
         QTest::newRow("edit keeping the stored reminder") << "edit reminded"
                                                           << "" << false << true;
+        // Its date has no time of day: at the time is at 09:00 on the day.
         QTest::newRow("edit choosing one") << "edit"
-                                           << "At the time" << false << true;
+                                           << "At 09:00 on the day" << false << true;
         QTest::newRow("edit without") << "edit"
                                       << "" << false << false;
         QTest::newRow("edit taking it away") << "edit reminded"

@@ -136,13 +136,17 @@ private:
             setup->load();
             return setup;
         }
-        if (name == QLatin1String("event dialog")) {
+        if (name.startsWith(QLatin1String("event dialog"))) {
             auto dialog = std::make_unique<EventDialog>(m_fakes.services(), m_chosenUnit);
             dialog->setWindowTitle(
                 QCoreApplication::translate("SetupWindow", "Add Event (Number: %1)").arg(50));
-            // A date text with the widest digits the general form has.
+            // A date text with the widest digits the general form has; without a time, the
+            // reminders are named by the 09:00 they come at.
+            const QDateTime moment(QDate(2028, 12, 28), QTime(20, 58, 58));
             dialog->setTexts(QStringLiteral("Dentist"),
-                m_fakes.locale.generalDateText(QDateTime(QDate(2028, 12, 28), QTime(20, 58, 58))));
+                name.endsWith(QLatin1String("a date alone"))
+                    ? m_fakes.locale.generalDateText(moment.date().startOfDay())
+                    : m_fakes.locale.generalDateText(moment));
             dialog->show();
             return dialog;
         }
@@ -366,8 +370,9 @@ private slots:
         QTest::addColumn<QString>("window");
         QTest::addColumn<qreal>("pointSize");
         QTest::addColumn<QString>("language");
-        const char *windows[] = { "popup", "setup", "event dialog", "countdown", "speed dialog",
-            "import dialog", "launcher full screen", "launcher setup" };
+        const char *windows[]
+            = { "popup", "setup", "event dialog", "event dialog, a date alone", "countdown",
+                  "speed dialog", "import dialog", "launcher full screen", "launcher setup" };
         for (const char *language : { "en", "de", "fr", "es" }) {
             for (const char *window : windows) {
                 for (qreal size : { 9.0, 12.0, 14.0, 16.0 })

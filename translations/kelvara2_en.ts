@@ -217,12 +217,87 @@
     </message>
 </context>
 <context>
+    <name>ReminderText</name>
+    <message numerus="yes">
+        <source>In %n days, on %1.</source>
+        <extracomment>A reminder&apos;s text for an event of a day alone a week or more ahead; %1 is its date (&quot;12 March&quot;).</extracomment>
+        <translation>
+            <numerusform>In %n day, on %1.</numerusform>
+            <numerusform>In %n days, on %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n days ago, on %1.</source>
+        <extracomment>A reminder&apos;s text, shown late, for an event of a day alone days gone; %1 is its date.</extracomment>
+        <translation>
+            <numerusform>%n day ago, on %1.</numerusform>
+            <numerusform>%n days ago, on %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>In %n minutes, at %1.</source>
+        <extracomment>A reminder&apos;s text for an event within the hour; %1 is its time of day (&quot;14:30&quot;).</extracomment>
+        <translation>
+            <numerusform>In %n minute, at %1.</numerusform>
+            <numerusform>In %n minutes, at %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>In %n days, on %1 at %2.</source>
+        <extracomment>A reminder&apos;s text for an event a week or more ahead; %1 is its date (&quot;12 March&quot;), %2 its time of day.</extracomment>
+        <translation>
+            <numerusform>In %n day, on %1 at %2.</numerusform>
+            <numerusform>In %n days, on %1 at %2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes ago, at %1.</source>
+        <extracomment>A reminder&apos;s text, shown late, for an event minutes gone; %1 is its time of day.</extracomment>
+        <translation>
+            <numerusform>%n minute ago, at %1.</numerusform>
+            <numerusform>%n minutes ago, at %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Today, %n hours ago, at %1.</source>
+        <extracomment>A reminder&apos;s text, shown late, for an event hours gone today; %1 is its time of day.</extracomment>
+        <translation>
+            <numerusform>Today, %n hour ago, at %1.</numerusform>
+            <numerusform>Today, %n hours ago, at %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n days ago, on %1 at %2.</source>
+        <extracomment>A reminder&apos;s text, shown late, for an event days gone; %1 is its date (&quot;12 March&quot;), %2 its time of day.</extracomment>
+        <translation>
+            <numerusform>%n day ago, on %1 at %2.</numerusform>
+            <numerusform>%n days ago, on %1 at %2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n years since %1.</source>
+        <extracomment>Beside a reminder&apos;s text, for a yearly event (a birthday, an anniversary) %n years after its first date; %1 is that date (&quot;14 March 1990&quot;).</extracomment>
+        <translation>
+            <numerusform>%n year since %1.</numerusform>
+            <numerusform>%n years since %1.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>Reminders</name>
     <message numerus="yes">
         <source>%n minutes before</source>
         <translation>
             <numerusform>%n minute before</numerusform>
             <numerusform>%n minutes before</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>At %1, %n days before</source>
+        <extracomment>A reminder of an event without a time of day; %1 is the time it comes at, %n days before the event&apos;s day.</extracomment>
+        <translation>
+            <numerusform>At %1, %n day before</numerusform>
+            <numerusform>At %1, %n days before</numerusform>
         </translation>
     </message>
 </context>

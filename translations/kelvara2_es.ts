@@ -791,11 +791,119 @@ libreta de direcciones (.vcf), y guarda los elegidos de una sola vez.
     </message>
 </context>
 <context>
-    <name>Reminders</name>
+    <name>ReminderText</name>
     <message>
-        <source>%1 is now.</source>
-        <translation>%1 es ahora.</translation>
+        <source>Today.</source>
+        <extracomment>A reminder&apos;s text for an event of a day alone (a birthday) that is today.</extracomment>
+        <translation>Hoy.</translation>
     </message>
+    <message>
+        <source>Tomorrow.</source>
+        <extracomment>A reminder&apos;s text for an event of a day alone that is tomorrow.</extracomment>
+        <translation>Mañana.</translation>
+    </message>
+    <message>
+        <source>Yesterday.</source>
+        <extracomment>A reminder&apos;s text, shown late, for an event of a day alone that was yesterday.</extracomment>
+        <translation>Ayer.</translation>
+    </message>
+    <message>
+        <source>On %1.</source>
+        <extracomment>A reminder&apos;s text for an event of a day alone in the coming week; %1 is the name of its weekday in the locale of dates (&quot;Friday&quot;).</extracomment>
+        <translation>El %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>In %n days, on %1.</source>
+        <extracomment>A reminder&apos;s text for an event of a day alone a week or more ahead; %1 is its date (&quot;12 March&quot;).</extracomment>
+        <translation>
+            <numerusform>Dentro de %n día, el %1.</numerusform>
+            <numerusform>Dentro de %n días, el %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n days ago, on %1.</source>
+        <extracomment>A reminder&apos;s text, shown late, for an event of a day alone days gone; %1 is its date.</extracomment>
+        <translation>
+            <numerusform>Hace %n día, el %1.</numerusform>
+            <numerusform>Hace %n días, el %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>In %n minutes, at %1.</source>
+        <extracomment>A reminder&apos;s text for an event within the hour; %1 is its time of day (&quot;14:30&quot;).</extracomment>
+        <translation>
+            <numerusform>Dentro de %n minuto, a las %1.</numerusform>
+            <numerusform>Dentro de %n minutos, a las %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Today at %1.</source>
+        <extracomment>A reminder&apos;s text for an event later today; %1 is its time of day.</extracomment>
+        <translation>Hoy a las %1.</translation>
+    </message>
+    <message>
+        <source>Tomorrow at %1.</source>
+        <extracomment>A reminder&apos;s text for an event tomorrow; %1 is its time of day.</extracomment>
+        <translation>Mañana a las %1.</translation>
+    </message>
+    <message>
+        <source>On %1 at %2.</source>
+        <extracomment>A reminder&apos;s text for an event in the coming week; %1 is the name of its weekday in the locale of dates (&quot;Friday&quot;), %2 its time of day.</extracomment>
+        <translation>El %1 a las %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>In %n days, on %1 at %2.</source>
+        <extracomment>A reminder&apos;s text for an event a week or more ahead; %1 is its date (&quot;12 March&quot;), %2 its time of day.</extracomment>
+        <translation>
+            <numerusform>Dentro de %n día, el %1 a las %2.</numerusform>
+            <numerusform>Dentro de %n días, el %1 a las %2.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Now (%1).</source>
+        <extracomment>A reminder&apos;s text for an event that is now; %1 is its time of day (&quot;14:30&quot;).</extracomment>
+        <translation>Ahora (%1).</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes ago, at %1.</source>
+        <extracomment>A reminder&apos;s text, shown late, for an event minutes gone; %1 is its time of day.</extracomment>
+        <translation>
+            <numerusform>Hace %n minuto, a las %1.</numerusform>
+            <numerusform>Hace %n minutos, a las %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Today, %n hours ago, at %1.</source>
+        <extracomment>A reminder&apos;s text, shown late, for an event hours gone today; %1 is its time of day.</extracomment>
+        <translation>
+            <numerusform>Hoy, hace %n hora, a las %1.</numerusform>
+            <numerusform>Hoy, hace %n horas, a las %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Yesterday at %1.</source>
+        <extracomment>A reminder&apos;s text, shown late, for an event yesterday; %1 is its time of day.</extracomment>
+        <translation>Ayer a las %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n days ago, on %1 at %2.</source>
+        <extracomment>A reminder&apos;s text, shown late, for an event days gone; %1 is its date (&quot;12 March&quot;), %2 its time of day.</extracomment>
+        <translation>
+            <numerusform>Hace %n día, el %1 a las %2.</numerusform>
+            <numerusform>Hace %n días, el %1 a las %2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n years since %1.</source>
+        <extracomment>Beside a reminder&apos;s text, for a yearly event (a birthday, an anniversary) %n years after its first date; %1 is that date (&quot;14 March 1990&quot;).</extracomment>
+        <translation>
+            <numerusform>%n año desde el %1.</numerusform>
+            <numerusform>%n años desde el %1.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>Reminders</name>
     <message>
         <source>At the time</source>
         <translation>En el momento</translation>
@@ -825,6 +933,29 @@ libreta de direcciones (.vcf), y guarda los elegidos de una sola vez.
         <translation>
             <numerusform>%n minuto antes</numerusform>
             <numerusform>%n minutos antes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>One line of the notification of the reminders missed: %1 is the event&apos;s name, %2 when it is or was (&quot;Yesterday at 09:00.&quot;).</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>At %1 on the day</source>
+        <extracomment>A reminder of an event without a time of day (a birthday); %1 is the time it comes at on the event&apos;s day (&quot;09:00&quot;).</extracomment>
+        <translation>A las %1 del mismo día</translation>
+    </message>
+    <message>
+        <source>At %1 the day before</source>
+        <extracomment>A reminder of an event without a time of day; %1 is the time it comes at the day before (&quot;09:00&quot;).</extracomment>
+        <translation>A las %1 del día anterior</translation>
+    </message>
+    <message numerus="yes">
+        <source>At %1, %n days before</source>
+        <extracomment>A reminder of an event without a time of day; %1 is the time it comes at, %n days before the event&apos;s day.</extracomment>
+        <translation>
+            <numerusform>A las %1, %n día antes</numerusform>
+            <numerusform>A las %1, %n días antes</numerusform>
         </translation>
     </message>
 </context>

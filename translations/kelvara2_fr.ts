@@ -791,11 +791,119 @@ carnet d’adresses (.vcf) et enregistre en une seule fois ceux choisis.
     </message>
 </context>
 <context>
-    <name>Reminders</name>
+    <name>ReminderText</name>
     <message>
-        <source>%1 is now.</source>
-        <translation>%1, c’est maintenant.</translation>
+        <source>Today.</source>
+        <extracomment>A reminder&apos;s text for an event of a day alone (a birthday) that is today.</extracomment>
+        <translation>Aujourd’hui.</translation>
     </message>
+    <message>
+        <source>Tomorrow.</source>
+        <extracomment>A reminder&apos;s text for an event of a day alone that is tomorrow.</extracomment>
+        <translation>Demain.</translation>
+    </message>
+    <message>
+        <source>Yesterday.</source>
+        <extracomment>A reminder&apos;s text, shown late, for an event of a day alone that was yesterday.</extracomment>
+        <translation>Hier.</translation>
+    </message>
+    <message>
+        <source>On %1.</source>
+        <extracomment>A reminder&apos;s text for an event of a day alone in the coming week; %1 is the name of its weekday in the locale of dates (&quot;Friday&quot;).</extracomment>
+        <translation>Ce %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>In %n days, on %1.</source>
+        <extracomment>A reminder&apos;s text for an event of a day alone a week or more ahead; %1 is its date (&quot;12 March&quot;).</extracomment>
+        <translation>
+            <numerusform>Dans %n jour, le %1.</numerusform>
+            <numerusform>Dans %n jours, le %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n days ago, on %1.</source>
+        <extracomment>A reminder&apos;s text, shown late, for an event of a day alone days gone; %1 is its date.</extracomment>
+        <translation>
+            <numerusform>Il y a %n jour, le %1.</numerusform>
+            <numerusform>Il y a %n jours, le %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>In %n minutes, at %1.</source>
+        <extracomment>A reminder&apos;s text for an event within the hour; %1 is its time of day (&quot;14:30&quot;).</extracomment>
+        <translation>
+            <numerusform>Dans %n minute, à %1.</numerusform>
+            <numerusform>Dans %n minutes, à %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Today at %1.</source>
+        <extracomment>A reminder&apos;s text for an event later today; %1 is its time of day.</extracomment>
+        <translation>Aujourd’hui à %1.</translation>
+    </message>
+    <message>
+        <source>Tomorrow at %1.</source>
+        <extracomment>A reminder&apos;s text for an event tomorrow; %1 is its time of day.</extracomment>
+        <translation>Demain à %1.</translation>
+    </message>
+    <message>
+        <source>On %1 at %2.</source>
+        <extracomment>A reminder&apos;s text for an event in the coming week; %1 is the name of its weekday in the locale of dates (&quot;Friday&quot;), %2 its time of day.</extracomment>
+        <translation>Ce %1 à %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>In %n days, on %1 at %2.</source>
+        <extracomment>A reminder&apos;s text for an event a week or more ahead; %1 is its date (&quot;12 March&quot;), %2 its time of day.</extracomment>
+        <translation>
+            <numerusform>Dans %n jour, le %1 à %2.</numerusform>
+            <numerusform>Dans %n jours, le %1 à %2.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Now (%1).</source>
+        <extracomment>A reminder&apos;s text for an event that is now; %1 is its time of day (&quot;14:30&quot;).</extracomment>
+        <translation>Maintenant (%1).</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes ago, at %1.</source>
+        <extracomment>A reminder&apos;s text, shown late, for an event minutes gone; %1 is its time of day.</extracomment>
+        <translation>
+            <numerusform>Il y a %n minute, à %1.</numerusform>
+            <numerusform>Il y a %n minutes, à %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Today, %n hours ago, at %1.</source>
+        <extracomment>A reminder&apos;s text, shown late, for an event hours gone today; %1 is its time of day.</extracomment>
+        <translation>
+            <numerusform>Aujourd’hui, il y a %n heure, à %1.</numerusform>
+            <numerusform>Aujourd’hui, il y a %n heures, à %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Yesterday at %1.</source>
+        <extracomment>A reminder&apos;s text, shown late, for an event yesterday; %1 is its time of day.</extracomment>
+        <translation>Hier à %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n days ago, on %1 at %2.</source>
+        <extracomment>A reminder&apos;s text, shown late, for an event days gone; %1 is its date (&quot;12 March&quot;), %2 its time of day.</extracomment>
+        <translation>
+            <numerusform>Il y a %n jour, le %1 à %2.</numerusform>
+            <numerusform>Il y a %n jours, le %1 à %2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n years since %1.</source>
+        <extracomment>Beside a reminder&apos;s text, for a yearly event (a birthday, an anniversary) %n years after its first date; %1 is that date (&quot;14 March 1990&quot;).</extracomment>
+        <translation>
+            <numerusform>%n an depuis le %1.</numerusform>
+            <numerusform>%n ans depuis le %1.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>Reminders</name>
     <message>
         <source>At the time</source>
         <translation>À l’heure dite</translation>
@@ -825,6 +933,29 @@ carnet d’adresses (.vcf) et enregistre en une seule fois ceux choisis.
         <translation>
             <numerusform>%n minute avant</numerusform>
             <numerusform>%n minutes avant</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>One line of the notification of the reminders missed: %1 is the event&apos;s name, %2 when it is or was (&quot;Yesterday at 09:00.&quot;).</extracomment>
+        <translation>%1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>At %1 on the day</source>
+        <extracomment>A reminder of an event without a time of day (a birthday); %1 is the time it comes at on the event&apos;s day (&quot;09:00&quot;).</extracomment>
+        <translation>À %1 le jour même</translation>
+    </message>
+    <message>
+        <source>At %1 the day before</source>
+        <extracomment>A reminder of an event without a time of day; %1 is the time it comes at the day before (&quot;09:00&quot;).</extracomment>
+        <translation>À %1 la veille</translation>
+    </message>
+    <message numerus="yes">
+        <source>At %1, %n days before</source>
+        <extracomment>A reminder of an event without a time of day; %1 is the time it comes at, %n days before the event&apos;s day.</extracomment>
+        <translation>
+            <numerusform>À %1, %n jour avant</numerusform>
+            <numerusform>À %1, %n jours avant</numerusform>
         </translation>
     </message>
 </context>

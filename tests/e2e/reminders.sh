@@ -148,7 +148,8 @@ check_on() {
     shown=$(notified | sed -n 1p)
     echo "$service showed: $shown"
     [ "${shown%%	*}" = "Tea time" ] || fail "summary: $shown"
-    [ "${shown#*	}" = "Tea time is now." ] || fail "body: $shown"
+    # The body says when: now, at the event's time of day.
+    [[ "${shown#*	}" == "Now ("[0-2][0-9]:[0-5][0-9]")." ]] || fail "body: $shown"
     grep -q '"desktop-entry"' "$e2e_work/bus.log" || fail "no desktop-entry hint"
     grep -q 'string "snooze"' "$e2e_work/bus.log" && grep -q 'string "Snooze 10 minutes"' "$e2e_work/bus.log" \
         || fail "no Snooze action"
@@ -271,7 +272,7 @@ check_setup_on_dunst() {
         org.freedesktop.DBus.GetConnectionUnixProcessID "string:$agent_name" | awk '/uint32/ { print $2 }')
     e2e_pids+=("$owner")
     wait_until 20 notified_times "Call Ann" 1 || fail "the reminder set in the setup window never came"
-    [ "$(notified | grep '^Call Ann' | sed -n 1p)" = "Call Ann	Call Ann is now." ] \
+    [[ "$(notified | grep '^Call Ann' | sed -n 1p)" == "Call Ann	Now ("[0-2][0-9]:[0-5][0-9]")." ]] \
         || fail "Call Ann showed: $(notified | grep '^Call Ann')"
     echo "the setup window's reminder came: $(notified | grep '^Call Ann' | sed -n 1p)"
     pid=$setup
