@@ -11,6 +11,7 @@
 #include "dates/userlocale.h"
 #include "dates/writtenmoment.h"
 #include "model/eventidentity.h"
+#include "model/reminder.h"
 
 #include <QTimeZone>
 
@@ -68,9 +69,10 @@ LocalZone localZone()
 
 // An event with no time of day, its moment the day's first, goes out as a day of its own,
 // which every reader shows on that day whatever its zone.
-bool isWholeDay(const QDateTime &moment)
+// An event whose date text gives no time of day, at its day's start: it goes out as its date.
+bool isWholeDay(const QDateTime &moment, EventTime time)
 {
-    return moment == moment.date().startOfDay();
+    return time == EventTime::DayOnly && moment == moment.date().startOfDay();
 }
 
 icaltimetype utcTime(const QDateTime &moment)
@@ -82,10 +84,10 @@ icaltimetype utcTime(const QDateTime &moment)
 // In the local zone the time of day as typed, even one the clocks skip that day: a calendar
 // reads such a time with the offset before the gap (the moment this program counts to) and
 // repeats the event at that time on its other days, as this program does.
-QByteArray startValue(const WrittenMoment &start, const LocalZone &local)
+QByteArray startValue(const WrittenMoment &start, EventTime time, const LocalZone &local)
 {
     const QDateTime &moment = start.moment;
-    if (isWholeDay(moment))
+    if (isWholeDay(moment, time))
         return moment.toString(QStringLiteral("yyyyMMdd")).toLatin1();
     if (local.utc)
         return moment.toUTC().toString(QStringLiteral("yyyyMMdd'T'HHmmss'Z'")).toLatin1();
@@ -94,47 +96,70 @@ QByteArray startValue(const WrittenMoment &start, const LocalZone &local)
         .toLatin1();
 }
 
-QByteArray startParameters(const QDateTime &moment, const LocalZone &local)
+QByteArray startParameters(const QDateTime &moment, EventTime time, const LocalZone &local)
 {
-    if (isWholeDay(moment))
+    if (isWholeDay(moment, time))
         return ";VALUE=DATE";
     return local.utc ? QByteArray() : ";TZID=" + local.id;
 }
 
 // The start is written from its text: libical writes a time it builds after the year 3000
 // as 00000000T000000, while it reads and writes such a time from a file as it stands.
-icalproperty *startProperty(const WrittenMoment &start, const LocalZone &local)
+icalproperty *startProperty(const WrittenMoment &start, EventTime time, const LocalZone &local)
 {
-    const QByteArray line
-        = "DTSTART" + startParameters(start.moment, local) + ':' + startValue(start, local);
+    const QByteArray line = "DTSTART" + startParameters(start.moment, time, local) + ':'
+        + startValue(start, time, local);
     return icalproperty_new_from_string(line.constData());
 }
 
 // The days a monthly event on the 29th or the 30th falls on in February, at its time of day
 // and in its zone as its start is.
-void addFebruaryEnds(icalcomponent *event, const WrittenMoment &start, const LocalZone &local)
+void addFebruaryEnds(
+    icalcomponent *event, const WrittenMoment &start, EventTime time, const LocalZone &local)
 {
     const QDateTime &moment = start.moment;
-    const bool wholeDay = isWholeDay(moment);
+    const bool wholeDay = isWholeDay(moment, time);
     for (const QDate &day : februaryEndsOf(moment.date())) {
         QByteArray value = day.toString(QStringLiteral("yyyyMMdd")).toLatin1();
         if (!wholeDay && local.utc)
-            value = startValue(WrittenMoment(QDateTime(day, start.timeOfDay)), local);
+            value = startValue(WrittenMoment(QDateTime(day, start.timeOfDay)), time, local);
         else if (!wholeDay)
             value += 'T' + start.timeOfDay.toString(QStringLiteral("HHmmss")).toLatin1();
-        const QByteArray line = "RDATE" + startParameters(moment, local) + ':' + value;
+        const QByteArray line = "RDATE" + startParameters(moment, time, local) + ':' + value;
         icalcomponent_add_property(event, icalproperty_new_from_string(line.constData()));
     }
 }
 
-icalcomponent *reminderAlarm(const QByteArray &description, int minutes)
+// The alarm's trigger for a reminder `minutes` before the event: as long before its start, or
+// for an event of a day alone, whose reminder comes at 09:00, that time of day as days and
+// hours from the day's start (-P1DT15H: 09:00 two days before), which a calendar reckons
+// on the clock whatever the day's length.
+icaldurationtype reminderTrigger(int minutes, EventTime time)
+{
+    if (time == EventTime::Given)
+        return icaldurationtype_from_int(-minutes * 60);
+    constexpr int minutesPerDay = 24 * 60;
+    const int hour = dayOnlyReminderTime().hour();
+    icaldurationtype trigger = icaldurationtype_null_duration();
+    const int daysBefore = minutes / minutesPerDay;
+    if (daysBefore == 0) {
+        trigger.hours = uint(hour);
+        return trigger;
+    }
+    trigger.is_neg = 1;
+    trigger.days = uint(daysBefore - 1);
+    trigger.hours = uint(24 - hour);
+    return trigger;
+}
+
+icalcomponent *reminderAlarm(const QByteArray &description, int minutes, EventTime time)
 {
     icalcomponent *alarm = icalcomponent_new_valarm();
     icalcomponent_add_property(alarm, icalproperty_new_action(ICAL_ACTION_DISPLAY));
     icalcomponent_add_property(alarm, icalproperty_new_description(description.constData()));
     icaltriggertype trigger;
     trigger.time = icaltime_null_time();
-    trigger.duration = icaldurationtype_from_int(-minutes * 60);
+    trigger.duration = reminderTrigger(minutes, time);
     icalcomponent_add_property(alarm, icalproperty_new_trigger(trigger));
     return alarm;
 }
@@ -147,7 +172,7 @@ icalproperty *ownProperty(const char *name, const QByteArray &value)
     return property;
 }
 
-icalcomponent *eventComponent(const EventEntry &entry, const WrittenMoment &start,
+icalcomponent *eventComponent(const EventEntry &entry, const WrittenMoment &start, EventTime time,
     const QByteArray &uid, const icaltimetype &stamp, const LocalZone &local)
 {
     const QByteArray summary = summaryOfName(entry.name).toUtf8();
@@ -155,13 +180,13 @@ icalcomponent *eventComponent(const EventEntry &entry, const WrittenMoment &star
     icalcomponent_add_property(event, icalproperty_new_uid(uid.constData()));
     icalcomponent_add_property(event, icalproperty_new_dtstamp(stamp));
     icalcomponent_add_property(event, icalproperty_new_summary(summary.constData()));
-    icalcomponent_add_property(event, startProperty(start, local));
+    icalcomponent_add_property(event, startProperty(start, time, local));
     const QByteArray rule = repeatRule(repeatOf(entry.code), start.moment.date());
     if (!rule.isEmpty()) {
         icalcomponent_add_property(
             event, icalproperty_new_rrule(icalrecurrencetype_from_string(rule.constData())));
         if (repeatOf(entry.code) == Repeat::Monthly)
-            addFebruaryEnds(event, start, local);
+            addFebruaryEnds(event, start, time, local);
     }
     if (const auto exactName = exactNameValue(entry.name))
         icalcomponent_add_property(event, ownProperty(kNamePropertyName, *exactName));
@@ -169,8 +194,12 @@ icalcomponent *eventComponent(const EventEntry &entry, const WrittenMoment &star
     if (const auto unit = unitLetterOf(entry.code))
         icalcomponent_add_property(
             event, ownProperty(kUnitPropertyName, QString(*unit).toLatin1()));
-    if (entry.remindMinutes)
-        icalcomponent_add_component(event, reminderAlarm(summary, *entry.remindMinutes));
+    if (entry.remindMinutes) {
+        if (time == EventTime::DayOnly && *entry.remindMinutes % (24 * 60) != 0)
+            icalcomponent_add_property(
+                event, ownProperty(kRemindPropertyName, QByteArray::number(*entry.remindMinutes)));
+        icalcomponent_add_component(event, reminderAlarm(summary, *entry.remindMinutes, time));
+    }
     return event;
 }
 
@@ -238,11 +267,12 @@ CalendarExport exportCalendar(
             continue;
         }
         const QDateTime &moment = start->moment;
-        if (!local.utc && !isWholeDay(moment))
+        const EventTime time = eventTimeOf(entry.dateText, now.date(), locale);
+        if (!local.utc && !isWholeDay(moment, time))
             earliestZoned = std::min(earliestZoned.value_or(std::numeric_limits<qint64>::max()),
                 moment.toSecsSinceEpoch());
         components.emplace_back(
-            eventComponent(entry, *start, identities[number - 1].toUtf8(), stamp, local));
+            eventComponent(entry, *start, time, identities[number - 1].toUtf8(), stamp, local));
     }
     // The zone's definition goes before the events that name it, as readers expect; it
     // starts with the first of their occurrences.

@@ -12,6 +12,7 @@
 #include "dates/localmoment.h"
 #include "model/countdown.h"
 #include "model/reminder.h"
+#include "platform/core/asciinumber.h"
 
 #include <QCoreApplication>
 #include <QTimeZone>
@@ -1084,9 +1085,43 @@ std::optional<int> leadOf(icalproperty *trigger)
     return int(seconds / 60);
 }
 
+// The lead of a reminder at 09:00 that an alarm of an event of a day alone names from the
+// day's start, as this program writes it: PT9H on the day ("at the time"), -PT15H the day
+// before, -P1DT15H two days before; nothing for any other trigger.
+std::optional<int> dayOnlyLeadOf(icalproperty *trigger)
+{
+    const icaltriggertype value = icalproperty_get_trigger(trigger);
+    if (!icaltime_is_null_time(value.time) || icaldurationtype_is_bad_duration(value.duration))
+        return std::nullopt;
+    const icaldurationtype &lead = value.duration;
+    const int hour = dayOnlyReminderTime().hour();
+    if (lead.weeks != 0 || lead.minutes != 0 || lead.seconds != 0)
+        return std::nullopt;
+    if (!lead.is_neg && lead.days == 0 && int(lead.hours) == hour)
+        return 0;
+    const qint64 days = qint64(lead.days) + 1;
+    if (lead.is_neg && int(lead.hours) == 24 - hour && days * 24 * 60 <= kLongestReminderLead)
+        return int(days * 24 * 60);
+    return std::nullopt;
+}
+
+// The lead this program's export gives beside the alarm of an event of a day alone, where it
+// comes at the same 09:00 as `lead`, the alarm's: otherwise the alarm's.
+int exactDayOnlyLead(icalcomponent *event, int lead)
+{
+    constexpr int minutesPerDay = 24 * 60;
+    const auto value = ownPropertyValue(event, kRemindPropertyName);
+    const std::optional<qint64> exact
+        = value ? asciiNumber(QByteArrayView(*value), kLongestReminderLead) : std::nullopt;
+    if (exact && int(*exact) / minutesPerDay == lead / minutesPerDay)
+        return int(*exact);
+    return lead;
+}
+
 // The reminder of the event: the lead of its first alarm that shows or sounds and whose
-// trigger this program's reminders can keep.
-std::optional<int> reminderOf(icalcomponent *event)
+// trigger this program's reminders can keep; for an event of a day alone (`wholeDay`), also
+// a reminder at 09:00, as this program writes it.
+std::optional<int> reminderOf(icalcomponent *event, bool wholeDay)
 {
     for (icalcomponent *alarm = icalcomponent_get_first_component(event, ICAL_VALARM_COMPONENT);
          alarm; alarm = icalcomponent_get_next_component(event, ICAL_VALARM_COMPONENT)) {
@@ -1096,7 +1131,11 @@ std::optional<int> reminderOf(icalcomponent *event)
                 && icalproperty_get_action(action) != ICAL_ACTION_AUDIO))
             continue;
         icalproperty *trigger = icalcomponent_get_first_property(alarm, ICAL_TRIGGER_PROPERTY);
-        if (const auto lead = trigger ? leadOf(trigger) : std::nullopt)
+        if (!trigger)
+            continue;
+        if (const auto lead = wholeDay ? dayOnlyLeadOf(trigger) : std::nullopt)
+            return exactDayOnlyLead(event, *lead);
+        if (const auto lead = leadOf(trigger))
             return lead;
     }
     return std::nullopt;
@@ -1199,10 +1238,11 @@ std::optional<ImportedEvent> importedEvent(icalcomponent *event, int number,
             reading, leftOutName(event, number), unreadStartSentence(event, start, zones));
     }
     ImportedEvent imported { nameOf(event), *moment };
+    imported.timed = !start.is_date;
     if (const char *uid = icalcomponent_get_uid(event))
         imported.uid = QString::fromUtf8(uid);
     imported.unit = unitOf(event);
-    imported.remindMinutes = reminderOf(event);
+    imported.remindMinutes = reminderOf(event, start.is_date);
     imported.skippedTime = skippedTimeOf(start, *moment);
     icalproperty *rule = icalcomponent_get_first_property(event, ICAL_RRULE_PROPERTY);
     const bool hasDates = icalcomponent_get_first_property(event, ICAL_RDATE_PROPERTY);

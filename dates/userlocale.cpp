@@ -87,6 +87,16 @@ QString UserLocale::generalDateText(const WrittenMoment &written) const
     return toWrittenMoment(text, date) == written ? text : plain;
 }
 
+QString UserLocale::generalDateTimeText(const WrittenMoment &written) const
+{
+    const QString text = generalDateText(written);
+    if (written.moment.time() != QTime(0, 0))
+        return text;
+    // Midnight written with its time, where that reads back as the same moment.
+    const QString withTime = m_locale.toString(written.moment, *m_generalFormat);
+    return toWrittenMoment(withTime, written.moment.date()) == written ? withTime : text;
+}
+
 QLocale UserLocale::dateLocaleFromEnvironment()
 {
     for (const char *variable : { "LC_ALL", "LC_TIME", "LANG" }) {

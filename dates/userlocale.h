@@ -39,6 +39,8 @@ public:
     // toWrittenMoment() reads back both the moment and the time the event keeps on its
     // other days.
     QString generalDateText(const WrittenMoment &written) const;
+    // The same with the time of day written at midnight too, for a moment given with a time.
+    QString generalDateTimeText(const WrittenMoment &written) const;
 
     // A time of day in the locale's short time format ("14:30", "2:30 PM").
     QString shortTimeText(const QTime &time) const;

@@ -32,6 +32,9 @@ struct ImportedEvent
     // The identity the source gives it (a calendar event's UID; a contact's UID and the kind
     // of day); empty where it gives none.
     QString uid = QString();
+    // The source gives a time of day, midnight too: the event then keeps one where a date
+    // alone would stand for the same moment, and its reminder its exact lead.
+    bool timed = false;
 
     friend bool operator==(const ImportedEvent &, const ImportedEvent &) = default;
 };

@@ -21,6 +21,8 @@ QJsonObject eventObject(const ImportedEvent &event)
         object.insert(QStringLiteral("reminder"), *event.remindMinutes);
     if (event.skippedTime)
         object.insert(QStringLiteral("skipped_time"), event.skippedTime->toString(Qt::ISODate));
+    if (event.timed)
+        object.insert(QStringLiteral("timed"), true);
     if (!event.uid.isEmpty())
         object.insert(QStringLiteral("uid"), event.uid);
     return object;
@@ -48,6 +50,7 @@ std::optional<ImportedEvent> eventFrom(const QJsonValue &value)
         = QTime::fromString(object.value(QStringLiteral("skipped_time")).toString(), Qt::ISODate);
     if (skipped.isValid())
         event.skippedTime = skipped;
+    event.timed = object.value(QStringLiteral("timed")).toBool();
     event.uid = object.value(QStringLiteral("uid")).toString();
     return event;
 }

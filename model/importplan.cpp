@@ -47,8 +47,10 @@ EventTexts textsOf(const ImportedEvent &event, const UserLocale &locale, const Q
 {
     const QString unit = event.unit ? QString(*event.unit) : unitLetter;
     const WrittenMoment written(event.moment, event.skippedTime.value_or(event.moment.time()));
-    return { clippedEventName(event.name), locale.generalDateText(written),
-        storedCode(unit, event.repeat), event.remindMinutes };
+    const QString dateText
+        = event.timed ? locale.generalDateTimeText(written) : locale.generalDateText(written);
+    return { clippedEventName(event.name), dateText, storedCode(unit, event.repeat),
+        event.remindMinutes };
 }
 
 } // namespace

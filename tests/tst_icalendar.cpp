@@ -350,19 +350,33 @@ private Q_SLOTS:
         QTest::newRow("New York, a day without its year, 15 minutes before")
             << newYork << QStringList { "Christmas", "25/12", "d", "15" }
             << QByteArray("DTSTART;VALUE=DATE:20261225") << QByteArray()
-            << QByteArray("TRIGGER:-PT15M");
+            << QByteArray("TRIGGER:PT9H");
         QTest::newRow("New York, a birthday on 29 February")
             << newYork << QStringList { "Leap", "29/02/1992", "dy" }
             << QByteArray("DTSTART;VALUE=DATE:19920229")
             << QByteArray("RRULE:FREQ=YEARLY;BYMONTHDAY=-1;BYMONTH=2") << QByteArray();
+        // Typed with a time, midnight stays a time of day.
         QTest::newRow("London, weekly at midnight")
             << london << QStringList { "Bins", "05/01/2026 00:00", "hw" }
-            << QByteArray("DTSTART;VALUE=DATE:20260105") << QByteArray("RRULE:FREQ=WEEKLY")
-            << QByteArray();
-        QTest::newRow("London, monthly on the 31st at midnight")
-            << london << QStringList { "Rent", "31/01/2026 00:00", "dm" }
-            << QByteArray("DTSTART;VALUE=DATE:20260131")
-            << QByteArray("RRULE:FREQ=MONTHLY;BYMONTHDAY=-1") << QByteArray();
+            << QByteArray("DTSTART;TZID=Europe/London:20260105T000000")
+            << QByteArray("RRULE:FREQ=WEEKLY") << QByteArray();
+        QTest::newRow("London, monthly on the 31st at midnight, 15 minutes before")
+            << london << QStringList { "Rent", "31/01/2026 00:00", "dm", "15" }
+            << QByteArray("DTSTART;TZID=Europe/London:20260131T000000")
+            << QByteArray("RRULE:FREQ=MONTHLY;BYMONTHDAY=-1") << QByteArray("TRIGGER:-PT15M");
+        // A day alone reminds at 09:00, which the alarm says from the day's start.
+        QTest::newRow("London, a birthday, a day before")
+            << london << QStringList { "Ann's birthday", "14/03/1990", "dy", "1440" }
+            << QByteArray("DTSTART;VALUE=DATE:19900314") << QByteArray("RRULE:FREQ=YEARLY")
+            << QByteArray("TRIGGER:-PT15H");
+        QTest::newRow("London, a birthday, two days before")
+            << london << QStringList { "Ann's birthday", "14/03/1990", "dy", "2880" }
+            << QByteArray("DTSTART;VALUE=DATE:19900314") << QByteArray("RRULE:FREQ=YEARLY")
+            << QByteArray("TRIGGER:-P1DT15H");
+        QTest::newRow("London, a birthday, at the time")
+            << london << QStringList { "Ann's birthday", "14/03/1990", "dy", "0" }
+            << QByteArray("DTSTART;VALUE=DATE:19900314") << QByteArray("RRULE:FREQ=YEARLY")
+            << QByteArray("TRIGGER:PT9H");
         QTest::newRow("London, a minute past midnight")
             << london << QStringList { "Late", "14/03/2027 00:01", "n" }
             << QByteArray("DTSTART;TZID=Europe/London:20270314T000100") << QByteArray()
