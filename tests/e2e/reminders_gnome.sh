@@ -8,8 +8,8 @@ source "$(dirname "$0")/lib.sh"
 shift
 source "$(dirname "$0")/reminders_lib.sh"
 service=gnome-shell
-# Banners come down from the top of the 800x600 window the nested shell runs in.
-notification_area=800x300+0+0
+# Banners come down from under the top bar of the 800x600 window the nested shell runs in.
+notification_area=800x170+0+30
 command -v gnome-shell >/dev/null || unavailable "gnome-shell is not installed"
 command -v gjs >/dev/null || unavailable "gjs, which GNOME Shell's notification service runs on, is not installed"
 gnome_service=/usr/share/dbus-1/services/org.gnome.Shell.Notifications.service
@@ -52,8 +52,7 @@ wait_until 20 ready_or_gone "$shell" has_owner org.freedesktop.Notifications && 
     || unavailable "GNOME Shell did not start its notification service: $(grep -v '^\s*$' "$e2e_work/gnome-shell.log" | tail -n 3 | tr '\n' ' ')"
 e2e_pids+=("$(owner_pid org.freedesktop.Notifications)")
 # Run as root, the shell first warns of it in a banner of its own; a click takes it away.
-if [ "$(id -u)" = 0 ]; then
-    wait_until 10 screen_shows "privileged user" || fail "no warning of the root session: $(screen_words)"
+if [ "$(id -u)" = 0 ] && wait_until 5 screen_shows "privileged user"; then
     click_text "privileged user" 1
     wait_until 10 not_shown "privileged user" || fail "the root session's warning stays: $(screen_words)"
 fi

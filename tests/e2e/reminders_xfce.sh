@@ -18,8 +18,10 @@ service_choose() {
     click_text "$1" 1
 }
 
+# A click on the text only closes a notification here: the click's own action is the button
+# named after it, Open.
 service_click() {
-    click_text "$1" 1
+    click_text Open 1
 }
 
 start_xvfb 1024x768 -wr
