@@ -162,7 +162,7 @@ screen_shows() {
 }
 
 # click_text TEXT BUTTON: a click of that mouse button (0: the pointer only moves there) on the
-# middle of the notification area's first line that holds the text.
+# middle of the text where the notification area first shows it.
 click_text() {
     local place
     place=$(/usr/bin/python3 "$e2e_dir/screen_text.py" "$notification_area" find "$1") || return 1

@@ -4,8 +4,9 @@
 # three times (small notification type reads far better so, and tesseract finds a small box
 # of text on a whole, mostly empty screen only now and then).
 #   screen_text.py AREA text           every line of text in the area, one a line
-#   screen_text.py AREA find PHRASE    "X Y", the screen point at the middle of the first line
-#                                      that holds the phrase; status 1 when no line does
+#   screen_text.py AREA find PHRASE    "X Y", the screen point at the middle of the phrase's
+#                                      words on the first line that holds it; status 1 when
+#                                      no line does
 # AREA is WIDTHxHEIGHT+X+Y, as X geometries are written.
 import collections
 import os
@@ -44,6 +45,19 @@ def middle(words, area):
     return origin_x + (left + right) // (2 * SCALE), origin_y + (top + bottom) // (2 * SCALE)
 
 
+def shortest_run(words, phrase):
+    """The fewest words in a row of the line that hold the phrase (a button's label beside
+    others on one line), or None."""
+    best = None
+    for first in range(len(words)):
+        for last in range(first + 1, len(words) + 1):
+            if phrase in " ".join(word[0] for word in words[first:last]):
+                if best is None or last - first < len(best):
+                    best = words[first:last]
+                break
+    return best
+
+
 def main():
     area = sys.argv[1]
     lines = screen_lines(area)
@@ -52,9 +66,10 @@ def main():
             print(text)
         return 0
     phrase = sys.argv[3]
-    for text, words in lines:
-        if phrase in text:
-            print(*middle(words, area))
+    for _, words in lines:
+        phrase_words = shortest_run(words, phrase)
+        if phrase_words:
+            print(*middle(phrase_words, area))
             return 0
     return 1
 
