@@ -19,8 +19,10 @@ service_shows() {
     screen_shows "$1"
 }
 
-# A banner shows its action buttons under the text; they are also there once the pointer is
-# on the banner.
+# The action's button, where the banner shows it, else once the pointer rests on the banner.
+# GNOME Shell 43 nested here has not been seen to show a banner's buttons either way: the
+# pointer on a banner shows only its close button, and moving it takes the banner down into
+# the message list, which shows no buttons either.
 service_choose() {
     click_text "$1" 1 && return 0
     click_text "$2" 0 || return 1
