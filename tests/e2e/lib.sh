@@ -127,24 +127,25 @@ sync_program() {
     /usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/xping.py" "$1"
 }
 
-# start_xvfb WIDTHxHEIGHT: a private X server on a free display, exported as DISPLAY.
+# start_xvfb WIDTHxHEIGHT [OPTION...]: a private X server on a free display, exported as
+# DISPLAY; the options go to Xvfb (-wr: a white screen behind the windows).
 # A server that chose a display another test's compositor was claiming at the same moment
 # gives up at once ("Server is already active"); another try takes another display.
 start_xvfb() {
     command -v Xvfb >/dev/null || unavailable "Xvfb is not installed"
     local try
     for try in 1 2 3 4 5; do
-        try_xvfb "$1" && return 0
+        try_xvfb "$@" && return 0
     done
     unavailable "Xvfb did not start, five times: $(tail -n 2 "$e2e_work/xvfb.log")"
 }
 
-# try_xvfb WIDTHxHEIGHT: starts a server; true once it takes clients, false when it ended.
+# try_xvfb WIDTHxHEIGHT [OPTION...]: starts a server; true once it takes clients, false when it ended.
 try_xvfb() {
     local fd_file="$e2e_work/display"
     local pid
     rm -f "$fd_file"
-    spawn Xvfb -displayfd 3 -screen 0 "${1}x24" -nolisten tcp 3>"$fd_file" 2>"$e2e_work/xvfb.log"
+    spawn Xvfb -displayfd 3 -screen 0 "${1}x24" -nolisten tcp "${@:2}" 3>"$fd_file" 2>"$e2e_work/xvfb.log"
     wait_until 10 ready_or_gone "$pid" test -s "$fd_file"
     if gone "$pid" || ! test -s "$fd_file"; then
         end_process "$pid"
