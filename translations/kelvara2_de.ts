@@ -258,6 +258,10 @@
         <source>the notification could not be shown: %1</source>
         <translation>Die Benachrichtigung konnte nicht angezeigt werden: %1</translation>
     </message>
+    <message>
+        <source>Snooze 1 hour</source>
+        <translation>1 Stunde schlummern</translation>
+    </message>
 </context>
 <context>
     <name>DateAdvice</name>
@@ -1232,7 +1236,7 @@ und speichert die ausgewählten in einem Schreibvorgang.
 </translation>
     </message>
     <message>
-        <source>Usage: kelvara2 [/s | /c]
+        <source>Usage: kelvara2 [/s | /c [--event-uid=UID] [--event-number=N] [--event-name=NAME]]
 A personal countdown reminder.
 
   kelvara2       the popup: how long until each event, near the bottom-right corner
@@ -1240,6 +1244,9 @@ A personal countdown reminder.
   kelvara2 /s    the setup window: add, edit and remove events, and import them
                  from a calendar or an address book (also /S)
   kelvara2 /c    the full-screen countdown of one event (also /C)
+  kelvara2 /c --event-uid=UID --event-number=N --event-name=NAME
+                 the countdown opened at that event, by its identity, else by its
+                 number and name (what a reminder&apos;s Open starts; each may be left out)
   kelvara2 --help, --version
 
 Any other argument text shows the popup.
@@ -1247,7 +1254,7 @@ From a shell, kelvara2-list prints the countdowns and kelvara2-events adds,
 removes and imports events.
 The events are kept in %1
 </source>
-        <translation>Aufruf: kelvara2 [/s | /c]
+        <translation>Aufruf: kelvara2 [/s | /c [--event-uid=UID] [--event-number=N] [--event-name=NAME]]
 Eine persönliche Countdown-Erinnerung.
 
   kelvara2       das Popup: wie lange es noch bis zu jedem Ereignis ist, nahe der
@@ -1257,6 +1264,10 @@ Eine persönliche Countdown-Erinnerung.
                  entfernen und sie aus einem Kalender oder Adressbuch importieren
                  (auch /S)
   kelvara2 /c    der Vollbild-Countdown eines Ereignisses (auch /C)
+  kelvara2 /c --event-uid=UID --event-number=N --event-name=NAME
+                 der Countdown, geöffnet bei diesem Ereignis: nach seiner Identität,
+                 sonst nach Nummer und Name (was „Öffnen“ einer Erinnerung startet;
+                 jede Angabe kann fehlen)
   kelvara2 --help, --version
 
 Jedes andere Argument zeigt das Popup.

@@ -258,6 +258,10 @@
         <source>the notification could not be shown: %1</source>
         <translation>no se pudo mostrar la notificación: %1</translation>
     </message>
+    <message>
+        <source>Snooze 1 hour</source>
+        <translation>Posponer 1 hora</translation>
+    </message>
 </context>
 <context>
     <name>DateAdvice</name>
@@ -1232,7 +1236,7 @@ libreta de direcciones (.vcf), y guarda los elegidos de una sola vez.
 </translation>
     </message>
     <message>
-        <source>Usage: kelvara2 [/s | /c]
+        <source>Usage: kelvara2 [/s | /c [--event-uid=UID] [--event-number=N] [--event-name=NAME]]
 A personal countdown reminder.
 
   kelvara2       the popup: how long until each event, near the bottom-right corner
@@ -1240,6 +1244,9 @@ A personal countdown reminder.
   kelvara2 /s    the setup window: add, edit and remove events, and import them
                  from a calendar or an address book (also /S)
   kelvara2 /c    the full-screen countdown of one event (also /C)
+  kelvara2 /c --event-uid=UID --event-number=N --event-name=NAME
+                 the countdown opened at that event, by its identity, else by its
+                 number and name (what a reminder&apos;s Open starts; each may be left out)
   kelvara2 --help, --version
 
 Any other argument text shows the popup.
@@ -1247,7 +1254,7 @@ From a shell, kelvara2-list prints the countdowns and kelvara2-events adds,
 removes and imports events.
 The events are kept in %1
 </source>
-        <translation>Uso: kelvara2 [/s | /c]
+        <translation>Uso: kelvara2 [/s | /c [--event-uid=UID] [--event-number=N] [--event-name=NAME]]
 Un recordatorio personal con cuenta atrás.
 
   kelvara2       la ventana emergente: cuánto falta para cada evento, abajo a la derecha
@@ -1255,6 +1262,10 @@ Un recordatorio personal con cuenta atrás.
   kelvara2 /s    la ventana de configuración: añade, edita y quita eventos, y los importa
                  de un calendario o una libreta de direcciones (también /S)
   kelvara2 /c    la cuenta atrás a pantalla completa de un evento (también /C)
+  kelvara2 /c --event-uid=UID --event-number=N --event-name=NAME
+                 la cuenta atrás abierta en ese evento, por su identidad, si no por su
+                 número y nombre (lo que abre «Abrir» en un recordatorio; cada uno puede
+                 faltar)
   kelvara2 --help, --version
 
 Cualquier otro argumento muestra la ventana emergente.

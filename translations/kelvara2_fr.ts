@@ -258,6 +258,10 @@
         <source>the notification could not be shown: %1</source>
         <translation>la notification n’a pas pu être affichée&#xa0;: %1</translation>
     </message>
+    <message>
+        <source>Snooze 1 hour</source>
+        <translation>Rappeler dans 1 heure</translation>
+    </message>
 </context>
 <context>
     <name>DateAdvice</name>
@@ -1232,7 +1236,7 @@ carnet d’adresses (.vcf) et enregistre en une seule fois ceux choisis.
 </translation>
     </message>
     <message>
-        <source>Usage: kelvara2 [/s | /c]
+        <source>Usage: kelvara2 [/s | /c [--event-uid=UID] [--event-number=N] [--event-name=NAME]]
 A personal countdown reminder.
 
   kelvara2       the popup: how long until each event, near the bottom-right corner
@@ -1240,6 +1244,9 @@ A personal countdown reminder.
   kelvara2 /s    the setup window: add, edit and remove events, and import them
                  from a calendar or an address book (also /S)
   kelvara2 /c    the full-screen countdown of one event (also /C)
+  kelvara2 /c --event-uid=UID --event-number=N --event-name=NAME
+                 the countdown opened at that event, by its identity, else by its
+                 number and name (what a reminder&apos;s Open starts; each may be left out)
   kelvara2 --help, --version
 
 Any other argument text shows the popup.
@@ -1247,7 +1254,7 @@ From a shell, kelvara2-list prints the countdowns and kelvara2-events adds,
 removes and imports events.
 The events are kept in %1
 </source>
-        <translation>Utilisation&#xa0;: kelvara2 [/s | /c]
+        <translation>Utilisation&#xa0;: kelvara2 [/s | /c [--event-uid=UID] [--event-number=N] [--event-name=NAME]]
 Le compte à rebours personnel de vos événements.
 
   kelvara2       une fenêtre&#xa0;: le temps restant avant chaque événement, en bas à droite
@@ -1255,6 +1262,10 @@ Le compte à rebours personnel de vos événements.
   kelvara2 /s    la configuration&#xa0;: ajouter, modifier, supprimer les événements, et les
                  importer d’un agenda ou d’un carnet d’adresses (ou /S)
   kelvara2 /c    le compte à rebours d’un événement en plein écran (ou /C)
+  kelvara2 /c --event-uid=UID --event-number=N --event-name=NAME
+                 le compte à rebours ouvert sur cet événement, par son identité, sinon
+                 par son numéro et son nom (ce que lance «&#xa0;Ouvrir&#xa0;» d’un rappel&#xa0;;
+                 chacun peut manquer)
   kelvara2 --help, --version
 
 Tout autre argument affiche les événements à venir.
