@@ -20,6 +20,18 @@ StartResult DetachedProcessStarter::startWith(
     return startDetached(programFile, arguments);
 }
 
+StartResult DetachedProcessStarter::startInBackground(const QString &programFile)
+{
+    if (!QFileInfo(programFile).isFile())
+        return StartResult::NotFound;
+    QProcess process;
+    process.setProgram(programFile);
+    process.setStandardInputFile(QProcess::nullDevice());
+    process.setStandardOutputFile(QProcess::nullDevice());
+    process.setStandardErrorFile(QProcess::nullDevice());
+    return process.startDetached() ? StartResult::Started : StartResult::Failed;
+}
+
 StartResult DetachedProcessStarter::startDetached(
     const QString &programFile, const QStringList &arguments)
 {

@@ -5,6 +5,6 @@
 
 StartResult startReminderAgent(ProcessStarter &processes)
 {
-    return processes.start(
+    return processes.startInBackground(
         QCoreApplication::applicationDirPath() + QStringLiteral("/kelvara2-remind"));
 }

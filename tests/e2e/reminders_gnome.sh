@@ -29,6 +29,9 @@ service_choose() {
     wait_until 5 screen_shows "$1" && click_text "$1" 1
 }
 
+# The snooze is chosen on dunst and xfce4-notifyd; here no button of a banner can be reached.
+actions_out_of_reach="the nested GNOME Shell 43 shows no action buttons on a banner or in the message list"
+
 service_click() {
     click_text "$1" 1
 }

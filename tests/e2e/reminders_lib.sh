@@ -284,7 +284,11 @@ check_reminders_as_a_user_meets_them() {
     arrived=$(date +%s)
     judge "the reminder is still on the screen 30 s later" still_shown_after "Stretch break" 30
     judge "the agent stays while the reminder is shown" agent_stays
-    judge "Snooze 1 hour takes it away for an hour" snoozes_an_hour "Stretch break"
+    if [ -n "${actions_out_of_reach:-}" ]; then
+        echo "not checked on $service: Snooze 1 hour ($actions_out_of_reach)"
+    else
+        judge "Snooze 1 hour takes it away for an hour" snoozes_an_hour "Stretch break"
+    fi
 
     add_reminder "Tea with Ann" 306 5
     ensure_agent
