@@ -286,6 +286,10 @@ check_reminders_as_a_user_meets_them() {
     judge "the agent stays while the reminder is shown" agent_stays
     if [ -n "${actions_out_of_reach:-}" ]; then
         echo "not checked on $service: Snooze 1 hour ($actions_out_of_reach)"
+        # Its event removed, the agent takes the notification back, making room for the next.
+        "$events" remove 1 >>"$e2e_work/events.log" 2>&1 || fail "kelvara2-events remove failed"
+        judge "a reminder whose event is removed leaves the screen" \
+            wait_until 15 not_shown "Stretch break"
     else
         judge "Snooze 1 hour takes it away for an hour" snoozes_an_hour "Stretch break"
     fi
