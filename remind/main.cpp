@@ -17,8 +17,11 @@
 #include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
+#include <QDBusServiceWatcher>
 #include <QDir>
+#include <QEventLoop>
 #include <QFileInfo>
+#include <QTimer>
 
 #include <cstdio>
 
@@ -39,6 +42,25 @@ bool takeAgentName(const QDBusConnection &bus)
         = bus.interface()->registerService(kAgentName, QDBusConnectionInterface::DontQueueService,
             QDBusConnectionInterface::DontAllowReplacement);
     return reply.isValid() && reply.value() == QDBusConnectionInterface::ServiceRegistered;
+}
+
+// How long an agent started while another holds the name waits for it to come free.
+constexpr int kNameWaitMsecs = 10000;
+
+// The agent holding the name may be ending just now, its last reminder done, while the event
+// that started this one was stored: this one takes the name if it comes free within a little
+// while, and serves the events. A running agent reads the new event itself, and this one ends.
+bool takeAgentNameOnceFree(const QDBusConnection &bus)
+{
+    QDBusServiceWatcher watcher(kAgentName, bus, QDBusServiceWatcher::WatchForUnregistration);
+    QEventLoop wait;
+    QObject::connect(&watcher, &QDBusServiceWatcher::serviceUnregistered, &wait, &QEventLoop::quit);
+    QTimer::singleShot(kNameWaitMsecs, &wait, &QEventLoop::quit);
+    // Asked again once the watcher is there, so that a release just before is not missed.
+    if (takeAgentName(bus))
+        return true;
+    wait.exec();
+    return takeAgentName(bus);
 }
 
 } // namespace
@@ -72,7 +94,7 @@ int main(int argc, char *argv[])
                 .arg(bus.lastError().message()));
         return 1;
     }
-    if (!takeAgentName(bus)) {
+    if (!takeAgentName(bus) && !takeAgentNameOnceFree(bus)) {
         qCDebug(lcRemind) << "another agent of this session holds" << kAgentName
                           << "- it delivers the reminders, and this one ends";
         return 0;
