@@ -50,10 +50,25 @@ start_system_bus
 mkdir -p "$e2e_work/services"
 cp "$gnome_service" "$e2e_work/services/"
 start_bus_with_services "$e2e_work/services"
-DBUS_SYSTEM_BUS_ADDRESS=$system_bus spawn gnome-shell --nested --wayland \
-    --wayland-display=wl-kelvara-gnome >"$e2e_work/gnome-shell.log" 2>&1
-shell=$pid
-wait_until 20 ready_or_gone "$shell" has_owner org.freedesktop.Notifications && ! gone "$shell" \
+# start_shell: GNOME Shell nested on the X server, until its notification service is there;
+# fails when the shell ends first, as it may when it loses a race for the display at start.
+start_shell() {
+    DBUS_SYSTEM_BUS_ADDRESS=$system_bus spawn gnome-shell --nested --wayland \
+        --wayland-display=wl-kelvara-gnome >>"$e2e_work/gnome-shell.log" 2>&1
+    shell=$pid
+    wait_until 20 ready_or_gone "$shell" has_owner org.freedesktop.Notifications && ! gone "$shell"
+}
+
+started=
+for attempt in 1 2 3; do
+    if start_shell; then
+        started=yes
+        break
+    fi
+    echo "GNOME Shell ended before its notification service was there (try $attempt)"
+    end_process "$shell"
+done
+[ -n "$started" ] \
     || unavailable "GNOME Shell did not start its notification service: $(grep -v '^\s*$' "$e2e_work/gnome-shell.log" | tail -n 3 | tr '\n' ' ')"
 e2e_pids+=("$(owner_pid org.freedesktop.Notifications)")
 # Run as root, the shell first warns of it in a banner of its own; a click takes it away.
