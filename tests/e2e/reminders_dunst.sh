@@ -76,7 +76,9 @@ reads_whole() {
 delivers_through_activation() {
     wait_until 20 was_notified "$1" || { why="no Notify for it"; return 1; }
     wait_until 10 has_owner org.freedesktop.Notifications || { why="no dunst came up"; return 1; }
-    e2e_pids+=("$(owner_pid org.freedesktop.Notifications)")
+    wait_until 10 owned_by org.freedesktop.Notifications \
+        || { why="no process owns the notification service the bus started"; return 1; }
+    e2e_pids+=("$owner")
     wait_until 10 service_shows "${1%% *}" || { why="not on the screen: $(screen_words)"; return 1; }
 }
 

@@ -70,7 +70,9 @@ for attempt in 1 2 3; do
 done
 [ -n "$started" ] \
     || unavailable "GNOME Shell did not start its notification service: $(grep -v '^\s*$' "$e2e_work/gnome-shell.log" | tail -n 3 | tr '\n' ' ')"
-e2e_pids+=("$(owner_pid org.freedesktop.Notifications)")
+wait_until 10 owned_by org.freedesktop.Notifications \
+    || fail "no process owns the notification service GNOME Shell started"
+e2e_pids+=("$owner")
 # Run as root, the shell first warns of it in a banner of its own; a click takes it away.
 if [ "$(id -u)" = 0 ] && wait_until 5 screen_shows "privileged user"; then
     click_text "privileged user" 1

@@ -84,6 +84,12 @@ owner_pid() {
         org.freedesktop.DBus.GetConnectionUnixProcessID "string:$1" 2>/dev/null | awk '/uint32/ { print $2 }'
 }
 
+# owned_by NAME: the process that owns the bus name, in owner, once one does; a name handed
+# from one program to another on the way (as GNOME Shell's is) may have none a moment.
+owned_by() {
+    owner=$(owner_pid "$1") && [ -n "$owner" ]
+}
+
 # watch_bus: every call to and signal of the notification service from now on, in bus.log.
 watch_bus() {
     local pid
@@ -128,7 +134,8 @@ add_reminder() {
 # then the test's to end.
 agent_was_started() {
     wait_until 10 has_owner "$agent_name" || { why="no program holds $agent_name"; return 1; }
-    agent=$(owner_pid "$agent_name")
+    wait_until 10 owned_by "$agent_name" || { why="no process owns $agent_name"; return 1; }
+    agent=$owner
     e2e_pids+=("$agent")
 }
 
