@@ -20,8 +20,9 @@ end_all() {
         end_process "${e2e_pids[i]}"
     done
 }
-# A program the test's own started may still be ending and writing there: taken again after it.
-trap 'end_all; rm -rf "$e2e_work" 2>/dev/null || { sleep 1; rm -rf "$e2e_work"; }' EXIT
+# A program the test's own started may still be ending and writing there: taken again until
+# it is gone.
+trap 'end_all; wait_until 5 rm -rf "$e2e_work" 2>/dev/null || rm -rf "$e2e_work"' EXIT
 # Ended from outside (a time limit, Ctrl+C): through the exit above all the same.
 trap 'exit 143' TERM
 trap 'exit 130' INT
