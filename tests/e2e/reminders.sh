@@ -20,31 +20,8 @@ command -v dbus-send >/dev/null || unavailable "dbus-send is not installed"
 # start_private_bus: a session bus that starts no service by itself (no service folders), so
 # that a notification service is there only when the test starts one.
 start_private_bus() {
-    local config="$e2e_work/bus.conf" pid_file="$e2e_work/bus.pid" address_file="$e2e_work/bus.address"
-    cat >"$config" <<CONF
-<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
- "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
-<busconfig>
-  <type>session</type>
-  <listen>unix:dir=$e2e_work</listen>
-  <policy context="default">
-    <allow send_destination="*" eavesdrop="true"/>
-    <allow eavesdrop="true"/>
-    <allow own="*"/>
-  </policy>
-</busconfig>
-CONF
-    dbus-daemon --config-file="$config" --fork --print-pid 3 --print-address 4 \
-        3>"$pid_file" 4>"$address_file" || unavailable "no session bus could be started"
-    e2e_pids+=("$(cat "$pid_file")")
-    DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$address_file")
-    export DBUS_SESSION_BUS_ADDRESS
-}
-
-# has_owner NAME: whether a program holds the name on the session bus.
-has_owner() {
-    dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
-        org.freedesktop.DBus.NameHasOwner "string:$1" 2>/dev/null | grep >/dev/null 'boolean true'
+    mkdir -p "$e2e_work/no-services"
+    start_bus_with_services "$e2e_work/no-services"
 }
 
 # watch_bus: every call to and signal of the notification service from now on, in bus.log.

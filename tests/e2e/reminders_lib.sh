@@ -44,46 +44,6 @@ verdict() {
     echo "reminders as a user meets them on $service: ok"
 }
 
-# start_bus_with_services FOLDER: a session bus of the test's own that starts only the
-# services whose files lie in FOLDER (none when it is empty), exported as
-# DBUS_SESSION_BUS_ADDRESS; what the bus starts inherits this shell's environment.
-start_bus_with_services() {
-    local name=bus$((${#e2e_pids[@]} + 1))
-    local config="$e2e_work/$name.conf" pid_file="$e2e_work/$name.pid" address_file="$e2e_work/$name.address"
-    mkdir -p "$1"
-    cat >"$config" <<CONF
-<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
- "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
-<busconfig>
-  <type>session</type>
-  <listen>unix:dir=$e2e_work</listen>
-  <servicedir>$1</servicedir>
-  <policy context="default">
-    <allow send_destination="*" eavesdrop="true"/>
-    <allow eavesdrop="true"/>
-    <allow own="*"/>
-  </policy>
-</busconfig>
-CONF
-    dbus-daemon --config-file="$config" --fork --print-pid 3 --print-address 4 \
-        3>"$pid_file" 4>"$address_file" || unavailable "no session bus could be started"
-    e2e_pids+=("$(cat "$pid_file")")
-    DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$address_file")
-    export DBUS_SESSION_BUS_ADDRESS
-}
-
-# has_owner NAME: whether a program holds the name on the session bus.
-has_owner() {
-    dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
-        org.freedesktop.DBus.NameHasOwner "string:$1" 2>/dev/null | grep >/dev/null 'boolean true'
-}
-
-# owner_pid NAME: the process id of the program that holds the name.
-owner_pid() {
-    dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
-        org.freedesktop.DBus.GetConnectionUnixProcessID "string:$1" 2>/dev/null | awk '/uint32/ { print $2 }'
-}
-
 # owned_by NAME: the process that owns the bus name, in owner, once one does; a name handed
 # from one program to another on the way (as GNOME Shell's is) may have none a moment.
 owned_by() {
